@@ -1,0 +1,226 @@
+#include "engine/loop/FrameLoop.h"
+
+#include "engine/loop/Tween.h"
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+FrameLoop* g_Current = nullptr;
+}
+
+FrameLoop::FrameLoop(std::shared_ptr<Clock> clock, std::uint64_t seed, QObject* parent)
+    : QObject(parent), m_Clock(std::move(clock)), m_Random(seed), m_Tweens(std::make_unique<TweenSystem>())
+{
+    m_Origin = m_Clock->seconds();
+    m_Timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_Timer, &QTimer::timeout, this, &FrameLoop::step);
+    g_Current = this;
+}
+
+FrameLoop::~FrameLoop()
+{
+    cancelAll();
+    if (g_Current == this)
+        g_Current = nullptr;
+}
+
+FrameLoop& FrameLoop::current()
+{
+    if (!g_Current)
+        throw std::logic_error("no frame loop is running");
+    return *g_Current;
+}
+
+bool FrameLoop::hasCurrent() { return g_Current != nullptr; }
+
+void FrameLoop::setFrameRate(int fps)
+{
+    m_Fps = fps > 0 ? fps : 30;
+    if (m_Timer.isActive())
+        start();
+}
+
+void FrameLoop::setUnpaced(bool unpaced)
+{
+    m_Unpaced = unpaced;
+    if (m_Timer.isActive())
+        start();
+}
+
+void FrameLoop::start() { m_Timer.start(m_Unpaced ? 0 : 1000 / m_Fps); }
+
+void FrameLoop::stop() { m_Timer.stop(); }
+
+double FrameLoop::time() const { return m_Clock->seconds() - m_Origin; }
+
+void FrameLoop::step()
+{
+    const double now = time();
+    m_DeltaTime = m_FrameCount == 0 ? 0.0 : now - m_FrameTime;
+    m_FrameTime = now;
+    ++m_FrameCount;
+
+    runHandlers(m_Updates);
+    resumeWhere([now](const Waiter& w) {
+        switch (w.kind) {
+        case Waiter::NextFrame:
+            return true;
+        case Waiter::Delay:
+            return now >= w.deadline;
+        case Waiter::Until:
+            return w.predicate();
+        case Waiter::EndOfFrame:
+            return false;
+        }
+        return false;
+    });
+    runFixedSteps();
+    m_Tweens->advance(now);
+    runTimedCalls();
+    resumeWhere([](const Waiter& w) { return w.kind == Waiter::EndOfFrame; });
+    emit frameDone();
+}
+
+void FrameLoop::resumeWhere(const std::function<bool(const Waiter&)>& ready)
+{
+    // Take the ready waiters out first: a task resumed here may wait again, and that new
+    // wait belongs to a later frame.
+    std::vector<std::shared_ptr<Waiter>> due;
+    for (auto it = m_Waiters.begin(); it != m_Waiters.end();) {
+        const bool ownerGone = (*it)->hasOwner && !(*it)->owner;
+        if (ownerGone || ready(**it)) {
+            (*it)->cancelled = ownerGone;
+            due.push_back(*it);
+            it = m_Waiters.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& w : due)
+        w->handle.resume();
+}
+
+void FrameLoop::cancelAll()
+{
+    auto all = std::move(m_Waiters);
+    m_Waiters.clear();
+    for (auto& w : all) {
+        w->cancelled = true;
+        w->handle.resume();
+    }
+    m_Tweens->killAll();
+}
+
+void FrameLoop::runHandlers(std::list<Handler>& handlers)
+{
+    std::vector<int> ids;
+    for (const auto& h : handlers)
+        ids.push_back(h.id);
+    for (int id : ids) {
+        for (auto& h : handlers) {
+            if (h.id == id) {
+                auto fn = h.fn; // a handler may remove itself
+                fn();
+                break;
+            }
+        }
+    }
+}
+
+void FrameLoop::runFixedSteps()
+{
+    m_FixedAccumulated += m_DeltaTime;
+    // Cap the catch-up so that a long stall does not run hundreds of steps in one frame.
+    int budget = 10;
+    while (m_FixedAccumulated + 1e-9 >= FixedStep && budget-- > 0) {
+        m_FixedAccumulated -= FixedStep;
+        runHandlers(m_FixedSteps);
+    }
+    if (budget <= 0)
+        m_FixedAccumulated = 0.0;
+}
+
+void FrameLoop::runTimedCalls()
+{
+    std::vector<Handler> due;
+    for (auto it = m_TimedCalls.begin(); it != m_TimedCalls.end();) {
+        if (m_FrameTime >= it->due) {
+            due.push_back(std::move(*it));
+            it = m_TimedCalls.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& h : due)
+        h.fn();
+}
+
+int FrameLoop::addUpdate(std::function<void()> handler)
+{
+    m_Updates.push_back({++m_NextId, std::move(handler)});
+    return m_NextId;
+}
+
+int FrameLoop::addFixedStep(std::function<void()> handler)
+{
+    m_FixedSteps.push_back({++m_NextId, std::move(handler)});
+    return m_NextId;
+}
+
+int FrameLoop::callLater(double seconds, std::function<void()> handler)
+{
+    m_TimedCalls.push_back({++m_NextId, std::move(handler), time() + seconds});
+    return m_NextId;
+}
+
+void FrameLoop::removeHandler(int id)
+{
+    auto byId = [id](const Handler& h) { return h.id == id; };
+    m_Updates.remove_if(byId);
+    m_FixedSteps.remove_if(byId);
+    m_TimedCalls.remove_if(byId);
+}
+
+// ---- awaiters -----------------------------------------------------------------
+
+bool FrameLoop::Awaiter::await_ready() const { return false; }
+
+void FrameLoop::Awaiter::await_suspend(std::coroutine_handle<> h)
+{
+    m_Waiter->handle = h;
+    m_Loop->enqueue(m_Waiter);
+}
+
+void FrameLoop::Awaiter::await_resume() const
+{
+    if (m_Waiter->cancelled)
+        throw TaskCancelled();
+}
+
+static FrameLoop::Waiter makeWaiter(FrameLoop::Waiter::Kind kind, QObject* owner)
+{
+    FrameLoop::Waiter w{kind, {}, {}, 0.0, owner, owner != nullptr, false};
+    return w;
+}
+
+FrameLoop::Awaiter FrameLoop::nextFrame(QObject* owner) { return {*this, makeWaiter(Waiter::NextFrame, owner)}; }
+
+FrameLoop::Awaiter FrameLoop::endOfFrame(QObject* owner) { return {*this, makeWaiter(Waiter::EndOfFrame, owner)}; }
+
+FrameLoop::Awaiter FrameLoop::until(std::function<bool()> predicate, QObject* owner)
+{
+    auto w = makeWaiter(Waiter::Until, owner);
+    w.predicate = std::move(predicate);
+    return {*this, std::move(w)};
+}
+
+FrameLoop::Awaiter FrameLoop::delay(double seconds, QObject* owner)
+{
+    auto w = makeWaiter(Waiter::Delay, owner);
+    w.deadline = time() + seconds;
+    return {*this, std::move(w)};
+}
+
+} // namespace engine

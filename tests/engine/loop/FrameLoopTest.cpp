@@ -1,0 +1,140 @@
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Task.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct LoopFixture : ::testing::Test {
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    FrameLoop loop{clock, 7};
+    void frame(double dt = 1.0 / 30)
+    {
+        clock->advance(dt);
+        loop.step();
+    }
+};
+
+QCoro::Task<> waitFrames(FrameLoop& loop, int n, int& progress)
+{
+    for (int i = 0; i < n; ++i) {
+        co_await loop.nextFrame();
+        ++progress;
+    }
+}
+
+QCoro::Task<int> waitUntilFlag(FrameLoop& loop, const bool& flag)
+{
+    co_await loop.until([&] { return flag; });
+    co_return 42;
+}
+
+QCoro::Task<> waitDelay(FrameLoop& loop, double s, bool& done)
+{
+    co_await loop.delay(s);
+    done = true;
+}
+
+QCoro::Task<> waitOwned(FrameLoop& loop, QObject* owner, bool& resumed, bool& cancelled)
+{
+    try {
+        co_await loop.nextFrame(owner);
+        resumed = true;
+    } catch (const TaskCancelled&) {
+        cancelled = true;
+    }
+}
+
+} // namespace
+
+TEST_F(LoopFixture, NextFrameResumesOncePerFrame)
+{
+    int progress = 0;
+    auto t = waitFrames(loop, 3, progress);
+    EXPECT_EQ(progress, 0);
+    frame();
+    EXPECT_EQ(progress, 1); // a wait started while resuming belongs to the next frame
+    frame();
+    frame();
+    EXPECT_EQ(progress, 3);
+    EXPECT_TRUE(t.isReady());
+}
+
+TEST_F(LoopFixture, UntilTestsItsConditionEachFrame)
+{
+    bool flag = false;
+    auto t = waitUntilFlag(loop, flag);
+    frame();
+    frame();
+    EXPECT_FALSE(t.isReady());
+    flag = true;
+    frame();
+    ASSERT_TRUE(t.isReady());
+}
+
+TEST_F(LoopFixture, DelayFollowsTheInjectedClock)
+{
+    bool done = false;
+    auto t = waitDelay(loop, 1.0, done);
+    frame(0.5);
+    EXPECT_FALSE(done);
+    frame(0.6);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(LoopFixture, DestroyedOwnerAndShutdownCancelWaiters)
+{
+    bool resumed = false, cancelled = false;
+    auto* owner = new QObject;
+    auto t = waitOwned(loop, owner, resumed, cancelled);
+    delete owner;
+    frame();
+    EXPECT_FALSE(resumed);
+    EXPECT_TRUE(cancelled);
+
+    bool resumed2 = false, cancelled2 = false;
+    auto t2 = waitOwned(loop, nullptr, resumed2, cancelled2);
+    loop.cancelAll();
+    EXPECT_TRUE(cancelled2);
+    EXPECT_EQ(loop.waiterCount(), 0u);
+}
+
+TEST_F(LoopFixture, FixedStepAndTimedCalls)
+{
+    int steps = 0, calls = 0;
+    loop.addFixedStep([&] { ++steps; });
+    const int id = loop.callLater(0.1, [&] { ++calls; });
+    loop.callLater(0.05, [&] { ++calls; });
+    frame(0.0); // first frame sets the origin of delta time
+    frame(0.1);
+    EXPECT_EQ(steps, 5);
+    EXPECT_EQ(calls, 2);
+    loop.removeHandler(id);
+    frame(0.1);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(LoopFixture, ForgottenTaskReportsItsFailure)
+{
+    std::string seen;
+    setUnobservedFailureHook([&](std::exception_ptr e) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::exception& ex) {
+            seen = ex.what();
+        }
+    });
+    struct Local {
+        static QCoro::Task<> fail(FrameLoop& l)
+        {
+            co_await l.nextFrame();
+            throw std::runtime_error("boom");
+        }
+    };
+    forget(Local::fail(loop));
+    frame();
+    EXPECT_EQ(seen, "boom");
+    setUnobservedFailureHook({});
+}
