@@ -1,0 +1,174 @@
+#include "app/QuibixApp.h"
+
+#include "app/AppLogger.h"
+#include "app/FirebaseManager.h"
+#include "app/PlayerPrefs.h"
+#include "app/Settings.h"
+#include "app/avatar/AvatarAppearanceManager.h"
+#include "app/avatar/AvatarManager.h"
+#include "app/files/FileManager.h"
+#include "app/store/AppDataSO.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/LocaleManager.h"
+#include "app/ui/LocaleUtility.h"
+#include "app/ui/TextConst.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UILoadingMask.h"
+#include "app/ui/overlays/UIToast.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Task.h"
+#include "screens/home/LoginManager.h"
+#include "screens/home/NotificationManager.h"
+#include "screens/home/TelecomManager.h"
+#include "screens/shoot/ARVideoManager.h"
+#include "screens/shoot/EditManager.h"
+#include "screens/sticker/StickerManager.h"
+
+#include <QDir>
+
+engine::VoidEvent QuibixApp::OnUpdate;
+engine::BoolEvent QuibixApp::OnFocus;
+engine::BoolEvent QuibixApp::OnPause;
+
+namespace {
+QuibixApp* g_Instance = nullptr;
+}
+
+QuibixApp* QuibixApp::instance() { return g_Instance; }
+
+QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(parent), m_DataDir(env.dataDir)
+{
+    g_Instance = this;
+    QDir().mkpath(m_DataDir);
+    m_Settings = std::make_unique<Settings>(Settings::load(env.settingsPath));
+    m_Prefs = std::make_unique<PlayerPrefs>(m_DataDir + QStringLiteral("/prefs.ini"));
+    std::shared_ptr<engine::Clock> clock;
+    if (env.manualClock)
+        clock = std::make_shared<engine::ManualClock>();
+    else
+        clock = std::make_shared<engine::SteadyClock>();
+    m_Loop = std::make_unique<engine::FrameLoop>(clock, env.seed);
+    m_Loop->setFrameRate(30);
+    engine::setUnobservedFailureHook(&QuibixApp::routeUnobservedFailure);
+    makeManagers(env);
+    m_Loop->addUpdate([] { OnUpdate.raise(); });
+    OnFocus.raise(true);
+}
+
+QuibixApp::~QuibixApp()
+{
+    m_EditManager->OnDestroy();
+    m_UiManager->disposeAll();
+    m_Loop->stop();
+    m_Loop->cancelAll();
+    engine::setUnobservedFailureHook({});
+    if (g_Instance == this)
+        g_Instance = nullptr;
+}
+
+void QuibixApp::routeUnobservedFailure(std::exception_ptr e)
+{
+    AppLogger::LogException(LogLevel::WARNING, e);
+}
+
+void QuibixApp::makeManagers(const AppEnvironment&)
+{
+    m_FileManager = std::make_unique<FileManager>(*this);
+    m_UiManager = std::make_unique<UIManager>(*this, PanelCatalog::appPanels());
+    m_AvatarManager = std::make_unique<AvatarManager>(*this);
+    m_ARVideoManager = std::make_unique<ARVideoManager>(*this);
+    m_EditManager = std::make_unique<EditManager>(*this);
+    m_StickerManager = std::make_unique<StickerManager>(*this);
+    m_NotificationManager = std::make_unique<NotificationManager>(*this);
+    m_LoginManager = std::make_unique<LoginManager>(*this);
+    m_FirebaseManager = std::make_unique<FirebaseManager>(*this);
+    m_LocaleManager = std::make_unique<LocaleManager>(*this);
+    m_TelecomManager = std::make_unique<TelecomManager>(*this);
+    m_AvatarAppearanceManager = std::make_unique<AvatarAppearanceManager>(*this);
+    m_AppData = std::make_unique<AppDataSO>(*this);
+    m_UserData = std::make_unique<UserDataSO>(*this);
+}
+
+QString QuibixApp::Key_Invoice() const { return m_Settings->keyInvoice; }
+
+QString QuibixApp::Key_Avatar() const { return m_Settings->keyAvatar; }
+
+// ---- panels -------------------------------------------------------------------
+
+void QuibixApp::openPanel(UIPanelType type, bool forceRefresh, UIParams uiParams)
+{
+    engine::forget(m_UiManager->OpenPanelByType(type, forceRefresh, std::move(uiParams)));
+}
+
+QCoro::Task<UIPanelBase*> QuibixApp::openPanelAsync(UIPanelType type, bool forceRefresh, UIParams uiParams)
+{
+    co_return co_await m_UiManager->OpenPanelByType(type, forceRefresh, std::move(uiParams));
+}
+
+void QuibixApp::jumpToPanel(UIPanelType type, bool closeStack, bool forceRefresh, UIParams uiParams)
+{
+    engine::forget(m_UiManager->JumpToPanelByType(type, closeStack, forceRefresh, std::move(uiParams)));
+}
+
+QCoro::Task<UIPanelBase*> QuibixApp::jumpToPanelAsync(UIPanelType type, bool closeStack, bool forceRefresh,
+                                                      UIParams uiParams)
+{
+    co_return co_await m_UiManager->JumpToPanelByType(type, closeStack, forceRefresh, std::move(uiParams));
+}
+
+UIPanelBase* QuibixApp::cachedPanel(UIPanelType type) const
+{
+    const auto& panels = m_UiManager->openedPanels();
+    auto it = panels.find(type);
+    return it == panels.end() ? nullptr : it->second;
+}
+
+void QuibixApp::ClosePanel(UIPanelBase* target) { engine::forget(m_UiManager->ClosePanel(target)); }
+
+QCoro::Task<> QuibixApp::ClosePanelAsync(UIPanelBase* target) { co_await m_UiManager->ClosePanel(target); }
+
+// ---- dialog, toast, mask ------------------------------------------------------
+
+void QuibixApp::OpenDialog(const std::any& dialogData, bool force)
+{
+    const auto* data = std::any_cast<UIDialog::DialogData>(&dialogData);
+    if (!force && m_IsDialogCatche) {
+        m_TempDialogData = dialogData;
+        return;
+    }
+    if (!data || data->empty())
+        return;
+    engine::forget(m_UiManager->dialog()->Open(false, {*data}));
+}
+
+void QuibixApp::setDialogHold(bool hold)
+{
+    m_IsDialogCatche = hold;
+    if (!hold && m_TempDialogData.has_value()) {
+        const std::any held = std::exchange(m_TempDialogData, {});
+        OpenDialog(held, true);
+    }
+}
+
+void QuibixApp::ShowToast(const QString& content, double displayTime) { m_UiManager->toast()->Show(content, displayTime); }
+
+void QuibixApp::ShowToastErrorNetwork() { ShowToast(TextConst::Error_NetworkNotReachable(), 3.0); }
+
+void QuibixApp::EnableLoadingMask(bool value)
+{
+    if (value)
+        m_UiManager->loadingMask()->EnableNormal(true);
+    else
+        m_UiManager->loadingMask()->setEnabled(false);
+}
+
+void QuibixApp::EnableLoadingText(bool value, const QString& main, const QString& sub)
+{
+    if (value)
+        m_UiManager->loadingMask()->EnableTextRoot(true, main, sub);
+    else
+        m_UiManager->loadingMask()->setEnabled(false);
+}
+
+int QuibixApp::GetLocale() const { return LocaleUtility::GetCurLocaleId(); }

@@ -1,0 +1,204 @@
+#pragma once
+// The app controller: the one object that lives for the whole run. It makes the managers and
+// the stores, holds every shared event object, and is how screens reach the rest of the app.
+// This header only forward-declares; include the manager you use.
+#include "app/ui/UIPanelType.h"
+#include "app/ui/UIParams.h"
+#include "engine/loop/Event.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace engine {
+class FrameLoop;
+}
+class PlayerPrefs;
+class UIManager;
+class UIPanelBase;
+class PanelCatalog;
+class FileManager;
+class AvatarManager;
+class ARVideoManager;
+class EditManager;
+class StickerManager;
+class NotificationManager;
+class LoginManager;
+class FirebaseManager;
+class LocaleManager;
+class TelecomManager;
+class AvatarAppearanceManager;
+class AppDataSO;
+class UserDataSO;
+struct Settings;
+
+class UIDialog;
+
+/// What the controller is started with: everything outside that it depends on.
+struct AppEnvironment {
+    QString dataDir;          ///< the persistent data folder
+    QString settingsPath;     ///< the settings file
+    std::uint64_t seed = 1;   ///< the loop's random source
+    bool manualClock = false; ///< tests step time by hand
+};
+
+class QuibixApp : public QObject {
+    Q_OBJECT
+public:
+    explicit QuibixApp(const AppEnvironment& env, QObject* parent = nullptr);
+    ~QuibixApp() override;
+
+    /// The running controller. There is one at a time; tests make and destroy several in turn.
+    static QuibixApp* instance();
+
+    // ---- shared event objects -------------------------------------------------
+    engine::VoidEvent appDataUpdateEvent;
+    engine::VoidEvent userAvatarUpdateEvent;
+    engine::BoolEvent userLoginStateUpdateEvent;
+    engine::TextEvent purchaseIPStoreStickerGroupFinishedEvent;
+    engine::VoidEvent userInfoUpdateEvent;
+    engine::VoidEvent authAvatarUpdateEvent;
+    engine::VoidEvent userStickerOrderNeedUpdateEvent;
+    engine::VoidEvent userStikcerCreditNeedUpdateEvent;
+    engine::VoidEvent userCouponNeedUpdateEvent;
+    engine::VoidEvent userNotificationNeedUpdateEvent;
+    engine::VoidEvent userGalleryNeedUpdateEvent;
+    engine::VoidEvent userAvatarNeedUpdateEvent;
+    engine::VoidEvent userFriendNeedUpdateEvent;
+    engine::VoidEvent userProfilePhotoNeedUpdateEvent;
+    engine::BoolEvent userMetaAvatarStatusUpdateEvent;
+    engine::VoidEvent aiCardStatusNeedRefreshEvent;
+    engine::VoidEvent& UserStickerCreditNeedUpdateEvent() { return userStikcerCreditNeedUpdateEvent; }
+
+    static engine::VoidEvent OnUpdate;
+    static engine::BoolEvent OnFocus;
+    static engine::BoolEvent OnPause;
+
+    // ---- what the controller owns ---------------------------------------------
+    engine::FrameLoop& loop() const { return *m_Loop; }
+    const Settings& settings() const { return *m_Settings; }
+    PlayerPrefs& prefs() const { return *m_Prefs; }
+    const QString& dataDir() const { return m_DataDir; }
+    UIManager& uiManager() const { return *m_UiManager; }
+    AppDataSO& AppData() const { return *m_AppData; }
+    UserDataSO& UserData() const { return *m_UserData; }
+    FileManager& fileManager() const { return *m_FileManager; }
+    AvatarManager& avatarManager() const { return *m_AvatarManager; }
+    ARVideoManager& arVideoManager() const { return *m_ARVideoManager; }
+    EditManager& editManager() const { return *m_EditManager; }
+    StickerManager& stickerManager() const { return *m_StickerManager; }
+    NotificationManager& notificationManager() const { return *m_NotificationManager; }
+    LoginManager& loginManager() const { return *m_LoginManager; }
+    FirebaseManager& firebaseManager() const { return *m_FirebaseManager; }
+    LocaleManager& localeManager() const { return *m_LocaleManager; }
+    TelecomManager& telecomManager() const { return *m_TelecomManager; }
+    AvatarAppearanceManager& avatarAppearanceManager() const { return *m_AvatarAppearanceManager; }
+    QString Key_Invoice() const;
+    QString Key_Avatar() const;
+
+    // ---- panels -------------------------------------------------------------
+    // The fire-and-forget forms report a failure (among them the refusal while another panel
+    // operation runs) to the unobserved-failure hook; the awaitable forms pass it on.
+    template <typename T>
+    void OpenPanel(UIParams uiParams = {})
+    {
+        openPanel(typeOf<T>(), false, std::move(uiParams));
+    }
+    template <typename T>
+    QCoro::Task<T*> OpenPanelAsync(UIParams uiParams = {})
+    {
+        co_return static_cast<T*>(co_await openPanelAsync(typeOf<T>(), false, std::move(uiParams)));
+    }
+    template <typename T>
+    void OpenPanelForceRefresh(UIParams uiParams = {})
+    {
+        openPanel(typeOf<T>(), true, std::move(uiParams));
+    }
+    template <typename T>
+    QCoro::Task<T*> OpenPanelForceRefreshAsync(UIParams uiParams = {})
+    {
+        co_return static_cast<T*>(co_await openPanelAsync(typeOf<T>(), true, std::move(uiParams)));
+    }
+    template <typename T>
+    void JumpToPanel(bool closeStack, UIParams uiParams = {})
+    {
+        jumpToPanel(typeOf<T>(), closeStack, false, std::move(uiParams));
+    }
+    template <typename T>
+    QCoro::Task<T*> JumpToPanelAsync(bool closeStack, UIParams uiParams = {})
+    {
+        co_return static_cast<T*>(co_await jumpToPanelAsync(typeOf<T>(), closeStack, false, std::move(uiParams)));
+    }
+    template <typename T>
+    void JumpToPanelForceRefresh(bool closeStack, UIParams uiParams = {})
+    {
+        jumpToPanel(typeOf<T>(), closeStack, true, std::move(uiParams));
+    }
+    template <typename T>
+    QCoro::Task<T*> JumpToPanelForceRefreshAsync(bool closeStack, UIParams uiParams = {})
+    {
+        co_return static_cast<T*>(co_await jumpToPanelAsync(typeOf<T>(), closeStack, true, std::move(uiParams)));
+    }
+    /// The panel of class T if it was ever made, open or not.
+    template <typename T>
+    T* GetCachedPanel() const
+    {
+        return static_cast<T*>(cachedPanel(typeOf<T>()));
+    }
+    void ClosePanel(UIPanelBase* target);
+    QCoro::Task<> ClosePanelAsync(UIPanelBase* target);
+
+    // The same by panel type, for callers that pick the panel at run time (links, pushes).
+    void openPanel(UIPanelType type, bool forceRefresh, UIParams uiParams);
+    QCoro::Task<UIPanelBase*> openPanelAsync(UIPanelType type, bool forceRefresh, UIParams uiParams);
+    void jumpToPanel(UIPanelType type, bool closeStack, bool forceRefresh, UIParams uiParams);
+    QCoro::Task<UIPanelBase*> jumpToPanelAsync(UIPanelType type, bool closeStack, bool forceRefresh,
+                                               UIParams uiParams);
+    UIPanelBase* cachedPanel(UIPanelType type) const;
+
+    // ---- dialog, option list, toast, loading mask -------------------------------
+    /// `dialogData` is a UIDialog::DialogData. Held during start-up unless `force`.
+    void OpenDialog(const std::any& dialogData, bool force = false);
+    void ShowToast(const QString& content, double displayTime);
+    void ShowToastErrorNetwork();
+    void EnableLoadingMask(bool value);
+    void EnableLoadingText(bool value, const QString& main, const QString& sub);
+    /// Starts or ends the start-up hold of dialogs; ending it shows the held one.
+    void setDialogHold(bool hold);
+    bool isDialogCatche() const { return m_IsDialogCatche; }
+
+    // ---- language -----------------------------------------------------------
+    int GetLocale() const;
+
+private:
+    template <typename T>
+    static UIPanelType typeOf()
+    {
+        return panelTypeFromName(T::staticMetaObject.className());
+    }
+    void makeManagers(const AppEnvironment& env);
+    static void routeUnobservedFailure(std::exception_ptr e);
+
+    QString m_DataDir;
+    std::unique_ptr<engine::FrameLoop> m_Loop;
+    std::unique_ptr<Settings> m_Settings;
+    std::unique_ptr<PlayerPrefs> m_Prefs;
+    std::unique_ptr<FileManager> m_FileManager;
+    std::unique_ptr<UIManager> m_UiManager;
+    std::unique_ptr<AvatarManager> m_AvatarManager;
+    std::unique_ptr<ARVideoManager> m_ARVideoManager;
+    std::unique_ptr<EditManager> m_EditManager;
+    std::unique_ptr<StickerManager> m_StickerManager;
+    std::unique_ptr<NotificationManager> m_NotificationManager;
+    std::unique_ptr<LoginManager> m_LoginManager;
+    std::unique_ptr<FirebaseManager> m_FirebaseManager;
+    std::unique_ptr<LocaleManager> m_LocaleManager;
+    std::unique_ptr<TelecomManager> m_TelecomManager;
+    std::unique_ptr<AvatarAppearanceManager> m_AvatarAppearanceManager;
+    std::unique_ptr<AppDataSO> m_AppData;
+    std::unique_ptr<UserDataSO> m_UserData;
+    std::any m_TempDialogData;
+    bool m_IsDialogCatche = false;
+};

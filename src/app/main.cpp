@@ -1,0 +1,73 @@
+#include "app/AppArguments.h"
+#include "app/AppLogger.h"
+#include "app/AppWindow.h"
+#include "app/QuibixApp.h"
+#include "app/Settings.h"
+#include "app/ui/UIManager.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Task.h"
+#include "screens/home/UIMainPanel.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(QuibixPlugin)
+
+namespace {
+void prepareGraphics()
+{
+    // These must precede the application object: shared contexts for render targets shown in
+    // QML, and the OpenGL scene graph that our renderer draws into.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QSurfaceFormat format;
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setAlphaBufferSize(8);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const AppArguments a = AppArguments::parse(args);
+    if (a.help) {
+        std::fputs(qPrintable(AppArguments::usage()), stdout);
+        return 0;
+    }
+    if (a.version) {
+        std::printf("quibix %s\n", QUIBIX_VERSION);
+        return 0;
+    }
+    if (!a.error.isEmpty()) {
+        std::fprintf(stderr, "quibix: %s\n%s", qPrintable(a.error), qPrintable(AppArguments::usage()));
+        return 2;
+    }
+
+    AppLogger::mirrorToStderrIfAsked();
+    prepareGraphics();
+    QGuiApplication qapp(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quibix"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Quibix"));
+    try {
+        AppEnvironment env;
+        env.dataDir = a.dataDir;
+        env.settingsPath = a.settingsPath;
+        QuibixApp app(env);
+        AppWindow window(app);
+        window.show();
+        app.loop().start();
+        app.OpenPanel<UIMainPanel>();
+        return QGuiApplication::exec();
+    } catch (const SettingsError& e) {
+        std::fprintf(stderr, "quibix: %s\n", e.what());
+        return 1;
+    }
+}

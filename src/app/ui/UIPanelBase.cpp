@@ -1,0 +1,109 @@
+#include "app/ui/UIPanelBase.h"
+
+#include "app/QuibixApp.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Task.h"
+
+#include <QMetaEnum>
+
+UIPanelType panelTypeFromName(const char* name)
+{
+    bool ok = false;
+    const int v = QMetaEnum::fromType<UIPanelType>().keyToValue(name, &ok);
+    return ok ? static_cast<UIPanelType>(v) : UIPanelType::None;
+}
+
+QString panelTypeName(UIPanelType type)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<UIPanelType>().valueToKey(type));
+}
+
+UIPanelBase::UIPanelBase(QObject* parent) : UIBase(parent) { m_CloseBtns.push_back(&m_CloseBtn); }
+
+UIPanelBase::~UIPanelBase() = default;
+
+void UIPanelBase::Init(QuibixApp* app)
+{
+    InitBase(app);
+    if (RegisterLoginEvent)
+        m_LoginListener = app->userLoginStateUpdateEvent.add([this](bool) { OnDataUpdated(); });
+    if (RegisterAppDataUpdateEvent)
+        m_AppDataListener = app->appDataUpdateEvent.add([this] { OnDataUpdated(); });
+    for (ButtonState* b : m_CloseBtns)
+        b->onClick([this] { OnCloseBtnClick(); });
+}
+
+void UIPanelBase::addCloseButton(ButtonState* button)
+{
+    m_CloseBtns.push_back(button);
+    if (app())
+        button->onClick([this] { OnCloseBtnClick(); });
+}
+
+QCoro::Task<> UIPanelBase::Refresh(UIParams)
+{
+    co_await app()->loop().nextFrame(this);
+}
+
+QCoro::Task<> UIPanelBase::refreshWithMask(UIParams uiParams)
+{
+    app()->EnableLoadingMask(true);
+    const QString title = PanelTitle();
+    if (!title.isEmpty())
+        m_PanelTitle.setText(title);
+    try {
+        co_await Refresh(std::move(uiParams));
+    } catch (...) {
+        // A failed refresh leaves the panel stale, but never the mask up or data events off.
+        app()->EnableLoadingMask(false);
+        m_IsInitializing = false;
+        throw;
+    }
+    m_IsInitialized = true;
+    m_NeedRefresh = false;
+}
+
+QCoro::Task<> UIPanelBase::Resume(UIParams uiParams)
+{
+    m_IsInitializing = true;
+    co_await app()->loop().nextFrame(this);
+    setEnabled(true);
+    setAlpha(0.0);
+    if (!m_IsInitialized || m_NeedRefresh)
+        co_await refreshWithMask(uiParams);
+    m_IsInitializing = false;
+    OnOpen(uiParams);
+    setInteractable(true);
+    setAlpha(1.0);
+    app()->EnableLoadingMask(false);
+}
+
+void UIPanelBase::Dispose()
+{
+    for (ButtonState* b : m_CloseBtns)
+        b->clearListeners();
+    if (app()) {
+        app()->userLoginStateUpdateEvent.remove(m_LoginListener);
+        app()->appDataUpdateEvent.remove(m_AppDataListener);
+    }
+}
+
+void UIPanelBase::CloseInBackground()
+{
+    setAlpha(0.0);
+    OnClose();
+    setEnabled(false);
+}
+
+void UIPanelBase::OnCloseBtnClick() { app()->ClosePanel(this); }
+
+void UIPanelBase::OnDataUpdated()
+{
+    if (m_IsInitializing)
+        return;
+    m_NeedRefresh = true;
+    if (Enabled())
+        engine::forget(refreshOnEvent());
+}
+
+QCoro::Task<> UIPanelBase::refreshOnEvent() { co_await Refresh({}); }

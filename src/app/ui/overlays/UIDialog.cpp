@@ -1,0 +1,84 @@
+#include "app/ui/overlays/UIDialog.h"
+
+#include "app/QuibixApp.h"
+#include "engine/loop/FrameLoop.h"
+#include "app/ui/TextConst.h"
+#include "engine/loop/Task.h"
+
+UIDialog::UIDialog(QObject* parent) : UIAnimatedComponent(parent) { m_CloseBtns.push_back(&m_CloseBtn); }
+
+void UIDialog::Init(QuibixApp* app)
+{
+    UIAnimatedComponent::Init(app);
+    m_YesBtn.onClick([this] { OnYes(); });
+    m_NoBtn.onClick([this] { OnNo(); });
+}
+
+void UIDialog::OnOpen(const UIParams& uiParams)
+{
+    const DialogData data = uiParam<DialogData>(uiParams, 0).value_or(DialogData{});
+    ++m_Generation;
+    if (CallbackDropped && callExist)
+        CallbackDropped();
+
+    if (data.imageUrl.isEmpty())
+        m_Image.setVisible(false);
+    else
+        engine::forget(loadImage(data.imageUrl, m_Generation));
+    m_Title.setText(data.title);
+    m_Title.setVisible(!data.title.isEmpty());
+    m_Alignment = data.descriptionTextAlignment;
+    m_Description.setText(data.description);
+    m_Description.setVisible(!data.description.isEmpty());
+
+    m_YesBtn.setStyle(static_cast<int>(data.buttonYesMode));
+    m_YesBtn.setText(data.buttonYesText.isEmpty() ? TextConst::Dialog_Default_Confirm() : data.buttonYesText);
+    m_NoBtn.setVisible(static_cast<bool>(data.onNo));
+    m_NoBtn.setStyle(static_cast<int>(data.buttonNoMode));
+    m_NoBtn.setText(data.buttonNoText.isEmpty() ? TextConst::Dialog_Default_Cancel() : data.buttonNoText);
+
+    CallbackYes = data.onYes;
+    CallbackNo = data.onNo;
+    CallbackExist = data.onExist;
+    CallbackDropped = data.onDropped;
+    callExist = true;
+    m_CloseBtn.setVisible(data.buttonCloseEnable);
+    m_CloseBtn.setInteractable(data.buttonCloseEnable);
+    emit stateChanged();
+}
+
+void UIDialog::answer(const DialogCallback& cb)
+{
+    const int generation = m_Generation;
+    callExist = false;
+    CallbackDropped = {};
+    if (cb)
+        cb();
+    // A callback that opened the next dialog keeps it: only close what is still ours.
+    if (generation == m_Generation)
+        Close();
+}
+
+void UIDialog::OnYes() { answer(CallbackYes); }
+
+void UIDialog::OnNo() { answer(CallbackNo); }
+
+void UIDialog::OnClose()
+{
+    if (callExist && CallbackExist)
+        CallbackExist();
+    m_Title.setText({});
+    m_Description.setText({});
+    CallbackYes = CallbackNo = CallbackExist = CallbackDropped = {};
+}
+
+QCoro::Task<> UIDialog::loadImage(QString url, int generation)
+{
+    // Pictures come through the file cache once it exists; until then a local or packaged
+    // address is shown directly. A late picture never lands in a newer dialog.
+    co_await app()->loop().nextFrame(this);
+    if (generation != m_Generation)
+        co_return;
+    m_Image.setSource(QUrl(url));
+    m_Image.setVisible(true);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The one modal dialog: a bottom sheet with a picture, a title, a message and up to two
+// buttons. A new dialog replaces the one shown; the replaced one's callbacks never run, but
+// its `onDropped` tells whoever waits on it.
+#include "app/ui/UIAnimatedComponent.h"
+#include "app/ui/controls/UiControl.h"
+
+#include <functional>
+
+class UIDialog : public UIAnimatedComponent {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the panel manager")
+    UI_CONTROL(LabelState, m_Title)
+    UI_CONTROL(LabelState, m_Description)
+    UI_CONTROL(PictureState, m_Image)
+    UI_CONTROL(ButtonState, m_YesBtn)
+    UI_CONTROL(ButtonState, m_NoBtn)
+    UI_CONTROL(ButtonState, m_CloseBtn)
+    Q_PROPERTY(int descriptionAlignment READ descriptionAlignment NOTIFY stateChanged)
+public:
+    using DialogCallback = std::function<void()>;
+    enum class DialogBtnMode { Light = 0, Normal = 1 };
+
+    struct DialogData {
+        QString title;
+        QString imageUrl;
+        QString description;
+        DialogCallback onYes;
+        QString buttonYesText;
+        DialogCallback onNo;
+        QString buttonNoText;
+        bool buttonCloseEnable = true;
+        DialogCallback onExist;
+        int buttonSpaceing = 27;
+        DialogBtnMode buttonYesMode = DialogBtnMode::Light;
+        DialogBtnMode buttonNoMode = DialogBtnMode::Normal;
+        int descriptionTextAlignment = 4097; ///< left; 514 centres
+        /// Runs when another dialog replaces this one before it was answered.
+        DialogCallback onDropped;
+        bool empty() const { return title.isEmpty() && description.isEmpty() && !onYes && !onNo; }
+    };
+
+    explicit UIDialog(QObject* parent = nullptr);
+    void Init(QuibixApp* app) override;
+    void OnOpen(const UIParams& uiParams) override;
+    void OnClose() override;
+    void OnYes();
+    void OnNo();
+
+    int descriptionAlignment() const { return m_Alignment; }
+    /// Whether a dialog is up or on its way up.
+    bool isShowing() const { return Enabled(); }
+
+private:
+    void answer(const DialogCallback& cb);
+    QCoro::Task<> loadImage(QString url, int generation);
+    DialogCallback CallbackYes, CallbackNo, CallbackExist, CallbackDropped;
+    bool callExist = true;
+    int m_Alignment = 4097;
+    int m_Generation = 0;
+};

@@ -1,0 +1,88 @@
+import QtQuick
+import Quibix
+
+// A pill button bound to a ButtonState. Style 0 main (orange), 1 secondary, 2 destructive,
+// 3 plain text.
+Item {
+    id: root
+    required property ButtonState control
+    property int styleOverride: -1
+    readonly property int kind: styleOverride >= 0 ? styleOverride : control.style
+    readonly property bool active: control.interactable && enabled
+    objectName: control.objectName
+    visible: control.visible
+    implicitHeight: Theme.buttonHeight
+    implicitWidth: Math.max(120, label.implicitWidth + 48)
+    Accessible.role: Accessible.Button
+    Accessible.name: control.text
+    activeFocusOnTab: true
+    Keys.onReturnPressed: control.click()
+    Keys.onSpacePressed: control.click()
+
+    Rectangle {
+        id: lip
+        anchors.fill: parent
+        radius: height / 2
+        color: root.kind === 0 && root.active ? Theme.orangeLip : "transparent"
+    }
+    Rectangle {
+        id: face
+        width: parent.width
+        height: parent.height - (root.kind === 0 && root.active ? 3 : 0)
+        y: touch.pressed && root.kind === 0 && root.active ? 3 : 0
+        radius: height / 2
+        border.width: root.activeFocus ? 2 : 0
+        border.color: Theme.ink
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.faceTop() }
+            GradientStop { position: 1; color: root.faceBottom() }
+        }
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.s8
+            Image {
+                visible: root.control.icon !== ""
+                source: visible ? Theme.icon(root.control.icon, label.color) : ""
+                width: Theme.iconSize; height: Theme.iconSize
+                sourceSize: Qt.size(Theme.iconSize * 2, Theme.iconSize * 2)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                id: label
+                text: root.control.text
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.title
+                font.bold: true
+                color: !root.active ? Theme.muted : root.kind === 2 ? "white" : Theme.ink
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        opacity: touch.pressed && root.kind !== 0 ? 0.8 : 1
+    }
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        onClicked: root.control.click()
+        onPressAndHold: root.control.longPress()
+    }
+
+    function faceTop() {
+        if (!active) return Theme.control
+        switch (kind) {
+        case 0: return Theme.orangeTop
+        case 2: return Theme.danger
+        case 3: return "transparent"
+        default: return Theme.control
+        }
+    }
+    function faceBottom() {
+        if (!active) return Theme.control
+        switch (kind) {
+        case 0: return Theme.orangeBottom
+        case 2: return Theme.danger
+        case 3: return "transparent"
+        default: return Theme.control
+        }
+    }
+}

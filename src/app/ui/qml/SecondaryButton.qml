@@ -1,0 +1,6 @@
+import QtQuick
+import Quibix
+
+AppButton {
+    styleOverride: 1
+}

@@ -1,0 +1,31 @@
+import QtQuick
+import Quibix
+
+// A passing message on a 70% ink pill.
+Item {
+    id: root
+    required property UIToast toast
+    anchors.fill: parent
+    Rectangle {
+        objectName: "UIToast"
+        visible: root.toast.shown
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.72
+        width: Math.min(parent.width - 2 * Theme.margin, label.implicitWidth + 40)
+        height: label.implicitHeight + 24
+        radius: height / 2
+        color: Theme.overlay
+        Text {
+            id: label
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, root.width - 2 * Theme.margin - 40)
+            text: root.toast.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.body
+            color: "white"
+        }
+    }
+}

@@ -1,0 +1,3 @@
+#include "screens/home/UIMainPanel.h"
+
+void UIMainPanel::OnOpen(const UIParams&) {}

@@ -1,0 +1,14 @@
+#pragma once
+// The home screen.
+#include "app/ui/UIPanelBase.h"
+
+class UIMainPanel : public UIPanel<UIMainPanel> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a panel")
+    UI_CONTROL(LabelState, m_Greeting)
+public:
+    using UIPanel::UIPanel;
+    void OnOpen(const UIParams& uiParams) override;
+    void OnClose() override {}
+};
