@@ -77,9 +77,15 @@ void AppLogger::Log(const QString& message, bool logToServer)
         send(LogLevel::INFO, message);
 }
 
-void AppLogger::addDestination(LogDestination* d) { destinations().push_back(d); }
+void AppLogger::addDestination(LogDestination* d)
+{
+    destinations().push_back(d);
+}
 
-void AppLogger::removeDestination(LogDestination* d) { std::erase(destinations(), d); }
+void AppLogger::removeDestination(LogDestination* d)
+{
+    std::erase(destinations(), d);
+}
 
 namespace {
 class StderrDestination final : public LogDestination {
@@ -96,6 +102,7 @@ public:
 void AppLogger::mirrorToStderrIfAsked()
 {
     static StderrDestination mirror;
-    if (qEnvironmentVariableIntValue("QUIBIX_LOG_STDERR") == 1 && !std::count(destinations().begin(), destinations().end(), &mirror))
+    if (qEnvironmentVariableIntValue("QUIBIX_LOG_STDERR") == 1 &&
+        !std::count(destinations().begin(), destinations().end(), &mirror))
         addDestination(&mirror);
 }

@@ -23,7 +23,10 @@ PlayerPrefs::PlayerPrefs(const QString& path) : m_Path(path)
     }
 }
 
-void PlayerPrefs::open() { m_Store = std::make_unique<QSettings>(m_Path, QSettings::IniFormat); }
+void PlayerPrefs::open()
+{
+    m_Store = std::make_unique<QSettings>(m_Path, QSettings::IniFormat);
+}
 
 int PlayerPrefs::GetInt(const QString& key, int fallback) const
 {
@@ -32,18 +35,30 @@ int PlayerPrefs::GetInt(const QString& key, int fallback) const
     return ok ? v : fallback;
 }
 
-void PlayerPrefs::SetInt(const QString& key, int value) { m_Store->setValue(key, value); }
+void PlayerPrefs::SetInt(const QString& key, int value)
+{
+    m_Store->setValue(key, value);
+}
 
 QString PlayerPrefs::GetString(const QString& key, const QString& fallback) const
 {
     return m_Store->value(key, fallback).toString();
 }
 
-void PlayerPrefs::SetString(const QString& key, const QString& value) { m_Store->setValue(key, value); }
+void PlayerPrefs::SetString(const QString& key, const QString& value)
+{
+    m_Store->setValue(key, value);
+}
 
-bool PlayerPrefs::HasKey(const QString& key) const { return m_Store->contains(key); }
+bool PlayerPrefs::HasKey(const QString& key) const
+{
+    return m_Store->contains(key);
+}
 
-void PlayerPrefs::DeleteKey(const QString& key) { m_Store->remove(key); }
+void PlayerPrefs::DeleteKey(const QString& key)
+{
+    m_Store->remove(key);
+}
 
 void PlayerPrefs::Save()
 {

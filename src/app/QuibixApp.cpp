@@ -21,6 +21,7 @@
 #include "screens/home/LoginManager.h"
 #include "screens/home/NotificationManager.h"
 #include "screens/home/TelecomManager.h"
+#include "screens/home/UIMainPanel.h"
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/EditManager.h"
 #include "screens/sticker/StickerManager.h"
@@ -35,7 +36,10 @@ namespace {
 QuibixApp* g_Instance = nullptr;
 }
 
-QuibixApp* QuibixApp::instance() { return g_Instance; }
+QuibixApp* QuibixApp::instance()
+{
+    return g_Instance;
+}
 
 QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(parent), m_DataDir(env.dataDir)
 {
@@ -72,10 +76,13 @@ void QuibixApp::routeUnobservedFailure(std::exception_ptr e)
     AppLogger::LogException(LogLevel::WARNING, e);
 }
 
-void QuibixApp::makeManagers(const AppEnvironment&)
+void QuibixApp::makeManagers(const AppEnvironment& env)
 {
     m_FileManager = std::make_unique<FileManager>(*this);
-    m_UiManager = std::make_unique<UIManager>(*this, PanelCatalog::appPanels());
+    PanelCatalog panels = PanelCatalog::appPanels();
+    if (env.extraPanels)
+        env.extraPanels(panels);
+    m_UiManager = std::make_unique<UIManager>(*this, std::move(panels));
     m_AvatarManager = std::make_unique<AvatarManager>(*this);
     m_ARVideoManager = std::make_unique<ARVideoManager>(*this);
     m_EditManager = std::make_unique<EditManager>(*this);
@@ -90,9 +97,20 @@ void QuibixApp::makeManagers(const AppEnvironment&)
     m_UserData = std::make_unique<UserDataSO>(*this);
 }
 
-QString QuibixApp::Key_Invoice() const { return m_Settings->keyInvoice; }
+void QuibixApp::Start()
+{
+    OpenPanel<UIMainPanel>();
+}
 
-QString QuibixApp::Key_Avatar() const { return m_Settings->keyAvatar; }
+QString QuibixApp::Key_Invoice() const
+{
+    return m_Settings->keyInvoice;
+}
+
+QString QuibixApp::Key_Avatar() const
+{
+    return m_Settings->keyAvatar;
+}
 
 // ---- panels -------------------------------------------------------------------
 
@@ -124,9 +142,15 @@ UIPanelBase* QuibixApp::cachedPanel(UIPanelType type) const
     return it == panels.end() ? nullptr : it->second;
 }
 
-void QuibixApp::ClosePanel(UIPanelBase* target) { engine::forget(m_UiManager->ClosePanel(target)); }
+void QuibixApp::ClosePanel(UIPanelBase* target)
+{
+    engine::forget(m_UiManager->ClosePanel(target));
+}
 
-QCoro::Task<> QuibixApp::ClosePanelAsync(UIPanelBase* target) { co_await m_UiManager->ClosePanel(target); }
+QCoro::Task<> QuibixApp::ClosePanelAsync(UIPanelBase* target)
+{
+    co_await m_UiManager->ClosePanel(target);
+}
 
 // ---- dialog, toast, mask ------------------------------------------------------
 
@@ -151,9 +175,15 @@ void QuibixApp::setDialogHold(bool hold)
     }
 }
 
-void QuibixApp::ShowToast(const QString& content, double displayTime) { m_UiManager->toast()->Show(content, displayTime); }
+void QuibixApp::ShowToast(const QString& content, double displayTime)
+{
+    m_UiManager->toast()->Show(content, displayTime);
+}
 
-void QuibixApp::ShowToastErrorNetwork() { ShowToast(TextConst::Error_NetworkNotReachable(), 3.0); }
+void QuibixApp::ShowToastErrorNetwork()
+{
+    ShowToast(TextConst::Error_NetworkNotReachable(), 3.0);
+}
 
 void QuibixApp::EnableLoadingMask(bool value)
 {
@@ -171,4 +201,7 @@ void QuibixApp::EnableLoadingText(bool value, const QString& main, const QString
         m_UiManager->loadingMask()->setEnabled(false);
 }
 
-int QuibixApp::GetLocale() const { return LocaleUtility::GetCurLocaleId(); }
+int QuibixApp::GetLocale() const
+{
+    return LocaleUtility::GetCurLocaleId();
+}

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -42,6 +43,8 @@ struct AppEnvironment {
     QString settingsPath;     ///< the settings file
     std::uint64_t seed = 1;   ///< the loop's random source
     bool manualClock = false; ///< tests step time by hand
+    /// Adds panels to the app's own (tests add panels of their own).
+    std::function<void(PanelCatalog&)> extraPanels;
 };
 
 class QuibixApp : public QObject {
@@ -52,6 +55,9 @@ public:
 
     /// The running controller. There is one at a time; tests make and destroy several in turn.
     static QuibixApp* instance();
+
+    /// Runs the start-up sequence up to the home screen, in the background.
+    void Start();
 
     // ---- shared event objects -------------------------------------------------
     engine::VoidEvent appDataUpdateEvent;
@@ -101,52 +107,37 @@ public:
     // ---- panels -------------------------------------------------------------
     // The fire-and-forget forms report a failure (among them the refusal while another panel
     // operation runs) to the unobserved-failure hook; the awaitable forms pass it on.
-    template <typename T>
-    void OpenPanel(UIParams uiParams = {})
-    {
-        openPanel(typeOf<T>(), false, std::move(uiParams));
-    }
-    template <typename T>
-    QCoro::Task<T*> OpenPanelAsync(UIParams uiParams = {})
+    template <typename T> void OpenPanel(UIParams uiParams = {}) { openPanel(typeOf<T>(), false, std::move(uiParams)); }
+    template <typename T> QCoro::Task<T*> OpenPanelAsync(UIParams uiParams = {})
     {
         co_return static_cast<T*>(co_await openPanelAsync(typeOf<T>(), false, std::move(uiParams)));
     }
-    template <typename T>
-    void OpenPanelForceRefresh(UIParams uiParams = {})
+    template <typename T> void OpenPanelForceRefresh(UIParams uiParams = {})
     {
         openPanel(typeOf<T>(), true, std::move(uiParams));
     }
-    template <typename T>
-    QCoro::Task<T*> OpenPanelForceRefreshAsync(UIParams uiParams = {})
+    template <typename T> QCoro::Task<T*> OpenPanelForceRefreshAsync(UIParams uiParams = {})
     {
         co_return static_cast<T*>(co_await openPanelAsync(typeOf<T>(), true, std::move(uiParams)));
     }
-    template <typename T>
-    void JumpToPanel(bool closeStack, UIParams uiParams = {})
+    template <typename T> void JumpToPanel(bool closeStack, UIParams uiParams = {})
     {
         jumpToPanel(typeOf<T>(), closeStack, false, std::move(uiParams));
     }
-    template <typename T>
-    QCoro::Task<T*> JumpToPanelAsync(bool closeStack, UIParams uiParams = {})
+    template <typename T> QCoro::Task<T*> JumpToPanelAsync(bool closeStack, UIParams uiParams = {})
     {
         co_return static_cast<T*>(co_await jumpToPanelAsync(typeOf<T>(), closeStack, false, std::move(uiParams)));
     }
-    template <typename T>
-    void JumpToPanelForceRefresh(bool closeStack, UIParams uiParams = {})
+    template <typename T> void JumpToPanelForceRefresh(bool closeStack, UIParams uiParams = {})
     {
         jumpToPanel(typeOf<T>(), closeStack, true, std::move(uiParams));
     }
-    template <typename T>
-    QCoro::Task<T*> JumpToPanelForceRefreshAsync(bool closeStack, UIParams uiParams = {})
+    template <typename T> QCoro::Task<T*> JumpToPanelForceRefreshAsync(bool closeStack, UIParams uiParams = {})
     {
         co_return static_cast<T*>(co_await jumpToPanelAsync(typeOf<T>(), closeStack, true, std::move(uiParams)));
     }
     /// The panel of class T if it was ever made, open or not.
-    template <typename T>
-    T* GetCachedPanel() const
-    {
-        return static_cast<T*>(cachedPanel(typeOf<T>()));
-    }
+    template <typename T> T* GetCachedPanel() const { return static_cast<T*>(cachedPanel(typeOf<T>())); }
     void ClosePanel(UIPanelBase* target);
     QCoro::Task<> ClosePanelAsync(UIPanelBase* target);
 
@@ -154,8 +145,7 @@ public:
     void openPanel(UIPanelType type, bool forceRefresh, UIParams uiParams);
     QCoro::Task<UIPanelBase*> openPanelAsync(UIPanelType type, bool forceRefresh, UIParams uiParams);
     void jumpToPanel(UIPanelType type, bool closeStack, bool forceRefresh, UIParams uiParams);
-    QCoro::Task<UIPanelBase*> jumpToPanelAsync(UIPanelType type, bool closeStack, bool forceRefresh,
-                                               UIParams uiParams);
+    QCoro::Task<UIPanelBase*> jumpToPanelAsync(UIPanelType type, bool closeStack, bool forceRefresh, UIParams uiParams);
     UIPanelBase* cachedPanel(UIPanelType type) const;
 
     // ---- dialog, option list, toast, loading mask -------------------------------
@@ -173,11 +163,7 @@ public:
     int GetLocale() const;
 
 private:
-    template <typename T>
-    static UIPanelType typeOf()
-    {
-        return panelTypeFromName(T::staticMetaObject.className());
-    }
+    template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }
     void makeManagers(const AppEnvironment& env);
     static void routeUnobservedFailure(std::exception_ptr e);
 

@@ -32,8 +32,8 @@ public:
 private:
     [[noreturn]] void fail(const char* key, const char* what) const
     {
-        throw SettingsError(QStringLiteral("settings file %1: value \"%2\" %3").arg(m_Path, QLatin1String(key),
-                                                                                   QLatin1String(what))
+        throw SettingsError(QStringLiteral("settings file %1: value \"%2\" %3")
+                                .arg(m_Path, QLatin1String(key), QLatin1String(what))
                                 .toStdString());
     }
     QString m_Path;
@@ -61,7 +61,8 @@ Settings Settings::load(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw SettingsError(QStringLiteral("settings file %1 cannot be read: %2").arg(path, f.errorString()).toStdString());
+        throw SettingsError(
+            QStringLiteral("settings file %1 cannot be read: %2").arg(path, f.errorString()).toStdString());
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject())

@@ -12,16 +12,16 @@ public:
 };
 
 struct Settings {
-    QUrl backendUrl;         ///< base of every back-end route
-    QUrl gifSearchUrl;       ///< base of the GIF search service
-    QString gifSearchKey;    ///< its API key
-    QString scanApiKey;      ///< the scan platform's API key
-    QString googleClientId;  ///< the Google web client id
-    QUrl memberLoginUrl;     ///< the maker's member-login page
-    QString memberClientId;  ///< its client id
-    QString memberRedirect;  ///< its redirect route
-    QString keyAvatar;       ///< passphrase for shared scan credentials
-    QString keyInvoice;      ///< passphrase for the invoice fields
+    QUrl backendUrl;        ///< base of every back-end route
+    QUrl gifSearchUrl;      ///< base of the GIF search service
+    QString gifSearchKey;   ///< its API key
+    QString scanApiKey;     ///< the scan platform's API key
+    QString googleClientId; ///< the Google web client id
+    QUrl memberLoginUrl;    ///< the maker's member-login page
+    QString memberClientId; ///< its client id
+    QString memberRedirect; ///< its redirect route
+    QString keyAvatar;      ///< passphrase for shared scan credentials
+    QString keyInvoice;     ///< passphrase for the invoice fields
     QUrl termsUrl, privacyUrl, pointsUrl, storePageUrl, studioMapUrl, productSiteUrl;
     QString supportAddress;
 

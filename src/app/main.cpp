@@ -6,7 +6,6 @@
 #include "app/ui/UIManager.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
-#include "screens/home/UIMainPanel.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -64,7 +63,7 @@ int main(int argc, char** argv)
         AppWindow window(app);
         window.show();
         app.loop().start();
-        app.OpenPanel<UIMainPanel>();
+        app.Start();
         return QGuiApplication::exec();
     } catch (const SettingsError& e) {
         std::fprintf(stderr, "quibix: %s\n", e.what());

@@ -19,6 +19,7 @@ list(APPEND QUIBIX_SOURCES
   app/ui/PanelCatalog.cpp
   app/ui/TextConst.cpp
   app/ui/UIAnimatedComponent.cpp
+  app/ui/UIAnimatedPanel.cpp
   app/ui/UIBase.cpp
   app/ui/UIManager.cpp
   app/ui/UIPanelBase.cpp

@@ -27,7 +27,10 @@ void ensureLoaded()
 }
 } // namespace
 
-int LocaleUtility::GetCurLocaleId() { return tables().localeId; }
+int LocaleUtility::GetCurLocaleId()
+{
+    return tables().localeId;
+}
 
 QString LocaleUtility::code(int localeId)
 {

@@ -4,7 +4,10 @@
 #include "screens/home/UIMainPanel.h"
 
 namespace {
-QString layout(const char* path) { return QStringLiteral("qrc:/qt/qml/Quibix/") + QLatin1String(path); }
+QString layout(const char* path)
+{
+    return QStringLiteral("qrc:/qt/qml/Quibix/") + QLatin1String(path);
+}
 } // namespace
 
 // One line per panel: its class and its layout. Panels come into being here and nowhere else.

@@ -19,8 +19,7 @@ public:
     /// Every panel of the app with its layout.
     static PanelCatalog appPanels();
 
-    template <typename T>
-    void add(const QString& layout = {})
+    template <typename T> void add(const QString& layout = {})
     {
         m_Entries[panelTypeFromName(T::staticMetaObject.className())] = {[] { return new T; },
                                                                          layout.isEmpty() ? QUrl() : QUrl(layout)};

@@ -5,11 +5,17 @@
 #include <QStringList>
 
 #define TEXT_KEY(prop, key)                                                                                            \
-    QString TextConst::prop() { return Get(QStringLiteral(key)); }
+    QString TextConst::prop()                                                                                          \
+    {                                                                                                                  \
+        return Get(QStringLiteral(key));                                                                               \
+    }
 #include "app/ui/TextKeys.def"
 #undef TEXT_KEY
 
-QString TextConst::Get(const QString& key) { return LocaleUtility::GetLocaleText(key, true); }
+QString TextConst::Get(const QString& key)
+{
+    return LocaleUtility::GetLocaleText(key, true);
+}
 
 QStringList TextConst::allKeys()
 {

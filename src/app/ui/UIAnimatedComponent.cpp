@@ -1,8 +1,8 @@
 #include "app/ui/UIAnimatedComponent.h"
 
 #include "app/QuibixApp.h"
-#include "engine/loop/FrameLoop.h"
 #include "app/ui/UIManager.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
 
@@ -41,7 +41,10 @@ QCoro::Task<> UIAnimatedComponent::Open(bool needRefresh, UIParams uiParams)
     setInteractable(true);
 }
 
-void UIAnimatedComponent::Close() { engine::forget(CloseAsync()); }
+void UIAnimatedComponent::Close()
+{
+    engine::forget(CloseAsync());
+}
 
 QCoro::Task<> UIAnimatedComponent::CloseAsync()
 {

@@ -14,7 +14,8 @@ class UIBase : public QObject {
     Q_PROPERTY(bool shown READ Enabled NOTIFY stateChanged)
     Q_PROPERTY(double alpha READ alpha NOTIFY stateChanged)
     Q_PROPERTY(bool interactable READ Interactable NOTIFY stateChanged)
-    Q_PROPERTY(QPointF contentOffset READ contentOffset NOTIFY contentOffsetChanged)
+    Q_PROPERTY(double contentX READ contentX NOTIFY contentOffsetChanged)
+    Q_PROPERTY(double contentY READ contentY NOTIFY contentOffsetChanged)
     Q_PROPERTY(bool backgroundShown READ backgroundShown NOTIFY stateChanged)
 public:
     explicit UIBase(QObject* parent = nullptr);
@@ -31,6 +32,8 @@ public:
 
     /// Where the sliding content stands, in points from its resting place.
     QPointF contentOffset() const { return m_ContentOffset; }
+    double contentX() const { return m_ContentOffset.x(); }
+    double contentY() const { return m_ContentOffset.y(); }
     void setContentOffset(QPointF p);
     bool backgroundShown() const { return m_BackgroundShown; }
     void setBackgroundShown(bool on);

@@ -2,14 +2,14 @@
 
 #include "app/AppLogger.h"
 #include "app/QuibixApp.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/loop/Tween.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UIDropDownOptionList.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIMainCameraBackground.h"
 #include "app/ui/overlays/UIPreviewBackground.h"
 #include "app/ui/overlays/UIToast.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Tween.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -92,16 +92,16 @@ QCoro::Task<UIPanelBase*> UIManager::getPanelByType(UIPanelType type)
         QQmlComponent component(m_Engine, entry->layout);
         if (!component.isReady()) {
             delete panel;
-            throw PanelError(("layout of " + panelTypeName(type) + " failed: " + component.errorString())
-                                 .toStdString());
+            throw PanelError(
+                ("layout of " + panelTypeName(type) + " failed: " + component.errorString()).toStdString());
         }
         QObject* made = component.createWithInitialProperties({{QStringLiteral("panel"), QVariant::fromValue(panel)}});
         auto* item = qobject_cast<QQuickItem*>(made);
         if (!item) {
             delete made;
             delete panel;
-            throw PanelError(("layout of " + panelTypeName(type) + " failed: " + component.errorString())
-                                 .toStdString());
+            throw PanelError(
+                ("layout of " + panelTypeName(type) + " failed: " + component.errorString()).toStdString());
         }
         item->setParentItem(m_CanvasNormal);
         m_Layouts[panel] = item;

@@ -57,19 +57,16 @@ public:
     QSizeF screenSize() const;
     void setScreenSize(QSizeF size) { m_ScreenSize = size; }
 
-    template <typename T>
-    QCoro::Task<T*> OpenPanel(bool forceRefresh, UIParams uiParams)
+    template <typename T> QCoro::Task<T*> OpenPanel(bool forceRefresh, UIParams uiParams)
     {
         co_return static_cast<T*>(co_await OpenPanelByType(typeOf<T>(), forceRefresh, std::move(uiParams)));
     }
-    template <typename T>
-    QCoro::Task<T*> JumpToPanel(bool closeStack, bool forceRefresh, UIParams uiParams)
+    template <typename T> QCoro::Task<T*> JumpToPanel(bool closeStack, bool forceRefresh, UIParams uiParams)
     {
         co_return static_cast<T*>(
             co_await JumpToPanelByType(typeOf<T>(), closeStack, forceRefresh, std::move(uiParams)));
     }
-    template <typename T>
-    T* GetOpenedPanel() const
+    template <typename T> T* GetOpenedPanel() const
     {
         auto it = m_DOpenedPanel.find(typeOf<T>());
         return it == m_DOpenedPanel.end() ? nullptr : static_cast<T*>(it->second);
@@ -97,11 +94,7 @@ public:
     void disposeAll();
 
 private:
-    template <typename T>
-    static UIPanelType typeOf()
-    {
-        return panelTypeFromName(T::staticMetaObject.className());
-    }
+    template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }
     QCoro::Task<UIPanelBase*> openPanel(UIPanelType type, bool forceRefresh, UIParams uiParams);
     QCoro::Task<UIPanelBase*> getPanelByType(UIPanelType type);
     void bringToFront(UIPanelBase* panel);

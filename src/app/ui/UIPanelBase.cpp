@@ -8,8 +8,12 @@
 
 UIPanelType panelTypeFromName(const char* name)
 {
+    // A class name may be qualified by its namespace; the panel's name is the last part.
+    const QByteArray full(name);
+    const int cut = full.lastIndexOf("::");
+    const QByteArray bare = cut < 0 ? full : full.mid(cut + 2);
     bool ok = false;
-    const int v = QMetaEnum::fromType<UIPanelType>().keyToValue(name, &ok);
+    const int v = QMetaEnum::fromType<UIPanelType>().keyToValue(bare.constData(), &ok);
     return ok ? static_cast<UIPanelType>(v) : UIPanelType::None;
 }
 
@@ -18,7 +22,10 @@ QString panelTypeName(UIPanelType type)
     return QString::fromLatin1(QMetaEnum::fromType<UIPanelType>().valueToKey(type));
 }
 
-UIPanelBase::UIPanelBase(QObject* parent) : UIBase(parent) { m_CloseBtns.push_back(&m_CloseBtn); }
+UIPanelBase::UIPanelBase(QObject* parent) : UIBase(parent)
+{
+    m_CloseBtns.push_back(&m_CloseBtn);
+}
 
 UIPanelBase::~UIPanelBase() = default;
 
@@ -95,7 +102,10 @@ void UIPanelBase::CloseInBackground()
     setEnabled(false);
 }
 
-void UIPanelBase::OnCloseBtnClick() { app()->ClosePanel(this); }
+void UIPanelBase::OnCloseBtnClick()
+{
+    app()->ClosePanel(this);
+}
 
 void UIPanelBase::OnDataUpdated()
 {
@@ -106,4 +116,30 @@ void UIPanelBase::OnDataUpdated()
         engine::forget(refreshOnEvent());
 }
 
-QCoro::Task<> UIPanelBase::refreshOnEvent() { co_await Refresh({}); }
+QCoro::Task<> UIPanelBase::refreshOnEvent()
+{
+    co_await Refresh({});
+}
+
+UIPanelType UIPanelBase::PanelType() const
+{
+    return panelTypeFromName(metaObject()->className());
+}
+
+QCoro::Task<> UIPanel::Open(UIParams uiParams)
+{
+    co_await UIPanelBase::Resume(std::move(uiParams));
+}
+
+QCoro::Task<> UIPanel::OpenForceRefresh(bool forceRefresh, UIParams uiParams)
+{
+    if (forceRefresh)
+        m_NeedRefresh = true;
+    co_await Open(std::move(uiParams));
+}
+
+void UIPanel::Close()
+{
+    OnClose();
+    setEnabled(false);
+}

@@ -23,7 +23,8 @@ public:
     ~UIPanelBase() override;
 
     virtual void Init(QuibixApp* app);
-    virtual UIPanelType PanelType() const = 0;
+    /// The panel type named like the panel's class (its last part, without namespaces).
+    virtual UIPanelType PanelType() const;
     virtual QString PanelTitle() const { return {}; }
     virtual QCoro::Task<> Open(UIParams uiParams) = 0;
     virtual QCoro::Task<> OpenForceRefresh(bool forceRefresh, UIParams uiParams) = 0;
@@ -67,22 +68,14 @@ private:
     int m_AppDataListener = 0;
 };
 
-/// Base of plain panels, which appear without a slide. T is the panel class.
-template <typename T>
+/// Base of plain panels, which appear without a slide.
 class UIPanel : public UIPanelBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a panel")
 public:
     using UIPanelBase::UIPanelBase;
-    UIPanelType PanelType() const override { return panelTypeFromName(T::staticMetaObject.className()); }
-    QCoro::Task<> Open(UIParams uiParams) override { co_await UIPanelBase::Resume(std::move(uiParams)); }
-    QCoro::Task<> OpenForceRefresh(bool forceRefresh, UIParams uiParams) override
-    {
-        if (forceRefresh)
-            m_NeedRefresh = true;
-        co_await Open(std::move(uiParams));
-    }
-    void Close() override
-    {
-        OnClose();
-        setEnabled(false);
-    }
+    QCoro::Task<> Open(UIParams uiParams) override;
+    QCoro::Task<> OpenForceRefresh(bool forceRefresh, UIParams uiParams) override;
+    void Close() override;
 };

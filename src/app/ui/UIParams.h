@@ -8,8 +8,7 @@
 using UIParams = std::vector<std::any>;
 
 /// The entry at `index` as a T, or nothing when it is missing or of another type.
-template <typename T>
-std::optional<T> uiParam(const UIParams& params, std::size_t index)
+template <typename T> std::optional<T> uiParam(const UIParams& params, std::size_t index)
 {
     if (index >= params.size())
         return std::nullopt;

@@ -1,16 +1,15 @@
 #pragma once
 // Shared event objects: listeners join and leave, any holder raises. Listeners may join or
 // leave from inside a handler; a listener that leaves during a raise is not called again.
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include <QString>
-
 namespace engine {
 
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
 

@@ -33,7 +33,10 @@ FrameLoop& FrameLoop::current()
     return *g_Current;
 }
 
-bool FrameLoop::hasCurrent() { return g_Current != nullptr; }
+bool FrameLoop::hasCurrent()
+{
+    return g_Current != nullptr;
+}
 
 void FrameLoop::setFrameRate(int fps)
 {
@@ -49,11 +52,20 @@ void FrameLoop::setUnpaced(bool unpaced)
         start();
 }
 
-void FrameLoop::start() { m_Timer.start(m_Unpaced ? 0 : 1000 / m_Fps); }
+void FrameLoop::start()
+{
+    m_Timer.start(m_Unpaced ? 0 : 1000 / m_Fps);
+}
 
-void FrameLoop::stop() { m_Timer.stop(); }
+void FrameLoop::stop()
+{
+    m_Timer.stop();
+}
 
-double FrameLoop::time() const { return m_Clock->seconds() - m_Origin; }
+double FrameLoop::time() const
+{
+    return m_Clock->seconds() - m_Origin;
+}
 
 void FrameLoop::step()
 {
@@ -185,7 +197,10 @@ void FrameLoop::removeHandler(int id)
 
 // ---- awaiters -----------------------------------------------------------------
 
-bool FrameLoop::Awaiter::await_ready() const { return false; }
+bool FrameLoop::Awaiter::await_ready() const
+{
+    return false;
+}
 
 void FrameLoop::Awaiter::await_suspend(std::coroutine_handle<> h)
 {
@@ -205,9 +220,15 @@ static FrameLoop::Waiter makeWaiter(FrameLoop::Waiter::Kind kind, QObject* owner
     return w;
 }
 
-FrameLoop::Awaiter FrameLoop::nextFrame(QObject* owner) { return {*this, makeWaiter(Waiter::NextFrame, owner)}; }
+FrameLoop::Awaiter FrameLoop::nextFrame(QObject* owner)
+{
+    return {*this, makeWaiter(Waiter::NextFrame, owner)};
+}
 
-FrameLoop::Awaiter FrameLoop::endOfFrame(QObject* owner) { return {*this, makeWaiter(Waiter::EndOfFrame, owner)}; }
+FrameLoop::Awaiter FrameLoop::endOfFrame(QObject* owner)
+{
+    return {*this, makeWaiter(Waiter::EndOfFrame, owner)};
+}
 
 FrameLoop::Awaiter FrameLoop::until(std::function<bool()> predicate, QObject* owner)
 {

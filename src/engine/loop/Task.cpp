@@ -10,7 +10,10 @@ UnobservedFailureHook& hook()
 }
 } // namespace
 
-void setUnobservedFailureHook(UnobservedFailureHook h) { hook() = std::move(h); }
+void setUnobservedFailureHook(UnobservedFailureHook h)
+{
+    hook() = std::move(h);
+}
 
 void reportUnobservedFailure(std::exception_ptr e)
 {

@@ -17,8 +17,7 @@ void setUnobservedFailureHook(UnobservedFailureHook hook);
 void reportUnobservedFailure(std::exception_ptr e);
 
 namespace detail {
-template <typename T>
-QCoro::Task<> observe(QCoro::Task<T> task)
+template <typename T> QCoro::Task<> observe(QCoro::Task<T> task)
 {
     try {
         co_await std::move(task);
@@ -30,8 +29,7 @@ QCoro::Task<> observe(QCoro::Task<T> task)
 } // namespace detail
 
 /// Lets `task` run on by itself; its failure is reported, never swallowed.
-template <typename T>
-void forget(QCoro::Task<T>&& task)
+template <typename T> void forget(QCoro::Task<T>&& task)
 {
     detail::observe(std::move(task));
 }

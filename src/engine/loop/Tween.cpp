@@ -39,8 +39,7 @@ TweenSystem::Awaiter TweenSystem::run(const void* target, double duration, std::
 TweenSystem::Awaiter TweenSystem::move(const void* target, QPointF from, QPointF to, double duration,
                                        std::function<void(QPointF)> set, Ease ease)
 {
-    return run(
-        target, duration, [from, to, set = std::move(set)](double p) { set(from + (to - from) * p); }, ease);
+    return run(target, duration, [from, to, set = std::move(set)](double p) { set(from + (to - from) * p); }, ease);
 }
 
 void TweenSystem::kill(const void* target)

@@ -2,7 +2,7 @@
 // The home screen.
 #include "app/ui/UIPanelBase.h"
 
-class UIMainPanel : public UIPanel<UIMainPanel> {
+class UIMainPanel : public UIPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a panel")

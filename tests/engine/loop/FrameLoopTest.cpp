@@ -1,4 +1,5 @@
 #include "engine/loop/FrameLoop.h"
+
 #include "engine/loop/Task.h"
 
 #include <gtest/gtest.h>

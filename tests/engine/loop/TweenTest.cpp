@@ -1,6 +1,7 @@
+#include "engine/loop/Tween.h"
+
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
-#include "engine/loop/Tween.h"
 
 #include <gtest/gtest.h>
 

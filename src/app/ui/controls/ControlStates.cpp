@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-ControlState::ControlState(QObject* owner, const QString& name) : QObject(owner) { setObjectName(name); }
+ControlState::ControlState(QObject* owner, const QString& name) : QObject(owner)
+{
+    setObjectName(name);
+}
 
 void ControlState::setVisible(bool v)
 {
@@ -112,7 +115,10 @@ void LabelState::setColor(const QString& themeColor)
     }
 }
 
-QString escapeMarkup(const QString& text) { return text.toHtmlEscaped(); }
+QString escapeMarkup(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
 
 // ---- ToggleState ----------------------------------------------------------------
 
@@ -159,7 +165,10 @@ void ToggleState::toggle()
         setChecked(!m_Checked);
 }
 
-void ToggleGroupState::add(ToggleState* t) { m_Toggles.emplace_back(t); }
+void ToggleGroupState::add(ToggleState* t)
+{
+    m_Toggles.emplace_back(t);
+}
 
 void ToggleGroupState::turnedOn(ToggleState* on)
 {

@@ -6,6 +6,9 @@
                                                                                                                        \
 public:                                                                                                                \
     Type name{this, QStringLiteral(#name)};                                                                            \
-    Type* name##_ptr() { return &name; }                                                                               \
+    Type* name##_ptr()                                                                                                 \
+    {                                                                                                                  \
+        return &name;                                                                                                  \
+    }                                                                                                                  \
                                                                                                                        \
 private:

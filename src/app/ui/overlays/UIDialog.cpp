@@ -1,11 +1,14 @@
 #include "app/ui/overlays/UIDialog.h"
 
 #include "app/QuibixApp.h"
-#include "engine/loop/FrameLoop.h"
 #include "app/ui/TextConst.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 
-UIDialog::UIDialog(QObject* parent) : UIAnimatedComponent(parent) { m_CloseBtns.push_back(&m_CloseBtn); }
+UIDialog::UIDialog(QObject* parent) : UIAnimatedComponent(parent)
+{
+    m_CloseBtns.push_back(&m_CloseBtn);
+}
 
 void UIDialog::Init(QuibixApp* app)
 {
@@ -59,9 +62,15 @@ void UIDialog::answer(const DialogCallback& cb)
         Close();
 }
 
-void UIDialog::OnYes() { answer(CallbackYes); }
+void UIDialog::OnYes()
+{
+    answer(CallbackYes);
+}
 
-void UIDialog::OnNo() { answer(CallbackNo); }
+void UIDialog::OnNo()
+{
+    answer(CallbackNo);
+}
 
 void UIDialog::OnClose()
 {

@@ -2,6 +2,9 @@
 
 #include "engine/loop/Task.h"
 
-void UIDropDownOptionList::OnOpen(const UIParams&) { throw engine::NotBuiltYet("drop-down option list"); }
+void UIDropDownOptionList::OnOpen(const UIParams&)
+{
+    throw engine::NotBuiltYet("drop-down option list");
+}
 
 void UIDropDownOptionList::OnClose() {}

@@ -9,9 +9,15 @@ void UILoadingMask::show(Look look, bool on)
     emit stateChanged();
 }
 
-void UILoadingMask::EnableLogo(bool on) { show(Branded, on); }
+void UILoadingMask::EnableLogo(bool on)
+{
+    show(Branded, on);
+}
 
-void UILoadingMask::EnableNormal(bool on) { show(Normal, on); }
+void UILoadingMask::EnableNormal(bool on)
+{
+    show(Normal, on);
+}
 
 void UILoadingMask::EnableTextRoot(bool on, const QString& main, const QString& sub)
 {

@@ -1,6 +1,9 @@
 #include "app/ui/panels/UIResultPanel.h"
 
-UIResultPanel::UIResultPanel(QObject* parent) : UIAnimatedPanel(parent) { animDirection = Direction::Bottom; }
+UIResultPanel::UIResultPanel(QObject* parent) : UIAnimatedPanel(parent)
+{
+    animDirection = Direction::Bottom;
+}
 
 void UIResultPanel::Init(QuibixApp* app)
 {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class UIResultPanel : public UIAnimatedPanel<UIResultPanel> {
+class UIResultPanel : public UIAnimatedPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a panel")

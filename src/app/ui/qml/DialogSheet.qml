@@ -20,7 +20,7 @@ Item {
         id: sheet
         width: parent.width
         height: body.implicitHeight + 48
-        y: parent.height - height + root.dialog.contentOffset.y + radius
+        y: parent.height - height + root.dialog.contentY + radius
         radius: Theme.radiusSheet
         color: Theme.card
         Column {

@@ -22,8 +22,8 @@ Item {
         id: slider
         width: parent.width
         height: parent.height
-        x: frame.base.contentOffset.x
-        y: frame.base.contentOffset.y
+        x: frame.base.contentX
+        y: frame.base.contentY
         color: frame.backdrop
     }
 }

@@ -1,0 +1,145 @@
+// The panel manager's stack rules and the panel life cycle, without a window.
+#include "app/QuibixApp.h"
+#include "app/ui/UIAnimatedPanel.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/overlays/UILoadingMask.h"
+#include "engine/loop/FrameLoop.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace fake {
+
+/// A plain panel that counts its refreshes and can be told to fail them.
+class UIGalleryPanel : public UIPanel {
+    Q_OBJECT
+public:
+    int refreshes = 0;
+    bool failRefresh = false;
+    void OnOpen(const UIParams&) override {}
+    void OnClose() override {}
+    QCoro::Task<> Refresh(UIParams) override
+    {
+        ++refreshes;
+        co_await app()->loop().nextFrame();
+        if (failRefresh)
+            throw std::runtime_error("refresh failed");
+    }
+};
+
+class UISettingPanel : public UIAnimatedPanel {
+    Q_OBJECT
+public:
+    int refreshes = 0;
+    void OnOpen(const UIParams&) override {}
+    void OnClose() override {}
+    QCoro::Task<> Refresh(UIParams) override
+    {
+        ++refreshes;
+        co_return;
+    }
+};
+
+class UIMyPanel : public UIPanel {
+    Q_OBJECT
+public:
+    UIMyPanel() { m_DefaultPreviousPanel = UIPanelType::UISettingPanel; }
+    void OnOpen(const UIParams&) override {}
+    void OnClose() override {}
+};
+
+} // namespace fake
+
+namespace {
+
+struct PanelFixture : ::testing::Test {
+    TestApp t{[](PanelCatalog& c) {
+        c.add<fake::UIGalleryPanel>();
+        c.add<fake::UISettingPanel>();
+        c.add<fake::UIMyPanel>();
+    }};
+    UIManager& ui() { return t.app().uiManager(); }
+
+    template <typename T> T* open(bool force = false) { return t.await(ui().OpenPanel<T>(force, {})); }
+    template <typename T> T* jump(bool closeStack) { return t.await(ui().JumpToPanel<T>(closeStack, false, {})); }
+    void close(UIPanelBase* p) { t.await(ui().ClosePanel(p)); }
+};
+
+} // namespace
+
+TEST_F(PanelFixture, OpeningStacksAndRefreshesOnlyWhenStale)
+{
+    auto* a = open<fake::UIGalleryPanel>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->refreshes, 1);
+    EXPECT_EQ(open<fake::UIGalleryPanel>(), a);
+    EXPECT_EQ(ui().panelStack().size(), 1u); // the current panel is not pushed twice
+    EXPECT_EQ(a->refreshes, 1);
+    open<fake::UIGalleryPanel>(true);
+    EXPECT_EQ(a->refreshes, 2);
+
+    t.app().userLoginStateUpdateEvent.raise(true); // shown: refreshes at once, stays stale
+    t.frames(2);
+    EXPECT_EQ(a->refreshes, 3);
+    EXPECT_TRUE(a->needsRefresh());
+}
+
+TEST_F(PanelFixture, SecondOperationWhileSlidingIsRefused)
+{
+    std::optional<fake::UISettingPanel*> first;
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = testing_detail::capture(ui().OpenPanel<fake::UISettingPanel>(false, {}), first, error, done);
+    EXPECT_TRUE(ui().IsLoadingPage());
+    EXPECT_THROW(t.await(ui().OpenPanel<fake::UIGalleryPanel>(false, {})), InvalidOperation);
+    t.runUntil([&] { return done; });
+    ASSERT_TRUE(first.has_value());
+    EXPECT_NE(*first, nullptr);
+    EXPECT_FALSE(ui().IsLoadingPage());
+}
+
+TEST_F(PanelFixture, JumpUnwindsAndCloseFallsBackToDefaultPrevious)
+{
+    auto* a = open<fake::UIGalleryPanel>();
+    auto* s = open<fake::UISettingPanel>();
+    auto* m = open<fake::UIMyPanel>();
+    EXPECT_FALSE(s->Enabled()); // hidden under the new top
+    EXPECT_EQ(jump<fake::UIGalleryPanel>(true), a);
+    ASSERT_EQ(ui().panelStack().size(), 1u);
+    EXPECT_FALSE(m->Enabled());
+
+    auto* m2 = jump<fake::UIMyPanel>(false);
+    ASSERT_EQ(ui().panelStack().size(), 1u);
+    close(m2); // the last panel: its default previous panel comes back
+    ASSERT_EQ(ui().panelStack().size(), 1u);
+    EXPECT_EQ(ui().CurrentPanel(), s);
+    EXPECT_TRUE(s->Enabled());
+    EXPECT_TRUE(s->Interactable());
+    EXPECT_FALSE(m2->Enabled());
+}
+
+TEST_F(PanelFixture, FailedRefreshDropsTheMaskAndKeepsThePanelStale)
+{
+    auto* a = open<fake::UIGalleryPanel>();
+    auto* s = open<fake::UISettingPanel>();
+    a->failRefresh = true;
+    t.app().appDataUpdateEvent.raise(); // a is hidden: only marked stale
+    close(s);
+    EXPECT_FALSE(ui().loadingMask()->Enabled());
+    EXPECT_FALSE(a->isInitializing());
+    EXPECT_TRUE(a->needsRefresh());
+    EXPECT_TRUE(a->Interactable()); // the panel on top takes input again
+}
+
+TEST_F(PanelFixture, SlidingPanelRefreshesAfterALanguageChange)
+{
+    auto* s = open<fake::UISettingPanel>();
+    EXPECT_EQ(s->refreshes, 1);
+    t.setLocale(2);
+    open<fake::UISettingPanel>();
+    EXPECT_EQ(s->refreshes, 2);
+    open<fake::UISettingPanel>();
+    EXPECT_EQ(s->refreshes, 2);
+}
+
+#include "PanelManagerTest.moc"

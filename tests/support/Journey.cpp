@@ -1,0 +1,320 @@
+#include "support/Journey.h"
+
+#include "app/AppWindow.h"
+#include "app/QuibixApp.h"
+#include "app/ui/LocaleManager.h"
+#include "app/ui/UIManager.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Task.h"
+#include "engine/loop/Tween.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+QStringList& warnings()
+{
+    static QStringList w;
+    return w;
+}
+
+void collectQmlWarnings(QtMsgType type, const QMessageLogContext& ctx, const QString& msg)
+{
+    const bool fromQml = msg.contains(QLatin1String(".qml:")) ||
+                         QLatin1String(ctx.category ? ctx.category : "").startsWith(QLatin1String("qt.qml"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        warnings() << msg;
+    fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+int screensLocale()
+{
+    const QByteArray lang = qgetenv("QUIBIX_SCREENS_LANG");
+    if (lang == "zh")
+        return 0;
+    if (lang == "ja")
+        return 2;
+    return 1;
+}
+
+QString screensLanguage(int localeId)
+{
+    return localeId == 0 ? "zh" : localeId == 2 ? "ja" : "en";
+}
+
+bool isAncestorOrSelf(const QQuickItem* ancestor, const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (i == ancestor)
+            return true;
+    return false;
+}
+
+bool effectivelyVisible(const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0.01)
+            return false;
+    return true;
+}
+
+bool effectivelyEnabled(const QQuickItem* item)
+{
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isEnabled())
+            return false;
+    return true;
+}
+
+/// The topmost item at `scenePos` that takes touches, in drawing order.
+QQuickItem* topmostTouchable(QQuickItem* item, QPointF scenePos)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    // Drawing order: by z, then by place among siblings.
+    QList<std::pair<QQuickItem*, int>> order;
+    for (int i = 0; i < children.size(); ++i)
+        order.append({children[i], i});
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        return a.first->z() != b.first->z() ? a.first->z() < b.first->z() : a.second < b.second;
+    });
+    children.clear();
+    for (const auto& [child, index] : order)
+        children.append(child);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (QQuickItem* hit = topmostTouchable(*it, scenePos))
+            return hit;
+    const QPointF local = item->mapFromScene(scenePos);
+    if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local))
+        return item;
+    return nullptr;
+}
+
+void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& into)
+{
+    // findChild misses list delegates: walk the visual tree.
+    if (item->objectName() == name)
+        into << item;
+    for (QQuickItem* c : item->childItems())
+        collect(c, name, into);
+}
+
+/// The item named `name`; a shown one wins over hidden ones of the same name.
+QQuickItem* findIn(QQuickItem* root, const QString& name)
+{
+    QList<QQuickItem*> all;
+    collect(root, name, all);
+    for (QQuickItem* i : all)
+        if (effectivelyVisible(i))
+            return i;
+    return all.isEmpty() ? nullptr : all.first();
+}
+
+} // namespace
+
+Journey::Journey(JourneyOptions options) : m_Options(std::move(options))
+{
+    qInstallMessageHandler(collectQmlWarnings);
+    QString settings = m_Options.settingsPath;
+    if (m_Options.sandbox) {
+        m_Sandbox = std::make_unique<SandboxProcess>();
+        QString error;
+        if (!m_Sandbox->start(&error))
+            throw std::runtime_error(("sandbox: " + error).toStdString());
+        settings = m_Sandbox->settingsPath();
+    }
+    AppEnvironment env;
+    env.dataDir = m_DataDir.path();
+    env.settingsPath = settings;
+    env.seed = m_Options.seed;
+    env.manualClock = true;
+    m_App = std::make_unique<QuibixApp>(env);
+    const int locale = m_Options.localeId >= 0 ? m_Options.localeId : screensLocale();
+    engine::forget(m_App->localeManager().ChangeLocale(locale));
+    m_Window = std::make_unique<AppWindow>(*m_App);
+    m_Window->show();
+    if (!QTest::qWaitForWindowExposed(m_Window.get()))
+        throw std::runtime_error("the window was never shown: is there a display?");
+    m_App->Start();
+    frames(2);
+}
+
+Journey::~Journey()
+{
+    m_Window.reset();
+    m_App.reset();
+    m_Sandbox.reset();
+}
+
+QStringList Journey::qmlWarnings()
+{
+    return warnings();
+}
+
+void Journey::step()
+{
+    auto& loop = m_App->loop();
+    if (auto* manual = dynamic_cast<engine::ManualClock*>(&loop.clock()))
+        manual->advance(1.0 / 30.0);
+    loop.step();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+void Journey::frames(int n)
+{
+    for (int i = 0; i < n; ++i)
+        step();
+}
+
+bool Journey::waitUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done())
+            return true;
+        step();
+    }
+    return done();
+}
+
+QQuickItem* Journey::find(const QString& name) const
+{
+    return m_Window->rootObject() ? findIn(qobject_cast<QQuickItem*>(m_Window->rootObject()), name) : nullptr;
+}
+
+bool Journey::isShown(const QString& name) const
+{
+    QQuickItem* item = find(name);
+    return item && effectivelyVisible(item);
+}
+
+QPointF Journey::centreOf(QQuickItem* item) const
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+QString Journey::whyNotTappable(const QString& name) const
+{
+    QQuickItem* item = find(name);
+    if (!item)
+        return QStringLiteral("no control is named %1").arg(name);
+    if (!effectivelyVisible(item))
+        return QStringLiteral("%1 is hidden").arg(name);
+    if (!effectivelyEnabled(item))
+        return QStringLiteral("%1 is disabled").arg(name);
+    const QPointF at = centreOf(item);
+    const QRectF screen(0, 0, m_Window->width(), m_Window->height());
+    if (!screen.contains(at))
+        return QStringLiteral("%1 is off screen").arg(name);
+    QQuickItem* top = topmostTouchable(m_Window->contentItem(), at);
+    if (!top || !isAncestorOrSelf(item, top))
+        return QStringLiteral("%1 is covered by %2")
+            .arg(name, top ? top->objectName() + "/" + top->metaObject()->className()
+                           : QStringLiteral("nothing that takes touches"));
+    return {};
+}
+
+QQuickItem* Journey::requireTappable(const QString& name) const
+{
+    const QString why = whyNotTappable(name);
+    if (!why.isEmpty())
+        throw std::runtime_error(why.toStdString());
+    return find(name);
+}
+
+void Journey::tap(const QString& name, int count)
+{
+    QQuickItem* item = requireTappable(name);
+    const QPoint at = centreOf(item).toPoint();
+    for (int i = 0; i < count; ++i)
+        QTest::mouseClick(m_Window.get(), Qt::LeftButton, {}, at);
+    frames(1);
+}
+
+void Journey::longPress(const QString& name)
+{
+    QQuickItem* item = requireTappable(name);
+    const QPoint at = centreOf(item).toPoint();
+    QTest::mousePress(m_Window.get(), Qt::LeftButton, {}, at);
+    frames(24); // long presses are timed on the loop's clock: 0.8 s of it
+    QTest::mouseRelease(m_Window.get(), Qt::LeftButton, {}, at);
+    frames(1);
+}
+
+void Journey::type(const QString& name, const QString& text)
+{
+    QQuickItem* item = requireTappable(name);
+    item->forceActiveFocus();
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(m_Window->activeFocusItem() ? m_Window->activeFocusItem() : item, &event);
+    frames(1);
+}
+
+void Journey::key(int qtKey)
+{
+    QTest::keyClick(m_Window.get(), static_cast<Qt::Key>(qtKey));
+    frames(1);
+}
+
+void Journey::drag(const QString& name, QPointF by)
+{
+    QQuickItem* item = requireTappable(name);
+    const QPoint from = centreOf(item).toPoint();
+    const QPoint to = (centreOf(item) + by).toPoint();
+    QTest::mousePress(m_Window.get(), Qt::LeftButton, {}, from);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(m_Window.get(), from + (to - from) * i / steps);
+        frames(1);
+    }
+    QTest::mouseRelease(m_Window.get(), Qt::LeftButton, {}, to);
+    frames(1);
+}
+
+bool Journey::waitForControl(const QString& name, int maxFrames)
+{
+    return waitUntil([&] { return whyNotTappable(name).isEmpty(); }, maxFrames);
+}
+
+UIPanelBase* Journey::settledPanel()
+{
+    UIManager& ui = m_App->uiManager();
+    UIPanelBase* top = ui.CurrentPanel();
+    if (ui.IsLoadingPage() || !top || !top->Interactable() || m_App->loop().tweens().isRunning(top))
+        return nullptr;
+    return top;
+}
+
+bool Journey::waitForPanel(const char* className, int maxFrames)
+{
+    return waitUntil(
+        [&] {
+            UIPanelBase* p = settledPanel();
+            return p && QLatin1String(p->metaObject()->className()) == QLatin1String(className);
+        },
+        maxFrames);
+}
+
+QImage Journey::screenshot(const QString& name)
+{
+    frames(2);
+    const QImage image = m_Window->grabWindow();
+    QString file = name;
+    if (file.isEmpty()) {
+        UIPanelBase* top = m_App->uiManager().CurrentPanel();
+        file = top ? QString::fromLatin1(top->metaObject()->className()) : QStringLiteral("Screen");
+    }
+    const QString dir = QStringLiteral(QUIBIX_BUILD_DIR "/screens/") + screensLanguage(m_App->GetLocale());
+    QDir().mkpath(dir);
+    image.save(dir + QLatin1Char('/') + file + QStringLiteral(".png"));
+    return image;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Drives the real app in its real window: taps, types and drags named controls, refusing one
+// that is hidden, covered or disabled, and waits by stepping the app's frame loop. Time is
+// the loop's own clock, stepped by hand: nothing here sleeps.
+#include "app/QuibixApp.h"
+#include "support/SandboxProcess.h"
+
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class AppWindow;
+class QQuickItem;
+class UIPanelBase;
+
+struct JourneyOptions {
+    bool sandbox = true; ///< start a sandbox of its own
+    int localeId = -1;   ///< -1: the language of QUIBIX_SCREENS_LANG, else English
+    std::uint64_t seed = 1;
+    QString settingsPath; ///< used when sandbox is false
+};
+
+class Journey {
+public:
+    explicit Journey(JourneyOptions options = {});
+    ~Journey();
+
+    QuibixApp& app() { return *m_App; }
+    AppWindow& window() { return *m_Window; }
+    SandboxProcess* sandbox() { return m_Sandbox.get(); }
+    QString dataDir() const { return m_DataDir.path(); }
+
+    /// The item whose objectName is `name`, visible or not; nullptr when there is none.
+    QQuickItem* find(const QString& name) const;
+    /// Why `name` cannot be tapped now, or an empty text when it can.
+    QString whyNotTappable(const QString& name) const;
+    bool isShown(const QString& name) const;
+
+    void tap(const QString& name, int count = 1);
+    void longPress(const QString& name);
+    void type(const QString& name, const QString& text);
+    void drag(const QString& name, QPointF by);
+    void key(int qtKey);
+
+    /// Steps frames until `done` holds; false after `maxFrames`.
+    bool waitUntil(const std::function<bool()>& done, int maxFrames = 900);
+    bool waitForControl(const QString& name, int maxFrames = 900);
+    void frames(int n);
+    /// The panel on top of the stack, once no panel operation runs and no slide moves.
+    UIPanelBase* settledPanel();
+    bool waitForPanel(const char* className, int maxFrames = 900);
+
+    /// Saves the window as build/screens/<lang>/<name>.png (name: the top panel's class).
+    QImage screenshot(const QString& name = {});
+    /// Every QML warning seen so far; a journey fails on any.
+    static QStringList qmlWarnings();
+
+private:
+    void step();
+    QPointF centreOf(QQuickItem* item) const;
+    QQuickItem* requireTappable(const QString& name) const;
+
+    JourneyOptions m_Options;
+    QTemporaryDir m_DataDir;
+    std::unique_ptr<SandboxProcess> m_Sandbox;
+    std::unique_ptr<QuibixApp> m_App;
+    std::unique_ptr<AppWindow> m_Window;
+};

@@ -1,0 +1,58 @@
+#include "support/SandboxProcess.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+
+namespace {
+QString sandboxProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/quibix-sandbox");
+}
+} // namespace
+
+SandboxProcess::SandboxProcess() = default;
+
+SandboxProcess::~SandboxProcess()
+{
+    if (m_Process.state() != QProcess::NotRunning) {
+        m_Process.terminate();
+        if (!m_Process.waitForFinished(5000))
+            m_Process.kill();
+        m_Process.waitForFinished();
+    }
+}
+
+bool SandboxProcess::available()
+{
+    return QFileInfo::exists(sandboxProgram());
+}
+
+bool SandboxProcess::start(QString* error)
+{
+    m_Process.setProgram(sandboxProgram());
+    m_Process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state-dir"), stateDir(),
+                            QStringLiteral("--write-settings"), settingsPath()});
+    m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_Process.start();
+    if (!m_Process.waitForStarted()) {
+        *error = m_Process.errorString();
+        return false;
+    }
+    // The sandbox prints "listening on http://127.0.0.1:PORT" once it takes requests.
+    QDeadlineTimer deadline(20000);
+    QByteArray out;
+    while (!deadline.hasExpired()) {
+        if (!m_Process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+            break;
+        out += m_Process.readAllStandardOutput();
+        const int at = out.indexOf("listening on ");
+        const int end = out.indexOf('\n', at);
+        if (at >= 0 && end > at) {
+            m_BaseUrl = QString::fromUtf8(out.mid(at + 13, end - at - 13)).trimmed();
+            return true;
+        }
+    }
+    *error = QStringLiteral("the sandbox did not say where it listens: ") + QString::fromUtf8(out);
+    return false;
+}

@@ -1,0 +1,45 @@
+#include "support/TestApp.h"
+
+#include "app/ui/LocaleManager.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Task.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+TestApp::TestApp(std::function<void(PanelCatalog&)> panels, QString settingsPath)
+{
+    AppEnvironment env;
+    env.dataDir = m_Dir.path();
+    env.settingsPath = settingsPath.isEmpty() ? QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json")
+                                              : settingsPath;
+    env.manualClock = true;
+    env.extraPanels = std::move(panels);
+    m_App = std::make_unique<QuibixApp>(env);
+}
+
+TestApp::~TestApp() = default;
+
+void TestApp::frames(int n)
+{
+    auto& loop = m_App->loop();
+    for (int i = 0; i < n; ++i) {
+        static_cast<engine::ManualClock&>(loop.clock()).advance(1.0 / 30.0);
+        loop.step();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TestApp::runUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int i = 0; i < maxFrames && !done(); ++i)
+        frames(1);
+    ASSERT_TRUE(done()) << "did not happen within " << maxFrames << " frames";
+}
+
+void TestApp::setLocale(int localeId)
+{
+    auto task = m_App->localeManager().ChangeLocale(localeId);
+    runUntil([&] { return task.isReady(); });
+}

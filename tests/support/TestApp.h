@@ -1,0 +1,73 @@
+#pragma once
+// A controller without a window, on a hand-stepped clock, with a data folder of its own.
+#include "app/QuibixApp.h"
+#include "app/ui/PanelCatalog.h"
+
+#include <QCoroTask>
+#include <QTemporaryDir>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace testing_detail {
+template <typename T>
+QCoro::Task<> capture(QCoro::Task<T> task, std::optional<T>& out, std::exception_ptr& error, bool& done)
+{
+    try {
+        out = co_await std::move(task);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+}
+inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::exception_ptr& error, bool& done)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    done = true;
+}
+} // namespace testing_detail
+
+class TestApp {
+public:
+    explicit TestApp(std::function<void(PanelCatalog&)> panels = {}, QString settingsPath = {});
+    ~TestApp();
+    QuibixApp& app() { return *m_App; }
+    QString dataDir() const { return m_Dir.path(); }
+
+    void frames(int n);
+    /// Steps frames until `done`; fails the test after `maxFrames`.
+    void runUntil(const std::function<bool()>& done, int maxFrames = 600);
+    void setLocale(int localeId);
+
+    /// Steps frames until `task` ends and gives its result, or rethrows its failure.
+    template <typename T> T await(QCoro::Task<T> task, int maxFrames = 600)
+    {
+        std::optional<T> out;
+        std::exception_ptr error;
+        bool done = false;
+        auto runner = testing_detail::capture(std::move(task), out, error, done);
+        runUntil([&] { return done; }, maxFrames);
+        if (error)
+            std::rethrow_exception(error);
+        return *out;
+    }
+    void await(QCoro::Task<> task, int maxFrames = 600)
+    {
+        std::exception_ptr error;
+        bool done = false;
+        auto runner = testing_detail::captureVoid(std::move(task), error, done);
+        runUntil([&] { return done; }, maxFrames);
+        if (error)
+            std::rethrow_exception(error);
+    }
+
+private:
+    QTemporaryDir m_Dir;
+    std::unique_ptr<QuibixApp> m_App;
+};
