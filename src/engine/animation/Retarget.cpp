@@ -1,0 +1,177 @@
+#include "engine/animation/Retarget.h"
+
+#include "engine/animation/ClipPose.h"
+#include "engine/scene/ModelInstance.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Where each bone points in the body frame once the rig stands in a T-pose.
+std::optional<QVector3D> tposeDirection(Bone b)
+{
+    switch (b) {
+    case Bone::Spine: case Bone::Chest: case Bone::UpperChest: case Bone::Neck:
+        return QVector3D(0, 1, 0);
+    case Bone::LeftShoulder: case Bone::LeftUpperArm: case Bone::LeftLowerArm: case Bone::LeftHand:
+        return QVector3D(1, 0, 0);
+    case Bone::RightShoulder: case Bone::RightUpperArm: case Bone::RightLowerArm: case Bone::RightHand:
+        return QVector3D(-1, 0, 0);
+    case Bone::LeftUpperLeg: case Bone::LeftLowerLeg: case Bone::RightUpperLeg: case Bone::RightLowerLeg:
+        return QVector3D(0, -1, 0);
+    default:
+        return std::nullopt; // hips, head, feet and toes keep their rest orientation
+    }
+}
+
+// The mapped bone that a bone points at.
+std::optional<Bone> next(Bone b)
+{
+    switch (b) {
+    case Bone::LeftShoulder: return Bone::LeftUpperArm;
+    case Bone::LeftUpperArm: return Bone::LeftLowerArm;
+    case Bone::LeftLowerArm: return Bone::LeftHand;
+    case Bone::RightShoulder: return Bone::RightUpperArm;
+    case Bone::RightUpperArm: return Bone::RightLowerArm;
+    case Bone::RightLowerArm: return Bone::RightHand;
+    case Bone::LeftUpperLeg: return Bone::LeftLowerLeg;
+    case Bone::LeftLowerLeg: return Bone::LeftFoot;
+    case Bone::RightUpperLeg: return Bone::RightLowerLeg;
+    case Bone::RightLowerLeg: return Bone::RightFoot;
+    default: return std::nullopt;
+    }
+}
+
+int depthOf(const Node* n)
+{
+    int d = 0;
+    for (; n->parent(); n = n->parent())
+        ++d;
+    return d;
+}
+
+} // namespace
+
+QQuaternion Rig::modelRotation(const Node* n) const
+{
+    QQuaternion r;
+    for (; n && n != m_root; n = n->parent())
+        r = n->local().rotation * r;
+    return r;
+}
+
+QVector3D Rig::modelPosition(const Node* n) const
+{
+    QMatrix4x4 m;
+    for (; n && n != m_root; n = n->parent())
+        m = n->local().matrix() * m;
+    return m.column(3).toVector3D();
+}
+
+Rig Rig::of(const Node& root)
+{
+    Rig rig;
+    rig.m_root = &root;
+    rig.m_bones = mapHumanoid(root);
+    auto pos = [&](Bone b) { return rig.modelPosition(rig.bone(b)); };
+    QVector3D left = (pos(Bone::LeftUpperLeg) - pos(Bone::RightUpperLeg)).normalized();
+    QVector3D up = pos(Bone::Head) - pos(Bone::Hips);
+    up = (up - left * QVector3D::dotProduct(up, left)).normalized();
+    const QVector3D forward = QVector3D::crossProduct(left, up);
+    rig.m_frame = QQuaternion::fromAxes(left, up, forward);
+    rig.m_restHips = pos(Bone::Hips);
+    const float footHeight = std::min(QVector3D::dotProduct(pos(Bone::LeftFoot), up), QVector3D::dotProduct(pos(Bone::RightFoot), up));
+    rig.m_hipsHeight = std::max(1e-3f, QVector3D::dotProduct(rig.m_restHips, up) - footHeight);
+
+    for (int i = 0; i < BoneCount; ++i) {
+        const Bone b = Bone(i);
+        const Node* n = rig.bone(b);
+        if (!n)
+            continue;
+        rig.m_restLocal[std::size_t(i)] = n->local();
+        QQuaternion t = rig.modelRotation(n);
+        const auto dir = tposeDirection(b);
+        std::optional<QVector3D> target;
+        if (auto nb = next(b); nb && rig.bone(*nb))
+            target = pos(*nb);
+        else if (dir && b != Bone::LeftHand && b != Bone::RightHand && !n->children().empty())
+            target = rig.modelPosition(n->children().front().get());
+        if (dir && target && (*target - pos(b)).lengthSquared() > 1e-10f)
+            t = QQuaternion::rotationTo((*target - pos(b)).normalized(), rig.m_frame.rotatedVector(*dir)) * t;
+        rig.m_tpose[std::size_t(i)] = t;
+        rig.m_order.push_back(b);
+    }
+    std::sort(rig.m_order.begin(), rig.m_order.end(),
+              [&](Bone a, Bone b) { return depthOf(rig.bone(a)) < depthOf(rig.bone(b)); });
+    return rig;
+}
+
+HumanoidPose Rig::capture() const
+{
+    HumanoidPose pose;
+    const QQuaternion toBody = m_frame.inverted();
+    for (Bone b : m_order) {
+        const std::size_t i = std::size_t(b);
+        const QQuaternion delta = modelRotation(bone(b)) * m_tpose[i].inverted();
+        pose.rotation[i] = (toBody * delta * m_frame).normalized();
+        pose.present[i] = true;
+    }
+    pose.hipsOffset = toBody.rotatedVector(modelPosition(bone(Bone::Hips)) - m_restHips) / m_hipsHeight;
+    return pose;
+}
+
+void Rig::apply(const HumanoidPose& pose) const
+{
+    for (Bone b : m_order) {
+        const std::size_t i = std::size_t(b);
+        Node* n = bone(b);
+        if (!pose.present[i]) {
+            n->setLocal(m_restLocal[i]);
+            continue;
+        }
+        const QQuaternion world = m_frame * pose.rotation[i] * m_frame.inverted() * m_tpose[i];
+        n->setLocalRotation((modelRotation(n->parent()).inverted() * world).normalized());
+    }
+    Node* hips = bone(Bone::Hips);
+    const QVector3D target = m_restHips + m_frame.rotatedVector(pose.hipsOffset * m_hipsHeight);
+    QMatrix4x4 parent;
+    for (const Node* p = hips->parent(); p && p != m_root; p = p->parent())
+        parent = p->local().matrix() * parent;
+    hips->setLocalPosition(parent.inverted().map(target));
+}
+
+HumanoidMotion HumanoidMotion::fromClip(const Model& model, const ClipData& clip)
+{
+    auto skeleton = instantiate(model);
+    const Rig rig = Rig::of(*skeleton);
+    HumanoidMotion m;
+    m.m_duration = clip.duration;
+    const int frames = std::max(1, int(std::ceil(clip.duration * Rate))) + 1;
+    for (int f = 0; f < frames; ++f) {
+        applyClip(clip, std::min(clip.duration, float(f) / Rate), *skeleton);
+        m.m_frames.push_back(rig.capture());
+    }
+    return m;
+}
+
+HumanoidPose HumanoidMotion::sample(float seconds, bool loop) const
+{
+    if (m_frames.size() == 1 || m_duration <= 0)
+        return m_frames.front();
+    float t = loop ? std::fmod(seconds, m_duration) : std::clamp(seconds, 0.f, m_duration);
+    if (t < 0)
+        t += m_duration;
+    const float at = t * Rate;
+    const std::size_t a = std::min(m_frames.size() - 1, std::size_t(at));
+    const std::size_t b = std::min(m_frames.size() - 1, a + 1);
+    const float f = at - float(a);
+    HumanoidPose out = m_frames[a];
+    for (int i = 0; i < BoneCount; ++i)
+        out.rotation[std::size_t(i)] = QQuaternion::slerp(m_frames[a].rotation[std::size_t(i)], m_frames[b].rotation[std::size_t(i)], f);
+    out.hipsOffset = m_frames[a].hipsOffset + (m_frames[b].hipsOffset - m_frames[a].hipsOffset) * f;
+    return out;
+}
+
+} // namespace engine

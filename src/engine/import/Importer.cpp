@@ -1,0 +1,141 @@
+#include "engine/import/Importer.h"
+
+#include <QCoreApplication>
+#include <QCoroFuture>
+#include <QCoroSignal>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace engine {
+namespace {
+
+struct Decoded {
+    Model model;
+    QString error;
+};
+
+QString helperPath(const ImportOptions& options)
+{
+    if (!options.helperPath.isEmpty())
+        return options.helperPath;
+    // Without an application object (tools, tests) the running program's own path says where we are.
+    const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                     : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return dir + QStringLiteral("/quibix-import");
+}
+
+// Starts the helper with its limits and hands it the file; the pipe is fed by the event loop or
+// by the blocking waits.
+std::unique_ptr<QProcess> startHelper(const QByteArray& bytes, ModelFormat format, const ImportOptions& options)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUIBIX_IMPORT_MEMORY"), QString::number(options.memoryBytes));
+    env.insert(QStringLiteral("QUIBIX_IMPORT_CPU_SECONDS"), QString::number(options.cpuSeconds));
+    process->setProcessEnvironment(env);
+    process->start(helperPath(options), {QString::fromLatin1(formatName(format))});
+    if (!process->waitForStarted(2000))
+        throw ImportError("cannot start the import helper: " + process->errorString().toStdString());
+    process->write(bytes);
+    process->closeWriteChannel();
+    return process;
+}
+
+// Collects the helper's answer, killing it when it sends more than a model may be.
+void capOutput(QProcess& process, QByteArray& out, qsizetype cap)
+{
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [&process, &out, cap] {
+        out += process.readAllStandardOutput();
+        if (out.size() > cap)
+            process.kill();
+    });
+}
+
+Decoded decode(const QByteArray& stream, const ModelLimits& limits)
+{
+    try {
+        auto model = std::make_shared<ModelData>(decodeModel(stream));
+        validateModel(*model, limits);
+        return {std::move(model), {}};
+    } catch (const ImportError& e) {
+        return {nullptr, QString::fromUtf8(e.what())};
+    }
+}
+
+// Why the helper gave no model, or nothing when it finished well.
+QString helperFailure(QProcess& process, bool timedOut, qsizetype outSize, qsizetype cap)
+{
+    if (timedOut)
+        return QStringLiteral("the import took too long");
+    if (outSize > cap)
+        return QStringLiteral("the import produced too much data");
+    if (process.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral("the importer failed on this file");
+    if (process.exitCode() != 0) {
+        const QString why = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        return why.isEmpty() ? QStringLiteral("the importer failed on this file") : why;
+    }
+    return {};
+}
+
+Model unwrap(Decoded d)
+{
+    if (!d.model)
+        throw ImportError(d.error.toStdString());
+    return d.model;
+}
+
+} // namespace
+
+QCoro::Task<Model> importModel(QByteArray bytes, ModelFormat format, ImportOptions options)
+{
+    auto process = startHelper(bytes, format, options);
+    QByteArray out;
+    capOutput(*process, out, options.maxStreamBytes);
+    bool timedOut = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, process.get(), [&] {
+        timedOut = true;
+        process->kill();
+    });
+    deadline.start(options.timeoutMs);
+    if (process->state() != QProcess::NotRunning)
+        co_await qCoro(process.get(), &QProcess::finished);
+    out += process->readAllStandardOutput();
+    if (QString why = helperFailure(*process, timedOut, out.size(), options.maxStreamBytes); !why.isEmpty())
+        throw ImportError(why.toStdString());
+    co_return unwrap(co_await QtConcurrent::run(decode, out, options.limits));
+}
+
+Model importModelBlocking(const QByteArray& bytes, ModelFormat format, const ImportOptions& options)
+{
+    auto process = startHelper(bytes, format, options);
+    QByteArray out;
+    capOutput(*process, out, options.maxStreamBytes);
+    const bool timedOut = !process->waitForFinished(options.timeoutMs);
+    if (timedOut) {
+        process->kill();
+        process->waitForFinished(-1);
+    }
+    out += process->readAllStandardOutput();
+    if (QString why = helperFailure(*process, timedOut, out.size(), options.maxStreamBytes); !why.isEmpty())
+        throw ImportError(why.toStdString());
+    return unwrap(decode(out, options.limits));
+}
+
+Model importModelFile(const QString& path, const ImportOptions& options)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ImportError(QStringLiteral("cannot open %1").arg(path).toStdString());
+    const auto format = formatFromName(QFileInfo(path).suffix().toLatin1());
+    if (!format)
+        throw ImportError(QStringLiteral("%1 is neither .fbx nor .glb").arg(path).toStdString());
+    return importModelBlocking(file.readAll(), *format, options);
+}
+
+} // namespace engine

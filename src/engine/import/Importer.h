@@ -1,0 +1,33 @@
+#pragma once
+// Imports FBX and glTF binary files from memory. Assimp runs in the helper program quibix-import,
+// a child process with a time and a memory limit, so a damaged file ends in an ImportError and
+// never takes the app down. The answer is validated before it is handed out.
+#include "engine/import/Formats.h"
+#include "engine/import/ModelCodec.h"
+#include "engine/import/Validate.h"
+
+#include <QCoroTask>
+#include <QString>
+
+namespace engine {
+
+struct ImportOptions {
+    int timeoutMs = 4500;                          ///< wall time for the helper
+    std::uint64_t memoryBytes = std::uint64_t(1536) << 20; ///< address space of the helper
+    int cpuSeconds = 6;
+    qsizetype maxStreamBytes = qsizetype(768) << 20; ///< what the helper may send back
+    QString helperPath; ///< empty: quibix-import beside the running program
+    ModelLimits limits;
+};
+
+/// Awaitable import: the helper runs beside the loop, decoding and validation on a worker thread.
+/// Throws ImportError with the reason.
+QCoro::Task<Model> importModel(QByteArray bytes, ModelFormat format, ImportOptions options = {});
+
+/// The same, waiting in place; for tools and tests that have no loop to keep turning.
+Model importModelBlocking(const QByteArray& bytes, ModelFormat format, const ImportOptions& options = {});
+
+/// Reads a file and imports it by its extension (.fbx, .glb).
+Model importModelFile(const QString& path, const ImportOptions& options = {});
+
+} // namespace engine

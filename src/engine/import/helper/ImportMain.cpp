@@ -1,0 +1,92 @@
+// quibix-import FORMAT: reads one model file (fbx or glb) from standard input and writes it to
+// standard output as a model stream. The app runs it as a child process because Assimp crashes,
+// hangs or eats memory on some damaged files; the limits set here bound what one file can cost.
+#include "engine/import/ModelCodec.h"
+#include "engine/import/Formats.h"
+#include "engine/import/helper/AssimpConvert.h"
+
+#include <assimp/Importer.hpp>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+void limit(int resource, rlim_t value)
+{
+    rlimit r{value, value};
+    setrlimit(resource, &r);
+}
+
+rlim_t fromEnvironment(const char* name, rlim_t fallback)
+{
+    const char* v = std::getenv(name);
+    return v ? rlim_t(std::strtoull(v, nullptr, 10)) : fallback;
+}
+
+QByteArray readInput()
+{
+    QByteArray bytes;
+    char buffer[1 << 16];
+    for (ssize_t n; (n = read(STDIN_FILENO, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+bool writeAll(const QByteArray& bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = write(STDOUT_FILENO, bytes.data() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+int failWith(const std::string& why)
+{
+    std::fprintf(stderr, "%s\n", why.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    limit(RLIMIT_AS, fromEnvironment("QUIBIX_IMPORT_MEMORY", rlim_t(1536) << 20));
+    limit(RLIMIT_CPU, fromEnvironment("QUIBIX_IMPORT_CPU_SECONDS", 6));
+    limit(RLIMIT_CORE, 0);
+    if (argc != 2)
+        return failWith("usage: quibix-import fbx|glb < model > stream");
+    const auto format = engine::formatFromName(argv[1]);
+    if (!format)
+        return failWith("unknown model format");
+    const QByteArray input = readInput();
+    // Assimp picks its reader by content, so only a file that is visibly the expected kind gets in.
+    if (engine::sniffFormat(input) != *format)
+        return failWith("the bytes are not a " + std::string(argv[1]) + " file");
+
+    Assimp::Importer importer;
+    importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
+    importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
+    importer.SetPropertyInteger(AI_CONFIG_PP_LBW_MAX_WEIGHTS, 4);
+    const unsigned steps = aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_SortByPType
+        | aiProcess_GenSmoothNormals | aiProcess_LimitBoneWeights | aiProcess_GlobalScale
+        | aiProcess_ValidateDataStructure;
+    const aiScene* scene = importer.ReadFileFromMemory(input.constData(), size_t(input.size()), steps, argv[1]);
+    if (!scene || !scene->mRootNode)
+        return failWith(std::string("cannot read the model: ") + importer.GetErrorString());
+    try {
+        return writeAll(engine::encodeModel(engine::helper::convertScene(*scene))) ? 0 : 1;
+    } catch (const std::exception& e) {
+        return failWith(e.what());
+    }
+}

@@ -1,0 +1,40 @@
+#include "engine/render/GpuContext.h"
+
+#include <QCoreApplication>
+#include <QSurfaceFormat>
+
+#include <stdexcept>
+
+namespace engine {
+
+GpuContext::GpuContext() : m_surface(std::make_unique<QOffscreenSurface>()), m_context(std::make_unique<QOpenGLContext>())
+{
+    m_surface->setFormat(QSurfaceFormat::defaultFormat());
+    m_surface->create();
+    m_context->setFormat(QSurfaceFormat::defaultFormat());
+    if (QOpenGLContext* shared = QOpenGLContext::globalShareContext())
+        m_context->setShareContext(shared);
+    if (!m_context->create())
+        throw std::runtime_error("cannot create an OpenGL context");
+    makeCurrent();
+}
+
+GpuContext::~GpuContext() = default;
+
+void GpuContext::makeCurrent()
+{
+    if (!m_context->makeCurrent(m_surface.get()))
+        throw std::runtime_error("cannot make the OpenGL context current");
+}
+
+void prepareApplicationForRendering()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QSurfaceFormat format;
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setAlphaBufferSize(8);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+} // namespace engine

@@ -1,0 +1,289 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/ToonShader.h"
+
+#include <QOpenGLBuffer>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLTexture>
+#include <QOpenGLVertexArrayObject>
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+struct GpuMesh {
+    std::weak_ptr<const MeshData> owner;
+    QOpenGLVertexArrayObject vao;
+    QOpenGLBuffer shape{QOpenGLBuffer::VertexBuffer}; // positions and normals, re-sent when morphed
+    QOpenGLBuffer rest{QOpenGLBuffer::VertexBuffer};  // uv, joints, weights
+    QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
+    bool morphedLast = false;
+};
+
+struct GpuTexture {
+    std::weak_ptr<Texture> owner;
+    std::uint64_t revision = 0;
+    std::unique_ptr<QOpenGLTexture> texture;
+};
+
+struct Draw {
+    const SkinnedMeshRenderer* renderer;
+    const SubMesh* sub;
+    const Material* material;
+    float depth;
+};
+
+} // namespace
+
+struct Renderer::Impl {
+    GpuContext& gpu;
+    QOpenGLExtraFunctions* gl;
+    std::unique_ptr<QOpenGLShaderProgram> program;
+    std::unordered_map<const MeshData*, std::unique_ptr<GpuMesh>> meshes;
+    std::unordered_map<const Texture*, GpuTexture> textures;
+    GLuint jointTexture = 0;
+
+    explicit Impl(GpuContext& g) : gpu(g), gl(g.context().extraFunctions()), program(makeToonProgram(g.isES()))
+    {
+        gl->glGenTextures(1, &jointTexture);
+    }
+    ~Impl()
+    {
+        gpu.makeCurrent();
+        gl->glDeleteTextures(1, &jointTexture);
+    }
+
+    static void sendShape(GpuMesh& g, const std::vector<QVector3D>& positions, const std::vector<QVector3D>& normals)
+    {
+        std::vector<QVector3D> both(positions);
+        both.insert(both.end(), normals.begin(), normals.end());
+        g.shape.bind();
+        g.shape.allocate(both.data(), int(both.size() * sizeof(QVector3D)));
+    }
+
+    GpuMesh& upload(const MeshPtr& mesh)
+    {
+        auto& slot = meshes[mesh.get()];
+        if (slot && !slot->owner.expired())
+            return *slot;
+        slot = std::make_unique<GpuMesh>();
+        GpuMesh& g = *slot;
+        g.owner = mesh;
+        const std::size_t n = mesh->positions.size();
+        g.vao.create();
+        g.vao.bind();
+        g.shape.create();
+        g.shape.setUsagePattern(QOpenGLBuffer::DynamicDraw);
+        sendShape(g, mesh->positions, mesh->normals);
+        gl->glEnableVertexAttribArray(attr::Position);
+        gl->glVertexAttribPointer(attr::Position, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
+        gl->glEnableVertexAttribArray(attr::Normal);
+        gl->glVertexAttribPointer(attr::Normal, 3, GL_FLOAT, GL_FALSE, 0,
+                                  reinterpret_cast<void*>(n * sizeof(QVector3D)));
+        // Texture coordinates, joints (as floats) and weights, one block each.
+        std::vector<float> rest(n * 10, 0.f);
+        for (std::size_t v = 0; v < n; ++v) {
+            if (!mesh->uvs.empty()) {
+                rest[v * 2] = mesh->uvs[v].x();
+                rest[v * 2 + 1] = mesh->uvs[v].y();
+            }
+            for (int k = 0; k < 4 && mesh->skinned(); ++k) {
+                rest[n * 2 + v * 4 + std::size_t(k)] = mesh->joints[v][std::size_t(k)];
+                rest[n * 6 + v * 4 + std::size_t(k)] = mesh->weights[v][k];
+            }
+        }
+        g.rest.create();
+        g.rest.bind();
+        g.rest.allocate(rest.data(), int(rest.size() * sizeof(float)));
+        gl->glEnableVertexAttribArray(attr::Uv);
+        gl->glVertexAttribPointer(attr::Uv, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        gl->glEnableVertexAttribArray(attr::Joints);
+        gl->glVertexAttribPointer(attr::Joints, 4, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(n * 2 * sizeof(float)));
+        gl->glEnableVertexAttribArray(attr::Weights);
+        gl->glVertexAttribPointer(attr::Weights, 4, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(n * 6 * sizeof(float)));
+        g.indices.create();
+        g.indices.bind();
+        g.indices.allocate(mesh->indices.data(), int(mesh->indices.size() * sizeof(std::uint32_t)));
+        g.vao.release();
+        return g;
+    }
+
+    QOpenGLTexture* texture(const TexturePtr& t)
+    {
+        if (!t || t->image().isNull())
+            return nullptr;
+        GpuTexture& g = textures[t.get()];
+        if (!g.texture || g.owner.expired() || g.revision != t->revision()) {
+            g.texture = std::make_unique<QOpenGLTexture>(t->image().convertToFormat(QImage::Format_RGBA8888));
+            g.texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
+            g.texture->setWrapMode(QOpenGLTexture::Repeat);
+            g.owner = t;
+            g.revision = t->revision();
+        }
+        return g.texture.get();
+    }
+
+    void sendJoints(const SkinnedMeshRenderer& r)
+    {
+        // QMatrix4x4 carries a flag word beside its floats, so the columns are packed by hand.
+        const auto matrices = r.jointMatrices();
+        std::vector<float> joints;
+        joints.reserve(matrices.size() * 16);
+        for (const auto& m : matrices)
+            joints.insert(joints.end(), m.constData(), m.constData() + 16);
+        gl->glActiveTexture(GL_TEXTURE1);
+        gl->glBindTexture(GL_TEXTURE_2D, jointTexture);
+        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, GLsizei(std::max<std::size_t>(1, matrices.size()) * 4), 1, 0,
+                         GL_RGBA, GL_FLOAT, joints.empty() ? nullptr : joints.data());
+        gl->glActiveTexture(GL_TEXTURE0);
+    }
+
+    // Shapes are applied on the CPU only while some weight is set; skinning stays on the GPU.
+    void prepareShape(GpuMesh& g, const SkinnedMeshRenderer& r)
+    {
+        const auto& w = r.blendShapeWeights();
+        const bool morphed = std::any_of(w.begin(), w.end(), [](float x) { return x != 0; });
+        if (morphed) {
+            const PosedMesh p = r.morphed();
+            sendShape(g, p.positions, p.normals);
+        } else if (g.morphedLast) {
+            sendShape(g, r.mesh()->positions, r.mesh()->normals);
+        }
+        g.morphedLast = morphed;
+    }
+
+    void setMaterial(const Material& mat)
+    {
+        QOpenGLTexture* tex = texture(mat.getTexture(prop::Texture));
+        program->setUniformValue("uHasTexture", tex != nullptr);
+        if (tex)
+            tex->bind(0);
+        program->setUniformValue("uTexture", 0);
+        program->setUniformValue("uColor", mat.getColor(prop::Color));
+        program->setUniformValue("uBrightness", mat.getFloat(prop::Brightness, 0.3f));
+        program->setUniformValue("uContrast", mat.getFloat(prop::Contrast, 0.85f));
+        program->setUniformValue("uPosterize", mat.getInt(prop::Posterize) != 0);
+        program->setUniformValue("uPosterizeCount", std::max(1.f, mat.getFloat(prop::PosterizeCount, 20)));
+        program->setUniformValue("uClip", mat.surface() == Material::Surface::Cutout || mat.getFloat(prop::Alpha) > 0.5f);
+        program->setUniformValue("uClipThreshold", mat.getFloat(prop::AlphaClipThreshold, 0.5f));
+    }
+
+    void draw(const Draw& d, bool outline, float outlineWidth)
+    {
+        GpuMesh& g = upload(d.renderer->mesh());
+        g.vao.bind();
+        setMaterial(*d.material);
+        program->setUniformValue("uOutlinePass", outline);
+        program->setUniformValue("uOutline", outline ? outlineWidth : 0.f);
+        gl->glDrawElements(GL_TRIANGLES, GLsizei(d.sub->indexCount), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(std::size_t(d.sub->firstIndex) * sizeof(std::uint32_t)));
+        g.vao.release();
+    }
+
+    void bindRenderer(const SkinnedMeshRenderer& r)
+    {
+        GpuMesh& g = upload(r.mesh());
+        g.vao.bind();
+        prepareShape(g, r);
+        g.vao.release();
+        program->setUniformValue("uSkinned", r.mesh()->skinned());
+        program->setUniformValue("uModel", r.node().worldMatrix());
+        if (r.mesh()->skinned())
+            sendJoints(r);
+        program->setUniformValue("uJoints", 1);
+    }
+};
+
+Renderer::Renderer(GpuContext& gpu) : m(std::make_unique<Impl>(gpu)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& target)
+{
+    m->gpu.makeCurrent();
+    auto* gl = m->gl;
+    target.bindForDrawing();
+    const QVector4D c = camera.clearColor;
+    gl->glClearColor(c.x() * c.w(), c.y() * c.w(), c.z() * c.w(), c.w());
+    gl->glClearDepthf(1);
+    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    // Y is flipped so that the texture's first row is the picture's top, as Qt Quick and
+    // read-back expect; the flip turns the winding too.
+    QMatrix4x4 flip;
+    flip.scale(1, -1, 1);
+    const float aspect = float(target.size().width()) / float(std::max(1, target.size().height()));
+    const QMatrix4x4 viewProjection = flip * camera.projectionMatrix(aspect) * camera.view();
+
+    std::vector<Draw> opaque, transparent;
+    const QMatrix4x4 view = camera.view();
+    for (auto* r : scene.getInChildren<SkinnedMeshRenderer>(false)) {
+        if (!r->mesh())
+            continue;
+        const float depth = -view.map(r->node().worldPosition()).z();
+        for (std::size_t s = 0; s < r->mesh()->subMeshes.size(); ++s) {
+            const Material* mat = s < r->materials().size() && r->materials()[s] ? r->materials()[s].get() : nullptr;
+            if (!mat)
+                continue;
+            Draw d{r, &r->mesh()->subMeshes[s], mat, depth};
+            (mat->surface() == Material::Surface::Transparent ? transparent : opaque).push_back(d);
+        }
+    }
+    std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
+
+    m->program->bind();
+    m->program->setUniformValue("uViewProjection", viewProjection);
+    m->program->setUniformValue("uLight", lighting.direction.normalized());
+    m->program->setUniformValue("uShadowTint", lighting.shadowTint);
+    m->program->setUniformValue("uInk", lighting.ink);
+    gl->glEnable(GL_DEPTH_TEST);
+    gl->glDepthFunc(GL_LEQUAL);
+    gl->glEnable(GL_CULL_FACE);
+    gl->glFrontFace(GL_CW);
+    gl->glDisable(GL_BLEND);
+    gl->glDepthMask(GL_TRUE);
+
+    const SkinnedMeshRenderer* bound = nullptr;
+    auto bind = [&](const Draw& d) {
+        if (d.renderer != bound)
+            m->bindRenderer(*d.renderer);
+        bound = d.renderer;
+    };
+    for (const Draw& d : opaque) {
+        bind(d);
+        const bool twoSided = d.material->getInt(prop::TwoSided) != 0;
+        if (twoSided)
+            gl->glDisable(GL_CULL_FACE);
+        else
+            gl->glCullFace(GL_BACK);
+        m->draw(d, false, 0);
+        const float width = d.material->getFloat(prop::Outline, lighting.outlineWidth);
+        if (width > 0) {
+            // The outline is the back of a slightly fattened copy.
+            gl->glEnable(GL_CULL_FACE);
+            gl->glCullFace(GL_FRONT);
+            m->draw(d, true, width);
+        }
+        gl->glEnable(GL_CULL_FACE);
+    }
+    gl->glEnable(GL_BLEND);
+    gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl->glDepthMask(GL_FALSE);
+    gl->glCullFace(GL_BACK);
+    for (const Draw& d : transparent) {
+        bind(d);
+        if (d.material->getInt(prop::TwoSided) != 0)
+            gl->glDisable(GL_CULL_FACE);
+        m->draw(d, false, 0);
+        gl->glEnable(GL_CULL_FACE);
+    }
+    gl->glDepthMask(GL_TRUE);
+    gl->glDisable(GL_BLEND);
+    m->program->release();
+    target.resolve();
+}
+
+} // namespace engine

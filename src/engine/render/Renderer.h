@@ -1,0 +1,36 @@
+#pragma once
+// Draws the active meshes below a node as a camera sees them into a render target: opaque and
+// cutout materials first with their outline, then transparent ones back to front. Meshes and
+// textures go to the GPU once and are kept while their owners live.
+#include "engine/render/GpuContext.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/SkinnedMeshRenderer.h"
+
+#include <memory>
+
+namespace engine {
+
+struct Lighting {
+    QVector3D direction = QVector3D(-0.5f, 0.62f, 0.72f).normalized(); ///< towards the light
+    QVector3D shadowTint{0.82f, 0.74f, 0.84f};
+    QVector4D ink{0x33 / 255.f, 0x20 / 255.f, 0x2E / 255.f, 1};
+    float outlineWidth = 0.006f; ///< metres, where a material does not say
+};
+
+class Renderer {
+public:
+    explicit Renderer(GpuContext& gpu);
+    ~Renderer();
+
+    Lighting lighting;
+
+    /// Clears the target to the camera's colour and draws what is below `scene`.
+    void render(const Camera& camera, const Node& scene, RenderTarget& target);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/scene/Material.h"
+
+#include <atomic>
+
+namespace engine {
+namespace {
+std::uint64_t nextRevision()
+{
+    static std::atomic<std::uint64_t> counter{0};
+    return ++counter;
+}
+} // namespace
+
+Texture::Texture(QImage image) : m_image(std::move(image)), m_revision(nextRevision()) {}
+
+void Texture::setImage(QImage image)
+{
+    m_image = std::move(image);
+    m_revision = nextRevision();
+}
+
+Material::Material(QString shader) : m_shader(std::move(shader)) {}
+
+float Material::getFloat(const QString& name, float fallback) const
+{
+    auto it = m_values.find(name);
+    if (it == m_values.end())
+        return fallback;
+    if (auto* f = std::get_if<float>(&*it))
+        return *f;
+    if (auto* i = std::get_if<int>(&*it))
+        return float(*i);
+    return fallback;
+}
+
+int Material::getInt(const QString& name, int fallback) const
+{
+    auto it = m_values.find(name);
+    if (it == m_values.end())
+        return fallback;
+    if (auto* i = std::get_if<int>(&*it))
+        return *i;
+    if (auto* f = std::get_if<float>(&*it))
+        return int(*f);
+    return fallback;
+}
+
+QVector4D Material::getColor(const QString& name, QVector4D fallback) const
+{
+    auto it = m_values.find(name);
+    auto* c = it == m_values.end() ? nullptr : std::get_if<QVector4D>(&*it);
+    return c ? *c : fallback;
+}
+
+TexturePtr Material::getTexture(const QString& name) const
+{
+    auto it = m_values.find(name);
+    auto* t = it == m_values.end() ? nullptr : std::get_if<TexturePtr>(&*it);
+    return t ? *t : nullptr;
+}
+
+} // namespace engine

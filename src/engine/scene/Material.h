@@ -1,0 +1,74 @@
+#pragma once
+// A toon material: a shader name and named properties, as the app's material code sets them
+// ("Texture", "Toon_Brightness", "_AlphaClipThreshold", ...). Renderers hold materials through
+// shared pointers; an edit meant for one renderer goes to a copy (copyMaterial).
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QVector4D>
+
+#include <memory>
+#include <variant>
+
+namespace engine {
+
+/// A picture for the GPU; the renderer uploads it once and keeps the texture beside it.
+class Texture {
+public:
+    explicit Texture(QImage image);
+    const QImage& image() const { return m_image; }
+    /// Changes whenever the picture does, so that uploads follow.
+    std::uint64_t revision() const { return m_revision; }
+    void setImage(QImage image);
+
+private:
+    QImage m_image;
+    std::uint64_t m_revision;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+using MaterialValue = std::variant<float, int, QVector4D, TexturePtr>;
+
+namespace prop {
+// Names that the renderer reads; materials may carry others for the app's own use.
+inline const QString Texture = QStringLiteral("Texture");
+inline const QString Color = QStringLiteral("_Color");
+inline const QString Brightness = QStringLiteral("Toon_Brightness");
+inline const QString Contrast = QStringLiteral("Toon_Contrast");
+inline const QString Posterize = QStringLiteral("Toon_Posterize");           ///< int, 0 or 1
+inline const QString PosterizeCount = QStringLiteral("Toon_PosterizeCount"); ///< float, colour levels
+inline const QString Alpha = QStringLiteral("_Alpha");                       ///< float, 1 turns alpha clipping on
+inline const QString AlphaClipThreshold = QStringLiteral("_AlphaClipThreshold");
+inline const QString Surface = QStringLiteral("_Surface");     ///< int: 0 opaque, 1 cutout, 2 transparent
+inline const QString TwoSided = QStringLiteral("_TwoSided");   ///< int, 0 or 1
+inline const QString Outline = QStringLiteral("_OutlineWidth"); ///< float, metres; 0 draws none
+inline const QString FaceLight = QStringLiteral("_FaceLight");  ///< int: bends normals towards the light
+} // namespace prop
+
+class Material {
+public:
+    enum class Surface { Opaque = 0, Cutout = 1, Transparent = 2 };
+
+    explicit Material(QString shader = QStringLiteral("Toon"));
+
+    const QString& shader() const { return m_shader; }
+    void setShader(QString shader) { m_shader = std::move(shader); }
+
+    bool has(const QString& name) const { return m_values.contains(name); }
+    void set(const QString& name, MaterialValue v) { m_values.insert(name, std::move(v)); }
+    float getFloat(const QString& name, float fallback = 0) const;
+    int getInt(const QString& name, int fallback = 0) const;
+    QVector4D getColor(const QString& name, QVector4D fallback = {1, 1, 1, 1}) const;
+    TexturePtr getTexture(const QString& name) const;
+
+    Surface surface() const { return Surface(getInt(prop::Surface)); }
+
+private:
+    QString m_shader;
+    QHash<QString, MaterialValue> m_values;
+};
+using MaterialPtr = std::shared_ptr<Material>;
+
+inline MaterialPtr copyMaterial(const MaterialPtr& m) { return std::make_shared<Material>(*m); }
+
+} // namespace engine

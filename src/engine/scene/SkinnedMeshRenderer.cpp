@@ -1,0 +1,154 @@
+#include "engine/scene/SkinnedMeshRenderer.h"
+
+#include <cmath>
+
+namespace engine {
+
+SkinnedMeshRenderer::SkinnedMeshRenderer(MeshPtr mesh, std::vector<MaterialPtr> materials)
+    : m_materials(std::move(materials))
+{
+    setMesh(std::move(mesh));
+}
+
+void SkinnedMeshRenderer::setMesh(MeshPtr mesh)
+{
+    std::vector<float> weights(mesh ? mesh->blendShapes.size() : 0, 0.f);
+    if (m_mesh && mesh)
+        for (std::size_t i = 0; i < mesh->blendShapes.size(); ++i)
+            weights[i] = std::max(0.f, blendShapeWeight(mesh->blendShapes[i].name));
+    m_mesh = std::move(mesh);
+    m_weights = std::move(weights);
+}
+
+Material& SkinnedMeshRenderer::ownMaterial(std::size_t slot)
+{
+    if (slot >= m_materials.size())
+        m_materials.resize(slot + 1, std::make_shared<Material>());
+    if (m_materials[slot].use_count() > 1)
+        m_materials[slot] = copyMaterial(m_materials[slot]);
+    return *m_materials[slot];
+}
+
+int SkinnedMeshRenderer::bindBones(const Node& skeleton)
+{
+    m_bones.assign(m_mesh ? m_mesh->jointNames.size() : 0, nullptr);
+    int missing = 0;
+    for (std::size_t j = 0; j < m_bones.size(); ++j) {
+        m_bones[j] = skeleton.name() == m_mesh->jointNames[j] ? const_cast<Node*>(&skeleton)
+                                                                : skeleton.findDeep(m_mesh->jointNames[j]);
+        missing += m_bones[j] == nullptr;
+    }
+    return missing;
+}
+
+int SkinnedMeshRenderer::blendShapeIndex(const QString& name) const
+{
+    if (!m_mesh)
+        return -1;
+    for (std::size_t i = 0; i < m_mesh->blendShapes.size(); ++i)
+        if (m_mesh->blendShapes[i].name == name)
+            return int(i);
+    return -1;
+}
+
+void SkinnedMeshRenderer::setBlendShapeWeight(const QString& name, float weight)
+{
+    setBlendShapeWeight(blendShapeIndex(name), weight);
+}
+
+void SkinnedMeshRenderer::setBlendShapeWeight(int index, float weight)
+{
+    if (index >= 0 && std::size_t(index) < m_weights.size() && std::isfinite(weight))
+        m_weights[std::size_t(index)] = weight;
+}
+
+float SkinnedMeshRenderer::blendShapeWeight(const QString& name) const
+{
+    const int i = blendShapeIndex(name);
+    return i < 0 ? -1.f : m_weights[std::size_t(i)];
+}
+
+std::vector<QMatrix4x4> SkinnedMeshRenderer::jointMatrices() const
+{
+    std::vector<QMatrix4x4> out(m_mesh ? m_mesh->jointNames.size() : 0);
+    const QMatrix4x4 own = node().worldMatrix();
+    for (std::size_t j = 0; j < out.size(); ++j) {
+        const Node* bone = j < m_bones.size() ? m_bones[j] : nullptr;
+        // An unbound joint keeps its part of the mesh at the bind pose, relative to the renderer.
+        out[j] = bone ? bone->worldMatrix() * m_mesh->inverseBindMatrices[j] : own;
+    }
+    return out;
+}
+
+PosedMesh SkinnedMeshRenderer::morphed() const
+{
+    PosedMesh out{m_mesh->positions, m_mesh->normals};
+    for (std::size_t s = 0; s < m_weights.size(); ++s) {
+        const float w = m_weights[s];
+        if (w == 0)
+            continue;
+        const BlendShapeData& shape = m_mesh->blendShapes[s];
+        for (std::size_t v = 0; v < out.positions.size(); ++v)
+            out.positions[v] += shape.positionDeltas[v] * w;
+        if (!shape.normalDeltas.empty())
+            for (std::size_t v = 0; v < out.normals.size(); ++v)
+                out.normals[v] += shape.normalDeltas[v] * w;
+    }
+    return out;
+}
+
+PosedMesh SkinnedMeshRenderer::posed() const
+{
+    PosedMesh out = morphed();
+    if (!m_mesh->skinned()) {
+        const QMatrix4x4 m = node().worldMatrix();
+        const QMatrix3x3 n = m.normalMatrix();
+        for (auto& p : out.positions)
+            p = m.map(p);
+        for (auto& v : out.normals)
+            v = QVector3D(n(0, 0) * v.x() + n(0, 1) * v.y() + n(0, 2) * v.z(),
+                          n(1, 0) * v.x() + n(1, 1) * v.y() + n(1, 2) * v.z(),
+                          n(2, 0) * v.x() + n(2, 1) * v.y() + n(2, 2) * v.z())
+                    .normalized();
+        return out;
+    }
+    const auto joints = jointMatrices();
+    for (std::size_t v = 0; v < out.positions.size(); ++v) {
+        QMatrix4x4 m(Qt::Uninitialized);
+        m.fill(0);
+        for (int k = 0; k < 4; ++k) {
+            const float w = m_mesh->weights[v][k];
+            if (w > 0)
+                m += joints[m_mesh->joints[v][k]] * w;
+        }
+        out.positions[v] = m.map(out.positions[v]);
+        out.normals[v] = m.mapVector(out.normals[v]).normalized();
+    }
+    return out;
+}
+
+Bounds SkinnedMeshRenderer::bounds() const
+{
+    Bounds b{QVector3D(INFINITY, INFINITY, INFINITY), QVector3D(-INFINITY, -INFINITY, -INFINITY)};
+    if (!m_mesh)
+        return b;
+    for (const auto& p : posed().positions) {
+        b.min = QVector3D(std::min(b.min.x(), p.x()), std::min(b.min.y(), p.y()), std::min(b.min.z(), p.z()));
+        b.max = QVector3D(std::max(b.max.x(), p.x()), std::max(b.max.y(), p.y()), std::max(b.max.z(), p.z()));
+    }
+    return b;
+}
+
+std::unique_ptr<Component> SkinnedMeshRenderer::cloneFor(Node&) const
+{
+    return std::make_unique<SkinnedMeshRenderer>(*this);
+}
+
+void SkinnedMeshRenderer::remap(const NodeMap& map)
+{
+    for (auto& b : m_bones)
+        if (auto it = map.find(b); it != map.end())
+            b = it->second;
+}
+
+} // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/animation/Retarget.h"
+#include "engine/import/Importer.h"
+#include "engine/scene/ModelInstance.h"
+
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+// A skeleton in the shape every humanoid shares, with one tool's names.
+struct Names {
+    const char* tool;
+    QString hips, spine, chest, neck, head, shoulder[2], upperArm[2], lowerArm[2], hand[2], upperLeg[2], lowerLeg[2],
+        foot[2];
+};
+
+std::unique_ptr<Node> skeleton(const Names& n)
+{
+    auto root = std::make_unique<Node>("Armature");
+    auto at = [](Node& parent, const QString& name, QVector3D p) -> Node& {
+        Node& c = parent.addChild(name);
+        c.setLocalPosition(p);
+        return c;
+    };
+    Node& hips = at(*root, n.hips, {0, 1, 0});
+    Node& spine = at(hips, n.spine, {0, 0.1f, 0});
+    Node& chest = at(spine, n.chest, {0, 0.2f, 0});
+    Node& neck = at(chest, n.neck, {0, 0.25f, 0});
+    at(neck, n.head, {0, 0.1f, 0});
+    for (int s = 0; s < 2; ++s) {
+        const float x = s == 0 ? 1.f : -1.f;
+        Node& sh = at(chest, n.shoulder[s], {x * 0.05f, 0.2f, 0});
+        Node& ua = at(sh, n.upperArm[s], {x * 0.1f, 0, 0});
+        Node& la = at(ua, n.lowerArm[s], {x * 0.25f, 0, 0});
+        at(la, n.hand[s], {x * 0.25f, 0, 0});
+        Node& ul = at(hips, n.upperLeg[s], {x * 0.1f, -0.05f, 0});
+        Node& ll = at(ul, n.lowerLeg[s], {0, -0.45f, 0});
+        at(ll, n.foot[s], {0, -0.45f, 0});
+    }
+    return root;
+}
+} // namespace
+
+TEST(Humanoid, MapsTheNamingOfCommonTools)
+{
+    const Names tools[] = {
+        {"prefixed camel case", "mixamorig:Hips", "mixamorig:Spine", "mixamorig:Spine1", "mixamorig:Neck", "mixamorig:Head",
+         {"mixamorig:LeftShoulder", "mixamorig:RightShoulder"}, {"mixamorig:LeftArm", "mixamorig:RightArm"},
+         {"mixamorig:LeftForeArm", "mixamorig:RightForeArm"}, {"mixamorig:LeftHand", "mixamorig:RightHand"},
+         {"mixamorig:LeftUpLeg", "mixamorig:RightUpLeg"}, {"mixamorig:LeftLeg", "mixamorig:RightLeg"},
+         {"mixamorig:LeftFoot", "mixamorig:RightFoot"}},
+        {"dotted side suffix", "pelvis", "spine", "spine.001", "neck", "head", {"shoulder.L", "shoulder.R"},
+         {"upper_arm.L", "upper_arm.R"}, {"forearm.L", "forearm.R"}, {"hand.L", "hand.R"}, {"thigh.L", "thigh.R"},
+         {"shin.L", "shin.R"}, {"foot.L", "foot.R"}},
+        {"spaced side letter", "Bip01 Pelvis", "Bip01 Spine", "Bip01 Spine1", "Bip01 Neck", "Bip01 Head",
+         {"Bip01 L Clavicle", "Bip01 R Clavicle"}, {"Bip01 L UpperArm", "Bip01 R UpperArm"},
+         {"Bip01 L Forearm", "Bip01 R Forearm"}, {"Bip01 L Hand", "Bip01 R Hand"}, {"Bip01 L Thigh", "Bip01 R Thigh"},
+         {"Bip01 L Calf", "Bip01 R Calf"}, {"Bip01 L Foot", "Bip01 R Foot"}},
+        {"joint names with the side last", "HipCenter", "Spine", "Chest", "Neck", "Head", {"CollarLeft", "CollarRight"},
+         {"ShoulderLeft", "ShoulderRight"}, {"ElbowLeft", "ElbowRight"}, {"WristLeft", "WristRight"},
+         {"HipLeft", "HipRight"}, {"KneeLeft", "KneeRight"}, {"AnkleLeft", "AnkleRight"}},
+        {"snake case", "hips", "spine_01", "spine_02", "neck_01", "head", {"clavicle_l", "clavicle_r"},
+         {"upperarm_l", "upperarm_r"}, {"lowerarm_l", "lowerarm_r"}, {"hand_l", "hand_r"}, {"thigh_l", "thigh_r"},
+         {"calf_l", "calf_r"}, {"foot_l", "foot_r"}},
+    };
+    for (const Names& n : tools) {
+        SCOPED_TRACE(n.tool);
+        auto root = skeleton(n);
+        const HumanoidMap m = mapHumanoid(*root);
+        auto name = [&](Bone b) { return m[std::size_t(b)] ? m[std::size_t(b)]->name() : QString("-"); };
+        EXPECT_EQ(name(Bone::Hips), n.hips);
+        EXPECT_EQ(name(Bone::Head), n.head);
+        EXPECT_EQ(name(Bone::LeftUpperArm), n.upperArm[0]);
+        EXPECT_EQ(name(Bone::LeftLowerArm), n.lowerArm[0]);
+        EXPECT_EQ(name(Bone::RightHand), n.hand[1]);
+        EXPECT_EQ(name(Bone::LeftUpperLeg), n.upperLeg[0]);
+        EXPECT_EQ(name(Bone::RightLowerLeg), n.lowerLeg[1]);
+        EXPECT_EQ(name(Bone::LeftFoot), n.foot[0]);
+    }
+}
+
+TEST(Humanoid, MissingLimbsAreNamed)
+{
+    Node root("root");
+    root.addChild("Hips").addChild("Spine").addChild("Head");
+    EXPECT_THROW(mapHumanoid(root), std::runtime_error);
+}
+
+TEST(Retarget, OneWalkPlaysUprightOnEveryRig)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    Model walkFile = importModelFile(dir + "/humanoids/pab_walk.fbx");
+    ASSERT_FALSE(walkFile->clips.empty());
+    const HumanoidMotion walk = HumanoidMotion::fromClip(walkFile, walkFile->clips.front());
+    for (const char* name : {"quaternius_man.fbx", "pab_arnaud.fbx", "maya_kenney_character_7700_binary.fbx"}) {
+        SCOPED_TRACE(name);
+        auto root = instantiate(importModelFile(dir + "/humanoids/" + name));
+        const Rig rig = Rig::of(*root);
+        auto pos = [&](Bone b) { return rig.bone(b)->worldPosition(); };
+        const QVector3D restLeft = (pos(Bone::LeftUpperLeg) - pos(Bone::RightUpperLeg)).normalized();
+        const QVector3D restUp = (pos(Bone::Head) - pos(Bone::Hips)).normalized();
+        for (float t = 0; t < walk.duration(); t += walk.duration() / 7) {
+            rig.apply(walk.sample(t));
+            const QVector3D up = (pos(Bone::Head) - pos(Bone::Hips)).normalized();
+            const QVector3D left = (pos(Bone::LeftUpperLeg) - pos(Bone::RightUpperLeg)).normalized();
+            EXPECT_GT(QVector3D::dotProduct(up, restUp), 0.9f) << "leaning at " << t;
+            EXPECT_GT(QVector3D::dotProduct(left, restLeft), 0.8f) << "hips turned at " << t;
+            for (Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
+                const QVector3D leg = pos(foot) - pos(Bone::Hips);
+                EXPECT_LT(QVector3D::dotProduct(leg, restUp), -0.6f * rig.hipsHeight()) << "foot raised at " << t;
+            }
+            for (Bone hand : {Bone::LeftHand, Bone::RightHand})
+                EXPECT_LT(QVector3D::dotProduct(pos(hand) - pos(Bone::Hips), restUp),
+                          QVector3D::dotProduct(pos(Bone::Head) - pos(Bone::Hips), restUp))
+                    << "walking hands above the head at " << t;
+        }
+    }
+}

@@ -1,0 +1,124 @@
+#include "engine/import/Importer.h"
+
+#include "support/TestData.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(Import, DamagedFilesEndInAnErrorOrAValidModel)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    const QDir damaged(dir + "/fbx-damaged");
+    const QStringList files = damaged.entryList({"*.fbx"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    int rejected = 0;
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        try {
+            Model m = importModelFile(damaged.filePath(name));
+            EXPECT_FALSE(m->nodes.empty());
+        } catch (const ImportError& e) {
+            EXPECT_STRNE(e.what(), "");
+            ++rejected;
+        }
+    }
+    // The four files that crash or exhaust the library must be among the rejected.
+    EXPECT_GE(rejected, 4);
+}
+
+TEST(Import, RefusesBytesOfAnotherKind)
+{
+    const QByteArray png("\x89PNG\r\n\x1a\n and more", 20);
+    EXPECT_THROW(importModelBlocking(png, ModelFormat::Fbx), ImportError);
+    EXPECT_THROW(importModelBlocking("glTF but not really", ModelFormat::Fbx), ImportError);
+}
+
+TEST(Import, HumanoidsKeepTheirSkinsAndClips)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    Model m = importModelFile(dir + "/humanoids/quaternius_man.fbx");
+    ASSERT_EQ(m->meshes.size(), 1u);
+    EXPECT_GT(m->meshes[0].jointNames.size(), 30u);
+    for (const auto& joint : m->meshes[0].jointNames)
+        EXPECT_GE(m->findNode(joint), 0) << joint.toStdString();
+    EXPECT_EQ(m->clips.size(), 9u);
+}
+
+namespace {
+ModelData triangle()
+{
+    ModelData m;
+    m.nodes.push_back({QStringLiteral("root"), -1, {}, {0}});
+    MeshData mesh;
+    mesh.name = QStringLiteral("tri");
+    mesh.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.normals = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    mesh.indices = {0, 1, 2};
+    mesh.subMeshes = {{0, 3, 0}};
+    m.meshes.push_back(mesh);
+    m.materials.emplace_back();
+    return m;
+}
+} // namespace
+
+TEST(ModelStream, EveryCutShortStreamFailsCleanly)
+{
+    const QByteArray whole = encodeModel(triangle());
+    ModelData back = decodeModel(whole);
+    EXPECT_NO_THROW(validateModel(back));
+    for (qsizetype n = 0; n < whole.size(); ++n)
+        EXPECT_THROW(decodeModel(QByteArrayView(whole).first(n)), ImportError) << n;
+}
+
+TEST(ModelStream, ValidationCatchesWhatWouldReadOutOfBounds)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ModelData&)> spoil;
+    };
+    const Case cases[] = {
+        {"corner past the vertices", [](ModelData& m) { m.meshes[0].indices[2] = 3; }},
+        {"missing normals", [](ModelData& m) { m.meshes[0].normals.pop_back(); }},
+        {"material out of range", [](ModelData& m) { m.meshes[0].subMeshes[0].material = 1; }},
+        {"node below a later node", [](ModelData& m) { m.nodes.push_back({"b", 2, {}, {}}); }},
+        {"mesh out of range", [](ModelData& m) { m.nodes[0].meshes = {1}; }},
+        {"position not finite", [](ModelData& m) { m.meshes[0].positions[1].setX(NAN); }},
+        {"weight on an unlisted joint",
+         [](ModelData& m) {
+             auto& me = m.meshes[0];
+             me.jointNames = {"root"};
+             me.inverseBindMatrices = {QMatrix4x4()};
+             me.joints.assign(3, {0, 0, 0, 0});
+             me.weights.assign(3, {1, 0, 0, 0});
+             me.joints[1][1] = 5;
+             me.weights[1] = {0.5f, 0.5f, 0, 0};
+         }},
+        {"shape of the wrong size", [](ModelData& m) { m.meshes[0].blendShapes.push_back({"s", {{0, 0, 0}}, {}}); }},
+        {"keys out of order",
+         [](ModelData& m) {
+             m.clips.push_back({"c", 1, {{"root", {{1, {}}, {0.5f, {}}}, {}, {}}}, {}});
+         }},
+    };
+    for (const auto& c : cases) {
+        ModelData m = triangle();
+        c.spoil(m);
+        EXPECT_THROW(validateModel(m), ImportError) << c.what;
+    }
+}
+
+TEST(ModelStream, SkinWeightsAreNormalised)
+{
+    ModelData m = triangle();
+    auto& me = m.meshes[0];
+    me.jointNames = {"root"};
+    me.inverseBindMatrices = {QMatrix4x4()};
+    me.joints.assign(3, {0, 0, 0, 0});
+    me.weights = {{2, 2, 0, 0}, {0, 0, 0, 0}, {0.5f, 0, 0, 0}};
+    validateModel(m);
+    EXPECT_FLOAT_EQ(me.weights[0].x(), 0.5f);
+    EXPECT_FLOAT_EQ(me.weights[1].x(), 1.f);
+    EXPECT_FLOAT_EQ(me.weights[2].x(), 1.f);
+}

@@ -1,0 +1,95 @@
+// Needs an OpenGL context: run under a display (Xvfb in the test script).
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderView.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+MeshPtr square()
+{
+    auto m = std::make_shared<MeshData>();
+    m->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+    m->normals.assign(4, QVector3D(0, 0, 1));
+    m->indices = {0, 1, 2, 0, 2, 3};
+    m->subMeshes = {{0, 6, 0}};
+    m->blendShapes.push_back({"up", std::vector<QVector3D>(4, QVector3D(0, 0.5f, 0)), {}});
+    return m;
+}
+
+struct Stage {
+    GpuContext gpu;
+    Renderer renderer{gpu};
+    Node scene{"scene"};
+    Camera* camera;
+    SkinnedMeshRenderer* mesh;
+    RenderTarget target{QSize(64, 64), 4};
+
+    explicit Stage(QVector4D colour)
+    {
+        auto material = std::make_shared<Material>();
+        material->set(prop::Color, colour);
+        material->set(prop::Outline, 0.f);
+        mesh = &scene.addChild("square").add<SkinnedMeshRenderer>(square(), std::vector<MaterialPtr>{material});
+        Node& eye = scene.addChild("camera");
+        eye.setLocalPosition({0, 0, 3});
+        camera = &eye.add<Camera>();
+        camera->projection = Camera::Projection::Orthographic;
+        camera->orthographicSize = 1;
+    }
+    QImage draw()
+    {
+        renderer.render(*camera, scene, target);
+        return target.readBack();
+    }
+};
+} // namespace
+
+TEST(Render, DrawsOnATransparentBackgroundTopRowFirst)
+{
+    Stage s({1, 0, 0, 1});
+    QImage first = s.draw();
+    ASSERT_EQ(first.size(), QSize(64, 64));
+    EXPECT_EQ(qAlpha(first.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(first.pixel(32, 32)), 255);
+    EXPECT_GT(qRed(first.pixel(32, 32)), 200);
+    EXPECT_LT(qGreen(first.pixel(32, 32)), 60);
+    // Raising the square with its shape fills the top rows of the picture, not the bottom ones.
+    s.mesh->setBlendShapeWeight("up", 1);
+    QImage raised = s.draw();
+    EXPECT_EQ(qAlpha(raised.pixel(32, 10)), 255);
+    EXPECT_EQ(qAlpha(raised.pixel(32, 54)), 0);
+}
+
+TEST(Render, HalfTransparentMaterialsComeBackWithStraightAlpha)
+{
+    Stage s({0, 0, 1, 0.5f});
+    s.mesh->ownMaterial().set(prop::Surface, int(Material::Surface::Transparent));
+    const QImage picture = s.draw();
+    const QRgb centre = picture.pixel(32, 32);
+    EXPECT_NEAR(qAlpha(centre), 128, 2);
+    EXPECT_GT(qBlue(centre), 200);
+}
+
+TEST(Render, ViewFollowsItsTarget)
+{
+    Stage s({1, 1, 1, 1});
+    RenderView view;
+    int changes = 0;
+    QObject::connect(&view, &RenderView::targetChanged, [&] { ++changes; });
+    view.setTarget(&s.target);
+    view.setTarget(&s.target);
+    EXPECT_EQ(changes, 1);
+    EXPECT_NE(s.target.textureId(), 0u);
+}
+
+int main(int argc, char** argv)
+{
+    prepareApplicationForRendering();
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
