@@ -19,6 +19,9 @@ public:
     QString vrcId;
     QString vrcPassword;
     QString vrcEmail;
+    /// The member's profile photo, as the file cache reads it.
+    QString profileThumbnailUrl;
+    QString profileThumbnailUpdatedTime;
 
     bool IsLogin() const { return !accessToken.isEmpty(); }
     /// Keeps the member id and both tokens enciphered, also in the player preferences.
