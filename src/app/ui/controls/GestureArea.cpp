@@ -145,6 +145,14 @@ void GestureArea::mouseReleaseEvent(QMouseEvent* e)
     release(e->position());
 }
 
+void GestureArea::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // A second press soon after the first: counted by the tap rule, not by the platform's.
+    if (!m_Pressed)
+        mousePressEvent(e);
+    e->accept();
+}
+
 void GestureArea::mouseUngrabEvent()
 {
     cancel();

@@ -47,6 +47,9 @@ void PullRefreshControl::OnBeginDrag()
 void PullRefreshControl::OnEndDrag()
 {
     m_IsDragging = false;
+    // Judged where the finger left the list: the list may spring back before it reports again.
+    if (m_HasStart)
+        OnValueChanged(m_LastPosition);
 }
 
 void PullRefreshControl::OnValueChanged(double contentY)
@@ -55,6 +58,7 @@ void PullRefreshControl::OnValueChanged(double contentY)
         m_InitialPosition = contentY;
         m_HasStart = true;
     }
+    m_LastPosition = contentY;
     // How far the list is pulled down past its start.
     const double distance = m_InitialPosition - contentY;
     if (distance < 0)

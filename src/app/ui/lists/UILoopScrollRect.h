@@ -64,6 +64,7 @@ private:
     void showIcon(bool on);
     bool m_HasStart = false;
     double m_InitialPosition = 0.0;
+    double m_LastPosition = 0.0;
     bool m_IsPulled = false;
     bool m_IsRefreshing = false;
     bool m_IsDragging = false;

@@ -29,6 +29,7 @@ void UIDropDownOptionButton::SetContent(int id, const QString& content, bool sel
     m_Index = id;
     SetMainIcon(icon);
     SetSelected(selected);
+    emit stateChanged();
 }
 
 void UIDropDownOptionButton::SetMainIcon(const QString& icon)

@@ -25,6 +25,7 @@ class UIDropDownOptionButton : public UIBase {
     UI_CONTROL(ControlState, m_CheckIcon)
     UI_CONTROL(ButtonState, m_SettingButton)
     Q_PROPERTY(int m_Type READ m_Type CONSTANT)
+    Q_PROPERTY(int m_Index MEMBER m_Index NOTIFY stateChanged)
 public:
     /// Rows of this type show but never react (headings).
     static constexpr int InertType = 2;

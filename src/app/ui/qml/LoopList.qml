@@ -6,11 +6,11 @@ import Quibix
 // for a refresh and holds the list open with a loading icon until the screen is done.
 ListView {
     id: view
-    required property UILoopScrollRect adapter
+    required property UILoopScrollRect adapter  // may arrive a moment after the list is made
     /// The layout of one cell; it gets the cell's state in its `cell` property.
     property Component cellLayout
-    readonly property PullRefreshControl pull: adapter.pullRefresh
-    model: adapter.model
+    readonly property PullRefreshControl pull: adapter ? adapter.pullRefresh : null
+    model: adapter ? adapter.model : null
     reuseItems: true
     clip: true
     spacing: Theme.s8
@@ -31,7 +31,7 @@ ListView {
         width: ListView.view ? ListView.view.width : 0
         sourceComponent: view.cellLayout
         Component.onCompleted: cellObject = view.adapter.acquire(index)
-        Component.onDestruction: view.adapter.release(cellObject)
+        Component.onDestruction: if (view.adapter) view.adapter.release(cellObject)
         ListView.onPooled: { view.adapter.release(cellObject); cellObject = null }
         ListView.onReused: cellObject = view.adapter.acquire(index)
         onLoaded: item.cell = Qt.binding(() => host.cellObject)
