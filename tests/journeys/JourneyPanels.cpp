@@ -18,7 +18,7 @@ void fillRow(QObject* cell, int index, const QString& kind)
 {
     auto* row = static_cast<RowCell*>(cell);
     row->m_Name.setText(kind + QStringLiteral(" #%1").arg(index + 1));
-    row->m_Detail.setText(TextConst::StickersOrderNumber().arg(1000 + index));
+    row->m_Detail.setText(TextConst::Format(TextConst::StickersOrderNumber(), {QString::number(1000 + index)}));
     row->m_Thumbnail.setArt(index % 3 == 2 ? QStringLiteral("mochi-surprised") : QStringLiteral("mochi-wave"));
     row->EnableCheckmark(index % 4 == 0);
 }

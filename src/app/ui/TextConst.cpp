@@ -44,3 +44,23 @@ QStringList TextConst::allKeys()
 #undef TEXT_KEY
     };
 }
+
+QString TextConst::Format(QString format, const QStringList& args)
+{
+    // One pass from the left, so that an argument holding "{1}" is never filled again.
+    QString out;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const qsizetype close = format.indexOf(QLatin1Char('}'), i);
+        if (format.at(i) == QLatin1Char('{') && close > i + 1) {
+            bool ok = false;
+            const int n = QStringView(format).mid(i + 1, close - i - 1).toInt(&ok);
+            if (ok && n >= 0 && n < args.size()) {
+                out += args.at(n);
+                i = close;
+                continue;
+            }
+        }
+        out += format.at(i);
+    }
+    return out;
+}

@@ -3,6 +3,7 @@
 // language, on every call: nothing is cached, so a read after a language switch is in the
 // new language.
 #include <QString>
+#include <QStringList>
 
 class TextConst {
 public:
@@ -15,6 +16,8 @@ public:
     static QString GetAuthStatusText(int authStatus);
     /// The cache name of the thumbnail of one sticker of an order.
     static QString StickerOrderThumbnailName(const QString& name, const QString& stickerId, int orderType);
+    /// Fills the composite-format placeholders {0}, {1}, ... of a catalogue text.
+    static QString Format(QString format, const QStringList& args);
     /// The message that goes with a shared file.
     static inline const QString ShareText;
 

@@ -97,6 +97,12 @@ TEST(Localisation, MissingKeysFallBackAndThenFailVisibly)
     EXPECT_NE(TextConst::StickersCreditTitle(), QStringLiteral("GetLocaleText(StickersCreditTitle) FAIL"));
 }
 
+TEST(Localisation, FormatFillsPlaceholdersOnce)
+{
+    EXPECT_EQ(TextConst::Format("{1} of {0}", {"8", "{0}"}), QStringLiteral("{0} of 8"));
+    EXPECT_EQ(TextConst::Format("{2} stays", {"a"}), QStringLiteral("{2} stays"));
+}
+
 TEST(Localisation, StickerOrderThumbnailNames)
 {
     EXPECT_EQ(TextConst::StickerOrderThumbnailName("abc", "12", 1), QStringLiteral("abc_12"));

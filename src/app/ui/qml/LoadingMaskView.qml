@@ -37,7 +37,7 @@ Item {
         objectName: root.mask.m_TextRoot.visible ? "m_TextRoot" : "m_NormalRoot"
         visible: root.mask.shown && (root.mask.m_NormalRoot.visible || root.mask.m_TextRoot.visible)
         anchors.centerIn: parent
-        width: Math.max(120, Math.min(root.width - 2 * Theme.margin, texts.implicitWidth + 48))
+        width: root.mask.m_TextRoot.visible ? Math.min(root.width - 2 * Theme.margin, 280) : 120
         height: column.implicitHeight + 40
         radius: Theme.radiusCard
         color: Theme.card
