@@ -153,13 +153,3 @@ QString LocaleUtility::GetCurFontAssset(int idx)
         throw std::runtime_error(("font " + family + " is not installed").toStdString());
     return family;
 }
-
-QString LocaleUtility::GetErrorText(const QString& errId)
-{
-    return GetLocaleText(errId, false);
-}
-
-QString LocaleUtility::GetResourceText(const QString& resId, const QString& kind)
-{
-    return GetLocaleText(kind + QLatin1Char('_') + resId, false);
-}
