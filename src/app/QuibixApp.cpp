@@ -205,3 +205,29 @@ int QuibixApp::GetLocale() const
 {
     return LocaleUtility::GetCurLocaleId();
 }
+
+// ---- status polls ---------------------------------------------------------------
+
+void QuibixApp::StartCheckMetaStatus()
+{
+    if (!mStartCheckMetaStatus)
+        mCheckMetaStatusStartTime = m_Loop->time();
+    mStartCheckMetaStatus = true;
+}
+
+void QuibixApp::StopCheckMetaStatue()
+{
+    mStartCheckMetaStatus = false;
+}
+
+void QuibixApp::StartProductionProgressStatus()
+{
+    if (!mStartCampaignProgressStatus)
+        mCheckCampaignProgressStartTime = m_Loop->time();
+    mStartCampaignProgressStatus = true;
+}
+
+void QuibixApp::StopProductionProgressStatus()
+{
+    mStartCampaignProgressStatus = false;
+}

@@ -162,6 +162,18 @@ public:
     // ---- language -----------------------------------------------------------
     int GetLocale() const;
 
+    // ---- the two status polls (armed and disarmed by the user store) --------------
+    /// Arms the selfie-avatar status poll; an armed poll keeps its running interval.
+    void StartCheckMetaStatus();
+    void StopCheckMetaStatue();
+    /// Arms the AI-card progress poll; an armed poll keeps its running interval.
+    void StartProductionProgressStatus();
+    void StopProductionProgressStatus();
+    bool mStartCheckMetaStatus = false;
+    double mCheckMetaStatusStartTime = 0.0; ///< seconds of the loop's clock
+    bool mStartCampaignProgressStatus = false;
+    double mCheckCampaignProgressStartTime = 0.0;
+
 private:
     template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }
     void makeManagers(const AppEnvironment& env);

@@ -4,6 +4,7 @@ list(APPEND QUIBIX_SOURCES
   app/AppArguments.cpp
   app/AppLogger.cpp
   app/AppWindow.cpp
+  app/CSVReader.cpp
   app/FirebaseManager.h
   app/PlayerPrefs.cpp
   app/QuibixApp.cpp
