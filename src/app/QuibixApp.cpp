@@ -7,6 +7,9 @@
 #include "app/avatar/AvatarAppearanceManager.h"
 #include "app/avatar/AvatarManager.h"
 #include "app/files/FileManager.h"
+#include "app/net/API.h"
+#include "app/net/ApiClient.h"
+#include "app/net/ServerLogDestination.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/LocaleManager.h"
@@ -56,12 +59,17 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     m_Loop->setFrameRate(30);
     engine::setUnobservedFailureHook(&QuibixApp::routeUnobservedFailure);
     makeManagers(env);
+    m_Api = std::make_unique<ApiClient>(*this);
+    m_ServerLog = std::make_unique<ServerLogDestination>();
+    AppLogger::addDestination(m_ServerLog.get());
     m_Loop->addUpdate([] { OnUpdate.raise(); });
     OnFocus.raise(true);
 }
 
 QuibixApp::~QuibixApp()
 {
+    AppLogger::removeDestination(m_ServerLog.get());
+    m_Api.reset();
     m_EditManager->OnDestroy();
     m_UiManager->disposeAll();
     m_Loop->stop();
@@ -199,6 +207,20 @@ void QuibixApp::EnableLoadingText(bool value, const QString& main, const QString
         m_UiManager->loadingMask()->EnableTextRoot(true, main, sub);
     else
         m_UiManager->loadingMask()->setEnabled(false);
+}
+
+QCoro::Task<> QuibixApp::Logout()
+{
+    engine::forget(API::Logout());
+    try {
+        m_LoginManager->Logout();
+    } catch (...) {
+        // The user data go all the same: a stuck provider must not keep the user signed in.
+        AppLogger::LogException(LogLevel::WARNING, std::current_exception());
+    }
+    co_await m_UserData->ClearUserData();
+    userInfoUpdateEvent.raise();
+    userLoginStateUpdateEvent.raise(false);
 }
 
 int QuibixApp::GetLocale() const

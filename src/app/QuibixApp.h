@@ -36,6 +36,8 @@ class UserDataSO;
 struct Settings;
 
 class UIDialog;
+class ApiClient;
+class ServerLogDestination;
 
 /// What the controller is started with: everything outside that it depends on.
 struct AppEnvironment {
@@ -101,6 +103,8 @@ public:
     LocaleManager& localeManager() const { return *m_LocaleManager; }
     TelecomManager& telecomManager() const { return *m_TelecomManager; }
     AvatarAppearanceManager& avatarAppearanceManager() const { return *m_AvatarAppearanceManager; }
+    /// The back-end client's state (the API facade reaches it through the controller).
+    ApiClient& api() const { return *m_Api; }
     QString Key_Invoice() const;
     QString Key_Avatar() const;
 
@@ -159,6 +163,11 @@ public:
     void setDialogHold(bool hold);
     bool isDialogCatche() const { return m_IsDialogCatche; }
 
+    // ---- signing out ----------------------------------------------------------
+    /// Posts the log-out in the background (with the old token), signs out of the provider,
+    /// clears the user store, then raises the user-info and login-state (false) events.
+    QCoro::Task<> Logout();
+
     // ---- language -----------------------------------------------------------
     int GetLocale() const;
 
@@ -197,6 +206,8 @@ private:
     std::unique_ptr<AvatarAppearanceManager> m_AvatarAppearanceManager;
     std::unique_ptr<AppDataSO> m_AppData;
     std::unique_ptr<UserDataSO> m_UserData;
+    std::unique_ptr<ApiClient> m_Api;
+    std::unique_ptr<ServerLogDestination> m_ServerLog;
     std::any m_TempDialogData;
     bool m_IsDialogCatche = false;
 };

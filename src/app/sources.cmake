@@ -5,6 +5,7 @@ list(APPEND QUIBIX_SOURCES
   app/AppLogger.cpp
   app/AppWindow.cpp
   app/CSVReader.cpp
+  app/ExternalToolWrapper.h
   app/FirebaseManager.h
   app/PlayerPrefs.cpp
   app/QuibixApp.cpp
@@ -12,8 +13,35 @@ list(APPEND QUIBIX_SOURCES
   app/avatar/AvatarAppearanceManager.h
   app/avatar/AvatarManager.h
   app/files/FileManager.h
+  app/net/ApiClient.cpp
+  app/net/API_Avatars.cpp
+  app/net/API_Coupons.cpp
+  app/net/API_Events.cpp
+  app/net/API_Friends.cpp
+  app/net/API_IPStore.cpp
+  app/net/API_Member.cpp
+  app/net/API_MetaAvatars.cpp
+  app/net/API_Notifications.cpp
+  app/net/API_Resources.cpp
+  app/net/API_Stickers.cpp
+  app/net/ApiCallback.cpp
+  app/net/ServerLogDestination.cpp
+  app/net/ServerLogDestination.h
+  app/records/AES.cpp
+  app/records/Appearance.cpp
+  app/records/Avatars.cpp
+  app/records/Catalogue.cpp
+  app/records/Commerce.cpp
+  app/records/DefaultAvatars.cpp
+  app/records/Giphy.cpp
+  app/records/ModelInterfaces.cpp
+  app/records/RequestBodies.cpp
+  app/records/Responses.cpp
+  app/records/Social.cpp
+  app/records/StageCatalogue.cpp
+  app/records/StickerOrders.cpp
   app/store/AppDataSO.h
-  app/store/UserDataSO.h
+  app/store/UserDataSO.cpp
   app/ui/ImageProviders.cpp
   app/ui/LocaleManager.cpp
   app/ui/LocaleUtility.cpp

@@ -1,12 +1,31 @@
 #pragma once
 // The signed-in user's state and every user-side operation against the back end.
+#include <QCoroTask>
+#include <QString>
 
 class QuibixApp;
+struct LoginResponse;
 
 class UserDataSO {
 public:
     explicit UserDataSO(QuibixApp& app) : app(app) {}
 
+    /// The signed-in member; empty when signed out.
+    QString memberId;
+    /// The tokens, enciphered with the member cipher; empty when signed out.
+    QString accessToken;
+    QString refreshToken;
+    /// The user's scan platform account, in plain text.
+    QString vrcId;
+    QString vrcPassword;
+    QString vrcEmail;
+
+    bool IsLogin() const { return !accessToken.isEmpty(); }
+    /// Keeps the member id and both tokens enciphered, also in the player preferences.
+    void SetUserToken(const LoginResponse* response);
+    /// Signs the store out: every user field, list and stored preference goes.
+    QCoro::Task<> ClearUserData();
+
 private:
-    [[maybe_unused]] QuibixApp& app;
+    QuibixApp& app;
 };

@@ -74,3 +74,13 @@ QString LocaleUtility::GetLocaleText(const QString& key, bool showTip)
         return *it;
     return showTip ? QStringLiteral("GetLocaleText(%1) FAIL").arg(key) : QString();
 }
+
+QString LocaleUtility::GetErrorText(const QString& errId)
+{
+    return GetLocaleText(errId, false);
+}
+
+QString LocaleUtility::GetResourceText(const QString& resId, const QString& kind)
+{
+    return GetLocaleText(kind + QLatin1Char('_') + resId, false);
+}

@@ -1,0 +1,5 @@
+#include "app/records/Giphy.h"
+
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(GiphyAPIResponse);
