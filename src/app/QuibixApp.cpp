@@ -63,6 +63,7 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
 QuibixApp::~QuibixApp()
 {
     m_EditManager->OnDestroy();
+    FileManager::DeleteAllTemp();
     m_UiManager->disposeAll();
     m_Loop->stop();
     m_Loop->cancelAll();

@@ -10,7 +10,13 @@ list(APPEND QUIBIX_SOURCES
   app/Settings.cpp
   app/avatar/AvatarAppearanceManager.h
   app/avatar/AvatarManager.h
-  app/files/FileManager.h
+  app/files/FileManager.cpp
+  app/files/FileManager_Loads.cpp
+  app/files/FileManager_Media.cpp
+  app/files/FileManager_Profile.cpp
+  app/files/FileManager_Saved.cpp
+  app/files/FileManager_Transfer.cpp
+  app/files/ZipUtils.cpp
   app/store/AppDataSO.h
   app/store/UserDataSO.h
   app/ui/ImageProviders.cpp
