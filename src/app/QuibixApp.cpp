@@ -71,6 +71,7 @@ QuibixApp::~QuibixApp()
     AppLogger::removeDestination(m_ServerLog.get());
     m_Api.reset();
     m_EditManager->OnDestroy();
+    FileManager::DeleteAllTemp();
     m_UiManager->disposeAll();
     m_Loop->stop();
     m_Loop->cancelAll();

@@ -40,6 +40,13 @@ list(APPEND QUIBIX_SOURCES
   app/records/Social.cpp
   app/records/StageCatalogue.cpp
   app/records/StickerOrders.cpp
+  app/files/FileManager.cpp
+  app/files/FileManager_Loads.cpp
+  app/files/FileManager_Media.cpp
+  app/files/FileManager_Profile.cpp
+  app/files/FileManager_Saved.cpp
+  app/files/FileManager_Transfer.cpp
+  app/files/ZipUtils.cpp
   app/store/AppDataSO.h
   app/store/UserDataSO.cpp
   app/ui/ImageProviders.cpp

@@ -4,9 +4,14 @@
 
 class QuibixApp;
 
+/// Where the basic data came from: the packaged catalogue or the server.
+enum class AppDataSource { Local = 0, Remote = 1 };
+
 class AppDataSO {
 public:
     explicit AppDataSO(QuibixApp& app) : app(app) {}
+
+    AppDataSource source = AppDataSource::Local;
 
 private:
     [[maybe_unused]] QuibixApp& app;

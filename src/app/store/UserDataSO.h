@@ -25,6 +25,8 @@ public:
     void SetUserToken(const LoginResponse* response);
     /// Signs the store out: every user field, list and stored preference goes.
     QCoro::Task<> ClearUserData();
+    QString profileThumbnailUrl;
+    QString profileThumbnailUpdatedTime;
 
 private:
     QuibixApp& app;

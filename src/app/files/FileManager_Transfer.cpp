@@ -1,0 +1,165 @@
+// Plain transfers to absolute addresses: no bearer header, no retry, no dialog.
+#include "app/AppLogger.h"
+#include "app/files/FileManager.h"
+#include "app/files/FileManagerState.h"
+
+#include <QCoroNetworkReply>
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QSaveFile>
+
+namespace {
+/// Addresses come from outside: only the web's own schemes, never local files.
+QUrl checkedUrl(const QString& url)
+{
+    const QUrl u(url, QUrl::StrictMode);
+    const QString scheme = u.scheme().toLower();
+    if (!u.isValid() || u.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        throw std::invalid_argument(QStringLiteral("refused address \"%1\"").arg(url).toStdString());
+    return u;
+}
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply* r) const { r->deleteLater(); }
+};
+using Reply = std::unique_ptr<QNetworkReply, ReplyDeleter>;
+
+/// What the server said; a reply that failed before any body is closed.
+QByteArray bodyOf(QNetworkReply& reply)
+{
+    return reply.isOpen() ? reply.readAll() : QByteArray();
+}
+
+int statusOf(const QNetworkReply& reply)
+{
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+bool succeeded(const QNetworkReply& reply)
+{
+    const int status = statusOf(reply);
+    return reply.error() == QNetworkReply::NoError && status >= 200 && status < 300;
+}
+
+/// A body cut short arrives with status 200 and an error set, so both are tested.
+void throwUnlessSucceeded(const QNetworkReply& reply, const QByteArray& responseText, std::chrono::milliseconds timeout)
+{
+    if (succeeded(reply))
+        return;
+    // The transfer timeout surfaces as a cancellation; nothing else here cancels a request.
+    const QString error = reply.error() == QNetworkReply::OperationCanceledError
+                              ? QStringLiteral("no byte moved for %1 ms").arg(timeout.count())
+                              : reply.errorString();
+    throw TransferError(QStringLiteral("%1: %2").arg(reply.url().toString(QUrl::RemoveQuery), error), statusOf(reply),
+                        QString::fromUtf8(responseText));
+}
+} // namespace
+
+void FileManager::setTransferTimeout(std::chrono::milliseconds timeout)
+{
+    state().transferTimeout = timeout;
+}
+
+namespace {
+QNetworkRequest makeRequest(const QUrl& url, std::chrono::milliseconds timeout)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(timeout.count()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    return request;
+}
+} // namespace
+
+QCoro::Task<QByteArray> FileManager::DownloadData(QString url)
+{
+    const auto timeout = state().transferTimeout;
+    QNetworkRequest request = makeRequest(checkedUrl(url), timeout);
+    request.setRawHeader("Cache-Control", "no-store");
+    Reply reply(network().get(request));
+    co_await reply.get();
+    const QByteArray body = bodyOf(*reply);
+    throwUnlessSucceeded(*reply, body, timeout);
+    co_return body;
+}
+
+QCoro::Task<> FileManager::DownloadFile(QString url, QString outputPath, QString updatedTime)
+{
+    const auto timeout = state().transferTimeout;
+    QNetworkRequest request = makeRequest(checkedUrl(url), timeout);
+    request.setRawHeader("Cache-Control", "no-store");
+    if (!QDir().mkpath(QFileInfo(outputPath).absolutePath()))
+        throw std::runtime_error(QStringLiteral("cannot create the folder of %1").arg(outputPath).toStdString());
+    // The body goes to a copy beside the file, renamed into place only once it arrived whole.
+    QSaveFile file(outputPath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(outputPath, file.errorString()).toStdString());
+    Reply reply(network().get(request));
+    QByteArray errorBody;
+    QString writeError;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&, r = reply.get()] {
+        const QByteArray chunk = r->readAll();
+        if (statusOf(*r) < 200 || statusOf(*r) >= 300) {
+            errorBody += chunk.left(64 * 1024 - errorBody.size());
+        } else if (writeError.isEmpty() && file.write(chunk) != chunk.size()) {
+            writeError = file.errorString();
+            r->abort();
+        }
+    });
+    co_await reply.get();
+    QObject::disconnect(reply.get(), &QNetworkReply::readyRead, nullptr, nullptr);
+    if (!writeError.isEmpty()) {
+        file.cancelWriting();
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(outputPath, writeError).toStdString());
+    }
+    if (!succeeded(*reply)) {
+        file.cancelWriting();
+        throwUnlessSucceeded(*reply, errorBody, timeout);
+    }
+    if (!file.commit())
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(outputPath, file.errorString()).toStdString());
+    co_await SaveFileUpdatedTime(outputPath, updatedTime);
+}
+
+QCoro::Task<QImage> FileManager::DownloadImage(QString url)
+{
+    co_return DecodePicture(co_await DownloadData(url));
+}
+
+namespace {
+/// Sends a PUT and fails unless the server took it; the answer's body is not read.
+QCoro::Task<> sendPut(QNetworkAccessManager* network, QNetworkRequest request, QByteArray body,
+                      std::chrono::milliseconds timeout)
+{
+    Reply reply(network->put(request, body));
+    co_await reply.get();
+    throwUnlessSucceeded(*reply, bodyOf(*reply), timeout);
+}
+} // namespace
+
+QCoro::Task<> FileManager::UploadImage(QString url, QImage texture)
+{
+    const auto timeout = state().transferTimeout;
+    QNetworkRequest request = makeRequest(checkedUrl(url), timeout);
+    request.setRawHeader("Cache-Control", "no-store");
+    request.setRawHeader("Content-Type", "image/png");
+    co_await sendPut(&network(), request, EncodePng(texture), timeout);
+}
+
+QCoro::Task<bool> FileManager::UploadImageLimitSize(QString url, QImage texture)
+{
+    if (url.isEmpty())
+        co_return false;
+    try {
+        const auto timeout = state().transferTimeout;
+        QNetworkRequest request = makeRequest(checkedUrl(url), timeout);
+        request.setRawHeader("Content-Type", "image/jpeg");
+        // The signed address accepts objects of 0 to 5 MiB only.
+        request.setRawHeader("X-Goog-Content-Length-Range", "0,5242880");
+        co_await sendPut(&network(), request, EncodeJpg(texture), timeout);
+        co_return true;
+    } catch (...) {
+        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
+        co_return false;
+    }
+}

@@ -1,0 +1,218 @@
+// Downloads and uploads against a server on the loopback address, and the loads built on them.
+#include "FilesTestKit.h"
+#include "app/files/FileManager.h"
+#include "app/store/AppDataSO.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+using FM = FileManager;
+
+std::string pngBytes(int w = 4, int h = 4)
+{
+    const QByteArray png = FM::EncodePng(testPicture(w, h));
+    return png.toStdString();
+}
+
+QByteArray readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class TransferTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto& s = server.server;
+        s.Get("/file", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content(std::string(5000, 'v'), "application/octet-stream");
+        });
+        s.Get("/picture", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content(pngBytes(6, 3), "image/png");
+        });
+        s.Get("/html", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content("<html>sorry</html>", "image/png");
+        });
+        s.Get("/cut", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content_provider(5000, "application/octet-stream",
+                                     [](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset > 0)
+                                             return false; // the connection drops midway
+                                         sink.write(std::string(1000, 'c').data(), 1000);
+                                         return true;
+                                     });
+        });
+        s.Get("/stall", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content_provider(5000, "application/octet-stream",
+                                     [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset > 0) {
+                                             server.waitForRelease();
+                                             return false;
+                                         }
+                                         sink.write(std::string(10, 's').data(), 10);
+                                         return true;
+                                     });
+        });
+        s.Get("/missing", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.status = 404;
+            res.set_content("no such object", "text/plain");
+        });
+        s.Put("/upload", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.status = 200;
+        });
+        s.Put("/denied", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.status = 403;
+            res.set_content("signature expired", "text/plain");
+        });
+        server.start();
+    }
+
+    TestServer server; // outlives the app, whose network access holds connections to it
+    TestApp t;
+    RecordingLog log;
+};
+
+TEST_F(TransferTest, ADownloadedFileIsStampedAndEveryGetAsksForNoStore)
+{
+    const QString path = FM::RootFolder() + "/Avatar/v/a/r.vrc";
+    awaitReal(t, FM::DownloadFile(server.url("/file"), path, "t1"));
+    EXPECT_EQ(readText(path).size(), 5000);
+    EXPECT_EQ(readText(FM::StampPath(path)), "t1");
+    EXPECT_FALSE(FM::IsFileNeedDownload(path, "t1"));
+
+    const QString plain = FM::Path_Gif() + "/1.gif";
+    awaitReal(t, FM::DownloadFile(server.url("/file"), plain, ""));
+    EXPECT_FALSE(QFileInfo::exists(FM::StampPath(plain)));
+
+    for (const auto& req : server.seen()) {
+        EXPECT_EQ(req.get_header_value("Cache-Control"), "no-store");
+        EXPECT_FALSE(req.has_header("Authorization-Quibix"));
+    }
+}
+
+TEST_F(TransferTest, ACutOrFailedDownloadNeverCountsAsFresh)
+{
+    const QString path = FM::Path_MetaAvatarCommonDir() + "/outfits/o1.zip";
+    awaitReal(t, FM::DownloadFile(server.url("/file"), path, "t1"));
+
+    for (const char* route : {"/cut", "/missing"}) {
+        EXPECT_THROW(awaitReal(t, FM::DownloadFile(server.url(route), path, "t2")), TransferError) << route;
+        EXPECT_TRUE(FM::IsFileNeedDownload(path, "t2"));
+        EXPECT_EQ(readText(path).size(), 5000) << "the earlier file stays whole";
+        EXPECT_FALSE(FM::IsFileNeedDownload(path, "t1"));
+    }
+    const QString fresh = FM::Path_Music() + "/2.mp3";
+    EXPECT_THROW(awaitReal(t, FM::DownloadFile(server.url("/cut"), fresh, "t1")), TransferError);
+    EXPECT_FALSE(QFileInfo::exists(fresh));
+    EXPECT_EQ(QDir(FM::Path_Music()).entryList(QDir::Files).size(), 0) << "no partial copy is left";
+
+    try {
+        awaitReal(t, FM::DownloadData(server.url("/missing")));
+        ADD_FAILURE() << "an error status must fail";
+    } catch (const TransferError& e) {
+        EXPECT_EQ(e.statusCode(), 404);
+        EXPECT_EQ(e.responseText(), "no such object");
+    }
+}
+
+TEST_F(TransferTest, ATransferThatStallsFails)
+{
+    FM::setTransferTimeout(std::chrono::milliseconds(300));
+    EXPECT_THROW(awaitReal(t, FM::DownloadData(server.url("/stall"))), TransferError);
+    server.release();
+}
+
+TEST_F(TransferTest, OnlyWebAddressesAreFetched)
+{
+    QFile secret(FM::Path_User() + "/secret.txt");
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("x");
+    secret.close();
+    for (const QString& url : {QUrl::fromLocalFile(secret.fileName()).toString(), QStringLiteral("ftp://127.0.0.1/a"),
+                               QStringLiteral("qrc:/texts/en.json"), QStringLiteral("")})
+        EXPECT_THROW(awaitReal(t, FM::DownloadData(url)), std::invalid_argument) << url.toStdString();
+}
+
+TEST_F(TransferTest, UploadsSendTheirPictureAndHeaders)
+{
+    awaitReal(t, FM::UploadImage(server.url("/upload"), testPicture()));
+    EXPECT_TRUE(awaitReal(t, FM::UploadImageLimitSize(server.url("/upload"), testPicture())));
+    const auto seen = server.seen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].get_header_value("Content-Type"), "image/png");
+    EXPECT_EQ(seen[0].get_header_value("Cache-Control"), "no-store");
+    EXPECT_EQ(QImage::fromData(QByteArray::fromStdString(seen[0].body)).size(), QSize(4, 4));
+    EXPECT_EQ(seen[1].get_header_value("Content-Type"), "image/jpeg");
+    EXPECT_EQ(seen[1].get_header_value("X-Goog-Content-Length-Range"), "0,5242880");
+    EXPECT_FALSE(seen[1].has_header("Cache-Control"));
+
+    EXPECT_THROW(awaitReal(t, FM::UploadImage(server.url("/denied"), testPicture())), TransferError);
+    EXPECT_FALSE(awaitReal(t, FM::UploadImageLimitSize(server.url("/denied"), testPicture())));
+    EXPECT_TRUE(log.has(LogLevel::CRITICAL, "signature") || log.has(LogLevel::CRITICAL, "denied"));
+    log.lines.clear();
+    EXPECT_FALSE(awaitReal(t, FM::UploadImageLimitSize("", testPicture())));
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(server.seen().size(), 4u);
+}
+
+TEST_F(TransferTest, ThumbnailsComeFromMemoryFileOrNetwork)
+{
+    using T = FM::ThumbnailType;
+    const QImage first = awaitReal(t, FM::LoadThumbnail(T::Sticker, "5", server.url("/picture"), "t1", "_a", true));
+    EXPECT_EQ(first.size(), QSize(6, 3));
+    const QString file = FM::GetThumbnailPath(T::Sticker, "5", "_a");
+    EXPECT_EQ(readText(FM::StampPath(file)), "t1");
+    EXPECT_FALSE(FM::thumbnailTextureTemps(T::Sticker).value("5_a").isNull());
+
+    // From memory, then from the file once memory is freed: no further request.
+    awaitReal(t, FM::LoadThumbnail(T::Sticker, "5", server.url("/picture"), "t1", "_a", true));
+    FM::ReleaseTexutureRes(T::Sticker);
+    EXPECT_TRUE(FM::thumbnailTextureTemps(T::Sticker).isEmpty());
+    EXPECT_EQ(awaitReal(t, FM::LoadThumbnail(T::Sticker, "5", server.url("/picture"), "t1", "_a", true)).size(),
+              QSize(6, 3));
+    EXPECT_EQ(server.seen().size(), 1u);
+
+    // A body that is no picture: nothing answered, kept or written.
+    EXPECT_TRUE(awaitReal(t, FM::LoadThumbnail(T::Friend, "9", server.url("/html"), "t1", "", true)).isNull());
+    EXPECT_TRUE(FM::thumbnailTextureTemps(T::Friend).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(FM::GetThumbnailPath(T::Friend, "9", "")));
+
+    // A failed request is logged with its address.
+    EXPECT_TRUE(awaitReal(t, FM::LoadThumbnail(T::Friend, "9", server.url("/missing"), "t1", "", true)).isNull());
+    ASSERT_FALSE(log.exceptionKeys.empty());
+    EXPECT_EQ(log.exceptionKeys.back(), CustomKeys({{"url", server.url("/missing")}}));
+}
+
+TEST_F(TransferTest, MediaLoadsKeepWhatTheyFetched)
+{
+    t.app().AppData().source = AppDataSource::Remote;
+    EXPECT_EQ(awaitReal(t, FM::LoadBackground("3", server.url("/picture"), "t1")).size(), QSize(6, 3));
+    EXPECT_EQ(readText(FM::StampPath(FM::GetBackgroundFilePath("3"))), "t1");
+    EXPECT_TRUE(awaitReal(t, FM::LoadBackground("4", server.url("/html"), "t1")).isNull());
+    EXPECT_FALSE(FM::backgroundTemps().contains(server.url("/html")));
+
+    const QImage mark = awaitReal(t, FM::LoadWatermark("8", server.url("/picture"), "t1", WatermarkAlignment{1}));
+    EXPECT_EQ(mark.size(), FM::ScreenSize());
+    EXPECT_EQ(FM::LoadTexture2D(FM::Path_WaterMark() + "/8.png").size(), FM::ScreenSize());
+
+    EXPECT_EQ(awaitReal(t, FM::LoadGif("g1", server.url("/html"))), std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(FM::GetGifFilePath("g1")));
+
+    EXPECT_EQ(awaitReal(t, FM::LoadAICardThumbnail(server.url("/picture"), "c1")).size(), QSize(6, 3));
+    EXPECT_TRUE(QFileInfo::exists(FM::GetAICardThumbnailFilePath("c1")));
+    EXPECT_FALSE(QFileInfo::exists(FM::StampPath(FM::GetAICardThumbnailFilePath("c1"))));
+}
+} // namespace
