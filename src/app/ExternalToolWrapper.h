@@ -13,4 +13,10 @@ public:
         (void)content;
         throw engine::NotBuiltYet("ExternalToolWrapper::SendEmail");
     }
+    /// Hands the support mail about one AI card to the mail app.
+    static void SendAICardConnectEmail(const QString& productCode)
+    {
+        (void)productCode;
+        throw engine::NotBuiltYet("ExternalToolWrapper::SendAICardConnectEmail");
+    }
 };
