@@ -33,7 +33,8 @@ QCoro::Task<> UserDataSO::InitData(QuibixApp* owner)
         LoadLocalData();
         if (IsLogin()) {
             // A token stored before tokens were enciphered is enciphered and written back.
-            for (auto [field, key] : {std::pair{&accessToken, kAccessToken}, std::pair{&refreshToken, kRefreshToken}}) {
+            for (const auto& [field, key] :
+                 {std::pair{&accessToken, kAccessToken}, std::pair{&refreshToken, kRefreshToken}}) {
                 if (AES::DecryptStringcbc(*field, memberId) != *field)
                     continue;
                 *field = AES::EncryptStringcbc(*field, memberId);

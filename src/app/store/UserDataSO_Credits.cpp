@@ -19,6 +19,7 @@ qint64 nowUtc()
 
 QCoro::Task<> UserDataSO::UpdateStickerCredit()
 {
+    const int generation = m_SignInGeneration;
     GetStickerCreditResponse counts;
     try {
         auto res = co_await API::GetStickeCredit();
@@ -28,15 +29,19 @@ QCoro::Task<> UserDataSO::UpdateStickerCredit()
     } catch (...) {
         store::log(LogLevel::CRITICAL, std::current_exception());
     }
-    SetUserStickerCredits(counts);
+    if (generation == m_SignInGeneration)
+        SetUserStickerCredits(counts);
 }
 
 QCoro::Task<> UserDataSO::UpdateStickerCreditGif()
 {
+    const int generation = m_SignInGeneration;
     try {
         auto res = co_await API::GetGifStickerCredit();
         if (!res)
             throw store::NoAnswer("no GIF credits");
+        if (generation != m_SignInGeneration)
+            co_return;
         for (StickerCreditData product : res->products.value_or(std::vector<StickerCreditData>{})) {
             product.stickerType = StickerType::GIF;
             if (product.productName.contains(kFreeProduct, Qt::CaseSensitive)) {

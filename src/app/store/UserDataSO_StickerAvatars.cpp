@@ -30,9 +30,10 @@ QCoro::Task<> UserDataSO::GetGifIpAvatars()
 QCoro::Task<> UserDataSO::reloadIpAvatars(StickerType listType)
 {
     ipAvatarList(listType).clear();
+    const int generation = m_SignInGeneration;
     try {
         auto answer = listType == StickerType::GIF ? co_await API::GetGifIpAvatars() : co_await API::GetIpAvatars();
-        if (!answer)
+        if (!answer || generation != m_SignInGeneration)
             co_return;
         store::stableSort(*answer, [](const AvatarIpData& a, const AvatarIpData& b) { return a.orders < b.orders; });
         // Overlapping reloads each empty the list first; the last answer alone stands.
