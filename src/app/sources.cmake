@@ -12,8 +12,13 @@ list(APPEND QUIBIX_SOURCES
   app/Settings.cpp
   app/avatar/AvatarAppearanceManager.h
   app/avatar/AvatarManager.h
-  app/files/FileManager.h
-  app/net/ApiClient.cpp
+  app/files/FileManager.cpp
+  app/files/FileManager_Loads.cpp
+  app/files/FileManager_Media.cpp
+  app/files/FileManager_Profile.cpp
+  app/files/FileManager_Saved.cpp
+  app/files/FileManager_Transfer.cpp
+  app/files/ZipUtils.cpp
   app/net/API_Avatars.cpp
   app/net/API_Coupons.cpp
   app/net/API_Events.cpp
@@ -25,6 +30,7 @@ list(APPEND QUIBIX_SOURCES
   app/net/API_Resources.cpp
   app/net/API_Stickers.cpp
   app/net/ApiCallback.cpp
+  app/net/ApiClient.cpp
   app/net/ServerLogDestination.cpp
   app/net/ServerLogDestination.h
   app/records/AES.cpp
@@ -40,13 +46,6 @@ list(APPEND QUIBIX_SOURCES
   app/records/Social.cpp
   app/records/StageCatalogue.cpp
   app/records/StickerOrders.cpp
-  app/files/FileManager.cpp
-  app/files/FileManager_Loads.cpp
-  app/files/FileManager_Media.cpp
-  app/files/FileManager_Profile.cpp
-  app/files/FileManager_Saved.cpp
-  app/files/FileManager_Transfer.cpp
-  app/files/ZipUtils.cpp
   app/store/AppDataSO.h
   app/store/AppDataSO.cpp
   app/store/AppDataSO_Catalogues.cpp

@@ -2,9 +2,8 @@
 // Outside test data lives where QUIBIX_TEST_DATA points; without it such tests report themselves skipped.
 #include <QString>
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 namespace testdata {
 inline QString folder()
@@ -14,7 +13,7 @@ inline QString folder()
 }
 } // namespace testdata
 
-#define QUIBIX_REQUIRE_TEST_DATA(var)                                   \
-    const QString var = testdata::folder();                             \
-    if (var.isEmpty())                                                  \
-        GTEST_SKIP() << "QUIBIX_TEST_DATA is not set"
+#define QUIBIX_REQUIRE_TEST_DATA(var)                                                                                  \
+    const QString var = testdata::folder();                                                                            \
+    if (var.isEmpty())                                                                                                 \
+    GTEST_SKIP() << "QUIBIX_TEST_DATA is not set"

@@ -103,8 +103,10 @@ Bounds boundsOf(const Node& root)
     Bounds all{QVector3D(INFINITY, INFINITY, INFINITY), QVector3D(-INFINITY, -INFINITY, -INFINITY)};
     for (auto* r : root.getInChildren<SkinnedMeshRenderer>(false)) {
         const Bounds b = r->bounds();
-        all.min = QVector3D(std::min(all.min.x(), b.min.x()), std::min(all.min.y(), b.min.y()), std::min(all.min.z(), b.min.z()));
-        all.max = QVector3D(std::max(all.max.x(), b.max.x()), std::max(all.max.y(), b.max.y()), std::max(all.max.z(), b.max.z()));
+        all.min = QVector3D(std::min(all.min.x(), b.min.x()), std::min(all.min.y(), b.min.y()),
+                            std::min(all.min.z(), b.min.z()));
+        all.max = QVector3D(std::max(all.max.x(), b.max.x()), std::max(all.max.y(), b.max.y()),
+                            std::max(all.max.z(), b.max.z()));
     }
     if (all.empty())
         throw std::runtime_error("the model shows nothing");
@@ -148,8 +150,8 @@ int run(const Options& o)
 int main(int argc, char** argv)
 {
     // Drawing needs OpenGL, which the offscreen platform lacks: without a display, say so.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fprintf(stderr, "quibix-preview: needs a display; run it under xvfb-run\n");
         return 1;
     }

@@ -19,7 +19,8 @@ Parsed parse(const QString& name)
 {
     Parsed p;
     QString s = name.section(QLatin1Char(':'), -1).toLower();
-    static const QRegularExpression prefixes(QStringLiteral("^(mixamorig|bip0*1|bip|def-|def_|character1_|armature_|jnt_|bn_)"));
+    static const QRegularExpression prefixes(
+        QStringLiteral("^(mixamorig|bip0*1|bip|def-|def_|character1_|armature_|jnt_|bn_)"));
     s.remove(prefixes);
     if (s.contains(QLatin1String("left")))
         p.side = Side::Left, s.remove(QLatin1String("left"));
@@ -103,7 +104,10 @@ Node* pick(const std::vector<std::pair<Node*, Parsed>>& bones, const Rule& rule,
     return nullptr;
 }
 
-Node*& at(HumanoidMap& m, Bone b) { return m[std::size_t(b)]; }
+Node*& at(HumanoidMap& m, Bone b)
+{
+    return m[std::size_t(b)];
+}
 
 // Tools disagree on what "shoulder", "hip" and "foot" mean; the tree settles it.
 void settleByShape(HumanoidMap& m)
@@ -153,10 +157,11 @@ void mapSpine(HumanoidMap& m)
 
 const char* boneName(Bone b)
 {
-    static const char* names[] = {"Hips", "Spine", "Chest", "UpperChest", "Neck", "Head", "LeftShoulder",
-                                  "LeftUpperArm", "LeftLowerArm", "LeftHand", "RightShoulder", "RightUpperArm",
-                                  "RightLowerArm", "RightHand", "LeftUpperLeg", "LeftLowerLeg", "LeftFoot", "LeftToes",
-                                  "RightUpperLeg", "RightLowerLeg", "RightFoot", "RightToes"};
+    static const char* names[] = {"Hips",          "Spine",         "Chest",         "UpperChest",    "Neck",
+                                  "Head",          "LeftShoulder",  "LeftUpperArm",  "LeftLowerArm",  "LeftHand",
+                                  "RightShoulder", "RightUpperArm", "RightLowerArm", "RightHand",     "LeftUpperLeg",
+                                  "LeftLowerLeg",  "LeftFoot",      "LeftToes",      "RightUpperLeg", "RightLowerLeg",
+                                  "RightFoot",     "RightToes"};
     return names[int(b)];
 }
 

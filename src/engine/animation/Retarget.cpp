@@ -13,13 +13,25 @@ namespace {
 std::optional<QVector3D> tposeDirection(Bone b)
 {
     switch (b) {
-    case Bone::Spine: case Bone::Chest: case Bone::UpperChest: case Bone::Neck:
+    case Bone::Spine:
+    case Bone::Chest:
+    case Bone::UpperChest:
+    case Bone::Neck:
         return QVector3D(0, 1, 0);
-    case Bone::LeftShoulder: case Bone::LeftUpperArm: case Bone::LeftLowerArm: case Bone::LeftHand:
+    case Bone::LeftShoulder:
+    case Bone::LeftUpperArm:
+    case Bone::LeftLowerArm:
+    case Bone::LeftHand:
         return QVector3D(1, 0, 0);
-    case Bone::RightShoulder: case Bone::RightUpperArm: case Bone::RightLowerArm: case Bone::RightHand:
+    case Bone::RightShoulder:
+    case Bone::RightUpperArm:
+    case Bone::RightLowerArm:
+    case Bone::RightHand:
         return QVector3D(-1, 0, 0);
-    case Bone::LeftUpperLeg: case Bone::LeftLowerLeg: case Bone::RightUpperLeg: case Bone::RightLowerLeg:
+    case Bone::LeftUpperLeg:
+    case Bone::LeftLowerLeg:
+    case Bone::RightUpperLeg:
+    case Bone::RightLowerLeg:
         return QVector3D(0, -1, 0);
     default:
         return std::nullopt; // hips, head, feet and toes keep their rest orientation
@@ -30,17 +42,28 @@ std::optional<QVector3D> tposeDirection(Bone b)
 std::optional<Bone> next(Bone b)
 {
     switch (b) {
-    case Bone::LeftShoulder: return Bone::LeftUpperArm;
-    case Bone::LeftUpperArm: return Bone::LeftLowerArm;
-    case Bone::LeftLowerArm: return Bone::LeftHand;
-    case Bone::RightShoulder: return Bone::RightUpperArm;
-    case Bone::RightUpperArm: return Bone::RightLowerArm;
-    case Bone::RightLowerArm: return Bone::RightHand;
-    case Bone::LeftUpperLeg: return Bone::LeftLowerLeg;
-    case Bone::LeftLowerLeg: return Bone::LeftFoot;
-    case Bone::RightUpperLeg: return Bone::RightLowerLeg;
-    case Bone::RightLowerLeg: return Bone::RightFoot;
-    default: return std::nullopt;
+    case Bone::LeftShoulder:
+        return Bone::LeftUpperArm;
+    case Bone::LeftUpperArm:
+        return Bone::LeftLowerArm;
+    case Bone::LeftLowerArm:
+        return Bone::LeftHand;
+    case Bone::RightShoulder:
+        return Bone::RightUpperArm;
+    case Bone::RightUpperArm:
+        return Bone::RightLowerArm;
+    case Bone::RightLowerArm:
+        return Bone::RightHand;
+    case Bone::LeftUpperLeg:
+        return Bone::LeftLowerLeg;
+    case Bone::LeftLowerLeg:
+        return Bone::LeftFoot;
+    case Bone::RightUpperLeg:
+        return Bone::RightLowerLeg;
+    case Bone::RightLowerLeg:
+        return Bone::RightFoot;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -82,7 +105,8 @@ Rig Rig::of(const Node& root)
     const QVector3D forward = QVector3D::crossProduct(left, up);
     rig.m_frame = QQuaternion::fromAxes(left, up, forward);
     rig.m_restHips = pos(Bone::Hips);
-    const float footHeight = std::min(QVector3D::dotProduct(pos(Bone::LeftFoot), up), QVector3D::dotProduct(pos(Bone::RightFoot), up));
+    const float footHeight =
+        std::min(QVector3D::dotProduct(pos(Bone::LeftFoot), up), QVector3D::dotProduct(pos(Bone::RightFoot), up));
     rig.m_hipsHeight = std::max(1e-3f, QVector3D::dotProduct(rig.m_restHips, up) - footHeight);
 
     for (int i = 0; i < BoneCount; ++i) {
@@ -169,7 +193,8 @@ HumanoidPose HumanoidMotion::sample(float seconds, bool loop) const
     const float f = at - float(a);
     HumanoidPose out = m_frames[a];
     for (int i = 0; i < BoneCount; ++i)
-        out.rotation[std::size_t(i)] = QQuaternion::slerp(m_frames[a].rotation[std::size_t(i)], m_frames[b].rotation[std::size_t(i)], f);
+        out.rotation[std::size_t(i)] =
+            QQuaternion::slerp(m_frames[a].rotation[std::size_t(i)], m_frames[b].rotation[std::size_t(i)], f);
     out.hipsOffset = m_frames[a].hipsOffset + (m_frames[b].hipsOffset - m_frames[a].hipsOffset) * f;
     return out;
 }

@@ -7,15 +7,20 @@
 
 namespace engine {
 
-inline QVector3D interpolate(QVector3D a, QVector3D b, float t) { return a + (b - a) * t; }
-inline float interpolate(float a, float b, float t) { return a + (b - a) * t; }
+inline QVector3D interpolate(QVector3D a, QVector3D b, float t)
+{
+    return a + (b - a) * t;
+}
+inline float interpolate(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
 inline QQuaternion interpolate(const QQuaternion& a, const QQuaternion& b, float t)
 {
     return QQuaternion::slerp(a, b, t);
 }
 
-template <typename T>
-T sampleTrack(const std::vector<Key<T>>& keys, float time)
+template <typename T> T sampleTrack(const std::vector<Key<T>>& keys, float time)
 {
     if (keys.size() == 1 || time <= keys.front().time)
         return keys.front().value;

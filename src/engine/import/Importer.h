@@ -12,11 +12,11 @@
 namespace engine {
 
 struct ImportOptions {
-    int timeoutMs = 4500;                          ///< wall time for the helper
+    int timeoutMs = 4500;                                  ///< wall time for the helper
     std::uint64_t memoryBytes = std::uint64_t(1536) << 20; ///< address space of the helper
     int cpuSeconds = 6;
     qsizetype maxStreamBytes = qsizetype(768) << 20; ///< what the helper may send back
-    QString helperPath; ///< empty: quibix-import beside the running program
+    QString helperPath;                              ///< empty: quibix-import beside the running program
     ModelLimits limits;
 };
 

@@ -18,21 +18,18 @@ public:
     {
         out.append(reinterpret_cast<const char*>(&v), sizeof v);
     }
-    void put(const QString& s)
-    {
-        put(QByteArray(s.toUtf8()));
-    }
+    void put(const QString& s) { put(QByteArray(s.toUtf8())); }
     void put(const QByteArray& b)
     {
         put(std::uint32_t(b.size()));
         out.append(b);
     }
-    template <typename T>
-    void put(const std::vector<T>& v)
+    template <typename T> void put(const std::vector<T>& v)
     {
         put(std::uint32_t(v.size()));
         if constexpr (std::is_trivially_copyable_v<T>)
-            out.append(reinterpret_cast<const char*>(v.data()), qsizetype(v.size() * sizeof(T)));
+            out.append(reinterpret_cast<const char*>(v.data()),
+                       static_cast<qsizetype>(v.size()) * qsizetype(sizeof(T)));
         else
             for (const auto& e : v)
                 put(e);
@@ -135,8 +132,7 @@ public:
         get(b);
         s = QString::fromUtf8(b);
     }
-    template <typename T>
-    void get(std::vector<T>& v)
+    template <typename T> void get(std::vector<T>& v)
     {
         std::uint32_t n = 0;
         get(n);

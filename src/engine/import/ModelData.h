@@ -44,14 +44,14 @@ struct MeshData {
     QString name;
     std::vector<QVector3D> positions;
     std::vector<QVector3D> normals;
-    std::vector<QVector2D> uvs;                           ///< empty or one a vertex
-    std::vector<std::array<std::uint16_t, 4>> joints;    ///< empty when unskinned; indices into jointNames
-    std::vector<QVector4D> weights;                      ///< sum to 1 a vertex
-    std::vector<std::uint32_t> indices;                  ///< triangles
+    std::vector<QVector2D> uvs;                       ///< empty or one a vertex
+    std::vector<std::array<std::uint16_t, 4>> joints; ///< empty when unskinned; indices into jointNames
+    std::vector<QVector4D> weights;                   ///< sum to 1 a vertex
+    std::vector<std::uint32_t> indices;               ///< triangles
     std::vector<SubMesh> subMeshes;
     std::vector<BlendShapeData> blendShapes;
-    std::vector<QString> jointNames;                     ///< node names, bound by name
-    std::vector<QMatrix4x4> inverseBindMatrices;         ///< mesh space to joint space, one a joint
+    std::vector<QString> jointNames;             ///< node names, bound by name
+    std::vector<QMatrix4x4> inverseBindMatrices; ///< mesh space to joint space, one a joint
 
     bool skinned() const { return !jointNames.empty(); }
 };
@@ -61,7 +61,7 @@ enum class AlphaMode : std::uint8_t { Opaque, Cutout, Transparent };
 struct MaterialData {
     QString name;
     QVector4D baseColor{1, 1, 1, 1};
-    int texture = -1; ///< index into ModelData::textures, or -1
+    int texture = -1;    ///< index into ModelData::textures, or -1
     QString texturePath; ///< as the file names it, when not embedded
     AlphaMode alphaMode = AlphaMode::Opaque;
     float alphaCutoff = 0.5f;
@@ -80,8 +80,7 @@ struct NodeData {
     std::vector<int> meshes; ///< indices into ModelData::meshes
 };
 
-template <typename T>
-struct Key {
+template <typename T> struct Key {
     float time = 0; ///< seconds
     T value;
 };

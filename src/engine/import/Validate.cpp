@@ -10,11 +10,26 @@ namespace {
     throw ImportError(what.toStdString());
 }
 
-bool finite(float f) { return std::isfinite(f); }
-bool finite(QVector2D v) { return finite(v.x()) && finite(v.y()); }
-bool finite(QVector3D v) { return finite(v.x()) && finite(v.y()) && finite(v.z()); }
-bool finite(QVector4D v) { return finite(v.toVector3D()) && finite(v.w()); }
-bool finite(const QQuaternion& q) { return finite(q.toVector4D()) && q.lengthSquared() > 1e-12f; }
+bool finite(float f)
+{
+    return std::isfinite(f);
+}
+bool finite(QVector2D v)
+{
+    return finite(v.x()) && finite(v.y());
+}
+bool finite(QVector3D v)
+{
+    return finite(v.x()) && finite(v.y()) && finite(v.z());
+}
+bool finite(QVector4D v)
+{
+    return finite(v.toVector3D()) && finite(v.w());
+}
+bool finite(const QQuaternion& q)
+{
+    return finite(q.toVector4D()) && q.lengthSquared() > 1e-12f;
+}
 bool finite(const QMatrix4x4& m)
 {
     for (int i = 0; i < 16; ++i)
@@ -22,10 +37,12 @@ bool finite(const QMatrix4x4& m)
             return false;
     return true;
 }
-bool finite(const Transform& t) { return finite(t.translation) && finite(t.rotation) && finite(t.scale); }
+bool finite(const Transform& t)
+{
+    return finite(t.translation) && finite(t.rotation) && finite(t.scale);
+}
 
-template <typename T>
-void requireFinite(const std::vector<T>& values, const QString& what)
+template <typename T> void requireFinite(const std::vector<T>& values, const QString& what)
 {
     for (const auto& v : values)
         if (!finite(v))

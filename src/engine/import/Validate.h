@@ -7,11 +7,11 @@
 namespace engine {
 
 struct ModelLimits {
-    std::size_t maxVertices = 1'000'000; ///< a mesh
+    std::size_t maxVertices = 1'000'000;  ///< a mesh
     std::size_t maxTriangles = 2'000'000; ///< a mesh
     std::size_t maxNodes = 20'000;
     std::size_t maxBlendShapes = 512; ///< a mesh
-    std::size_t maxKeys = 2'000'000; ///< a clip, all tracks together
+    std::size_t maxKeys = 2'000'000;  ///< a clip, all tracks together
 };
 
 /// Throws ImportError naming the first fault found.

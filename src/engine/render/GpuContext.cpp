@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GpuContext::GpuContext() : m_surface(std::make_unique<QOffscreenSurface>()), m_context(std::make_unique<QOpenGLContext>())
+GpuContext::GpuContext()
+    : m_surface(std::make_unique<QOffscreenSurface>()), m_context(std::make_unique<QOpenGLContext>())
 {
     m_surface->setFormat(QSurfaceFormat::defaultFormat());
     m_surface->create();

@@ -39,9 +39,8 @@ QSGNode* RenderView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     const auto* native = current ? current->nativeInterface<QNativeInterface::QSGOpenGLTexture>() : nullptr;
     if (!native || native->nativeTexture() != m_target->textureId() || current->textureSize() != m_target->size()) {
         // The scene graph wraps our texture; the target keeps owning the GL object.
-        node->setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(m_target->textureId(), window(),
-                                                                         m_target->size(),
-                                                                         QQuickWindow::TextureHasAlphaChannel));
+        node->setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(
+            m_target->textureId(), window(), m_target->size(), QQuickWindow::TextureHasAlphaChannel));
     }
     node->setRect(boundingRect());
     node->markDirty(QSGNode::DirtyMaterial);

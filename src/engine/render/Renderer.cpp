@@ -100,9 +100,11 @@ struct Renderer::Impl {
         gl->glEnableVertexAttribArray(attr::Uv);
         gl->glVertexAttribPointer(attr::Uv, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
         gl->glEnableVertexAttribArray(attr::Joints);
-        gl->glVertexAttribPointer(attr::Joints, 4, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(n * 2 * sizeof(float)));
+        gl->glVertexAttribPointer(attr::Joints, 4, GL_FLOAT, GL_FALSE, 0,
+                                  reinterpret_cast<void*>(n * 2 * sizeof(float)));
         gl->glEnableVertexAttribArray(attr::Weights);
-        gl->glVertexAttribPointer(attr::Weights, 4, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(n * 6 * sizeof(float)));
+        gl->glVertexAttribPointer(attr::Weights, 4, GL_FLOAT, GL_FALSE, 0,
+                                  reinterpret_cast<void*>(n * 6 * sizeof(float)));
         g.indices.create();
         g.indices.bind();
         g.indices.allocate(mesh->indices.data(), int(mesh->indices.size() * sizeof(std::uint32_t)));
@@ -168,7 +170,8 @@ struct Renderer::Impl {
         program->setUniformValue("uContrast", mat.getFloat(prop::Contrast, 0.85f));
         program->setUniformValue("uPosterize", mat.getInt(prop::Posterize) != 0);
         program->setUniformValue("uPosterizeCount", std::max(1.f, mat.getFloat(prop::PosterizeCount, 20)));
-        program->setUniformValue("uClip", mat.surface() == Material::Surface::Cutout || mat.getFloat(prop::Alpha) > 0.5f);
+        program->setUniformValue("uClip",
+                                 mat.surface() == Material::Surface::Cutout || mat.getFloat(prop::Alpha) > 0.5f);
         program->setUniformValue("uClipThreshold", mat.getFloat(prop::AlphaClipThreshold, 0.5f));
     }
 

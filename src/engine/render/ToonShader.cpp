@@ -98,8 +98,8 @@ QByteArray header(bool es)
 std::unique_ptr<QOpenGLShaderProgram> makeToonProgram(bool es)
 {
     auto p = std::make_unique<QOpenGLShaderProgram>();
-    if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, header(es) + VertexBody)
-        || !p->addShaderFromSourceCode(QOpenGLShader::Fragment, header(es) + FragmentBody) || !p->link())
+    if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, header(es) + VertexBody) ||
+        !p->addShaderFromSourceCode(QOpenGLShader::Fragment, header(es) + FragmentBody) || !p->link())
         throw std::runtime_error("toon shader: " + p->log().toStdString());
     return p;
 }

@@ -17,7 +17,7 @@ public:
     float nearPlane = 0.05f;
     float farPlane = 100;
     QVector4D clearColor{0, 0, 0, 0}; ///< transparent black by default
-    RenderTarget* target = nullptr;  ///< not owned
+    RenderTarget* target = nullptr;   ///< not owned
 
     QMatrix4x4 view() const;
     QMatrix4x4 projectionMatrix(float aspect) const;

@@ -39,8 +39,8 @@ inline const QString Posterize = QStringLiteral("Toon_Posterize");           ///
 inline const QString PosterizeCount = QStringLiteral("Toon_PosterizeCount"); ///< float, colour levels
 inline const QString Alpha = QStringLiteral("_Alpha");                       ///< float, 1 turns alpha clipping on
 inline const QString AlphaClipThreshold = QStringLiteral("_AlphaClipThreshold");
-inline const QString Surface = QStringLiteral("_Surface");     ///< int: 0 opaque, 1 cutout, 2 transparent
-inline const QString TwoSided = QStringLiteral("_TwoSided");   ///< int, 0 or 1
+inline const QString Surface = QStringLiteral("_Surface");      ///< int: 0 opaque, 1 cutout, 2 transparent
+inline const QString TwoSided = QStringLiteral("_TwoSided");    ///< int, 0 or 1
 inline const QString Outline = QStringLiteral("_OutlineWidth"); ///< float, metres; 0 draws none
 inline const QString FaceLight = QStringLiteral("_FaceLight");  ///< int: bends normals towards the light
 } // namespace prop
@@ -55,7 +55,7 @@ public:
     void setShader(QString shader) { m_shader = std::move(shader); }
 
     bool has(const QString& name) const { return m_values.contains(name); }
-    void set(const QString& name, MaterialValue v) { m_values.insert(name, std::move(v)); }
+    void set(const QString& name, const MaterialValue& v) { m_values.insert(name, v); }
     float getFloat(const QString& name, float fallback = 0) const;
     int getInt(const QString& name, int fallback = 0) const;
     QVector4D getColor(const QString& name, QVector4D fallback = {1, 1, 1, 1}) const;
@@ -69,6 +69,9 @@ private:
 };
 using MaterialPtr = std::shared_ptr<Material>;
 
-inline MaterialPtr copyMaterial(const MaterialPtr& m) { return std::make_shared<Material>(*m); }
+inline MaterialPtr copyMaterial(const MaterialPtr& m)
+{
+    return std::make_shared<Material>(*m);
+}
 
 } // namespace engine

@@ -73,16 +73,14 @@ public:
     QString pathFrom(const Node& ancestor) const;
     void visit(const std::function<void(Node&)>& f);
 
-    template <typename T, typename... Args>
-    T& add(Args&&... args)
+    template <typename T, typename... Args> T& add(Args&&... args)
     {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
         attach(std::move(c));
         return ref;
     }
-    template <typename T>
-    T* get() const
+    template <typename T> T* get() const
     {
         for (const auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get()))
@@ -90,8 +88,7 @@ public:
         return nullptr;
     }
     /// Components of that type on this node and below, depth first.
-    template <typename T>
-    std::vector<T*> getInChildren(bool includeInactive) const
+    template <typename T> std::vector<T*> getInChildren(bool includeInactive) const
     {
         std::vector<T*> out;
         collect<T>(out, includeInactive);
@@ -104,8 +101,7 @@ private:
     void attach(std::unique_ptr<Component> c);
     std::unique_ptr<Node> cloneInto(NodeMap& map) const;
     void remapAll(const NodeMap& map);
-    template <typename T>
-    void collect(std::vector<T*>& out, bool includeInactive) const
+    template <typename T> void collect(std::vector<T*>& out, bool includeInactive) const
     {
         if (!includeInactive && !m_active)
             return;

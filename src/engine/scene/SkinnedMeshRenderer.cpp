@@ -35,7 +35,7 @@ int SkinnedMeshRenderer::bindBones(const Node& skeleton)
     int missing = 0;
     for (std::size_t j = 0; j < m_bones.size(); ++j) {
         m_bones[j] = skeleton.name() == m_mesh->jointNames[j] ? const_cast<Node*>(&skeleton)
-                                                                : skeleton.findDeep(m_mesh->jointNames[j]);
+                                                              : skeleton.findDeep(m_mesh->jointNames[j]);
         missing += m_bones[j] == nullptr;
     }
     return missing;

@@ -1,5 +1,4 @@
 #include "engine/import/Importer.h"
-
 #include "support/TestData.h"
 
 #include <QDir>
@@ -98,9 +97,7 @@ TEST(ModelStream, ValidationCatchesWhatWouldReadOutOfBounds)
          }},
         {"shape of the wrong size", [](ModelData& m) { m.meshes[0].blendShapes.push_back({"s", {{0, 0, 0}}, {}}); }},
         {"keys out of order",
-         [](ModelData& m) {
-             m.clips.push_back({"c", 1, {{"root", {{1, {}}, {0.5f, {}}}, {}, {}}}, {}});
-         }},
+         [](ModelData& m) { m.clips.push_back({"c", 1, {{"root", {{1, {}}, {0.5f, {}}}, {}, {}}}, {}}); }},
     };
     for (const auto& c : cases) {
         ModelData m = triangle();

@@ -1,6 +1,6 @@
 // Needs an OpenGL context: run under a display (Xvfb in the test script).
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/Renderer.h"
 
 #include <QGuiApplication>
 

@@ -2,7 +2,6 @@
 #include "engine/animation/ClipPose.h"
 #include "engine/import/Importer.h"
 #include "engine/scene/ModelInstance.h"
-
 #include "support/ObjMesh.h"
 #include "support/TestData.h"
 
@@ -41,6 +40,6 @@ void expectMatches(const QString& model, const QString& reference, float seconds
 TEST(ReferenceMesh, SkinnedCharacterMatchesItsPosedExport)
 {
     QUIBIX_REQUIRE_TEST_DATA(dir);
-    expectMatches(dir + "/humanoids/maya_kenney_character_7700_binary.fbx", dir + "/humanoids/maya_kenney_character_4.obj",
-                  4.f / 24.f, 0.01f);
+    expectMatches(dir + "/humanoids/maya_kenney_character_7700_binary.fbx",
+                  dir + "/humanoids/maya_kenney_character_4.obj", 4.f / 24.f, 0.01f);
 }

@@ -2,19 +2,23 @@
 
 #include <assimp/GltfMaterial.h>
 #include <assimp/scene.h>
-
 #include <map>
 
 namespace engine::helper {
 namespace {
 
-QString str(const aiString& s) { return QString::fromUtf8(s.C_Str(), int(s.length)); }
-QVector3D vec(const aiVector3D& v) { return {v.x, v.y, v.z}; }
+QString str(const aiString& s)
+{
+    return QString::fromUtf8(s.C_Str(), int(s.length));
+}
+QVector3D vec(const aiVector3D& v)
+{
+    return {v.x, v.y, v.z};
+}
 
 QMatrix4x4 mat(const aiMatrix4x4& m)
 {
-    return QMatrix4x4(m.a1, m.a2, m.a3, m.a4, m.b1, m.b2, m.b3, m.b4, m.c1, m.c2, m.c3, m.c4, m.d1, m.d2, m.d3,
-                      m.d4);
+    return QMatrix4x4(m.a1, m.a2, m.a3, m.a4, m.b1, m.b2, m.b3, m.b4, m.c1, m.c2, m.c3, m.c4, m.d1, m.d2, m.d3, m.d4);
 }
 
 class Converter {
@@ -26,8 +30,7 @@ public:
         addNode(*m_scene.mRootNode, -1);
         for (unsigned i = 0; i < m_scene.mNumMaterials; ++i)
             m_model.materials.push_back(material(*m_scene.mMaterials[i]));
-        if (m_model.materials.empty())
-            {
+        if (m_model.materials.empty()) {
             MaterialData fallback;
             fallback.name = QStringLiteral("default");
             m_model.materials.push_back(fallback);
@@ -200,8 +203,8 @@ private:
         if (m.Get(AI_MATKEY_TWOSIDED, twoSided) == aiReturn_SUCCESS)
             out.twoSided = twoSided != 0;
         aiString path;
-        if (m.GetTexture(aiTextureType_BASE_COLOR, 0, &path) == aiReturn_SUCCESS
-            || m.GetTexture(aiTextureType_DIFFUSE, 0, &path) == aiReturn_SUCCESS) {
+        if (m.GetTexture(aiTextureType_BASE_COLOR, 0, &path) == aiReturn_SUCCESS ||
+            m.GetTexture(aiTextureType_DIFFUSE, 0, &path) == aiReturn_SUCCESS) {
             out.texturePath = str(path);
             out.texture = embeddedTexture(path);
         }
@@ -214,7 +217,8 @@ private:
         // Only encoded pictures travel; raw texel arrays do not occur in our formats.
         if (!t || t->mHeight != 0 || t->mWidth == 0)
             return -1;
-        m_model.textures.push_back(TextureData{QByteArray(reinterpret_cast<const char*>(t->pcData), int(t->mWidth)), str(t->mFilename)});
+        m_model.textures.push_back(
+            TextureData{QByteArray(reinterpret_cast<const char*>(t->pcData), int(t->mWidth)), str(t->mFilename)});
         return int(m_model.textures.size() - 1);
     }
 
@@ -246,8 +250,7 @@ private:
 
     // A morph channel names a mesh node (sometimes with "*index" after it) and, per key, weights for
     // some of that mesh's shapes; we keep one weight track per shape.
-    template <typename Seconds>
-    void appendMorphChannel(ClipData& out, const aiMeshMorphAnim& ch, Seconds seconds) const
+    template <typename Seconds> void appendMorphChannel(ClipData& out, const aiMeshMorphAnim& ch, Seconds seconds) const
     {
         QString node = str(ch.mName).section(QLatin1Char('*'), 0, 0);
         const int n = m_model.findNode(node);

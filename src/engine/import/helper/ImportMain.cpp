@@ -1,20 +1,18 @@
 // quibix-import FORMAT: reads one model file (fbx or glb) from standard input and writes it to
 // standard output as a model stream. The app runs it as a child process because Assimp crashes,
 // hangs or eats memory on some damaged files; the limits set here bound what one file can cost.
-#include "engine/import/ModelCodec.h"
 #include "engine/import/Formats.h"
+#include "engine/import/ModelCodec.h"
 #include "engine/import/helper/AssimpConvert.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
-
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -78,9 +76,9 @@ int main(int argc, char** argv)
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
     importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
     importer.SetPropertyInteger(AI_CONFIG_PP_LBW_MAX_WEIGHTS, 4);
-    const unsigned steps = aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_SortByPType
-        | aiProcess_GenSmoothNormals | aiProcess_LimitBoneWeights | aiProcess_GlobalScale
-        | aiProcess_ValidateDataStructure;
+    const unsigned steps = aiProcess_Triangulate | aiProcess_JoinIdenticalVertices | aiProcess_SortByPType |
+                           aiProcess_GenSmoothNormals | aiProcess_LimitBoneWeights | aiProcess_GlobalScale |
+                           aiProcess_ValidateDataStructure;
     const aiScene* scene = importer.ReadFileFromMemory(input.constData(), size_t(input.size()), steps, argv[1]);
     if (!scene || !scene->mRootNode)
         return failWith(std::string("cannot read the model: ") + importer.GetErrorString());

@@ -1,0 +1,67 @@
+// The ciphers agree with values made by the openssl command, and the member key and vector are
+// made once and kept until sign-out deletes them.
+#include "app/records/AES.h"
+
+#include "app/PlayerPrefs.h"
+#include "support/TestApp.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+/// Base64 cipher text of `plain` as the openssl command makes it.
+QString opensslEncrypt(const char* cipher, const QByteArray& key, const QByteArray& iv, const QByteArray& plain)
+{
+    QStringList args = {
+        QStringLiteral("enc"),     QLatin1String(cipher), QStringLiteral("-nosalt"),       QStringLiteral("-A"),
+        QStringLiteral("-base64"), QStringLiteral("-K"),  QString::fromLatin1(key.toHex())};
+    if (!iv.isEmpty())
+        args << QStringLiteral("-iv") << QString::fromLatin1(iv.toHex());
+    QProcess p;
+    p.start(QStringLiteral("openssl"), args);
+    p.write(plain);
+    p.closeWriteChannel();
+    p.waitForFinished();
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+} // namespace
+
+TEST(Ciphers, PassphraseCipherReadsWhatOpensslWrites)
+{
+    TestApp t;
+    for (const QByteArray& key : {QByteArray("0123456789abcdef"), QByteArray("0123456789abcdef01234567"),
+                                  QByteArray("0123456789abcdef0123456789abcdef")}) {
+        const QString cipher = opensslEncrypt(key.size() == 16   ? "-aes-128-ecb"
+                                              : key.size() == 24 ? "-aes-192-ecb"
+                                                                 : "-aes-256-ecb",
+                                              key, {}, QStringLiteral("王小明 vrc-42").toUtf8());
+        ASSERT_FALSE(cipher.isEmpty());
+        EXPECT_EQ(AES::DecryptString(cipher, QString::fromLatin1(key)), QStringLiteral("王小明 vrc-42"));
+    }
+    EXPECT_FALSE(AES::DecryptString(QStringLiteral("not base64!"), QStringLiteral("0123456789abcdef")));
+    EXPECT_FALSE(AES::DecryptString(QStringLiteral("AAAA"), QString()));
+}
+
+TEST(Ciphers, MemberCipherAgreesWithOpensslAndKeepsItsKey)
+{
+    TestApp t;
+    const QString member = QStringLiteral("1024");
+    const QByteArray digest = QCryptographicHash::hash(member.toUtf8(), QCryptographicHash::Md5);
+    const QString key = AES::GenerateAESKey(member);
+    const QString iv = AES::GenerateAESIv(member);
+    EXPECT_EQ(key, QString::fromLatin1(digest.toHex().toUpper()));
+    EXPECT_EQ(iv, QString::fromLatin1(digest.mid(4, 8).toHex().toUpper()));
+    const QString token = QStringLiteral("eyJhbGciOi.token");
+    const QString cipher = AES::EncryptStringcbc(token, member);
+    EXPECT_EQ(cipher, opensslEncrypt("-aes-256-cbc", key.toLatin1(), iv.toLatin1(), token.toUtf8()));
+    EXPECT_EQ(AES::DecryptStringcbc(cipher, member), token);
+    // Kept: another member id changes nothing until sign-out deletes "K" and "I".
+    EXPECT_EQ(AES::DecryptStringcbc(cipher, QStringLiteral("other")), token);
+    t.app().prefs().DeleteKey(QStringLiteral("K"));
+    t.app().prefs().DeleteKey(QStringLiteral("I"));
+    EXPECT_NE(AES::GenerateAESKey(QStringLiteral("other")), key);
+    // A token stored before enciphering is used as it stands.
+    EXPECT_EQ(AES::DecryptStringcbc(QStringLiteral("plain-token"), member), QStringLiteral("plain-token"));
+}
