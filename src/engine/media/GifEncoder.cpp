@@ -1,7 +1,5 @@
 #include "engine/media/GifEncoder.h"
 
-#include "engine/media/GifPalette.h"
-
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <cgif.h>
@@ -25,6 +23,15 @@ struct GifCloser {
 
 QByteArray encodeGif(const std::vector<QImage>& frames, const GifOptions& options)
 {
+    return encodeGif(frames,
+                     QtConcurrent::blockingMapped<std::vector<ColourCounts>>(
+                         frames, [](const QImage& f) { return countColours(f); }),
+                     options);
+}
+
+QByteArray encodeGif(const std::vector<QImage>& frames, const std::vector<ColourCounts>& colours,
+                     const GifOptions& options)
+{
     if (frames.empty())
         throw std::invalid_argument("a GIF needs at least one frame");
     const QSize size = frames.front().size();
@@ -33,8 +40,10 @@ QByteArray encodeGif(const std::vector<QImage>& frames, const GifOptions& option
     for (const QImage& f : frames)
         if (f.size() != size)
             throw std::invalid_argument("GIF frames differ in size");
+    if (colours.size() != frames.size())
+        throw std::invalid_argument("GIF colour counts do not match the frames");
 
-    const GifPalette palette = GifPalette::build(frames);
+    const GifPalette palette = GifPalette::build(colours);
     const std::vector<std::vector<std::uint8_t>> indexed =
         QtConcurrent::blockingMapped<std::vector<std::vector<std::uint8_t>>>(
             frames, [&palette](const QImage& f) { return palette.map(f); });

@@ -1,6 +1,8 @@
 #pragma once
 // Writes an animated, looping GIF with a transparent background. Every frame is drawn whole
 // and disposed to the background, so moving parts leave no ghost on the transparent area.
+#include "engine/media/GifPalette.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -17,5 +19,9 @@ struct GifOptions {
 /// std::invalid_argument for no frames or frames of different sizes, std::runtime_error when the
 /// encoder fails. Maps the frames on the global thread pool; call it off the main thread.
 QByteArray encodeGif(const std::vector<QImage>& frames, const GifOptions& options = {});
+
+/// The same with the frames' colours already counted (one entry a frame, in frame order).
+QByteArray encodeGif(const std::vector<QImage>& frames, const std::vector<ColourCounts>& colours,
+                     const GifOptions& options);
 
 } // namespace engine

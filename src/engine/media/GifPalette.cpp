@@ -1,6 +1,7 @@
 #include "engine/media/GifPalette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -8,7 +9,7 @@ namespace engine {
 
 namespace {
 
-// A colour of the histogram: the mean of the pixels that fell into one 6-bit cell.
+// A colour of the frames with the number of pixels that have it.
 struct Swatch {
     float c[3];
     double weight;
@@ -20,39 +21,16 @@ struct Box {
     int axis;       // axis of the largest spread
 };
 
-constexpr int kBins = 1 << 18;
-
-int binOf(QRgb p)
+std::vector<Swatch> histogram(const std::vector<ColourCounts>& frames)
 {
-    return ((qRed(p) >> 2) << 12) | ((qGreen(p) >> 2) << 6) | (qBlue(p) >> 2);
-}
-
-std::vector<Swatch> histogram(const std::vector<QImage>& frames)
-{
-    struct Acc {
-        std::uint64_t n = 0, r = 0, g = 0, b = 0;
-    };
-    std::vector<Acc> bins(kBins);
-    for (const QImage& f : frames) {
-        const QImage img = f.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < img.height(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-            for (int x = 0; x < img.width(); ++x) {
-                const QRgb p = row[x];
-                if (qAlpha(p) < GifAlphaThreshold)
-                    continue;
-                Acc& a = bins[binOf(p)];
-                ++a.n;
-                a.r += qRed(p);
-                a.g += qGreen(p);
-                a.b += qBlue(p);
-            }
-        }
-    }
+    std::vector<std::uint32_t> count(1u << 24, 0);
+    for (const ColourCounts& f : frames)
+        for (const auto& [rgb, n] : f)
+            count[rgb] += n;
     std::vector<Swatch> out;
-    for (const Acc& a : bins)
-        if (a.n)
-            out.push_back({{float(a.r) / a.n, float(a.g) / a.n, float(a.b) / a.n}, double(a.n)});
+    for (std::uint32_t rgb = 0; rgb < count.size(); ++rgb)
+        if (count[rgb])
+            out.push_back({{float(rgb >> 16), float((rgb >> 8) & 0xff), float(rgb & 0xff)}, double(count[rgb])});
     return out;
 }
 
@@ -164,12 +142,35 @@ void refine(const std::vector<Swatch>& s, std::vector<std::array<float, 3>>& col
 
 std::uint8_t toByte(float v)
 {
-    return std::uint8_t(std::clamp(int(v + 0.5f), 0, 255));
+    return std::uint8_t(std::clamp(int(std::lround(v)), 0, 255));
 }
 
 } // namespace
 
-GifPalette GifPalette::build(const std::vector<QImage>& frames)
+ColourCounts countColours(const QImage& frame)
+{
+    const QImage img = frame.convertToFormat(QImage::Format_ARGB32);
+    std::vector<std::uint32_t> opaque;
+    opaque.reserve(std::size_t(img.width()) * img.height());
+    for (int y = 0; y < img.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(row[x]) >= GifAlphaThreshold)
+                opaque.push_back(row[x] & 0xffffff);
+    }
+    std::sort(opaque.begin(), opaque.end());
+    ColourCounts out;
+    for (std::size_t i = 0; i < opaque.size();) {
+        std::size_t j = i;
+        while (j < opaque.size() && opaque[j] == opaque[i])
+            ++j;
+        out.emplace_back(opaque[i], std::uint32_t(j - i));
+        i = j;
+    }
+    return out;
+}
+
+GifPalette GifPalette::build(const std::vector<ColourCounts>& frames)
 {
     std::vector<Swatch> swatches = histogram(frames);
     std::vector<std::array<float, 3>> colours = medianCut(swatches, 255);

@@ -15,11 +15,15 @@ namespace engine {
 /// Alpha below this is transparent in a GIF, which has no partial alpha.
 constexpr int GifAlphaThreshold = 128;
 
+/// The opaque colours of one frame (24-bit RGB) with their pixel counts, by colour.
+using ColourCounts = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+ColourCounts countColours(const QImage& frame);
+
 class GifPalette {
 public:
-    /// Builds the table from `frames` (ARGB32, straight alpha). At most 255 colours besides the
-    /// transparent entry; fewer when the frames hold fewer.
-    static GifPalette build(const std::vector<QImage>& frames);
+    /// Builds the table from the colours of every frame. At most 255 colours besides the
+    /// transparent entry; fewer when the frames hold fewer, which then keep them exactly.
+    static GifPalette build(const std::vector<ColourCounts>& frames);
 
     /// RGB triples, entry 0 the transparent one (black).
     const std::vector<std::uint8_t>& rgb() const { return m_rgb; }

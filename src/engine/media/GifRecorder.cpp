@@ -17,14 +17,29 @@ void writeFile(const QString& path, const QByteArray& bytes)
 }
 } // namespace
 
+void GifRecorder::addFrame(std::function<QImage()> make)
+{
+    m_frames.push_back(QtConcurrent::run([make = std::move(make)] {
+        Frame f{make(), {}};
+        f.colours = countColours(f.picture);
+        return f;
+    }));
+}
+
 QCoro::Task<> GifRecorder::save(QString path) const
 {
-    // The worker gets its own copy of the frames (shared pixel data): the recorder may go away
-    // while the future runs only if its owner stops awaiting, and then the copy keeps it valid.
-    std::vector<QImage> frames = m_frames;
+    // The worker holds its own handles of the frames: they stay valid if the recorder goes away.
+    std::vector<QFuture<Frame>> pending = m_frames;
     const GifOptions options = m_options;
-    co_await QtConcurrent::run(
-        [frames = std::move(frames), options, path] { writeFile(path, encodeGif(frames, options)); });
+    co_await QtConcurrent::run([pending = std::move(pending), options, path] {
+        std::vector<QImage> pictures;
+        std::vector<ColourCounts> colours;
+        for (const QFuture<Frame>& f : pending) {
+            pictures.push_back(f.result().picture);
+            colours.push_back(f.result().colours);
+        }
+        writeFile(path, encodeGif(pictures, colours, options));
+    });
 }
 
 } // namespace engine

@@ -4,7 +4,10 @@
 #include "engine/media/GifEncoder.h"
 
 #include <QCoroTask>
+#include <QFuture>
 #include <QString>
+
+#include <functional>
 
 namespace engine {
 
@@ -12,18 +15,24 @@ class GifRecorder {
 public:
     explicit GifRecorder(GifOptions options = {}) : m_options(options) {}
 
-    /// Straight-alpha frame; all frames must have the same size.
-    void addFrame(QImage frame) { m_frames.push_back(std::move(frame)); }
-    int frameCount() const { return int(m_frames.size()); }
-    const std::vector<QImage>& frames() const { return m_frames; }
+    struct Frame {
+        QImage picture;
+        ColourCounts colours;
+    };
 
-    /// Encodes the frames off the main thread and writes `path`. Fails with the encoder's or the
-    /// file's error; a failed write leaves no file behind.
+    /// The next frame: `make` draws its final picture (straight alpha, all frames of one size).
+    /// It runs at once on the thread pool, and the frame's colours are counted there too, so the
+    /// caller goes on with the next frame meanwhile. `make` must not touch the main thread's state.
+    void addFrame(std::function<QImage()> make);
+    int frameCount() const { return int(m_frames.size()); }
+
+    /// Waits for the frames, encodes them off the main thread and writes `path`. Fails with the
+    /// encoder's or the file's error; a failed write leaves no file behind.
     QCoro::Task<> save(QString path) const;
 
 private:
     GifOptions m_options;
-    std::vector<QImage> m_frames;
+    std::vector<QFuture<Frame>> m_frames;
 };
 
 } // namespace engine

@@ -88,7 +88,7 @@ TEST(Gif, PaletteIsCloseOnSmoothShading)
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             img.setPixel(x, y, qRgba(x * 4, y * 4, (x + y) * 2, 255));
-    const GifPalette palette = GifPalette::build({img});
+    const GifPalette palette = GifPalette::build({countColours(img)});
     EXPECT_EQ(palette.size(), 256);
     const std::vector<std::uint8_t> idx = palette.map(img);
     double se = 0;
