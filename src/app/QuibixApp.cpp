@@ -1,6 +1,7 @@
 #include "app/QuibixApp.h"
 
 #include "app/AppLogger.h"
+#include "app/AppScene.h"
 #include "app/FirebaseManager.h"
 #include "app/PlayerPrefs.h"
 #include "app/Settings.h"
@@ -58,6 +59,7 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     m_Loop = std::make_unique<engine::FrameLoop>(clock, env.seed);
     m_Loop->setFrameRate(30);
     engine::setUnobservedFailureHook(&QuibixApp::routeUnobservedFailure);
+    m_Scene = buildAppScene();
     makeManagers(env);
     m_Api = std::make_unique<ApiClient>(*this);
     m_ServerLog = std::make_unique<ServerLogDestination>();
@@ -104,6 +106,14 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
     m_AvatarAppearanceManager = std::make_unique<AvatarAppearanceManager>(*this);
     m_AppData = std::make_unique<AppDataSO>(*this);
     m_UserData = std::make_unique<UserDataSO>(*this);
+}
+
+engine::Node* QuibixApp::FindChild(const QString& path) const
+{
+    engine::Node* found = m_Scene->find(path);
+    if (!found)
+        AppLogger::LogError(QStringLiteral("[QuibixApp] Can't Find QuibixApp/") + path, true);
+    return found;
 }
 
 void QuibixApp::Start()
