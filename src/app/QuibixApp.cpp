@@ -1,7 +1,11 @@
 #include "app/QuibixApp.h"
 
 #include "app/AppLogger.h"
+#include "app/AppScene.h"
+#include "app/ExternalToolWrapper.h"
 #include "app/FirebaseManager.h"
+#include "app/GameConst.h"
+#include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/Settings.h"
 #include "app/avatar/AvatarAppearanceManager.h"
@@ -10,6 +14,8 @@
 #include "app/net/API.h"
 #include "app/net/ApiClient.h"
 #include "app/net/ServerLogDestination.h"
+#include "app/records/Avatars.h"
+#include "app/records/Catalogue.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/LocaleManager.h"
@@ -17,6 +23,7 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UIDropDownOptionList.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIToast.h"
 #include "engine/loop/FrameLoop.h"
@@ -58,6 +65,7 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     m_Loop = std::make_unique<engine::FrameLoop>(clock, env.seed);
     m_Loop->setFrameRate(30);
     engine::setUnobservedFailureHook(&QuibixApp::routeUnobservedFailure);
+    m_Scene = buildAppScene();
     makeManagers(env);
     m_Api = std::make_unique<ApiClient>(*this);
     m_ServerLog = std::make_unique<ServerLogDestination>();
@@ -87,6 +95,7 @@ void QuibixApp::routeUnobservedFailure(std::exception_ptr e)
 
 void QuibixApp::makeManagers(const AppEnvironment& env)
 {
+    m_Phone = std::make_unique<PhoneServices>(*this);
     m_FileManager = std::make_unique<FileManager>(*this);
     PanelCatalog panels = PanelCatalog::appPanels();
     if (env.extraPanels)
@@ -104,10 +113,20 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
     m_AvatarAppearanceManager = std::make_unique<AvatarAppearanceManager>(*this);
     m_AppData = std::make_unique<AppDataSO>(*this);
     m_UserData = std::make_unique<UserDataSO>(*this);
+    m_Phone->Init();
+}
+
+engine::Node* QuibixApp::FindChild(const QString& path) const
+{
+    engine::Node* found = m_Scene->find(path);
+    if (!found)
+        AppLogger::LogError(QStringLiteral("[QuibixApp] Can't Find QuibixApp/") + path, true);
+    return found;
 }
 
 void QuibixApp::Start()
 {
+    engine::forget(ChangeLocale(GetLocale()));
     OpenPanel<UIMainPanel>();
 }
 
@@ -210,6 +229,16 @@ void QuibixApp::EnableLoadingText(bool value, const QString& main, const QString
         m_UiManager->loadingMask()->setEnabled(false);
 }
 
+void QuibixApp::OpenDropDownOptions(std::function<void(int)> selectCB, const QString& title, int type,
+                                    const QStringList& options, const QStringList& icons, const QString& defaultStr,
+                                    int height, std::function<void()> closeCB)
+{
+    engine::forget(m_UiManager->dropDown()->Open(
+        false, {std::move(selectCB), title, type, options, icons, defaultStr, height, std::move(closeCB)}));
+}
+
+// ---- signing out, language, pages -------------------------------------------------
+
 QCoro::Task<> QuibixApp::Logout()
 {
     engine::forget(API::Logout());
@@ -224,7 +253,95 @@ QCoro::Task<> QuibixApp::Logout()
     userLoginStateUpdateEvent.raise(false);
 }
 
+QCoro::Task<> QuibixApp::ChangeLocale(int localeID)
+{
+    co_await m_LocaleManager->ChangeLocale(localeID);
+}
+
+void QuibixApp::ChangeLocaleAndSave(int localeID)
+{
+    m_LocaleManager->ChangeLocaleAndSave(localeID);
+}
+
 int QuibixApp::GetLocale() const
 {
     return LocaleUtility::GetCurLocaleId();
+}
+
+QString QuibixApp::GetStringTableValue(const QString& strKey, int table) const
+{
+    return m_LocaleManager->GetStringTableValue(strKey, static_cast<LocalizedTable>(table));
+}
+
+void QuibixApp::RegisterLocaleText(QObject* target, std::function<void(const QString& font)> onUpdateLanguage)
+{
+    m_LocaleManager->RegisterUpdateEvt(target, std::move(onUpdateLanguage));
+}
+
+void QuibixApp::UnregisterLocaleText(QObject* target)
+{
+    m_LocaleManager->UnregisterUpdateEvt(target);
+}
+
+QString QuibixApp::GetCurFont() const
+{
+    return m_LocaleManager->curFont;
+}
+
+void QuibixApp::OpenPrivacy()
+{
+    openPanel(UIPanelType::UIPrivacyPanel, false, {});
+}
+
+void QuibixApp::OpenTerms()
+{
+    openPanel(UIPanelType::UITermsPanel, false, {});
+}
+
+void QuibixApp::OpenPelkoPaymentInfo()
+{
+    ExternalToolWrapper::OpenUrl(GameConst::PageForStoredLocale(GameConst::Url_pelkoPaymentSetting()));
+}
+
+bool QuibixApp::checkCouponMechanism() const
+{
+    return m_AppData->a_couponMechanism && m_UserData->couponMechanism;
+}
+
+// ---- status polls ---------------------------------------------------------------
+
+void QuibixApp::StartCheckMetaStatus()
+{
+    if (!mStartCheckMetaStatus)
+        mCheckMetaStatusStartTime = m_Loop->time();
+    mStartCheckMetaStatus = true;
+}
+
+void QuibixApp::StopCheckMetaStatue()
+{
+    mStartCheckMetaStatus = false;
+}
+
+void QuibixApp::StartProductionProgressStatus()
+{
+    if (!mStartCampaignProgressStatus)
+        mCheckCampaignProgressStartTime = m_Loop->time();
+    mStartCampaignProgressStatus = true;
+}
+
+void QuibixApp::StopProductionProgressStatus()
+{
+    mStartCampaignProgressStatus = false;
+}
+
+// ---- forwarder whose stage is not built yet ------------------------------------------
+
+QCoro::Task<QImage> QuibixApp::CaptureStickerThumbnail(StickerData stickerData, QString avatarIds,
+                                                       StickerType stickerType)
+{
+    (void)stickerData;
+    (void)avatarIds;
+    (void)stickerType;
+    throw engine::NotBuiltYet("QuibixApp::CaptureStickerThumbnail");
+    co_return QImage();
 }

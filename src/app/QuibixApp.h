@@ -7,15 +7,19 @@
 #include "engine/loop/Event.h"
 
 #include <QCoroTask>
+#include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class FrameLoop;
-}
+class Node;
+} // namespace engine
 class PlayerPrefs;
 class UIManager;
 class UIPanelBase;
@@ -32,12 +36,30 @@ class LocaleManager;
 class TelecomManager;
 class AvatarAppearanceManager;
 class AppDataSO;
+class StickerData;
+enum class StickerType;
 class UserDataSO;
 struct Settings;
 
 class UIDialog;
 class ApiClient;
+class IAvatarVrcData;
+class IAvatarMetaData;
+class AvatarData;
+class VrcAvatarData;
+class MetaAvatarData;
+class AvatarRoot;
+class MetaAvatarRoot;
+enum class FaceParam;
+namespace vrc {
+struct Response;
+}
+namespace engine {
+class Camera;
+}
+class QImage;
 class ServerLogDestination;
+class PhoneServices;
 
 /// What the controller is started with: everything outside that it depends on.
 struct AppEnvironment {
@@ -103,8 +125,14 @@ public:
     LocaleManager& localeManager() const { return *m_LocaleManager; }
     TelecomManager& telecomManager() const { return *m_TelecomManager; }
     AvatarAppearanceManager& avatarAppearanceManager() const { return *m_AvatarAppearanceManager; }
+    /// The controller's scene object, under which the managers keep their holders.
+    engine::Node& scene() const { return *m_Scene; }
+    /// The object at `path` below the scene object; a missing one is reported and answers nullptr.
+    engine::Node* FindChild(const QString& path) const;
     /// The back-end client's state (the API facade reaches it through the controller).
     ApiClient& api() const { return *m_Api; }
+    /// The phone's services (permissions, gallery, sharing, sign-in, analytics, links...).
+    PhoneServices& phone() const { return *m_Phone; }
     QString Key_Invoice() const;
     QString Key_Avatar() const;
 
@@ -163,13 +191,69 @@ public:
     void setDialogHold(bool hold);
     bool isDialogCatche() const { return m_IsDialogCatche; }
 
-    // ---- signing out ----------------------------------------------------------
-    /// Posts the log-out in the background (with the old token), signs out of the provider,
-    /// clears the user store, then raises the user-info and login-state (false) events.
-    QCoro::Task<> Logout();
+    // ---- avatars (forwarded to the avatar manager and the appearance stage) ----------------
+    QCoro::Task<AvatarRoot*> LoadAvatar(std::shared_ptr<IAvatarVrcData> data);
+    QCoro::Task<MetaAvatarRoot*> LoadMetaAvatar(std::shared_ptr<IAvatarMetaData> data);
+    QCoro::Task<> UpdateAvatarThumbnail(std::shared_ptr<VrcAvatarData> data);
+    QCoro::Task<> UpdateMetaAvatarThumbnail(std::shared_ptr<MetaAvatarData> data);
+    QCoro::Task<> ChangeMainMenuAvatar(std::shared_ptr<AvatarData> data);
+    void ClearMainMenuAvatar();
+    QCoro::Task<QImage> GenerateScanQRCode();
+    std::optional<vrc::Response> CreateVrcId(const QString& email, const QString& password);
+    QCoro::Task<> ChangeHair_MetaAvatar(MetaAvatarRoot* avatarRoot, QString hairName);
+    QCoro::Task<> ChangeCloth_MetaAvatar(MetaAvatarRoot* avatarRoot, QString clothName);
+    void ClearHairCache(const QString& avatarId);
+    /// Drops the assembled avatar, then its fitted haircuts.
+    void DeleteCacheMetaAvatar(const QString& avatarId);
+    void AdjustFaceShape(MetaAvatarRoot* root, FaceParam faceParam, float value);
+    /// Hiding first clears the staged avatar.
+    void EnableMetaPreview(bool value);
+    QCoro::Task<> SetAppearanceAvatar(std::shared_ptr<MetaAvatarData> data);
+    MetaAvatarRoot* GetAppearanceAvatar() const;
+    engine::Camera* GetAppearanceCamera() const;
+    float GetHeadPositionY() const;
+    void SetAvatarRotation(float f);
+    void ShowAllBody();
+    void ShowUpperBody();
 
-    // ---- language -----------------------------------------------------------
+    /// Opens the shared option list: `selectCB` gets the chosen index, `closeCB` runs when it
+    /// closes without a choice. `icons` are art names, one per option, or none; `height` 0 or
+    /// less gives a sheet over the whole screen.
+    void OpenDropDownOptions(std::function<void(int)> selectCB, const QString& title, int type,
+                             const QStringList& options, const QStringList& icons, const QString& defaultStr,
+                             int height, std::function<void()> closeCB);
+
+    // ---- signing out, language, pages ------------------------------------------
+    /// Signs out: the back end's log-out in the background, the provider, the user's data, then
+    /// the user-info and login-state (false) events.
+    QCoro::Task<> Logout();
+    QCoro::Task<> ChangeLocale(int localeID);
+    void ChangeLocaleAndSave(int localeID);
     int GetLocale() const;
+    QString GetStringTableValue(const QString& strKey, int table) const;
+    void RegisterLocaleText(QObject* target, std::function<void(const QString& font)> onUpdateLanguage);
+    void UnregisterLocaleText(QObject* target);
+    QString GetCurFont() const;
+    void OpenPrivacy();
+    void OpenTerms();
+    void OpenPelkoPaymentInfo();
+    bool checkCouponMechanism() const;
+
+    // ---- forwarder to the sticker stage -------------------------------------------------
+    /// A sticker's thumbnail rendered by the sticker stage with these avatars (ids joined by ",").
+    QCoro::Task<QImage> CaptureStickerThumbnail(StickerData stickerData, QString avatarIds, StickerType stickerType);
+
+    // ---- the two status polls (armed and disarmed by the user store) --------------
+    /// Arms the selfie-avatar status poll; an armed poll keeps its running interval.
+    void StartCheckMetaStatus();
+    void StopCheckMetaStatue();
+    /// Arms the AI-card progress poll; an armed poll keeps its running interval.
+    void StartProductionProgressStatus();
+    void StopProductionProgressStatus();
+    bool mStartCheckMetaStatus = false;
+    double mCheckMetaStatusStartTime = 0.0; ///< seconds of the loop's clock
+    bool mStartCampaignProgressStatus = false;
+    double mCheckCampaignProgressStartTime = 0.0;
 
 private:
     template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }
@@ -180,6 +264,7 @@ private:
     std::unique_ptr<engine::FrameLoop> m_Loop;
     std::unique_ptr<Settings> m_Settings;
     std::unique_ptr<PlayerPrefs> m_Prefs;
+    std::unique_ptr<engine::Node> m_Scene;
     std::unique_ptr<FileManager> m_FileManager;
     std::unique_ptr<UIManager> m_UiManager;
     std::unique_ptr<AvatarManager> m_AvatarManager;
@@ -198,4 +283,6 @@ private:
     std::unique_ptr<ServerLogDestination> m_ServerLog;
     std::any m_TempDialogData;
     bool m_IsDialogCatche = false;
+    // Last, so that it goes first: no service answers into a manager that is gone.
+    std::unique_ptr<PhoneServices> m_Phone;
 };

@@ -4,13 +4,36 @@ list(APPEND QUIBIX_SOURCES
   app/AppArguments.cpp
   app/AppLogger.cpp
   app/AppWindow.cpp
+  app/CSVReader.cpp
   app/ExternalToolWrapper.h
+  app/FirebaseConst.h
+  app/GameConst.cpp
+  app/Utility.cpp
+  app/net/API.h
+  app/records/IThumbnailData.h
   app/FirebaseManager.h
+  app/ExternalToolWrapper.cpp
+  app/FirebaseManager.cpp
+  app/PhoneServices.cpp
+  app/PhotoManager.cpp
   app/PlayerPrefs.cpp
+  app/AppScene.cpp
   app/QuibixApp.cpp
+  app/QuibixApp_Avatars.cpp
   app/Settings.cpp
-  app/avatar/AvatarAppearanceManager.h
-  app/avatar/AvatarManager.h
+  app/avatar/AvatarAnimator.cpp
+  app/avatar/AvatarAppearanceManager.cpp
+  app/avatar/AvatarManager.cpp
+  app/avatar/AvatarManager_Import.cpp
+  app/avatar/AvatarManager_MainMenu.cpp
+  app/avatar/AvatarManager_Meta.cpp
+  app/avatar/AvatarManager_Parts.cpp
+  app/avatar/AvatarManager_Thumbnails.cpp
+  app/avatar/AvatarModels.cpp
+  app/avatar/AvatarParts.cpp
+  app/avatar/HairMapping.cpp
+  app/avatar/ModelImport.cpp
+  app/avatar/ToonMaterials.cpp
   app/files/FileManager.cpp
   app/files/FileManager_Loads.cpp
   app/files/FileManager_Media.cpp
@@ -34,6 +57,7 @@ list(APPEND QUIBIX_SOURCES
   app/net/ServerLogDestination.h
   app/records/AES.cpp
   app/records/Appearance.cpp
+  app/records/AvatarFiles.cpp
   app/records/Avatars.cpp
   app/records/Catalogue.cpp
   app/records/Commerce.cpp
@@ -46,7 +70,26 @@ list(APPEND QUIBIX_SOURCES
   app/records/StageCatalogue.cpp
   app/records/StickerOrders.cpp
   app/store/AppDataSO.h
+  app/store/AppDataSO.cpp
+  app/store/AppDataSO_Catalogues.cpp
+  app/store/AppDataSO_Tables.cpp
+  app/store/StoreSupport.cpp
   app/store/UserDataSO.cpp
+  app/store/UserDataSO_AICard.cpp
+  app/store/UserDataSO_Avatars.cpp
+  app/store/UserDataSO_Credits.cpp
+  app/store/UserDataSO_Friends.cpp
+  app/store/UserDataSO_IPStore.cpp
+  app/store/UserDataSO_Member.cpp
+  app/store/UserDataSO_MetaAvatar.cpp
+  app/store/UserDataSO_MetaFiles.cpp
+  app/store/UserDataSO_Notifications.cpp
+  app/store/UserDataSO_Persistence.cpp
+  app/store/UserDataSO_StickerAvatars.cpp
+  app/store/UserDataSO_StickerOrders.cpp
+  app/store/UserDataSO_StickerRecords.cpp
+  app/store/UserDataSO_Vrc.cpp
+  app/store/UserDataSO_Wallet.cpp
   app/ui/ImageProviders.cpp
   app/ui/LocaleManager.cpp
   app/ui/LocaleUtility.cpp
@@ -59,30 +102,55 @@ list(APPEND QUIBIX_SOURCES
   app/ui/UIPanelBase.cpp
   app/ui/UIPanelType.h
   app/ui/controls/ControlStates.cpp
+  app/ui/controls/GestureArea.cpp
+  app/ui/controls/UIButtons.cpp
+  app/ui/lists/UIListContent.cpp
+  app/ui/lists/UILoopScrollRect.cpp
+  app/ui/overlays/CustomMaskUI.cpp
+  app/ui/overlays/UIChoiceSheet.cpp
   app/ui/overlays/UIDialog.cpp
+  app/ui/overlays/UIPhoneSheets.cpp
   app/ui/overlays/UIDropDownOptionList.cpp
   app/ui/overlays/UILoadingMask.cpp
-  app/ui/overlays/UIMainCameraBackground.h
-  app/ui/overlays/UIPreviewBackground.h
+  app/ui/overlays/UIMainCameraBackground.cpp
+  app/ui/overlays/UISpinner.cpp
   app/ui/overlays/UIToast.cpp
+  app/ui/pager/UIHorizontalScrollSnap.cpp
+  app/ui/pager/UITipPageViewController.cpp
   app/ui/panels/UIResultPanel.cpp
+  app/ui/widgets/InputWidgets.cpp
+  app/ui/widgets/TextWidgets.cpp
 )
 # Shared controls: QML types of the module.
 list(APPEND QUIBIX_QML
+  app/ui/qml/AccountChooserSheet.qml
   app/ui/qml/AppButton.qml
+  app/ui/qml/ChoiceSheetFrame.qml
   app/ui/qml/AppText.qml
+  app/ui/qml/BackgroundLayers.qml
   app/ui/qml/DialogSheet.qml
+  app/ui/qml/GalleryPickerDialog.qml
+  app/ui/qml/DropDownSheet.qml
+  app/ui/qml/FittedImage.qml
   app/ui/qml/LoadingMaskView.qml
+  app/ui/qml/LoopList.qml
   app/ui/qml/Main.qml
+  app/ui/qml/OptionRow.qml
+  app/ui/qml/PagerView.qml
   app/ui/qml/PanelFrame.qml
+  app/ui/qml/Picture.qml
+  app/ui/qml/PermissionSheet.qml
   app/ui/qml/PrimaryButton.qml
   app/ui/qml/RoundButton.qml
   app/ui/qml/SecondaryButton.qml
+  app/ui/qml/ShareSheetView.qml
   app/ui/qml/Sparkle.qml
+  app/ui/qml/Spinner.qml
   app/ui/qml/Stage.qml
   app/ui/qml/Theme.qml
   app/ui/qml/ToastView.qml
   app/ui/qml/TopBar.qml
+  app/ui/qml/VideoLayer.qml
 )
 # Panel layouts: loaded by name, not QML types (the panel's C++ class owns the type name).
 list(APPEND QUIBIX_LAYOUTS

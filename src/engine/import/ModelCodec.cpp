@@ -28,7 +28,8 @@ public:
     {
         put(std::uint32_t(v.size()));
         if constexpr (std::is_trivially_copyable_v<T>)
-            out.append(reinterpret_cast<const char*>(v.data()), qsizetype(v.size() * sizeof(T)));
+            out.append(reinterpret_cast<const char*>(v.data()),
+                       static_cast<qsizetype>(v.size()) * qsizetype(sizeof(T)));
         else
             for (const auto& e : v)
                 put(e);

@@ -55,7 +55,7 @@ public:
     void setShader(QString shader) { m_shader = std::move(shader); }
 
     bool has(const QString& name) const { return m_values.contains(name); }
-    void set(const QString& name, MaterialValue v) { m_values.insert(name, std::move(v)); }
+    void set(const QString& name, const MaterialValue& v) { m_values.insert(name, v); }
     float getFloat(const QString& name, float fallback = 0) const;
     int getInt(const QString& name, int fallback = 0) const;
     QVector4D getColor(const QString& name, QVector4D fallback = {1, 1, 1, 1}) const;
