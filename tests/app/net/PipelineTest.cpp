@@ -28,7 +28,7 @@ QJsonObject failure(const char* path, int status, const QString& body)
 class PipelineTest : public SandboxTest {
 protected:
     UIDialog& dialog() { return *app().uiManager().dialog(); }
-    QString toast() { return app().uiManager().toast()->text(); }
+    bool toastShown() { return app().uiManager().toast()->Enabled(); }
 };
 
 TEST_F(PipelineTest, TwoUnauthorizedAtOnceGiveOneRefreshAndBothResend)
@@ -112,7 +112,7 @@ TEST_F(PipelineTest, WithoutNetworkNothingIsSentUntilTheUserRetries)
     app().api().setReachability([&] { return reachable; });
     const qint64 mark = lastSeq();
     EXPECT_FALSE(wait(API::GetAppDataStickers())); // no handler: the toast, and nothing
-    EXPECT_FALSE(toast().isEmpty());
+    EXPECT_TRUE(toastShown());
     Started<Maybe<GetResourcesBasicResponse>> basic(API::GetAppDataBasic());
     settle([&] { return dialog().isShowing(); });
     EXPECT_TRUE(requestsAfter(mark).isEmpty());
@@ -129,7 +129,7 @@ TEST_F(PipelineTest, ATimeOutShowsTheToastAndGivesNothing)
     plant({{"kind", "stall"}, {"path", "/resources/stickers"}});
     const qint64 mark = lastSeq();
     EXPECT_FALSE(wait(API::GetAppDataStickers()));
-    EXPECT_FALSE(toast().isEmpty());
+    EXPECT_TRUE(toastShown());
     EXPECT_EQ(count(requestsAfter(mark), "GET", "/resources/stickers"), 1);
     control("POST", QStringLiteral("/control/release"));
 }
