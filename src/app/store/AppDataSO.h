@@ -12,6 +12,8 @@ public:
     explicit AppDataSO(QuibixApp& app) : app(app) {}
 
     AppDataSource source = AppDataSource::Local;
+    /// Coupons are switched on for the app.
+    bool a_couponMechanism = false;
 
 private:
     [[maybe_unused]] QuibixApp& app;
