@@ -19,4 +19,10 @@ public:
         (void)url;
         throw engine::NotBuiltYet("ExternalToolWrapper::OpenUrl");
     }
+    /// Hands the support mail about one AI card to the mail app.
+    static void SendAICardConnectEmail(const QString& productCode)
+    {
+        (void)productCode;
+        throw engine::NotBuiltYet("ExternalToolWrapper::SendAICardConnectEmail");
+    }
 };

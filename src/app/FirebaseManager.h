@@ -11,6 +11,9 @@ public:
     /// Logs an analytics event with its one parameter.
     static void LogEvent(const QString& eventName, const QString& parameter, const QString& value)
     {
-        throw engine::NotBuiltYet("FirebaseManager.LogEvent");
+        (void)eventName;
+        (void)parameter;
+        (void)value;
+        throw engine::NotBuiltYet("FirebaseManager::LogEvent");
     }
 };

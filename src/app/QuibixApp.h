@@ -7,6 +7,7 @@
 #include "engine/loop/Event.h"
 
 #include <QCoroTask>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,10 @@ class LocaleManager;
 class TelecomManager;
 class AvatarAppearanceManager;
 class AppDataSO;
+class VrcAvatarData;
+class MetaAvatarData;
+class StickerData;
+enum class StickerType;
 class UserDataSO;
 struct Settings;
 
@@ -186,6 +191,32 @@ public:
     void OpenTerms();
     void OpenPelkoPaymentInfo();
     bool checkCouponMechanism() const;
+
+    // ---- forwarders to the avatar manager and the sticker stage --------------------------
+    /// The scan platform's reply to a new account: its id and a first scan slot.
+    struct VrcIdReply {
+        QString vrcId, relationId, qrCodeString;
+    };
+    /// Makes a scan-platform account; nothing when the platform call failed.
+    std::optional<VrcIdReply> CreateVrcId(const QString& email, const QString& password);
+    /// Renders a scanned avatar's head and full-body pictures and uploads them.
+    QCoro::Task<> UpdateAvatarThumbnail(std::shared_ptr<VrcAvatarData> avatar);
+    /// The same for a selfie avatar.
+    QCoro::Task<> UpdateMetaAvatarThumbnail(std::shared_ptr<MetaAvatarData> avatar);
+    /// A sticker's thumbnail rendered by the sticker stage with these avatars (ids joined by ",").
+    QCoro::Task<QImage> CaptureStickerThumbnail(StickerData stickerData, QString avatarIds, StickerType stickerType);
+
+    // ---- the two status polls (armed and disarmed by the user store) --------------
+    /// Arms the selfie-avatar status poll; an armed poll keeps its running interval.
+    void StartCheckMetaStatus();
+    void StopCheckMetaStatue();
+    /// Arms the AI-card progress poll; an armed poll keeps its running interval.
+    void StartProductionProgressStatus();
+    void StopProductionProgressStatus();
+    bool mStartCheckMetaStatus = false;
+    double mCheckMetaStatusStartTime = 0.0; ///< seconds of the loop's clock
+    bool mStartCampaignProgressStatus = false;
+    double mCheckCampaignProgressStartTime = 0.0;
 
 private:
     template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }

@@ -382,8 +382,11 @@ TEST_F(Frame, InputTrimsAndKeepsTypedTextOnACancelledKeyboard)
     ToggleGroupState group;
     UITagContent tag;
     int reported = 0;
+    TagData party;
+    party.id = QStringLiteral("5");
+    party.name = QStringLiteral("Party");
     tag.Init(
-        &t.app(), TagData{"5", "Party"}, &group, [&](UITagContent*) { ++reported; }, LocalizedResType::tag_sticker);
+        &t.app(), party, &group, [&](UITagContent*) { ++reported; }, LocalizedResType::tag_sticker);
     EXPECT_EQ(tag.m_Text.text(), QStringLiteral("Party")); // no localised name: its own
     tag.m_Toggle.setChecked(true);
     EXPECT_EQ(reported, 1);
