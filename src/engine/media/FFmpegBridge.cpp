@@ -55,6 +55,11 @@ void FFmpegBridge::work(std::shared_ptr<Run> run, QStringList arguments, LogCall
 {
     for (QString& argument : arguments)
         argument = unquote(argument);
+    // Only status lines and errors: the main loop reads one line a frame, so a banner of forty
+    // lines would hold the result back by more than a second.
+    arguments = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                            QStringLiteral("-stats")} +
+                arguments;
     onLog(Command + QStringLiteral("onStart"));
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);

@@ -5,7 +5,8 @@
 //   "FFmpeg COMMAND: onFinish", and "FFmpeg EXCEPTION: <cause>" for a fault of the bridge itself.
 // Every run ends with exactly one success or failure followed by the finish line, also when the
 // program is missing, cannot start or is killed. Arguments go to the program as a list, never
-// through a shell; a path wrapped in double quotes for the command line loses them here.
+// through a shell; a path wrapped in double quotes for the command line loses them here. The
+// program is asked for its status lines and errors only.
 #include <QString>
 #include <QStringList>
 

@@ -4,6 +4,7 @@
 #include "platform/WaitFor.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -62,18 +63,28 @@ TEST(FFmpegBridge, AMissingABadOrAKilledProgramEndsInOneFailureAndTheFinish)
         QString program;
         QStringList arguments;
     };
+    // A stand-in program that is killed as soon as it runs, whatever it is asked.
+    QTemporaryDir dir;
+    const QString killed = dir.filePath(QStringLiteral("killed"));
+    QFile script(killed);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nkill -9 $$\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const Case cases[] = {
         {"missing", QStringLiteral("/nonexistent/ffmpeg"), {QStringLiteral("-version")}},
         {"bad input",
          QStringLiteral("ffmpeg"),
          {QStringLiteral("-i"), QStringLiteral("/nonexistent.mp4"), QStringLiteral("x.mp4")}},
-        {"killed", QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}},
+        {"killed", killed, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FFmpegBridge bridge(c.program);
         const QStringList lines = runToFinish(bridge, c.arguments);
         EXPECT_EQ(countContaining(lines, QStringLiteral("onFailure: ")), 1);
+        if (QString::fromUtf8(c.name) == QStringLiteral("killed"))
+            EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("was stopped")));
         EXPECT_EQ(countContaining(lines, QStringLiteral("onSuccess: ")), 0);
         EXPECT_EQ(lines.last(), QStringLiteral("FFmpeg COMMAND: onFinish"));
     }
