@@ -11,9 +11,6 @@ public:
     /// Logs an analytics event with its one parameter.
     static void LogEvent(const QString& eventName, const QString& parameter, const QString& value)
     {
-        (void)eventName;
-        (void)parameter;
-        (void)value;
-        throw engine::NotBuiltYet("FirebaseManager::LogEvent");
+        throw engine::NotBuiltYet("FirebaseManager.LogEvent");
     }
 };

@@ -1,6 +1,7 @@
 #include "app/QuibixApp.h"
 
 #include "app/AppLogger.h"
+#include "app/AppScene.h"
 #include "app/ExternalToolWrapper.h"
 #include "app/FirebaseManager.h"
 #include "app/GameConst.h"
@@ -63,6 +64,7 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     m_Loop = std::make_unique<engine::FrameLoop>(clock, env.seed);
     m_Loop->setFrameRate(30);
     engine::setUnobservedFailureHook(&QuibixApp::routeUnobservedFailure);
+    m_Scene = buildAppScene();
     makeManagers(env);
     m_Api = std::make_unique<ApiClient>(*this);
     m_ServerLog = std::make_unique<ServerLogDestination>();
@@ -109,6 +111,14 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
     m_AvatarAppearanceManager = std::make_unique<AvatarAppearanceManager>(*this);
     m_AppData = std::make_unique<AppDataSO>(*this);
     m_UserData = std::make_unique<UserDataSO>(*this);
+}
+
+engine::Node* QuibixApp::FindChild(const QString& path) const
+{
+    engine::Node* found = m_Scene->find(path);
+    if (!found)
+        AppLogger::LogError(QStringLiteral("[QuibixApp] Can't Find QuibixApp/") + path, true);
+    return found;
 }
 
 void QuibixApp::Start()
@@ -321,28 +331,7 @@ void QuibixApp::StopProductionProgressStatus()
     mStartCampaignProgressStatus = false;
 }
 
-// ---- forwarders whose managers are not built yet ------------------------------------
-
-std::optional<QuibixApp::VrcIdReply> QuibixApp::CreateVrcId(const QString& email, const QString& password)
-{
-    (void)email;
-    (void)password;
-    throw engine::NotBuiltYet("QuibixApp::CreateVrcId");
-}
-
-QCoro::Task<> QuibixApp::UpdateAvatarThumbnail(std::shared_ptr<VrcAvatarData> avatar)
-{
-    (void)avatar;
-    throw engine::NotBuiltYet("QuibixApp::UpdateAvatarThumbnail");
-    co_return;
-}
-
-QCoro::Task<> QuibixApp::UpdateMetaAvatarThumbnail(std::shared_ptr<MetaAvatarData> avatar)
-{
-    (void)avatar;
-    throw engine::NotBuiltYet("QuibixApp::UpdateMetaAvatarThumbnail");
-    co_return;
-}
+// ---- forwarder whose stage is not built yet ------------------------------------------
 
 QCoro::Task<QImage> QuibixApp::CaptureStickerThumbnail(StickerData stickerData, QString avatarIds,
                                                        StickerType stickerType)

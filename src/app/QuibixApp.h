@@ -14,10 +14,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class FrameLoop;
-}
+class Node;
+} // namespace engine
 class PlayerPrefs;
 class UIManager;
 class UIPanelBase;
@@ -34,8 +36,6 @@ class LocaleManager;
 class TelecomManager;
 class AvatarAppearanceManager;
 class AppDataSO;
-class VrcAvatarData;
-class MetaAvatarData;
 class StickerData;
 enum class StickerType;
 class UserDataSO;
@@ -43,6 +43,21 @@ struct Settings;
 
 class UIDialog;
 class ApiClient;
+class IAvatarVrcData;
+class IAvatarMetaData;
+class AvatarData;
+class VrcAvatarData;
+class MetaAvatarData;
+class AvatarRoot;
+class MetaAvatarRoot;
+enum class FaceParam;
+namespace vrc {
+struct Response;
+}
+namespace engine {
+class Camera;
+}
+class QImage;
 class ServerLogDestination;
 
 /// What the controller is started with: everything outside that it depends on.
@@ -109,6 +124,10 @@ public:
     LocaleManager& localeManager() const { return *m_LocaleManager; }
     TelecomManager& telecomManager() const { return *m_TelecomManager; }
     AvatarAppearanceManager& avatarAppearanceManager() const { return *m_AvatarAppearanceManager; }
+    /// The controller's scene object, under which the managers keep their holders.
+    engine::Node& scene() const { return *m_Scene; }
+    /// The object at `path` below the scene object; a missing one is reported and answers nullptr.
+    engine::Node* FindChild(const QString& path) const;
     /// The back-end client's state (the API facade reaches it through the controller).
     ApiClient& api() const { return *m_Api; }
     QString Key_Invoice() const;
@@ -169,6 +188,31 @@ public:
     void setDialogHold(bool hold);
     bool isDialogCatche() const { return m_IsDialogCatche; }
 
+    // ---- avatars (forwarded to the avatar manager and the appearance stage) ----------------
+    QCoro::Task<AvatarRoot*> LoadAvatar(std::shared_ptr<IAvatarVrcData> data);
+    QCoro::Task<MetaAvatarRoot*> LoadMetaAvatar(std::shared_ptr<IAvatarMetaData> data);
+    QCoro::Task<> UpdateAvatarThumbnail(std::shared_ptr<VrcAvatarData> data);
+    QCoro::Task<> UpdateMetaAvatarThumbnail(std::shared_ptr<MetaAvatarData> data);
+    QCoro::Task<> ChangeMainMenuAvatar(std::shared_ptr<AvatarData> data);
+    void ClearMainMenuAvatar();
+    QCoro::Task<QImage> GenerateScanQRCode();
+    std::optional<vrc::Response> CreateVrcId(const QString& email, const QString& password);
+    QCoro::Task<> ChangeHair_MetaAvatar(MetaAvatarRoot* avatarRoot, QString hairName);
+    QCoro::Task<> ChangeCloth_MetaAvatar(MetaAvatarRoot* avatarRoot, QString clothName);
+    void ClearHairCache(const QString& avatarId);
+    /// Drops the assembled avatar, then its fitted haircuts.
+    void DeleteCacheMetaAvatar(const QString& avatarId);
+    void AdjustFaceShape(MetaAvatarRoot* root, FaceParam faceParam, float value);
+    /// Hiding first clears the staged avatar.
+    void EnableMetaPreview(bool value);
+    QCoro::Task<> SetAppearanceAvatar(std::shared_ptr<MetaAvatarData> data);
+    MetaAvatarRoot* GetAppearanceAvatar() const;
+    engine::Camera* GetAppearanceCamera() const;
+    float GetHeadPositionY() const;
+    void SetAvatarRotation(float f);
+    void ShowAllBody();
+    void ShowUpperBody();
+
     /// Opens the shared option list: `selectCB` gets the chosen index, `closeCB` runs when it
     /// closes without a choice. `icons` are art names, one per option, or none; `height` 0 or
     /// less gives a sheet over the whole screen.
@@ -192,17 +236,7 @@ public:
     void OpenPelkoPaymentInfo();
     bool checkCouponMechanism() const;
 
-    // ---- forwarders to the avatar manager and the sticker stage --------------------------
-    /// The scan platform's reply to a new account: its id and a first scan slot.
-    struct VrcIdReply {
-        QString vrcId, relationId, qrCodeString;
-    };
-    /// Makes a scan-platform account; nothing when the platform call failed.
-    std::optional<VrcIdReply> CreateVrcId(const QString& email, const QString& password);
-    /// Renders a scanned avatar's head and full-body pictures and uploads them.
-    QCoro::Task<> UpdateAvatarThumbnail(std::shared_ptr<VrcAvatarData> avatar);
-    /// The same for a selfie avatar.
-    QCoro::Task<> UpdateMetaAvatarThumbnail(std::shared_ptr<MetaAvatarData> avatar);
+    // ---- forwarder to the sticker stage -------------------------------------------------
     /// A sticker's thumbnail rendered by the sticker stage with these avatars (ids joined by ",").
     QCoro::Task<QImage> CaptureStickerThumbnail(StickerData stickerData, QString avatarIds, StickerType stickerType);
 
@@ -227,6 +261,7 @@ private:
     std::unique_ptr<engine::FrameLoop> m_Loop;
     std::unique_ptr<Settings> m_Settings;
     std::unique_ptr<PlayerPrefs> m_Prefs;
+    std::unique_ptr<engine::Node> m_Scene;
     std::unique_ptr<FileManager> m_FileManager;
     std::unique_ptr<UIManager> m_UiManager;
     std::unique_ptr<AvatarManager> m_AvatarManager;

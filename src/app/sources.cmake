@@ -4,6 +4,7 @@ list(APPEND QUIBIX_SOURCES
   app/AppArguments.cpp
   app/AppLogger.cpp
   app/AppWindow.cpp
+  app/CSVReader.cpp
   app/ExternalToolWrapper.h
   app/FirebaseConst.h
   app/GameConst.cpp
@@ -12,10 +13,23 @@ list(APPEND QUIBIX_SOURCES
   app/records/IThumbnailData.h
   app/FirebaseManager.h
   app/PlayerPrefs.cpp
+  app/AppScene.cpp
   app/QuibixApp.cpp
+  app/QuibixApp_Avatars.cpp
   app/Settings.cpp
-  app/avatar/AvatarAppearanceManager.h
-  app/avatar/AvatarManager.h
+  app/avatar/AvatarAnimator.cpp
+  app/avatar/AvatarAppearanceManager.cpp
+  app/avatar/AvatarManager.cpp
+  app/avatar/AvatarManager_Import.cpp
+  app/avatar/AvatarManager_MainMenu.cpp
+  app/avatar/AvatarManager_Meta.cpp
+  app/avatar/AvatarManager_Parts.cpp
+  app/avatar/AvatarManager_Thumbnails.cpp
+  app/avatar/AvatarModels.cpp
+  app/avatar/AvatarParts.cpp
+  app/avatar/HairMapping.cpp
+  app/avatar/ModelImport.cpp
+  app/avatar/ToonMaterials.cpp
   app/files/FileManager.cpp
   app/files/FileManager_Loads.cpp
   app/files/FileManager_Media.cpp
@@ -39,6 +53,7 @@ list(APPEND QUIBIX_SOURCES
   app/net/ServerLogDestination.h
   app/records/AES.cpp
   app/records/Appearance.cpp
+  app/records/AvatarFiles.cpp
   app/records/Avatars.cpp
   app/records/Catalogue.cpp
   app/records/Commerce.cpp

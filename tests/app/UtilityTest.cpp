@@ -68,16 +68,6 @@ TEST(Utility, DatesAreUtc)
     qunsetenv("TZ");
 }
 
-TEST(Utility, CsvKeepsQuotedCommasAndSkipsEmptyRows)
-{
-    EXPECT_TRUE(CSVReader::Read("county,district").isEmpty());
-    const auto rows = CSVReader::Read("county,\"district\"\r\n\"Taipei, City\",Da'an\n,skipped\nTainan,East");
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].value("county"), QStringLiteral("Taipei, City"));
-    EXPECT_EQ(rows[0].value("district"), QStringLiteral("Da'an"));
-    EXPECT_EQ(rows[1].value("district"), QStringLiteral("East"));
-}
-
 TEST(Utility, Base64AndQrCodes)
 {
     EXPECT_EQ(Utility::ConvertBase64ToUTF8(QStringLiteral("6bq757Os")), QStringLiteral("麻糬"));

@@ -24,7 +24,7 @@
 class QNetworkAccessManager;
 class UserDataSO;
 class AppDataSO;
-class HairMappingSO;
+struct HairMappingSO;
 // The catalogue's watermark placement (Top 0, Bottom 1); the records define its names.
 enum class WatermarkAlignment : int;
 

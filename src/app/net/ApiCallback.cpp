@@ -100,9 +100,10 @@ void BaseApiCallback::openErrorDialog()
     const QString code = error.ErrorCode();
     UIDialog::DialogData d;
     d.title = TextConst::Dialog_Error_Title();
-    d.description = code == QLatin1String("-1")
-                        ? TextConst::Dialog_ServerError_Common_Description()
-                        : TextConst::Format(TextConst::Dialog_ServerError_ErrorCode_Description(), {error.Message(), code});
+    d.description =
+        code == QLatin1String("-1")
+            ? TextConst::Dialog_ServerError_Common_Description()
+            : TextConst::Format(TextConst::Dialog_ServerError_ErrorCode_Description(), {error.Message(), code});
     if (code == kRetryPaymentCode) {
         // The payment has to be made again: back to the order confirmation, nothing resent.
         d.buttonYesText = TextConst::Dialog_IPStore_Retry_Payment();

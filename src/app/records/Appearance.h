@@ -37,6 +37,14 @@ public:
     bool archive = false;
     /// The code of the avatar's own haircut that the back end generated with it.
     static bool isGenerated(const QString& code) { return code == QLatin1String("generated"); }
+    /// The shared haircut texture (type 1) or outfit archive (type 2); empty for another type.
+    QString FilePath() const;
+    /// Downloads the shared file when it is missing or stale (not for "generated"); answers
+    /// whether it is there now.
+    QCoro::Task<bool> IsFileDownloaded();
+    /// Downloads the haircut fitted to `avatar` when it is missing or stale; false for an item
+    /// that is no haircut.
+    QCoro::Task<bool> IsHairModelDownloaded(std::shared_ptr<IAvatarMetaData> avatar);
 };
 
 class AppearanceUrlData {

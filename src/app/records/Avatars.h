@@ -38,6 +38,8 @@ public:
     AuthFriendDataList(const std::vector<std::shared_ptr<FriendInfoData>>& friends) const;
     bool IsMetaAvatarProducting() const;
     virtual bool Equals(const AvatarData& other) const;
+    /// The avatar's model: the cached one, or with `isInstantiate` a copy with its own materials.
+    virtual QCoro::Task<ModelRef> LoadModel(bool isInstantiate) = 0;
 
     BOOST_DESCRIBE_CLASS(AvatarData, (),
                          (id, thumbnailUrl, updatedTime, createdTime, scannedTime, status, restrict, used, authStatus,
@@ -60,6 +62,9 @@ public:
     QString VrcId() override;
     QString VrcPassword() override;
     void UpdateData(const RemoteAvatarData& data);
+    QString FilePath() override;
+    QCoro::Task<> DownloadFile() override;
+    QCoro::Task<ModelRef> LoadModel(bool isInstantiate) override;
 
     BOOST_DESCRIBE_CLASS(VrcAvatarData, (AvatarData), (relationId, qrCodeString, memberId), (), ())
 };
@@ -84,6 +89,11 @@ public:
     int FaceShape() const override { return faceShape; }
     int JawShape() const override { return jawShape; }
     void UpdateRemoteData(const RemoteAvatarData& data);
+    QString FilePath() override;
+    QCoro::Task<> DownloadFile() override;
+    QString HairFilePath(const QString& appearanceCode) override;
+    QCoro::Task<> DownloadHairFbx(QString appearanceCode) override;
+    QCoro::Task<ModelRef> LoadModel(bool isInstantiate) override;
 
     BOOST_DESCRIBE_CLASS(MetaAvatarData, (AvatarData),
                          (memberId, metaAvatarId, avatarCode, jawShape, faceShape, gender, appearances), (), ())

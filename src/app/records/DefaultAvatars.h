@@ -44,6 +44,10 @@ public:
     int FaceShape() const override { return faceShape; }
     int JawShape() const override { return jawShape; }
     virtual bool IsExpire(qint64) const { return false; }
+    QString FilePath() override;
+    QCoro::Task<> DownloadFile() override;
+    QString HairFilePath(const QString& appearanceCode) override;
+    QCoro::Task<> DownloadHairFbx(QString appearanceCode) override;
 
     BOOST_DESCRIBE_CLASS(AvatarDefaultData, (),
                          (id, memberId, avatarId, downloadSignUrl, thumbnailUrl, haircutUrl, vrcIdEncrypt,

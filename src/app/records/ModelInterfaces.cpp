@@ -1,5 +1,9 @@
 #include "app/records/ModelInterfaces.h"
 
+#include "app/files/FileManager.h"
+
+#include <QFileInfo>
+
 #include <boost/describe/enum_to_string.hpp>
 
 QString enumName(StickerType v)
@@ -10,4 +14,14 @@ QString enumName(StickerType v)
 QString enumName(ModelType v)
 {
     return QLatin1String(boost::describe::enum_to_string(v, ""));
+}
+
+bool IAvatarData::FileDownloaded()
+{
+    return QFileInfo::exists(FilePath());
+}
+
+bool IAvatarData::IsFileNeedDownload()
+{
+    return FileManager::IsFileNeedDownload(FilePath(), UpdateTime());
 }

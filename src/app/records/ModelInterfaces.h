@@ -2,9 +2,11 @@
 // The interfaces through which screens, loaders and stages handle records without knowing their
 // class, and the enumerations that avatar and catalogue records, routes and screens share. The
 // numbers are fixed: they are stored and sent as they stand.
+#include <QCoroTask>
 #include <QString>
 
 #include <boost/describe/enum.hpp>
+#include <memory>
 #include <optional>
 
 enum class AvatarType { None = 0, Vrc = 1, MetaPerson = 2 };
@@ -40,6 +42,17 @@ QString enumName(StickerType v);
 QString enumName(ModelType v);
 
 class AnimationData;
+namespace engine {
+class Node;
+}
+
+/// A model that a record's model load answers: the cached model itself, borrowed, or a copy
+/// that the caller owns (then `owned` holds it and `node` points at it).
+struct ModelRef {
+    engine::Node* node = nullptr;
+    std::unique_ptr<engine::Node> owned;
+    explicit operator bool() const { return node != nullptr; }
+};
 
 // The parts of these interfaces that reach files, pictures and models (thumbnails, downloads,
 // loading) belong to the file cache and the avatar engine, which add them; what is here is the
@@ -64,6 +77,15 @@ public:
     virtual QString AvatarId() const = 0;
     virtual QString UpdateTime() const = 0;
     virtual AvatarOwnerType OwnerType() const = 0;
+
+    /// Where the avatar's file lives on the device.
+    virtual QString FilePath() = 0;
+    /// A file exists at FilePath().
+    bool FileDownloaded();
+    /// The file is missing, or its update stamp differs from UpdateTime().
+    bool IsFileNeedDownload();
+    /// Fetches the file to FilePath(); fails when the download fails.
+    virtual QCoro::Task<> DownloadFile() = 0;
 };
 
 /// An avatar scanned at a studio of the scan platform.
@@ -84,4 +106,8 @@ public:
     virtual QString ClothId() const = 0;
     virtual int FaceShape() const = 0;
     virtual int JawShape() const = 0;
+    /// Where the haircut `appearanceCode` fitted to this avatar lives on the device.
+    virtual QString HairFilePath(const QString& appearanceCode) = 0;
+    /// Fetches that fitted haircut.
+    virtual QCoro::Task<> DownloadHairFbx(QString appearanceCode) = 0;
 };

@@ -88,6 +88,13 @@ QCoro::Task<> AppDataSO::updateAppData(GetResourcesBasicResponse res, AppDataSou
     source = from;
     checkMetaStatusTime = res.appCheckMetaStatusTime;
     defaultClothes = res.defaultClothes;
+    DefaultClothes = builtInClothes();
+    if (defaultClothes) {
+        if (!defaultClothes->female.isNull())
+            DefaultClothes.female = defaultClothes->female;
+        if (!defaultClothes->male.isNull())
+            DefaultClothes.male = defaultClothes->male;
+    }
     defaultHair = res.defaultHair;
     const QStringList versions = res.app_version_a.split(QLatin1Char(','));
     a_couponMechanism = !versions.contains(Version(), Qt::CaseSensitive);
@@ -105,19 +112,10 @@ QCoro::Task<> AppDataSO::updateAppData(GetResourcesBasicResponse res, AppDataSou
     controller().appDataUpdateEvent.raise();
 }
 
-DefaultAppearance AppDataSO::DefaultClothes()
+DefaultAppearance AppDataSO::builtInClothes()
 {
-    const QString female = QStringLiteral("outfit_meta_0_lowpoly");
-    const QString male = QStringLiteral("outfit_meta_1_lowpoly");
-    if (!defaultClothes) {
-        DefaultAppearance built;
-        built.female = female;
-        built.male = male;
-        return built;
-    }
-    if (defaultClothes->female.isNull())
-        defaultClothes->female = female;
-    if (defaultClothes->male.isNull())
-        defaultClothes->male = male;
-    return *defaultClothes;
+    DefaultAppearance built;
+    built.female = QStringLiteral("outfit_meta_0_lowpoly");
+    built.male = QStringLiteral("outfit_meta_1_lowpoly");
+    return built;
 }

@@ -4,7 +4,7 @@
 // current AI-card campaign. Made with its defaults at every start; nothing of it is stored.
 // Split by topic: AppDataSO.cpp (start-up and refresh), AppDataSO_Catalogues.cpp,
 // AppDataSO_Tables.cpp (county table, hair mapping, GIF search, campaign).
-#include "app/avatar/HairMappingSO.h"
+#include "app/avatar/HairMapping.h"
 #include "app/records/Catalogue.h"
 #include "app/records/Commerce.h"
 #include "app/records/Giphy.h"
@@ -47,7 +47,6 @@ public:
     int CheckProductionProgressTime() const { return checkProductionProgressTime; }
     bool CouponMechanism() const { return a_couponMechanism; }
     const std::optional<DefaultAppearance>& DefaultHair() const { return defaultHair; }
-    DefaultAppearance DefaultClothes();
     const QString& AICardCampCode() const { return aiCardCampCode; }
     CampaignStatus AICardCampStatus() const { return aiCardCampStatus; }
 
@@ -65,7 +64,6 @@ public:
     QCoro::Task<> InitCountyDistrictsData();
     ::CountyDistrictsData& CountyDistrictsData();
     QCoro::Task<> InitHairMaterialMapping();
-    std::map<QString, std::vector<MaterialType>>& HairShaderMappingData();
     QCoro::Task<std::optional<std::vector<GiphyData>>> GetGiphyData(QString search);
     QCoro::Task<> UpdateCampaignDuration();
 
@@ -78,6 +76,9 @@ public:
     int checkProductionProgressTime = 10; ///< seconds
     std::optional<DefaultAppearance> defaultClothes;
     std::optional<DefaultAppearance> defaultHair;
+    /// The outfit codes that selfie avatars wear by default: the basic data's, each code that it
+    /// leaves absent being the built-in one.
+    DefaultAppearance DefaultClothes = builtInClothes();
     bool a_couponMechanism = false;
     QDateTime lastUpdateTime; ///< local clock; invalid until the first answer
     AppDataSource source = AppDataSource::Local;
@@ -102,8 +103,9 @@ public:
     std::optional<std::vector<TagData>> ipTags;
     std::optional<::CountyDistrictsData> countyDistrictsData;
     std::shared_ptr<HairMappingSO> hairMappingSO;
-    std::optional<std::map<QString, std::vector<MaterialType>>> hairShaderMappingData;
+    QHash<QString, QList<MaterialType>> HairShaderMappingData; ///< hair name to its material kinds
 
 private:
+    static DefaultAppearance builtInClothes();
     QuibixApp& controller() const { return *app; }
 };

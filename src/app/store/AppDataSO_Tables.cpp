@@ -1,7 +1,7 @@
 // Four small services of the app data store: the county table for postal addresses, the hair
 // material mapping, the GIF search and the current AI-card campaign.
 #include "app/AppLogger.h"
-#include "app/Utility.h"
+#include "app/CSVReader.h"
 #include "app/QuibixApp.h"
 #include "app/Settings.h"
 #include "app/files/FileManager.h"
@@ -68,17 +68,11 @@ QCoro::Task<> AppDataSO::InitHairMaterialMapping()
     hairMappingSO = co_await FileManager::LoadHairMappingSO();
     if (!hairMappingSO)
         co_return;
-    auto& mapping = HairShaderMappingData();
-    for (const HairData& hair : hairMappingSO->HairList)
-        if (!mapping.emplace(hair.HairName, hair.MaterialMapping).second)
+    for (const HairData& hair : hairMappingSO->HairList) {
+        if (HairShaderMappingData.contains(hair.HairName))
             throw std::runtime_error("a hair name is listed twice in the hair mapping");
-}
-
-std::map<QString, std::vector<MaterialType>>& AppDataSO::HairShaderMappingData()
-{
-    if (!hairShaderMappingData)
-        hairShaderMappingData.emplace();
-    return *hairShaderMappingData;
+        HairShaderMappingData.insert(hair.HairName, hair.MaterialMapping);
+    }
 }
 
 QCoro::Task<std::optional<std::vector<GiphyData>>> AppDataSO::GetGiphyData(QString search)

@@ -152,19 +152,18 @@ public:
     // ---- scanned-avatar data and files ---------------------------------------------------
     bool IsVrcDataValid() const { return !vrcId.isEmpty() && !vrcPassword.isEmpty() && !vrcEmail.isEmpty(); }
     QCoro::Task<> UpdateVrcData();
-    QCoro::Task<> DownloadVrcFile(IAvatarVrcData* avatarData);
+    QCoro::Task<> DownloadVrcFile(IAvatarVrcData& avatarData);
     QCoro::Task<> UpdateAvatarThumbnails();
-    QCoro::Task<> UploadAvatarThumbnail(std::shared_ptr<AvatarData> avatar, QImage headThumbnail, QImage fullThumbnail);
+    QCoro::Task<> UploadAvatarThumbnail(std::shared_ptr<VrcAvatarData> avatar, QImage headThumbnail,
+                                        QImage fullThumbnail);
 
     // ---- selfie-avatar and appearance files ----------------------------------------------
-    std::map<QString, AvatarAppearanceData>& AppearanceClothes() { return appearanceClothes; }
-    std::map<QString, AvatarAppearanceData>& AppearanceHairs() { return appearanceHairs; }
     bool IsApperanceDataInit();
-    QCoro::Task<> DownloadMetaAvatarFile(IAvatarMetaData* avatarData);
-    QCoro::Task<std::optional<QString>> GetHaircutDownloadUrl(IAvatarMetaData* avatarData, QString appearanceCode);
-    QCoro::Task<> DownloadAppearanceFile(AvatarAppearanceData data);
-    QCoro::Task<QString> DownloadAppearanceThumbnail(AvatarAppearanceData data);
-    QCoro::Task<std::optional<QStringList>> GetHaircutExistList(IAvatarMetaData* avatarData);
+    QCoro::Task<> DownloadMetaAvatarFile(IAvatarMetaData& avatarData);
+    QCoro::Task<std::optional<QString>> GetHaircutDownloadUrl(IAvatarMetaData& avatarData, QString appearanceCode);
+    QCoro::Task<> DownloadAppearanceFile(AvatarAppearanceData& data);
+    QCoro::Task<QString> DownloadAppearanceThumbnail(AvatarAppearanceData& data);
+    QCoro::Task<std::optional<QStringList>> GetHaircutExistList(IAvatarMetaData& avatarData);
 
     // ---- avatar sharing and friends ------------------------------------------------------
     QCoro::Task<bool> SaveAvatarAuth(QString avatarId, AvatarAuthStatus authStatus,
@@ -261,8 +260,8 @@ public:
     QCoro::Task<bool> MetaAvatarPicUploadConfirm(QString metaAvatarId, QString avatarId);
     QCoro::Task<> UpdateAllMetaAvatarStatus(bool callEvt);
     QCoro::Task<> UpdateMetaAvatarStatus(std::shared_ptr<MetaAvatarData> avatar);
-    static QCoro::Task<> UploadMetaAvatarThumbnail(std::shared_ptr<AvatarData> avatar, QImage headThumbnail,
-                                                   QImage fullThumbnail);
+    QCoro::Task<> UploadMetaAvatarThumbnail(std::shared_ptr<MetaAvatarData> avatar, QImage headThumbnail,
+                                            QImage fullThumbnail);
     QCoro::Task<> ConfirmAvatarAppearance(std::shared_ptr<MetaAvatarData> avatarData, int jawShape, int faceShape,
                                           std::vector<int> appearances);
     QCoro::Task<QString> DeleteMetaAvatar(QString avatarId);
@@ -352,7 +351,7 @@ public:
     std::map<QString, std::shared_ptr<TempCreateMetaAvatarData>> DTempCreateMetaAvatarData;
 
     // Appearance catalogue.
-    std::map<QString, AvatarAppearanceData> appearanceClothes, appearanceHairs;
+    QHash<QString, std::shared_ptr<AvatarAppearanceData>> AppearanceHairs, AppearanceClothes; ///< by code
     bool isApperanceDataInit = false;
     double ApperanceRefreshTime = 0.0; ///< seconds of the loop's clock
 
@@ -374,4 +373,5 @@ private:
     void openMetaConfirmRetryDialog(QString metaAvatarId, QString avatarId);
     void openCampaignConfirmRetryDialog(QString campCode, QString avatarId, QString metaAvatarId);
     QCoro::Task<> showDialogLater(int which);
+    QCoro::Task<> uploadThumbnails(QString avatarId, QImage headThumbnail, QImage fullThumbnail);
 };

@@ -129,9 +129,9 @@ QCoro::Task<> UserDataSO::CheckProductionProgress(QString campCode)
     }
     controller().StopProductionProgressStatus();
     if (finishedSeen && changed) {
+        showCardProgressDialog(finalStatus, target);
         controller().firebaseManager().LogEvent(QStringLiteral("賀卡頁_click"), QStringLiteral("page_title"),
                                                 QStringLiteral("賀卡製作進度更新"));
-        showCardProgressDialog(finalStatus, target);
     }
 }
 

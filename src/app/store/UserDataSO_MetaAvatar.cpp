@@ -136,14 +136,19 @@ QCoro::Task<> UserDataSO::UpdateAllMetaAvatarStatus(bool callEvt)
         controller().userMetaAvatarStatusUpdateEvent.raise(finished);
 }
 
-QCoro::Task<> UserDataSO::UploadMetaAvatarThumbnail(std::shared_ptr<AvatarData> avatar, QImage headThumbnail,
+QCoro::Task<> UserDataSO::UploadMetaAvatarThumbnail(std::shared_ptr<MetaAvatarData> avatar, QImage headThumbnail,
                                                     QImage fullThumbnail)
 {
-    const auto headUrl = co_await API::GetAvatarThumbnailUploadUrl(avatar->id);
+    co_await uploadThumbnails(avatar->id, std::move(headThumbnail), std::move(fullThumbnail));
+}
+
+QCoro::Task<> UserDataSO::uploadThumbnails(QString avatarId, QImage headThumbnail, QImage fullThumbnail)
+{
+    const auto headUrl = co_await API::GetAvatarThumbnailUploadUrl(avatarId);
     if (!headUrl)
         throw store::NoAnswer("no head thumbnail address");
     co_await FileManager::UploadImage(*headUrl, headThumbnail);
-    const auto fullUrl = co_await API::GetAvatarFullThumbnailUploadUrl(avatar->id);
+    const auto fullUrl = co_await API::GetAvatarFullThumbnailUploadUrl(avatarId);
     if (!fullUrl)
         throw store::NoAnswer("no full-body thumbnail address");
     co_await FileManager::UploadImage(*fullUrl, fullThumbnail);
@@ -208,7 +213,7 @@ QCoro::Task<> UserDataSO::UpdateAvatarAppearance()
         if (!res || generation != m_SignInGeneration)
             throw store::NoAnswer("no appearance catalogue");
         // Built aside and swapped in whole: a failed load keeps the catalogue in use.
-        std::map<QString, AvatarAppearanceData> hairs, clothes;
+        QHash<QString, std::shared_ptr<AvatarAppearanceData>> hairs, clothes;
         for (const AvatarAppearancesData& item : res->appearance.value_or(std::vector<AvatarAppearancesData>{})) {
             AvatarAppearanceData data;
             data.id = item.id;
@@ -222,11 +227,14 @@ QCoro::Task<> UserDataSO::UpdateAvatarAppearance()
             auto* target = item.type == static_cast<int>(APPEARANCE_TYPE::HAIR)      ? &hairs
                            : item.type == static_cast<int>(APPEARANCE_TYPE::CLOTHES) ? &clothes
                                                                                      : nullptr;
-            if (target && !target->emplace(data.code, data).second)
+            if (!target)
+                continue;
+            if (target->contains(data.code))
                 throw std::runtime_error("an appearance code is listed twice");
+            target->insert(data.code, std::make_shared<AvatarAppearanceData>(data));
         }
-        appearanceHairs = std::move(hairs);
-        appearanceClothes = std::move(clothes);
+        AppearanceHairs = std::move(hairs);
+        AppearanceClothes = std::move(clothes);
         isApperanceDataInit = true;
     } catch (...) {
         store::log(LogLevel::ERROR, std::current_exception());

@@ -36,13 +36,13 @@ bool UserDataSO::IsApperanceDataInit()
     return true;
 }
 
-QCoro::Task<> UserDataSO::DownloadMetaAvatarFile(IAvatarMetaData* avatarData)
+QCoro::Task<> UserDataSO::DownloadMetaAvatarFile(IAvatarMetaData& avatarData)
 {
-    const QString path = store::metaAvatarFilePath(*avatarData);
+    const QString path = store::metaAvatarFilePath(avatarData);
     std::exception_ptr failure;
     try {
-        const QString url = co_await API::GetMetaFileDownloadUrl(avatarData->AvatarId());
-        co_await FileManager::DownloadFile(url, path, avatarData->UpdateTime());
+        const QString url = co_await API::GetMetaFileDownloadUrl(avatarData.AvatarId());
+        co_await FileManager::DownloadFile(url, path, avatarData.UpdateTime());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -53,11 +53,11 @@ QCoro::Task<> UserDataSO::DownloadMetaAvatarFile(IAvatarMetaData* avatarData)
     }
 }
 
-QCoro::Task<std::optional<QString>> UserDataSO::GetHaircutDownloadUrl(IAvatarMetaData* avatarData,
+QCoro::Task<std::optional<QString>> UserDataSO::GetHaircutDownloadUrl(IAvatarMetaData& avatarData,
                                                                       QString appearanceCode)
 {
     try {
-        const auto res = co_await API::PostMetaAvatarPersonalHaircutUrl(avatarData->MetaAvatarId(), {appearanceCode});
+        const auto res = co_await API::PostMetaAvatarPersonalHaircutUrl(avatarData.MetaAvatarId(), {appearanceCode});
         if (!res || !res->appearanceUrls || res->appearanceUrls->empty())
             throw std::runtime_error("no haircut address");
         co_return res->appearanceUrls->front().appearanceUrl;
@@ -67,7 +67,7 @@ QCoro::Task<std::optional<QString>> UserDataSO::GetHaircutDownloadUrl(IAvatarMet
     co_return std::nullopt;
 }
 
-QCoro::Task<> UserDataSO::DownloadAppearanceFile(AvatarAppearanceData data)
+QCoro::Task<> UserDataSO::DownloadAppearanceFile(AvatarAppearanceData& data)
 {
     const QString path = store::appearanceFilePath(data);
     std::exception_ptr failure;
@@ -87,7 +87,7 @@ QCoro::Task<> UserDataSO::DownloadAppearanceFile(AvatarAppearanceData data)
     }
 }
 
-QCoro::Task<QString> UserDataSO::DownloadAppearanceThumbnail(AvatarAppearanceData data)
+QCoro::Task<QString> UserDataSO::DownloadAppearanceThumbnail(AvatarAppearanceData& data)
 {
     std::exception_ptr failure;
     try {
@@ -102,10 +102,10 @@ QCoro::Task<QString> UserDataSO::DownloadAppearanceThumbnail(AvatarAppearanceDat
     fileFailure("appearance thumbnail download failed.");
 }
 
-QCoro::Task<std::optional<QStringList>> UserDataSO::GetHaircutExistList(IAvatarMetaData* avatarData)
+QCoro::Task<std::optional<QStringList>> UserDataSO::GetHaircutExistList(IAvatarMetaData& avatarData)
 {
     try {
-        co_return co_await API::GetMetaAvatarPersonalHaircutCheck(avatarData->MetaAvatarId());
+        co_return co_await API::GetMetaAvatarPersonalHaircutCheck(avatarData.MetaAvatarId());
     } catch (...) {
         store::log(LogLevel::CRITICAL, std::current_exception());
     }

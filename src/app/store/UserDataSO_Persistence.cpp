@@ -111,8 +111,8 @@ QCoro::Task<> UserDataSO::ClearUserData()
     ipAvatarList(StickerType::LINE).clear();
     gifCredits.clear();
     transactions.clear();
-    appearanceClothes.clear();
-    appearanceHairs.clear();
+    AppearanceClothes.clear();
+    AppearanceHairs.clear();
     if (productionProgress)
         productionProgress->clear();
     CombineNotifications();

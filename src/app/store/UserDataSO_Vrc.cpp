@@ -5,6 +5,7 @@
 #include "app/net/API.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
+#include "platform/scan/OfflineClient.h"
 
 #include <QFile>
 
@@ -24,19 +25,19 @@ QCoro::Task<> UserDataSO::UpdateVrcData()
     const auto reply = controller().CreateVrcId(vrcEmail, vrcPassword);
     if (!reply)
         throw std::runtime_error("the scan platform made no account");
-    vrcId = reply->vrcId;
+    vrcId = reply->VrcId;
     if (!co_await API::PutUserVrcId(vrcId))
         throw store::NoAnswer("the new scan account id was not stored");
-    co_await AddAvatar(false, reply->relationId, reply->qrCodeString);
+    co_await AddAvatar(false, reply->RelationId, reply->OfflineQrCode);
 }
 
-QCoro::Task<> UserDataSO::DownloadVrcFile(IAvatarVrcData* avatarData)
+QCoro::Task<> UserDataSO::DownloadVrcFile(IAvatarVrcData& avatarData)
 {
-    const QString path = store::vrcFilePath(*avatarData);
+    const QString path = store::vrcFilePath(avatarData);
     bool ok = true;
     try {
-        const QString url = co_await API::GetVrcFileDownloadUrl(avatarData->AvatarId());
-        co_await FileManager::DownloadFile(url, path, avatarData->UpdateTime());
+        const QString url = co_await API::GetVrcFileDownloadUrl(avatarData.AvatarId());
+        co_await FileManager::DownloadFile(url, path, avatarData.UpdateTime());
     } catch (...) {
         ok = false;
     }
@@ -76,10 +77,10 @@ QCoro::Task<> UserDataSO::UpdateAvatarThumbnails()
         co_await UpdateAvatars(true);
 }
 
-QCoro::Task<> UserDataSO::UploadAvatarThumbnail(std::shared_ptr<AvatarData> avatar, QImage headThumbnail,
+QCoro::Task<> UserDataSO::UploadAvatarThumbnail(std::shared_ptr<VrcAvatarData> avatar, QImage headThumbnail,
                                                 QImage fullThumbnail)
 {
-    co_await UploadMetaAvatarThumbnail(avatar, std::move(headThumbnail), std::move(fullThumbnail));
+    co_await uploadThumbnails(avatar->id, std::move(headThumbnail), std::move(fullThumbnail));
     if (!co_await API::PutAvatarStatus(avatar->id))
         throw store::NoAnswer("the avatar's status was not stored");
     avatar->status = AvatarStatus::ThumbnailUploaded;

@@ -52,7 +52,7 @@ TEST_F(StoreTest, BasicDataIsTakenOnlyWhenNewerAndSwitchesCouponsOffForListedVer
     EXPECT_EQ(events, 2);
     EXPECT_TRUE(appData().CouponMechanism());
 
-    EXPECT_EQ(appData().DefaultClothes().female, QStringLiteral("outfit_meta_0_lowpoly"));
+    EXPECT_EQ(appData().DefaultClothes.female, QStringLiteral("outfit_meta_0_lowpoly"));
     EXPECT_FALSE(appData().defaultClothes.has_value());
     QCoreApplication::setApplicationVersion(appVersion);
 }

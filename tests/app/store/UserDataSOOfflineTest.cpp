@@ -57,7 +57,9 @@ TEST_F(StoreTest, WithoutANetworkNoOperationThatChangesSomethingReportsSuccess)
     signIn();
     user().vrcEmail = QStringLiteral("a@b.c");
     user().remoteAvatars.push_back(avatar(QStringLiteral("5"), QStringLiteral("meta"), AvatarStatus::Scaned));
-    auto meta = std::static_pointer_cast<MetaAvatarData>(user().AllAvatarDatas().front());
+    user().remoteAvatars.push_back(avatar(QStringLiteral("6"), QStringLiteral("vrc"), AvatarStatus::Scaned));
+    auto meta = user().MetaAvatars().front();
+    auto vrc = user().VrcAvatars().front();
     auto creation = std::make_shared<TempCreateMetaAvatarData>(*meta);
 
     using Op = std::function<QCoro::Task<bool>(UserDataSO&)>;
@@ -97,13 +99,13 @@ TEST_F(StoreTest, WithoutANetworkNoOperationThatChangesSomethingReportsSuccess)
         {"AddAvatar",
          [](UserDataSO& u) { return throws(u.AddAvatar(false, QStringLiteral("r"), QStringLiteral("q"))); }},
         {"UploadAvatarThumbnail",
-         [meta](UserDataSO& u) { return throws(u.UploadAvatarThumbnail(meta, QImage(), QImage())); }},
+         [vrc](UserDataSO& u) { return throws(u.UploadAvatarThumbnail(vrc, QImage(), QImage())); }},
     };
     for (const auto& [name, op] : ops)
         EXPECT_TRUE(awaitDeclining(op(user()))) << name << " reported success without an answer";
 
     // Nothing changed either.
-    EXPECT_EQ(user().remoteAvatars.size(), 1u);
+    EXPECT_EQ(user().remoteAvatars.size(), 2u);
     EXPECT_EQ(user().remoteAvatars.front().status, AvatarStatus::Scaned);
     EXPECT_TRUE(user().coupons.empty());
     EXPECT_TRUE(user().DIpStoreTempStickerOrder.empty());

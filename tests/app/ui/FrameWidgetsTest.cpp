@@ -383,10 +383,9 @@ TEST_F(Frame, InputTrimsAndKeepsTypedTextOnACancelledKeyboard)
     UITagContent tag;
     int reported = 0;
     TagData party;
-    party.id = QStringLiteral("5");
-    party.name = QStringLiteral("Party");
-    tag.Init(
-        &t.app(), party, &group, [&](UITagContent*) { ++reported; }, LocalizedResType::tag_sticker);
+    party.id = "5";
+    party.name = "Party";
+    tag.Init(&t.app(), party, &group, [&](UITagContent*) { ++reported; }, LocalizedResType::tag_sticker);
     EXPECT_EQ(tag.m_Text.text(), QStringLiteral("Party")); // no localised name: its own
     tag.m_Toggle.setChecked(true);
     EXPECT_EQ(reported, 1);
@@ -418,15 +417,14 @@ TEST_F(Frame, SpinnerWithNoDelayTurnsEveryFrame)
     EXPECT_EQ(spinner.index(), 2);
 }
 
-TEST_F(Frame, BackgroundsFallBackToTheDefaultAndThePreviewLetsGo)
+TEST_F(Frame, BackgroundsShowTheDefaultWhenNothingIsStoredAndThePreviewLetsGo)
 {
     SentLines sent;
     UIMainCameraBackground& main = *ui().mainCameraBackground();
     main.EnableARBackground(true);
     EXPECT_TRUE(main.m_ARBackground.visible());
     EXPECT_EQ(main.m_Picture.art(), main.DefaultARBackground);
-    EXPECT_EQ(sent.lines.size(), 1);
-    EXPECT_TRUE(sent.lines.first().startsWith(QStringLiteral("ERROR")));
+    EXPECT_TRUE(sent.lines.isEmpty()); // nothing stored is no failure
     main.ChangeARBackgroundPicture(solid(Qt::white).scaled(40, 20));
     EXPECT_FALSE(main.m_Picture.envelope()); // landscape: shown whole
     main.EnableMainMenuBackground(true);

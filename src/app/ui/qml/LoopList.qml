@@ -19,10 +19,8 @@ ListView {
     onContentYChanged: if (pull) pull.OnValueChanged(contentY + topMargin)
     onDraggingChanged: if (pull) { if (dragging) pull.OnBeginDrag(); else pull.OnEndDrag() }
     Component.onCompleted: if (pull) pull.OnValueChanged(contentY + topMargin)
-    Connections {
-        target: view.pull
-        function onChanged() { if (!view.pull.holding && !view.dragging) view.returnToBounds() }
-    }
+    readonly property bool holding: pull !== null && pull.holding
+    onHoldingChanged: if (!holding && !dragging) returnToBounds()
 
     delegate: Loader {
         id: host

@@ -8,7 +8,9 @@ Item {
     id: screen
     required property UIManager ui
     objectName: "Screen"
-    Binding { target: Theme; property: "fontFamily"; value: screen.ui.fontFamily }
+    readonly property string font: ui.fontFamily
+    onFontChanged: Theme.fontFamily = font
+    Component.onCompleted: Theme.fontFamily = font
     Rectangle { anchors.fill: parent; color: Theme.page }
     Item {
         id: canvasBackground

@@ -1,0 +1,21 @@
+#include "app/AppScene.h"
+
+#include "engine/scene/Camera.h"
+
+std::unique_ptr<engine::Node> buildAppScene()
+{
+    auto root = std::make_unique<engine::Node>(QStringLiteral("QuibixApp"));
+    engine::Node& avatar = root->addChild(QStringLiteral("Avatar"));
+    for (const char* name : {"AvatarCache", "MetaAvatarCache", "HairCache", "OutfitCache", "MainMenuAvatar"})
+        avatar.addChild(QString::fromLatin1(name));
+    // The thumbnail camera looks along +Z at avatars standing at depth 0, turned to face it.
+    engine::Node& thumbnail = avatar.addChild(QStringLiteral("ThumbnailCamera"));
+    thumbnail.setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 180));
+    thumbnail.setActive(false);
+    auto& camera = thumbnail.add<engine::Camera>();
+    camera.projection = engine::Camera::Projection::Orthographic;
+    engine::Node& stage = root->addChild(QStringLiteral("ARMeta"));
+    stage.setActive(false);
+    stage.addChild(QStringLiteral("MetaAvatarCache"));
+    return root;
+}

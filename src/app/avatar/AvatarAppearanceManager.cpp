@@ -1,0 +1,103 @@
+#include "app/avatar/AvatarAppearanceManager.h"
+
+#include "app/AppLogger.h"
+#include "app/QuibixApp.h"
+#include "app/avatar/AvatarParts.h"
+#include "app/records/Avatars.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Tween.h"
+#include "engine/scene/Camera.h"
+
+namespace {
+const QString HeadPath = QStringLiteral("Body/RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
+constexpr float FieldOfView = 35;
+constexpr float TiltDegrees = 6;
+constexpr double MoveSeconds = 0.3;
+} // namespace
+
+AvatarAppearanceManager::AvatarAppearanceManager(QuibixApp& app) : AbstractAppManager(app)
+{
+    mParent = app.FindChild(QStringLiteral("ARMeta"));
+    mCharacterParent = app.FindChild(QStringLiteral("ARMeta/MetaAvatarCache"));
+}
+
+AvatarAppearanceManager::~AvatarAppearanceManager()
+{
+    *m_Alive = false;
+}
+
+void AvatarAppearanceManager::setEnableStickerPreview(bool value)
+{
+    mParent->setActive(value);
+    if (!value)
+        return;
+    if (!addedCamera) {
+        engine::Node& eye = mParent->addChild(QStringLiteral("AppearanceCamera"));
+        eye.setLocalPosition({0, 0, 0});
+        // The engine's camera looks down -Z: it is turned to look along +Z at the avatar, which
+        // faces it, and tilted down a little.
+        eye.setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 180) *
+                             QQuaternion::fromAxisAndAngle(1, 0, 0, -TiltDegrees));
+        addedCamera = &eye.add<engine::Camera>();
+        addedCamera->fieldOfView = FieldOfView;
+    }
+    if (!mCharacterParent->children().empty()) {
+        engine::Node& staged = *mCharacterParent->children().front();
+        staged.setActive(true);
+        if (engine::Node* head = staged.find(HeadPath))
+            headPosition = head->worldPosition();
+    }
+}
+
+QCoro::Task<> AvatarAppearanceManager::ChangeAppearanceAvatar(std::shared_ptr<MetaAvatarData> data)
+{
+    ClearAppearanceAvatar();
+    ModelRef model = co_await data->LoadModel(true);
+    if (!model.owned) {
+        AppLogger::LogError(QStringLiteral("ChangeMainMenuAvatar load model is null"), false);
+        co_return;
+    }
+    model.owned->setActive(false);
+    engine::Node& staged = mCharacterParent->addChild(std::move(model.owned));
+    staged.setLocalPosition({0, 0, 0});
+    staged.setWorldRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 180));
+    staged.setActive(true);
+    mMetaAvatarRoot = staged.get<MetaAvatarRoot>();
+}
+
+void AvatarAppearanceManager::ClearAppearanceAvatar()
+{
+    if (mMetaAvatarRoot)
+        mMetaAvatarRoot->node().detach();
+    mMetaAvatarRoot = nullptr;
+}
+
+void AvatarAppearanceManager::SetAvatarRotation(float f)
+{
+    mCharacterParent->setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, f));
+}
+
+void AvatarAppearanceManager::ShowMetaAllBody()
+{
+    moveCamera({0, headPosition.y() - 0.29f, headPosition.z() - 3.41f});
+}
+
+void AvatarAppearanceManager::ShowMetaUpperBody()
+{
+    moveCamera({0, headPosition.y() + 0.13f, headPosition.z() - 0.75f});
+}
+
+void AvatarAppearanceManager::moveCamera(QVector3D to)
+{
+    if (!addedCamera)
+        return;
+    engine::Node* eye = &addedCamera->node();
+    const QVector3D from = eye->local().translation;
+    // Each request moves on its own: a new one does not stop the one before.
+    auto token = std::make_shared<int>(0);
+    const std::shared_ptr<bool> alive = m_Alive;
+    app.loop().tweens().run(token.get(), MoveSeconds, [eye, from, to, token, alive](double t) {
+        if (*alive)
+            eye->setLocalPosition(from + (to - from) * float(t));
+    });
+}

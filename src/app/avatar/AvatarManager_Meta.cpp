@@ -1,0 +1,417 @@
+// Selfie avatars: the body, haircut and outfit read from their archives, imported, bound to one
+// skeleton, the body masked under the outfit and the face values set.
+#include "app/AppLogger.h"
+#include "app/QuibixApp.h"
+#include "app/avatar/AvatarManager.h"
+#include "app/avatar/ToonMaterials.h"
+#include "app/files/FileManager.h"
+#include "app/files/ZipUtils.h"
+#include "app/records/Appearance.h"
+#include "app/store/AppDataSO.h"
+#include "app/store/UserDataSO.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace {
+const QString HeadPath = QStringLiteral("RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
+constexpr float HeadScale = 1.05f;
+constexpr float ToonBrightness = 0.3f;
+constexpr float ToonContrast = 0.85f;
+
+QByteArray entry(const std::optional<QByteArray>& bytes, const QString& name)
+{
+    if (!bytes)
+        throw ZipError(("no entry " + name).toStdString());
+    return *bytes;
+}
+
+QByteArray readEntry(const QString& zipPath, const QString& name, const QString& password = {})
+{
+    return entry(ZipUtils::GetFileInZip(zipPath, name, password), name);
+}
+
+QByteArray readEntry(const QByteArray& zip, const QString& name)
+{
+    return entry(ZipUtils::GetFileInZip(zip, name), name);
+}
+
+engine::TexturePtr decodeTexture(const QByteArray& bytes)
+{
+    QImage image = QImage::fromData(bytes);
+    return std::make_shared<engine::Texture>(std::move(image));
+}
+
+QString archivePassword(const IAvatarMetaData& data)
+{
+    return data.MemberId() + data.AvatarCode();
+}
+
+QString describeFailure(std::exception_ptr e)
+{
+    return AppLogger::describe(e);
+}
+
+template <typename T> T* present(T* part, const char* what)
+{
+    if (!part)
+        throw std::runtime_error(std::string("no ") + what);
+    return part;
+}
+} // namespace
+
+QString AvatarManager::outfitNameOf(const IAvatarMetaData& data) const
+{
+    const DefaultAppearance& defaults = app.AppData().DefaultClothes;
+    QString name = data.Gender() == AvatarGender::Female ? defaults.female : defaults.male;
+    if (const auto item = app.UserData().AppearanceClothes.value(data.ClothId()))
+        name = item->code;
+    return name;
+}
+
+QString AvatarManager::hairNameOf(const IAvatarMetaData& data) const
+{
+    QString name = GENERATED_HAIR_NAME;
+    if (const auto item = app.UserData().AppearanceHairs.value(data.HairId()))
+        name = item->code;
+    return name;
+}
+
+QCoro::Task<MetaAvatarRoot*> AvatarManager::LoadAvatar(std::shared_ptr<IAvatarMetaData> data)
+{
+    co_await waitForTurn(&AvatarManager::m_IsLoadingMetaAvatar);
+    struct Release {
+        bool& flag;
+        ~Release() { flag = false; }
+    } release{m_IsLoadingMetaAvatar};
+    AppLogger::Log(QStringLiteral("data.FileDownloaded = ") + (data->FileDownloaded() ? "True" : "False"));
+    AppLogger::Log(QStringLiteral("data.FilePath = ") + data->FilePath());
+    try {
+        if (!data->FileDownloaded() || data->IsFileNeedDownload()) {
+            AppLogger::Log(QStringLiteral("下載手機建模模型"));
+            co_await data->DownloadFile();
+        }
+    } catch (...) {
+        AppLogger::Log(describeFailure(std::current_exception()));
+        throw;
+    }
+    co_return co_await loadAvatar(std::move(data));
+}
+
+QCoro::Task<MetaAvatarRoot*> AvatarManager::loadAvatar(std::shared_ptr<IAvatarMetaData> avatarData)
+{
+    const QString id = avatarData->AvatarId();
+    const QString outfitName = outfitNameOf(*avatarData);
+    const QString hairName = hairNameOf(*avatarData);
+    AppLogger::Log(QStringLiteral("load meta avatar:%1 outfitName: %2, hairName:%3").arg(id, outfitName, hairName));
+    if (MetaAvatarRoot* cached = DMetaAvatarCache.value(id)) {
+        AppLogger::Log(QStringLiteral("load meta avatar:%1 cache").arg(id));
+        co_await ChangeHair(cached, hairName);
+        co_await ChangeOutfit(cached, outfitName);
+        AdjustFaceShape(cached->Body, FaceParam::faceShape, float(avatarData->FaceShape()));
+        AdjustFaceShape(cached->Body, FaceParam::jawShape, float(avatarData->JawShape()));
+        co_return cached;
+    }
+    try {
+        co_return co_await assemble(avatarData, outfitName, hairName);
+    } catch (...) {
+        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception(), {{QStringLiteral("avatarId"), id}});
+    }
+    co_return nullptr;
+}
+
+QCoro::Task<MetaAvatarRoot*> AvatarManager::assemble(std::shared_ptr<IAvatarMetaData> avatarData, QString outfitName,
+                                                     QString hairName)
+{
+    const QString id = avatarData->AvatarId();
+    AppLogger::Log(QStringLiteral("load memberid:%1 ,avatar:%2 new").arg(avatarData->MemberId(), id));
+    // The three imports run side by side; their results are used once all three ended.
+    auto bodyTask = LoadBody(avatarData);
+    auto hairTask = LoadHair(avatarData, hairName);
+    auto outfitTask = LoadOutfit(outfitName);
+    ::Body* body = co_await std::move(bodyTask);
+    ::Hair* hair = co_await std::move(hairTask);
+    ::Outfit* outfit = co_await std::move(outfitTask);
+    present(body, "body");
+    present(hair, "haircut");
+    present(outfit, "outfit");
+
+    engine::Node& bodyNode = body->node();
+    engine::SkinnedMeshRenderer* hairMesh =
+        CombineMeshToSkeleton(bodyNode, hair->SkinnedMeshRenderer(), hair->HairName);
+    ReplaceBodyTexture(*present(body->SkinnedMeshRenderer(), "body mesh"), *body->BodyTexture,
+                       *outfit->BodyVisibilityMask);
+    engine::SkinnedMeshRenderer* outfitMesh =
+        CombineMeshToSkeleton(bodyNode, outfit->SkinnedMeshRenderer(), outfit->OutfitName);
+    AdjustFaceShape(body, FaceParam::faceShape, float(avatarData->FaceShape()));
+    AdjustFaceShape(body, FaceParam::jawShape, float(avatarData->JawShape()));
+
+    engine::Node& rootNode = m_MetaAvatarCacheParent->addChild(QStringLiteral("metaAvatar_") + id);
+    bodyNode.setParent(rootNode);
+    auto& root = rootNode.add<MetaAvatarRoot>();
+    root.avatarData = avatarData;
+    root.Root = &rootNode;
+    root.Body = body;
+    root.Hair = hair;
+    root.Outfit = outfit;
+    root.SetupHair(hairName, hairMesh);
+    root.SetupOutfitMesh(outfitName, outfitMesh);
+    rootNode.setLocalPosition({0, 0, 0});
+    rootNode.setLocalRotation({});
+    if (engine::Node* head = rootNode.children().front()->find(HeadPath))
+        head->setLocalScale({HeadScale, HeadScale, HeadScale});
+    else
+        AppLogger::LogError(QStringLiteral("can't find head"), false);
+    rootNode.setActive(false);
+    bodyNode.setActive(true);
+    if (!DMetaAvatarCache.contains(id))
+        DMetaAvatarCache.insert(id, &root);
+    AppLogger::Log(QStringLiteral("load meta avatar:%1 讀取成功").arg(id));
+    co_return &root;
+}
+
+QCoro::Task<::Body*> AvatarManager::LoadBody(std::shared_ptr<IAvatarMetaData> avatarData)
+{
+    const QString id = avatarData->AvatarId();
+    const QByteArray inner =
+        readEntry(avatarData->FilePath(),
+                  FileManager::GetMetaAvatarZipEntryName(avatarData->MemberId(), id, avatarData->MetaAvatarId()),
+                  archivePassword(*avatarData));
+    const QByteArray model =
+        readEntry(inner, FileManager::GetMetaAvatarZipEntryName(FileManager::FullbodyAvatarFileType::Model));
+    const QByteArray texture =
+        readEntry(inner, FileManager::GetMetaAvatarZipEntryName(FileManager::FullbodyAvatarFileType::Texture));
+    engine::TexturePtr bodyTexture = decodeTexture(texture);
+    std::unique_ptr<engine::Node> imported =
+        co_await loadFBX_byte(model, texture, QStringLiteral("jpg"), AlphaMaterialMode::Cutout);
+    if (!imported) {
+        AppLogger::LogError(QStringLiteral("Load ") + id + QStringLiteral(" error"), false);
+        co_return nullptr;
+    }
+    auto& body = imported->add<::Body>();
+    imported->setName(QStringLiteral("Body"));
+    body.BodyTexture = std::move(bodyTexture);
+    engine::Node& placed = m_MetaAvatarCacheParent->addChild(std::move(imported));
+    placed.setActive(false);
+    co_return &body;
+}
+
+QCoro::Task<::Hair*> AvatarManager::LoadHair(std::shared_ptr<IAvatarMetaData> avatarData, QString hairName)
+{
+    AppLogger::Log(QStringLiteral("LoadHair: ") + hairName);
+    if (const auto item = app.UserData().AppearanceHairs.value(hairName)) {
+        auto texture = item->IsFileDownloaded();
+        auto fitted = item->IsHairModelDownloaded(avatarData);
+        co_await std::move(texture);
+        co_await std::move(fitted);
+        AppLogger::Log(QStringLiteral("LoadHair:%1, download").arg(hairName));
+    }
+    const QString id = avatarData->AvatarId();
+    if (::Hair* cached =
+            hairName == GENERATED_HAIR_NAME ? DGeneratedHair.value(id) : DHairCache.value(id).value(hairName))
+        co_return cached;
+    try {
+        co_return co_await importHair(std::move(avatarData), hairName);
+    } catch (...) {
+        AppLogger::LogError(QStringLiteral("LoadHair fail, name:%1, \nException:%2")
+                                .arg(hairName, describeFailure(std::current_exception())),
+                            true);
+    }
+    co_return nullptr;
+}
+
+QCoro::Task<::Hair*> AvatarManager::importHair(std::shared_ptr<IAvatarMetaData> avatarData, QString hairName)
+{
+    using F = FileManager;
+    AppLogger::Log(QStringLiteral("LoadHair:%1, new").arg(hairName));
+    const QString id = avatarData->AvatarId();
+    QByteArray model, texture;
+    if (hairName == GENERATED_HAIR_NAME) {
+        const QByteArray inner =
+            readEntry(avatarData->FilePath(),
+                      F::GetGeneratedHaircutZipEntryName(avatarData->MemberId(), id, avatarData->MetaAvatarId()),
+                      archivePassword(*avatarData));
+        model = readEntry(inner, F::GetHaircutZipEntryName(hairName, F::HaircutFileType::Model));
+        texture = readEntry(inner, F::GetHaircutZipEntryName(hairName, F::HaircutFileType::Texture));
+    } else {
+        model = readEntry(F::GetFitHaircutZipPath(avatarData->MemberId(), id, hairName),
+                          F::GetHaircutZipEntryName(hairName, F::HaircutFileType::Model));
+        QFile file(F::GetHaircutTexturePath(hairName));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error((file.fileName() + ": " + file.errorString()).toStdString());
+        texture = file.readAll();
+    }
+    std::unique_ptr<engine::Node> imported = co_await loadFBX_byte_noAsset(model);
+    if (!imported) {
+        AppLogger::LogError(QStringLiteral("load ") + hairName + QStringLiteral(" fbx fail"), false);
+        co_return nullptr;
+    }
+    auto& hair = imported->add<::Hair>();
+    hair.HairName = hairName;
+    imported->setName(hairName);
+    engine::Node& placed = m_HairCacheParent->addChild(std::move(imported));
+    placed.setActive(false);
+    SetHairMaterial(hair, texture);
+    if (hairName == GENERATED_HAIR_NAME)
+        DGeneratedHair.insert(id, &hair);
+    else
+        DHairCache[id].insert(hairName, &hair);
+    co_return &hair;
+}
+
+QCoro::Task<::Outfit*> AvatarManager::LoadOutfit(QString outfitName)
+{
+    if (const auto item = app.UserData().AppearanceClothes.value(outfitName))
+        co_await item->IsFileDownloaded();
+    if (::Outfit* cached = DOutfitCache.value(outfitName))
+        co_return cached;
+    try {
+        co_return co_await importOutfit(outfitName);
+    } catch (...) {
+        AppLogger::LogError(QStringLiteral("LoadOutfit fail, name:%1, \nException:%2")
+                                .arg(outfitName, describeFailure(std::current_exception())),
+                            true);
+    }
+    co_return nullptr;
+}
+
+QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
+{
+    using F = FileManager;
+    const QString zip = F::GetOutfitZipPath(outfitName);
+    const QByteArray model = readEntry(zip, F::GetOutfitEntryName(outfitName, F::OutfitFileType::Model));
+    const QByteArray texture = readEntry(zip, F::GetOutfitEntryName(outfitName, F::OutfitFileType::Texture));
+    const QByteArray mask = readEntry(zip, F::GetOutfitEntryName(outfitName, F::OutfitFileType::BodyVisibilityMask));
+    std::unique_ptr<engine::Node> imported =
+        co_await loadFBX_byte(model, texture, QStringLiteral("png"), AlphaMaterialMode::Cutout);
+    if (!imported) {
+        AppLogger::LogError(QStringLiteral("load ") + outfitName + QStringLiteral(" fbx fail"), false);
+        co_return nullptr;
+    }
+    auto& outfit = imported->add<::Outfit>();
+    outfit.OutfitName = outfitName;
+    imported->setName(outfitName);
+    engine::Node& placed = m_OutfitCacheParent->addChild(std::move(imported));
+    placed.setActive(false);
+    outfit.BodyVisibilityMask = decodeTexture(mask);
+    engine::Material& material = present(outfit.SkinnedMeshRenderer(), "outfit mesh")->ownMaterial();
+    material.set(engine::prop::Brightness, ToonBrightness);
+    material.set(engine::prop::Texture, decodeTexture(texture));
+    DOutfitCache.insert(outfitName, &outfit);
+    co_return &outfit;
+}
+
+void AvatarManager::SetHairMaterial(::Hair& hair, const std::optional<QByteArray>& hairTextureBytes)
+{
+    auto texture = std::make_shared<engine::Texture>(hairTextureBytes ? QImage::fromData(*hairTextureBytes) : QImage());
+    auto finish = [&](engine::MaterialPtr m, bool alphaClip) {
+        m->set(engine::prop::Texture, texture);
+        m->set(engine::prop::Brightness, ToonBrightness);
+        m->set(engine::prop::Contrast, ToonContrast);
+        if (alphaClip) {
+            m->set(engine::prop::Alpha, 1.f);
+            m->set(engine::prop::AlphaClipThreshold, 0.5f);
+        }
+        return m;
+    };
+    engine::SkinnedMeshRenderer* renderer = hair.SkinnedMeshRenderer();
+    if (!renderer)
+        return;
+    const auto& mapping = app.AppData().HairShaderMappingData;
+    if (!mapping.isEmpty() && mapping.contains(hair.HairName)) {
+        std::vector<engine::MaterialPtr> materials;
+        for (MaterialType kind : mapping.value(hair.HairName)) {
+            const QString shader = shaderNameOf(kind);
+            if (auto m = toon::materialWithShader(shader))
+                materials.push_back(finish(*m, isAlphaClip(kind)));
+            else
+                AppLogger::LogError(QStringLiteral("Can't find shader: ") + shader, false);
+        }
+        renderer->setMaterials(std::move(materials));
+        return;
+    }
+    AppLogger::LogError(QStringLiteral("Can't find hair[%1] mapping shader, use ToonShader 1").arg(hair.HairName),
+                        false);
+    renderer->setMaterials({finish(*toon::materialWithShader(toon::DefaultShader), false)});
+}
+
+engine::SkinnedMeshRenderer* AvatarManager::CombineMeshToSkeleton(engine::Node& skeleton,
+                                                                  engine::SkinnedMeshRenderer* mergeMesh,
+                                                                  const QString& partName)
+{
+    if (!mergeMesh) {
+        AppLogger::LogError(QStringLiteral("combine smr is null"), false);
+        throw std::invalid_argument("combine smr is null");
+    }
+    QHash<QString, engine::Node*> byName;
+    skeleton.visit([&](engine::Node& n) {
+        if (!byName.contains(n.name()))
+            byName.insert(n.name(), &n);
+    });
+    // A bone without a match keeps its slot, bound to its nearest matched ancestor: dropping it
+    // would shift every later skin index of the mesh.
+    std::vector<engine::Node*> bones;
+    for (engine::Node* bone : mergeMesh->bones()) {
+        engine::Node* match = nullptr;
+        for (const engine::Node* b = bone; b && !match; b = b->parent())
+            match = byName.value(b->name());
+        bones.push_back(match);
+    }
+    engine::Node& part = skeleton.addChild(partName);
+    part.setLocalPosition({0, 0, 0});
+    part.setLocalRotation({});
+    auto& renderer = part.add<engine::SkinnedMeshRenderer>();
+    renderer.setMesh(mergeMesh->mesh());
+    std::vector<engine::MaterialPtr> materials;
+    for (const auto& m : mergeMesh->materials())
+        materials.push_back(m ? engine::copyMaterial(m) : nullptr);
+    renderer.setMaterials(std::move(materials));
+    renderer.setBones(std::move(bones));
+    return &renderer;
+}
+
+engine::TexturePtr AvatarManager::MergeBodyTextureWithVisibilityMask(const engine::Texture& bodyTexture,
+                                                                     const engine::Texture& bodyVisibilityMask)
+{
+    const QImage body = bodyTexture.image().convertToFormat(QImage::Format_RGBA8888);
+    QImage mask = bodyVisibilityMask.image().convertToFormat(QImage::Format_RGBA8888);
+    const qint64 bodyPixels = qint64(body.width()) * body.height();
+    if (qint64(mask.width()) * mask.height() < bodyPixels)
+        throw std::invalid_argument("the visibility mask has fewer pixels than the body texture");
+    // A larger mask is brought to the body's size, so that its pixels land where they belong.
+    if (mask.size() != body.size())
+        mask = mask.scaled(body.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage merged = body;
+    for (int y = 0; y < merged.height(); ++y) {
+        uchar* out = merged.scanLine(y);
+        const uchar* m = mask.constScanLine(y);
+        for (int x = 0; x < merged.width(); ++x)
+            out[4 * x + 3] = m[4 * x];
+    }
+    return std::make_shared<engine::Texture>(std::move(merged));
+}
+
+void AvatarManager::ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer,
+                                       const engine::Texture& bodyTexture, const engine::Texture& bodyVisibilityMask)
+{
+    engine::TexturePtr merged = MergeBodyTextureWithVisibilityMask(bodyTexture, bodyVisibilityMask);
+    // The texture shown before (the import's, or the last masked one) is let go here.
+    bodyMeshRenderer.ownMaterial().set(engine::prop::Texture, std::move(merged));
+}
+
+void AvatarManager::AdjustFaceShape(::Body* body, FaceParam faceParam, float value)
+{
+    const QString name = faceParamName(faceParam);
+    try {
+        engine::SkinnedMeshRenderer* renderer = body ? body->SkinnedMeshRenderer() : nullptr;
+        if (!renderer)
+            throw std::invalid_argument("no body mesh");
+        const int index = renderer->blendShapeIndex(name);
+        if (index < 0)
+            throw std::out_of_range(("no blend shape " + name).toStdString());
+        renderer->setBlendShapeWeight(index, value);
+    } catch (const std::exception& e) {
+        AppLogger::LogError(QStringLiteral("AdjustFaceShape %1 Failed: %2").arg(name, QString::fromUtf8(e.what())),
+                            true);
+    }
+}

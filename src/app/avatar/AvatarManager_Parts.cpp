@@ -1,0 +1,111 @@
+// Swapping the haircut and outfit of an assembled selfie avatar, and dropping cached ones.
+#include "app/AppLogger.h"
+#include "app/avatar/AvatarManager.h"
+
+namespace {
+QString messageOf(std::exception_ptr e)
+{
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& x) {
+        return QString::fromUtf8(x.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+} // namespace
+
+QCoro::Task<> AvatarManager::ChangeHair(MetaAvatarRoot* avatarRoot, QString hairName)
+{
+    if (hairName.isEmpty()) {
+        AppLogger::LogError(QStringLiteral("ChangeHair fail. hairName is null"), false);
+        co_return;
+    }
+    if (!avatarRoot) {
+        AppLogger::LogError(QStringLiteral("ChangeHair error, avatarRoot == null"), false);
+        co_return;
+    }
+    std::exception_ptr failure;
+    try {
+        engine::SkinnedMeshRenderer* mesh = nullptr;
+        if (avatarRoot->TryGetHairCache(hairName, mesh)) {
+            mesh->node().setActive(true);
+        } else {
+            ::Hair* hair = co_await LoadHair(avatarRoot->avatarData, hairName);
+            if (!hair)
+                throw std::runtime_error("the haircut did not load");
+            mesh = CombineMeshToSkeleton(avatarRoot->Body->node(), hair->SkinnedMeshRenderer(), hairName);
+        }
+        avatarRoot->SetupHair(hairName, mesh);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    AppLogger::LogError(QStringLiteral("ChangeHair ") + hairName + QStringLiteral(" Failed: ") + messageOf(failure),
+                        true);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<> AvatarManager::ChangeOutfit(MetaAvatarRoot* avatarRoot, QString outfitName)
+{
+    if (outfitName.isEmpty()) {
+        AppLogger::LogError(QStringLiteral("ChangeOutfit fail. outfitName is null"), false);
+        co_return;
+    }
+    if (!avatarRoot) {
+        AppLogger::LogError(QStringLiteral("ChangeOutfit error, avatarRoot == null"), false);
+        co_return;
+    }
+    std::exception_ptr failure;
+    try {
+        co_await showPart(avatarRoot, outfitName);
+        co_return;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    AppLogger::LogError(QStringLiteral("ChangeOutfit ") + outfitName + QStringLiteral(" Failed: ") + messageOf(failure),
+                        true);
+    std::rethrow_exception(failure);
+}
+
+QCoro::Task<> AvatarManager::showPart(MetaAvatarRoot* avatarRoot, QString outfitName)
+{
+    engine::SkinnedMeshRenderer* mesh = nullptr;
+    if (avatarRoot->TryGetOutfitCache(outfitName, mesh)) {
+        mesh->node().setActive(true);
+    } else {
+        ::Outfit* outfit = co_await LoadOutfit(outfitName);
+        if (!outfit)
+            throw std::runtime_error("the outfit did not load");
+        mesh = CombineMeshToSkeleton(avatarRoot->Body->node(), outfit->SkinnedMeshRenderer(), outfitName);
+    }
+    ::Outfit* outfit = DOutfitCache.value(outfitName);
+    engine::SkinnedMeshRenderer* body = avatarRoot->Body->SkinnedMeshRenderer();
+    if (!outfit || !body)
+        throw std::runtime_error("no outfit or body to mask");
+    ReplaceBodyTexture(*body, *avatarRoot->Body->BodyTexture, *outfit->BodyVisibilityMask);
+    avatarRoot->SetupOutfitMesh(outfitName, mesh);
+}
+
+void AvatarManager::ClearHairCache(const QString& avatarId)
+{
+    const auto it = DHairCache.find(avatarId);
+    if (it == DHairCache.end()) {
+        AppLogger::LogError(QStringLiteral("ClearHairCache Fail, Can't find avatar id:") + avatarId, false);
+        return;
+    }
+    for (const QString& name : it->keys()) {
+        ::Hair* hair = it->take(name);
+        hair->node().detach();
+    }
+}
+
+void AvatarManager::DeleteCacheMetaAvatar(const QString& avatarId)
+{
+    MetaAvatarRoot* root = DMetaAvatarCache.take(avatarId);
+    if (!root) {
+        AppLogger::LogError(QStringLiteral("DeleteCacheMetaAvatar Fail, Can't find avatar id:") + avatarId, false);
+        return;
+    }
+    root->node().detach();
+}

@@ -1,0 +1,150 @@
+// Selfie avatars assembled from their archives, dressed, masked and re-dressed.
+#include "AvatarTestKit.h"
+#include "app/avatar/AvatarManager.h"
+#include "app/records/Appearance.h"
+#include "app/store/AppDataSO.h"
+#include "app/store/UserDataSO.h"
+
+#include <QBuffer>
+
+using namespace avatartest;
+using FM = FileManager;
+
+namespace {
+QByteArray png(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage filled(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGBA8888);
+    image.fill(colour);
+    return image;
+}
+
+struct SelfieAvatar : ::testing::Test {
+    TestApp t;
+    AvatarManager& avatars = t.app().avatarManager();
+    std::shared_ptr<SelfieRecord> record = std::make_shared<SelfieRecord>();
+    QByteArray fbx, skin;
+
+    /// The avatar's archive, the female default outfit and two catalogue haircuts, all made of
+    /// the outside humanoid; the outfit's mask hides the left half of the body picture.
+    void makeFiles(const QString& dir)
+    {
+        fbx = readFile(dir + "/humanoids/quaternius_man.fbx");
+        skin = readFile(dir + "/humanoids/quaternius_man.png");
+        const QString prefix = FM::GetMetaAvatarZipEntryName(record->memberId, record->id, record->metaId);
+        const QByteArray body = zipOf({{"avatar/model.fbx", fbx}, {"avatar/model.jpg", skin}});
+        const QByteArray generated = zipOf({{"generated/model.fbx", fbx}, {"generated/generated.png", skin}});
+        writeFile(
+            record->FilePath(),
+            zipOf({{prefix, body},
+                   {FM::GetGeneratedHaircutZipEntryName(record->memberId, record->id, record->metaId), generated}},
+                  record->memberId + record->code));
+        const QSize size = QImage::fromData(skin).size();
+        QImage mask = filled(size, Qt::white);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width() / 2; ++x)
+                mask.setPixelColor(x, y, QColor(0, 255, 255));
+        writeFile(FM::GetOutfitZipPath("dress"), zipOf({{"dress/model.fbx", fbx},
+                                                        {"dress/dress.png", skin},
+                                                        {"dress/dress_body_visibility_mask.png", png(mask)}}));
+        t.app().AppData().DefaultClothes = {QStringLiteral("dress"), QStringLiteral("suit")};
+        for (const QString code : {"h1", "h2"}) {
+            writeFile(FM::GetFitHaircutZipPath(record->memberId, record->id, code),
+                      zipOf({{code + "/model.fbx", fbx}}));
+            writeFile(FM::GetHaircutTexturePath(code), skin);
+            auto item = std::make_shared<AvatarAppearanceData>();
+            item->code = code;
+            item->type = int(APPEARANCE_TYPE::HAIR);
+            t.app().UserData().AppearanceHairs.insert(code, item);
+        }
+    }
+    MetaAvatarRoot* load()
+    {
+        return awaitReal(t, avatars.LoadAvatar(std::static_pointer_cast<IAvatarMetaData>(record)));
+    }
+    /// The meshes bound under the body (its own mesh aside), with + for shown and - for hidden.
+    QStringList boundParts(const MetaAvatarRoot& root) const
+    {
+        QStringList names;
+        for (const auto& c : root.Body->node().children())
+            if (auto* r = c->get<engine::SkinnedMeshRenderer>(); r && r != root.Body->SkinnedMeshRenderer())
+                names << c->name() + (c->activeSelf() ? "+" : "-");
+        return names;
+    }
+};
+} // namespace
+
+TEST_F(SelfieAvatar, AssemblesFromItsArchiveWithTheGeneratedHaircutAndTheDefaultOutfit)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    makeFiles(dir);
+    MetaAvatarRoot* root = load();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->node().name(), "metaAvatar_s1");
+    EXPECT_FALSE(root->node().activeSelf());
+    EXPECT_EQ(boundParts(*root), QStringList({"generated+", "dress+"}));
+    EXPECT_EQ(root->CurrentHairMesh->node().name(), "generated");
+    EXPECT_EQ(avatars.generatedHair().size(), 1);
+    EXPECT_TRUE(avatars.outfitCache().contains("dress"));
+    // Skin under the outfit is cut away: the masked half of the body picture is transparent.
+    const auto texture = root->Body->SkinnedMeshRenderer()->materials().front()->getTexture(engine::prop::Texture);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(qAlpha(texture->image().pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(texture->image().pixel(texture->image().width() - 3, 2)), 255);
+    EXPECT_EQ(root->Body->SkinnedMeshRenderer()->materials().front()->surface(), engine::Material::Surface::Cutout);
+    EXPECT_EQ(load(), root);
+    EXPECT_FALSE(avatars.IsLoadingMetaAvatar());
+}
+
+TEST_F(SelfieAvatar, HaircutsSwappedBackAndForthAreBoundOnceEach)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    makeFiles(dir);
+    MetaAvatarRoot* root = load();
+    ASSERT_NE(root, nullptr);
+    for (const char* hair : {"h1", "h2", "h1"})
+        awaitReal(t, avatars.ChangeHair(root, hair));
+    EXPECT_EQ(boundParts(*root), QStringList({"generated-", "dress+", "h1+", "h2-"}));
+    awaitReal(t, avatars.ChangeHair(root, "h1"));
+    EXPECT_EQ(boundParts(*root), QStringList({"generated-", "dress+", "h1+", "h2-"}));
+    // The record's chosen look comes back at its next load.
+    record->hairId = "h2";
+    EXPECT_EQ(load(), root);
+    EXPECT_EQ(root->CurrentHairMesh->node().name(), "h2");
+}
+
+TEST_F(SelfieAvatar, AWrongArchivePasswordAnswersNoneAndTheNextLoadTriesAgain)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    makeFiles(dir);
+    record->code = "OTHER";
+    RecordingLog log;
+    EXPECT_EQ(load(), nullptr);
+    ASSERT_FALSE(log.exceptionKeys.empty());
+    EXPECT_EQ(log.exceptionKeys.back(), CustomKeys({{"avatarId", "s1"}}));
+    record->code = "CODE";
+    EXPECT_NE(load(), nullptr);
+}
+
+TEST(VisibilityMask, AlphaFollowsTheMaskRedOnlyAndALargerMaskIsScaled)
+{
+    const engine::Texture body(filled({4, 2}, QColor(10, 20, 30)));
+    QImage mask = filled({8, 4}, QColor(255, 0, 0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            mask.setPixelColor(x, y, QColor(0, 255, 255, 255));
+    const auto merged = AvatarManager::MergeBodyTextureWithVisibilityMask(body, engine::Texture(mask));
+    EXPECT_EQ(qAlpha(merged->image().pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(merged->image().pixel(3, 1)), 255);
+    EXPECT_EQ(QColor(merged->image().pixel(3, 1)).red(), 10);
+    EXPECT_THROW(AvatarManager::MergeBodyTextureWithVisibilityMask(body, engine::Texture(filled({2, 2}, Qt::red))),
+                 std::invalid_argument);
+}
