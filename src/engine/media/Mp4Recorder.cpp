@@ -40,6 +40,12 @@ QString runToEnd(const QString& program, const QStringList& arguments)
     }
     return {};
 }
+
+void writeSilence(QFile& file, qint64 sampleFrames, int channels)
+{
+    const std::vector<float> silence(std::size_t(sampleFrames) * std::size_t(channels), 0.0f);
+    file.write(reinterpret_cast<const char*>(silence.data()), qint64(silence.size()) * qint64(sizeof(float)));
+}
 } // namespace
 
 Mp4Recorder::Mp4Recorder(RecorderSettings settings, std::shared_ptr<Clock> clock)
@@ -199,8 +205,7 @@ void Mp4Recorder::writeSamples(const SampleItem& block)
     // The block was committed when its last sample played.
     const qint64 first = std::max<qint64>(0, qint64(std::llround(block.stamp * s.sampleRate)) - frames);
     if (first > m_Stats.writtenSamples) {
-        const std::vector<float> silence(std::size_t(first - m_Stats.writtenSamples) * s.channels, 0.0f);
-        m_Encoder->audio.write(reinterpret_cast<const char*>(silence.data()), qint64(silence.size() * sizeof(float)));
+        writeSilence(m_Encoder->audio, first - m_Stats.writtenSamples, s.channels);
         m_Stats.writtenSamples = first;
     }
     const qint64 skip = std::min(frames, m_Stats.writtenSamples - first);
@@ -216,10 +221,8 @@ QString Mp4Recorder::mux()
     // Silence up to the video's end, so that every file has its sound track.
     const qint64 videoSamples = qint64(m_Stats.writtenFrames) * s.sampleRate / s.frameRate;
     QFile audio(m_AudioPath);
-    if (audio.open(QIODevice::Append) && videoSamples > m_Stats.writtenSamples) {
-        const std::vector<float> silence(std::size_t(videoSamples - m_Stats.writtenSamples) * s.channels, 0.0f);
-        audio.write(reinterpret_cast<const char*>(silence.data()), qint64(silence.size() * sizeof(float)));
-    }
+    if (audio.open(QIODevice::Append) && videoSamples > m_Stats.writtenSamples)
+        writeSilence(audio, videoSamples - m_Stats.writtenSamples, s.channels);
     audio.close();
     return runToEnd(s.program, {QStringLiteral("-y"),
                                 QStringLiteral("-loglevel"),

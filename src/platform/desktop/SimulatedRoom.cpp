@@ -152,6 +152,7 @@ std::vector<ARRaycastHit> SimulatedRoom::raycast(QPointF screenPoint, QSize scre
     }
     std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<ARRaycastHit> out;
+    out.reserve(hits.size());
     for (auto& [t, hit] : hits)
         out.push_back(hit);
     return out;
