@@ -19,6 +19,9 @@ list(APPEND QUIBIX_SOURCES
   app/PlayerPrefs.cpp
   app/AppScene.cpp
   app/QuibixApp.cpp
+  app/QuibixApp_DeepLinks.cpp
+  app/QuibixApp_Events.cpp
+  app/QuibixApp_Startup.cpp
   app/QuibixApp_Avatars.cpp
   app/QuibixApp_DeepLinks.cpp
   app/Settings.cpp
