@@ -2,6 +2,10 @@
 
 #include "app/ui/panels/UIResultPanel.h"
 #include "screens/home/UIMainPanel.h"
+#include "screens/home/account/UIAccountDeletePanel.h"
+#include "screens/home/account/UIAccountSettingPanel.h"
+#include "screens/home/account/UIInviteFriendPanel.h"
+#include "screens/home/account/UISettingPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -16,5 +20,9 @@ PanelCatalog PanelCatalog::appPanels()
     PanelCatalog c;
     c.add<UIResultPanel>(layout("app/ui/panels/UIResultPanel.qml"));
     c.add<UIMainPanel>(layout("screens/home/UIMainPanel.qml"));
+    c.add<UIAccountDeletePanel>(layout("screens/home/account/UIAccountDeletePanel.qml"));
+    c.add<UIAccountSettingPanel>(layout("screens/home/account/UIAccountSettingPanel.qml"));
+    c.add<UIInviteFriendPanel>(layout("screens/home/account/UIInviteFriendPanel.qml"));
+    c.add<UISettingPanel>(layout("screens/home/account/UISettingPanel.qml"));
     return c;
 }
