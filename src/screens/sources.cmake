@@ -20,6 +20,8 @@ list(APPEND QUIBIX_SOURCES
   screens/home/UIMainPanel.cpp
   screens/shoot/ARVideoManager.h
   screens/shoot/EditManager.h
+  screens/shoot/edit/CompositionJob.cpp
+  screens/shoot/edit/FFmpegCommands.cpp
   screens/sticker/StickerManager.h
 )
 list(APPEND QUIBIX_LAYOUTS
