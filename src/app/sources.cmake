@@ -131,6 +131,9 @@ list(APPEND QUIBIX_QML
   app/ui/qml/AppButton.qml
   app/ui/qml/ChoiceSheetFrame.qml
   app/ui/qml/AppText.qml
+  app/ui/qml/CardRow.qml
+  app/ui/qml/CheckRow.qml
+  app/ui/qml/InputField.qml
   app/ui/qml/BackgroundLayers.qml
   app/ui/qml/DialogSheet.qml
   app/ui/qml/GalleryPickerDialog.qml

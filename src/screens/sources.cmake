@@ -1,5 +1,20 @@
 list(APPEND QUIBIX_SOURCES
+  screens/home/account/UIAccountDeletePanel.cpp
+  screens/home/account/UIAccountDeletePanel.h
+  screens/home/account/UIAccountSettingPanel.cpp
+  screens/home/account/UIAccountSettingPanel.h
+  screens/home/account/UIFriendListPanel.cpp
+  screens/home/account/UIFriendListPanel.h
+  screens/home/account/UIInviteFriendPanel.cpp
+  screens/home/account/UIInviteFriendPanel.h
+  screens/home/account/UINotificationPanel.cpp
+  screens/home/account/UINotificationPanel.h
+  screens/home/account/UIPersonalInfoPanel.cpp
+  screens/home/account/UIPersonalInfoPanel.h
+  screens/home/account/UISettingPanel.cpp
+  screens/home/account/UISettingPanel.h
   screens/home/LoginManager.h
+  screens/home/NotificationManager.cpp
   screens/home/NotificationManager.h
   screens/home/PanelClosing.cpp
   screens/home/TelecomManager.h
@@ -23,6 +38,10 @@ list(APPEND QUIBIX_QML
   screens/home/web/WebViewSlot.qml
 )
 list(APPEND QUIBIX_LAYOUTS
+  screens/home/account/UIAccountDeletePanel.qml
+  screens/home/account/UIAccountSettingPanel.qml
+  screens/home/account/UIInviteFriendPanel.qml
+  screens/home/account/UISettingPanel.qml
   screens/home/UIMainPanel.qml
   screens/home/UIMyStickerPanel.qml
   screens/home/web/UIOVTLoginPanel.qml

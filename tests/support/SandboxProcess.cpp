@@ -16,7 +16,9 @@ QString sandboxProgram()
 
 SandboxProcess::SandboxProcess() = default;
 
-SandboxProcess::~SandboxProcess()
+SandboxProcess::~SandboxProcess() { stop(); }
+
+void SandboxProcess::stop()
 {
     if (m_Process.state() != QProcess::NotRunning) {
         m_Process.terminate();

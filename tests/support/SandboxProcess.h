@@ -11,6 +11,8 @@ class SandboxProcess {
 public:
     SandboxProcess();
     ~SandboxProcess();
+    /// Stops the server: from then on the app finds no back end (a lost network).
+    void stop();
     /// Whether the sandbox program is built (it is not while its issue is open).
     static bool available();
     bool start(QString* error);

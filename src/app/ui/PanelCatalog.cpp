@@ -5,6 +5,10 @@
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
+#include "screens/home/account/UIAccountDeletePanel.h"
+#include "screens/home/account/UIAccountSettingPanel.h"
+#include "screens/home/account/UIInviteFriendPanel.h"
+#include "screens/home/account/UISettingPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -23,5 +27,9 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));
     c.add<UIPrivacyPanel>(layout("screens/home/web/UIPrivacyPanel.qml"));
     c.add<UIMyStickerPanel>(layout("screens/home/UIMyStickerPanel.qml"));
+    c.add<UIAccountDeletePanel>(layout("screens/home/account/UIAccountDeletePanel.qml"));
+    c.add<UIAccountSettingPanel>(layout("screens/home/account/UIAccountSettingPanel.qml"));
+    c.add<UIInviteFriendPanel>(layout("screens/home/account/UIInviteFriendPanel.qml"));
+    c.add<UISettingPanel>(layout("screens/home/account/UISettingPanel.qml"));
     return c;
 }

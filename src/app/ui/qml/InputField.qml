@@ -1,0 +1,81 @@
+import QtQuick
+import Quibix
+
+// A text field on the control colour with its label above and its error below. The keyboard's
+// done ends the edit, Esc cancels it; the state decides what stays in the field.
+Column {
+    id: root
+    property InputState control: null
+    property string counter: ""
+    property bool multiLine: false
+    objectName: control ? control.objectName + "-box" : ""
+    visible: control ? control.visible : true
+    spacing: Theme.s4
+
+    Item {
+        width: parent.width
+        height: labelText.text !== "" || root.counter !== "" ? labelText.implicitHeight : 0
+        Text {
+            id: labelText
+            text: root.control ? root.control.label : ""
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true
+            color: Theme.ink
+        }
+        Text {
+            anchors.right: parent.right
+            text: root.counter
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily; font.pixelSize: Theme.caption
+            color: Theme.muted
+        }
+    }
+    Rectangle {
+        width: parent.width
+        height: root.multiLine ? Theme.fieldHeight * 2 : Theme.fieldHeight
+        radius: Theme.radiusField
+        color: root.control && !root.control.interactable ? Theme.cell : Theme.control
+        border.width: input.activeFocus ? 2 : 0
+        border.color: Theme.orangeBottom
+        TextInput {
+            id: input
+            objectName: root.control ? root.control.objectName : ""
+            anchors.fill: parent
+            anchors.leftMargin: Theme.s16
+            anchors.rightMargin: Theme.s16
+            verticalAlignment: root.multiLine ? TextInput.AlignTop : TextInput.AlignVCenter
+            topPadding: root.multiLine ? Theme.s12 : 0
+            clip: true
+            wrapMode: root.multiLine ? TextInput.Wrap : TextInput.NoWrap
+            enabled: root.control ? root.control.interactable : false
+            maximumLength: root.control ? root.control.maxLength : 32767
+            font.family: Theme.fontFamily; font.pixelSize: Theme.body
+            color: Theme.ink
+            text: root.control ? root.control.text : ""
+            onTextEdited: if (root.control) root.control.text = text
+            onActiveFocusChanged: if (root.control) root.control.focused = activeFocus
+            onAccepted: { if (root.control) root.control.endEdit(false); focus = false }
+            Keys.onEscapePressed: { if (root.control) root.control.endEdit(true); focus = false }
+            Text {
+                anchors.fill: parent
+                verticalAlignment: parent.verticalAlignment
+                topPadding: parent.topPadding
+                visible: parent.text === ""
+                text: root.control ? root.control.placeholder : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font: parent.font
+                color: Theme.muted
+            }
+        }
+    }
+    Text {
+        width: parent.width
+        visible: text !== ""
+        text: root.control ? root.control.error : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.family: Theme.fontFamily; font.pixelSize: Theme.caption
+        color: Theme.danger
+    }
+}

@@ -1,0 +1,199 @@
+// The account pages as a user meets them: settings with and without an account, the language
+// switch, the invitation page's checks, and the deletion's refusals, sub-pages and a request that
+// gets no answer (which never reads as success).
+#include "app/QuibixApp.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
+#include "app/ui/overlays/UIDialog.h"
+#include "screens/home/account/UIAccountDeletePanel.h"
+#include "screens/home/account/UIInviteFriendPanel.h"
+#include "screens/home/account/UISettingPanel.h"
+#include "support/Journey.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+JourneyOptions offline()
+{
+    // Start-up needs a back end to reach the home screen; the account itself is pretended.
+    return {};
+}
+/// The back end goes away once the home screen is up: what follows meets no network.
+void loseNetwork(Journey& j)
+{
+    j.sandbox()->stop();
+}
+void pretendSignedIn(QuibixApp& app)
+{
+    app.UserData().memberId = QStringLiteral("1001");
+    app.UserData().accessToken = QStringLiteral("token");
+    app.UserData().uid = QStringLiteral("MYOWNID");
+}
+QString toastText(Journey& j)
+{
+    QQuickItem* t = j.find(QStringLiteral("m_ContentText"));
+    return t ? t->property("text").toString() : QString();
+}
+// Taps that follow each other closely count as one double tap; a user pauses between them.
+void tapSend(Journey& j)
+{
+    j.frames(20);
+    j.tap(QStringLiteral("m_SendTheApplication"));
+}
+void expectNoQmlWarnings()
+{
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
+}
+} // namespace
+
+TEST(AccountJourney, SettingsShowAccountRowsOnlyWhenSignedInAndSwitchLanguage)
+{
+    Journey j(offline());
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.app().OpenPanel<UISettingPanel>();
+    ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_LogoutBtn")));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_AccountSettingBtn")));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_PaymentSettingBtn")));
+    j.screenshot(QStringLiteral("UISettingPanel-signedOut"));
+
+    pretendSignedIn(j.app());
+    loseNetwork(j);
+    j.app().userLoginStateUpdateEvent.raise(true);
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LogoutBtn")));
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_AccountSettingBtn")));
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_MemberIdentifer")));
+    j.screenshot();
+
+    // Each language in turn, chosen from the list.
+    for (int i : {2, 1, 0}) {
+        j.tap(QStringLiteral("m_LanguageBtn"));
+        ASSERT_TRUE(j.waitForControl(QStringLiteral("option-%1").arg(i)));
+        j.tap(QStringLiteral("option-%1").arg(i));
+        ASSERT_TRUE(j.waitUntil([&] { return j.app().GetLocale() == i; }));
+        j.frames(20);
+        j.screenshot(QStringLiteral("UISettingPanel-%1").arg(i));
+    }
+    j.tap(QStringLiteral("m_LanguageBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("option-1")));
+    j.tap(QStringLiteral("option-1"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().GetLocale() == 1; }));
+
+    // Sign-out asks first; declining changes nothing.
+    const auto logoutTappable = [&] { return j.whyNotTappable(QStringLiteral("m_LogoutBtn")).isEmpty(); };
+    ASSERT_TRUE(j.waitUntil(logoutTappable));
+    j.tap(QStringLiteral("m_LogoutBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_NoBtn")));
+    j.tap(QStringLiteral("m_NoBtn"));
+    EXPECT_TRUE(j.app().UserData().IsLogin());
+    ASSERT_TRUE(j.waitUntil(logoutTappable));
+    j.frames(20);
+    j.tap(QStringLiteral("m_LogoutBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_LogoutBtn")); }));
+    EXPECT_FALSE(j.app().UserData().IsLogin());
+    expectNoQmlWarnings();
+}
+
+TEST(AccountJourney, InvitationIdIsCheckedWhileTyped)
+{
+    Journey j(offline());
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    pretendSignedIn(j.app());
+    loseNetwork(j);
+    j.app().OpenPanel<UIInviteFriendPanel>();
+    ASSERT_TRUE(j.waitForPanel("UIInviteFriendPanel"));
+    auto* panel = j.app().GetCachedPanel<UIInviteFriendPanel>();
+    struct Case {
+        const char* typed;
+        QString error;
+    };
+    const QString tooShort = TextConst::Format(TextConst::EnterNameError_MinLength(), {QStringLiteral("6")});
+    for (const Case& c : {Case{"abcde", tooShort}, Case{"MYOWNID", TextConst::EnterIDError_SameUID()},
+                          Case{"abc_def", TextConst::EnterIdError_Punctuation()}, Case{"friend01", QString()}}) {
+        panel->m_FriendIdInput.setText(QString());
+        j.type(QStringLiteral("m_FriendIdInput"), QLatin1String(c.typed));
+        EXPECT_EQ(panel->m_IdErrorMessage.text(), c.error) << c.typed;
+        EXPECT_EQ(panel->sendEnabled(), c.error.isEmpty()) << c.typed;
+    }
+    j.screenshot();
+    // Twenty units fill the field; a twenty-first is refused.
+    panel->m_FriendIdInput.setText(QString());
+    j.type(QStringLiteral("m_FriendIdInput"), QStringLiteral("abcdefghij0123456789"));
+    j.type(QStringLiteral("m_FriendIdInput"), QStringLiteral("x"));
+    EXPECT_EQ(panel->m_FriendIdInput.text(), QStringLiteral("abcdefghij0123456789"));
+    // Without a network the invitation reports the failure on the page.
+    j.tap(QStringLiteral("m_SendInviteBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return !panel->m_IdErrorMessage.text().isEmpty(); }));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_YesBtn")));
+    expectNoQmlWarnings();
+}
+
+TEST(AccountJourney, DeletionRefusesUntilCompleteAndNeverReportsAFailureAsSuccess)
+{
+    Journey j(offline());
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    pretendSignedIn(j.app());
+    loseNetwork(j);
+    j.app().OpenPanel<UISettingPanel>();
+    ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
+    j.tap(QStringLiteral("m_AccountSettingBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAccountSettingPanel"));
+    j.screenshot();
+    j.tap(QStringLiteral("m_DeleteBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAccountDeletePanel"));
+    auto* panel = j.app().GetCachedPanel<UIAccountDeletePanel>();
+
+    // Refusals in their order: no reason, then no text for "other", then no consent.
+    tapSend(j);
+    EXPECT_TRUE(j.waitUntil([&] { return toastText(j) == TextConst::DeleteAccount_SendApplicationFail_1(); }));
+    j.tap(QStringLiteral("m_SelectBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("option-3")));
+    j.tap(QStringLiteral("option-3"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_OtherReasons")));
+    EXPECT_EQ(panel->m_ReasonTextLimit.text(),
+              TextConst::Format(TextConst::DeleteAccount_ReasonTextLimit(), {QStringLiteral("150")}));
+    tapSend(j);
+    EXPECT_TRUE(j.waitUntil([&] { return toastText(j) == TextConst::DeleteAccount_SendApplicationFail_2(); }));
+    j.type(QStringLiteral("m_OtherReasons"), QStringLiteral("Twenty characters!!!"));
+    EXPECT_EQ(panel->m_ReasonTextLimit.text(),
+              TextConst::Format(TextConst::DeleteAccount_ReasonTextLimit(), {QStringLiteral("130")}));
+    tapSend(j);
+    EXPECT_TRUE(j.waitUntil([&] { return toastText(j) == TextConst::DeleteAccount_SendApplicationFail_3(); }));
+    j.tap(QStringLiteral("m_ConfirmToggle"));
+    EXPECT_TRUE(panel->sendEnabled());
+    j.screenshot();
+    tapSend(j);
+    ASSERT_EQ(panel->page(), UIAccountDeletePanel::SubPage::Confirmation);
+
+    // Back keeps the main page's choices; the confirmation text is asked for again.
+    j.tap(QStringLiteral("m_ExistBtn"));
+    EXPECT_EQ(panel->reason(), UIAccountDeletePanel::DeleteReasonOption::Others);
+    EXPECT_TRUE(panel->m_ConfirmToggle.checked());
+    tapSend(j);
+    ASSERT_EQ(panel->page(), UIAccountDeletePanel::SubPage::Confirmation);
+    j.type(QStringLiteral("m_ConfirmField"), TextConst::DeleteAccount_ConfirmationText().toLower() + "x");
+    tapSend(j);
+    EXPECT_TRUE(j.waitUntil([&] { return toastText(j) == TextConst::DeleteAccount_SendApplicationFail_4(); }));
+    panel->m_ConfirmField.setText(QString());
+    j.type(QStringLiteral("m_ConfirmField"), QStringLiteral("  ") + TextConst::DeleteAccount_ConfirmationText() + " ");
+    EXPECT_TRUE(panel->sendEnabled());
+    j.screenshot(QStringLiteral("UIAccountDeletePanel-confirm"));
+    tapSend(j);
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+
+    // No back end: the error dialog, the page kept, still signed in.
+    ASSERT_TRUE(j.waitUntil([&] {
+        QQuickItem* title = j.find(QStringLiteral("m_Title"));
+        return title && title->isVisible() && title->property("text").toString() == TextConst::Dialog_Error_Title();
+    }));
+    j.screenshot(QStringLiteral("UIAccountDeletePanel-error"));
+    EXPECT_EQ(panel->page(), UIAccountDeletePanel::SubPage::Confirmation);
+    EXPECT_TRUE(j.app().UserData().IsLogin());
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_ConfrimButton")));
+    expectNoQmlWarnings();
+}
