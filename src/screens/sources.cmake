@@ -5,6 +5,8 @@ list(APPEND QUIBIX_SOURCES
   screens/home/UIMainPanel.cpp
   screens/shoot/ARVideoManager.h
   screens/shoot/EditManager.h
+  screens/sticker/StickerManager.cpp
+  screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
 )
 list(APPEND QUIBIX_LAYOUTS
