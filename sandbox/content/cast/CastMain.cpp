@@ -21,7 +21,9 @@ using namespace cast;
 
 namespace {
 
-constexpr float ToyCell = 0.022f, PersonCell = 0.036f;
+// Finer for the catalogue characters, which are seen closest; avatars that arrive whole stay
+// small enough to import in a few seconds on a phone.
+constexpr float ToyCell = 0.022f, WholeToyCell = 0.028f, PersonCell = 0.036f;
 constexpr float ToyMetres = 0.3f, PersonMetres = 0.285f;
 
 struct Output {
@@ -104,7 +106,7 @@ void wholeAvatar(const Output& out, const QString& folder, const std::string& id
             {}};
     Look shod = l;
     shod.shoesOnBody = true;
-    Part part = makePart("Avatar", dressed(a.figure, shod), person ? PersonCell : ToyCell, 2048);
+    Part part = makePart("Avatar", dressed(a.figure, shod), person ? PersonCell : WholeToyCell, 2048);
     part.textureFile = id + ".png";
     const QString name = QString::fromStdString(id);
     out.image(folder + "/" + name + "/" + name + ".png", part.mesh.texture);
