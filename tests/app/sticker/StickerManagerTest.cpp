@@ -173,3 +173,23 @@ TEST(StickerManager, ARefusedAlbumPermissionAnswersFalseAndLeavesNoFile)
     EXPECT_TRUE(s.albumFiles().isEmpty());
     EXPECT_TRUE(s.tempFiles().isEmpty());
 }
+
+TEST(StickerManager, EverySampleTemplateStandsItsCastInFrame)
+{
+    Stage s;
+    const QDir templates(QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content/stickers/templates"));
+    const QStringList files = templates.entryList({"*.json"}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 32);
+    int id = 100;
+    for (const QString& file : files) {
+        const QString bundle = QFileInfo(file).completeBaseName();
+        const QImage picture =
+            s.t.await(s.stage().CaptureThumbnail(sticker(QString::number(++id), bundle), "", StickerType::LINE));
+        EXPECT_GT(opaquePixels(picture), 256 * 256 / 10) << bundle.toStdString();
+        // Nothing drawn is cut by the picture's sides: the outermost columns stay clear.
+        int edge = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            edge += (qAlpha(picture.pixel(0, y)) > 128) + (qAlpha(picture.pixel(picture.width() - 1, y)) > 128);
+        EXPECT_EQ(edge, 0) << bundle.toStdString();
+    }
+}
