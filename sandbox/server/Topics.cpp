@@ -30,6 +30,7 @@ void seedAll(Sandbox& sb)
     seedEvents(sb);
     seedWallet(sb);
     seedNotifications(sb);
+    seedStickerSamples(sb);
 }
 
 } // namespace sandbox

@@ -30,6 +30,8 @@ void seedStore(Sandbox& sb);
 void seedEvents(Sandbox& sb);
 void seedWallet(Sandbox& sb);
 void seedNotifications(Sandbox& sb);
+/// After the resources and the notifications: replaces their plain sticker list.
+void seedStickerSamples(Sandbox& sb);
 
 /// Every topic's routes and steps.
 void registerAll(Sandbox& sb, Router& router);

@@ -17,5 +17,7 @@ std::unique_ptr<engine::Node> buildAppScene()
     engine::Node& stage = root->addChild(QStringLiteral("ARMeta"));
     stage.setActive(false);
     stage.addChild(QStringLiteral("MetaAvatarCache"));
+    // The sticker stage: hidden until a sticker screen shows it.
+    root->addChild(QStringLiteral("ARSticker")).setActive(false);
     return root;
 }

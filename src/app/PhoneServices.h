@@ -73,6 +73,7 @@ public:
     void setRemote(std::unique_ptr<platform::RemoteService> s);
     void setLinks(std::unique_ptr<platform::Links> s) { m_Links = std::move(s); }
     void setGallery(std::unique_ptr<platform::Gallery> s) { m_Gallery = std::move(s); }
+    void setPermissions(std::unique_ptr<platform::Permissions> s) { m_Permissions = std::move(s); }
     void setBeautyFilter(std::unique_ptr<platform::BeautyFilter> s) { m_BeautyFilter = std::move(s); }
 
     UIPermissionPrompt* permissionPrompt() const { return m_PermissionPrompt.get(); }

@@ -105,7 +105,7 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
     m_AvatarManager = std::make_unique<AvatarManager>(*this);
     m_ARVideoManager = std::make_unique<ARVideoManager>(*this);
     m_EditManager = std::make_unique<EditManager>(*this);
-    m_StickerManager = std::make_unique<StickerManager>(*this);
+    m_StickerManager = std::make_unique<StickerManager>(*this, env.contentDirs);
     m_NotificationManager = std::make_unique<NotificationManager>(*this);
     m_LoginManager = std::make_unique<LoginManager>(*this);
     m_FirebaseManager = std::make_unique<FirebaseManager>(*this);
@@ -327,14 +327,54 @@ void QuibixApp::StopProductionProgressStatus()
     mStartCampaignProgressStatus = false;
 }
 
-// ---- forwarder whose stage is not built yet ------------------------------------------
+// ---- forwarders to the sticker stage ------------------------------------------------
 
 QCoro::Task<QImage> QuibixApp::CaptureStickerThumbnail(StickerData stickerData, QString avatarIds,
                                                        StickerType stickerType)
 {
-    (void)stickerData;
-    (void)avatarIds;
-    (void)stickerType;
-    throw engine::NotBuiltYet("QuibixApp::CaptureStickerThumbnail");
-    co_return QImage();
+    co_return co_await m_StickerManager->CaptureThumbnail(std::move(stickerData), std::move(avatarIds), stickerType);
+}
+
+QCoro::Task<bool> QuibixApp::CaptureGifSticker(StickerData stickerData, QString avatarIds, QImage logo)
+{
+    const QString bundleId = stickerData.bundleId;
+    try {
+        m_StickerManager->setEnableStickerPreview(true);
+        const bool saved = co_await m_StickerManager->CaptureGifSticker(std::move(stickerData), std::move(avatarIds),
+                                                                        StickerType::GIF, std::move(logo));
+        m_StickerManager->setEnableStickerPreview(false);
+        co_return saved;
+    } catch (const std::exception& e) {
+        AppLogger::Log(QStringLiteral("capture GifSticker fail: ") + bundleId + QStringLiteral(" -> ") +
+                       QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+void QuibixApp::EnableStickerPreview(bool value, bool forceClear)
+{
+    m_StickerManager->ClearStickerCache(forceClear);
+    m_StickerManager->setEnableStickerPreview(value);
+}
+
+QCoro::Task<> QuibixApp::ChangeStickerPreview(StickerData stickerData, QString avatarIds, bool defaultAvatar,
+                                              StickerType stickerType)
+{
+    co_await m_StickerManager->ChangeStickerPreview(std::move(stickerData), std::move(avatarIds), defaultAvatar,
+                                                    stickerType);
+}
+
+void QuibixApp::ClearThumbnailsCatch()
+{
+    m_StickerManager->DestroyThumbnailCatch();
+}
+
+void QuibixApp::SetReferralBtnRecord(bool value)
+{
+    m_StickerManager->IsReferralBtnClicked = value;
+}
+
+bool QuibixApp::GetReferralBtnRecord() const
+{
+    return m_StickerManager->IsReferralBtnClicked;
 }

@@ -67,6 +67,8 @@ struct AppEnvironment {
     QString settingsPath;     ///< the settings file
     std::uint64_t seed = 1;   ///< the loop's random source
     bool manualClock = false; ///< tests step time by hand
+    /// Content folders (sticker templates, motions, the sample cast), searched in order.
+    QStringList contentDirs;
     /// Adds panels to the app's own (tests add panels of their own).
     std::function<void(PanelCatalog&)> extraPanels;
 };
@@ -267,6 +269,15 @@ public:
     // ---- forwarder to the sticker stage -------------------------------------------------
     /// A sticker's thumbnail rendered by the sticker stage with these avatars (ids joined by ",").
     QCoro::Task<QImage> CaptureStickerThumbnail(StickerData stickerData, QString avatarIds, StickerType stickerType);
+    /// The GIF sticker over `logo` saved to the album; false on any failure.
+    QCoro::Task<bool> CaptureGifSticker(StickerData stickerData, QString avatarIds, QImage logo);
+    /// Empties the stage (unloading with `forceClear`), then shows or hides it.
+    void EnableStickerPreview(bool value, bool forceClear);
+    QCoro::Task<> ChangeStickerPreview(StickerData stickerData, QString avatarIds, bool defaultAvatar,
+                                       StickerType stickerType);
+    void ClearThumbnailsCatch();
+    void SetReferralBtnRecord(bool value);
+    bool GetReferralBtnRecord() const;
 
     // ---- the two status polls (armed and disarmed by the user store) --------------
     /// Arms the selfie-avatar status poll; an armed poll keeps its running interval.

@@ -28,6 +28,8 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
   screens/shoot/edit/FFmpegCommands.cpp
+  screens/sticker/StickerManager.cpp
+  screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
 )
 # Controls of the screens: QML types of the module.

@@ -141,6 +141,8 @@ Journey::Journey(JourneyOptions options) : m_Options(std::move(options))
     env.seed = m_Options.seed;
     env.manualClock = true;
     env.extraPanels = m_Options.extraPanels;
+    env.contentDirs = {QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content"),
+                       QStringLiteral(QUIBIX_BUILD_DIR "/content")};
     m_App = std::make_unique<QuibixApp>(env);
     // As if the user had chosen the language: start-up switches to it.
     const int locale = m_Options.localeId >= 0 ? m_Options.localeId : screensLocale();

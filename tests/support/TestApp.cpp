@@ -17,6 +17,8 @@ TestApp::TestApp(std::function<void(PanelCatalog&)> panels, QString settingsPath
                                               : settingsPath;
     env.manualClock = true;
     env.extraPanels = std::move(panels);
+    env.contentDirs = {QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content"),
+                       QStringLiteral(QUIBIX_BUILD_DIR "/content")};
     m_App = std::make_unique<QuibixApp>(env);
 }
 

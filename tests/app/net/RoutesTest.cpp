@@ -114,11 +114,11 @@ std::vector<Op> operations()
              EXPECT_GT(r->characters[0].endTime, 0);
          }},
         {"GetAppDataStickerTags", "GET", "/resources/stickerTag", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetAppDataStickerTags())).stickerTag.size(), 3u); }},
+         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetAppDataStickerTags())).stickerTag.size(), 5u); }},
         {"GetAppDataStickers", "GET", "/resources/stickers", B::None, "",
          [](World& w) {
              const auto r = w.test->wait(API::GetAppDataStickers());
-             ASSERT_EQ(r->stickers.size(), 24u);
+             ASSERT_EQ(r->stickers.size(), 36u);
              for (const StickerData& s : r->stickers) {
                  EXPECT_GT(s.endTime, 0) << s.id.toStdString();
                  EXPECT_GT(s.id.toLongLong(), 0);
@@ -130,7 +130,7 @@ std::vector<Op> operations()
         {"GetIPTagsData", "GET", "/resources/celebrityTag", B::None, "",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetIPTagsData())).celebrityTag->size(), 2u); }},
         {"GetGifStickerDataByGif", "GET", "/resources/stickersByGif", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetGifStickerDataByGif())).size(), 8u); }},
+         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetGifStickerDataByGif())).size(), 12u); }},
         {"GetStickerAvatars", "GET", "/resources/candidates", B::None, "",
          [](World& w) {
              const auto r = w.test->wait(API::GetStickerAvatars(nullptr));
@@ -581,7 +581,7 @@ std::vector<Op> operations()
         {"GetNews", "GET", "/v1.10/user/news/1", B::None, "",
          [](World& w) { EXPECT_EQ(w.test->wait(API::GetNews()).size(), 1u); }},
         {"GetStickerBlackList", "GET", "/v1.10/user/stickerBlock", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetStickerBlackList())).stickerBlock->size(), 1u); }},
+         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetStickerBlackList())).stickerBlock->size(), 2u); }},
         {"PostDeviceToken", "POST", "/v1.10/user/deviceToken", B::Form, "deviceToken=tok-1",
          [](World& w) { w.test->wait(API::PostDeviceToken(QStringLiteral("tok-1"))); }},
         {"PostFirebaseID", "POST", "/v1.10/user/firebaseUid", B::Form, "firebaseUid=fid-1",

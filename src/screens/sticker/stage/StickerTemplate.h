@@ -2,6 +2,8 @@
 // The sticker template that a catalogue sticker names: its length, key frame, look, character
 // slots with their motions, and its scene (camera, props, IK targets, caption). Templates are
 // content files (JSON); the field names are those of the content format.
+#include "app/records/ModelInterfaces.h"
+
 #include <QColor>
 #include <QMap>
 #include <QString>
@@ -9,7 +11,6 @@
 
 #include <vector>
 
-enum class StickerDuration { ONE = 1, TWO = 2 };
 enum class IKAvatarType { None = 0, Normal = 1, MetaPerson = 2 };
 
 /// One animation controller: a motion clip that one character instance of a slot plays, and where

@@ -1,0 +1,195 @@
+// The sticker stage against the sample template and cast: who stands in which slot, thumbnails
+// cached by sticker, type and combination, and GIF files that reach the album or leave nothing.
+#include "screens/sticker/StickerManager.h"
+
+#include "app/PhoneServices.h"
+#include "app/records/Catalogue.h"
+#include "platform/Gallery.h"
+#include "platform/Permissions.h"
+#include "support/TestApp.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+StickerData sticker(const QString& id, const QString& bundle)
+{
+    StickerData s;
+    s.id = id;
+    s.bundleId = bundle;
+    s.name = bundle;
+    return s;
+}
+
+class FixedPermissions final : public platform::Permissions {
+public:
+    explicit FixedPermissions(bool grant) : m_Grant(grant) {}
+    platform::PermissionStatus status(platform::Permission) const override
+    {
+        return m_Asked ? (m_Grant ? platform::PermissionStatus::Granted : platform::PermissionStatus::Denied)
+                       : platform::PermissionStatus::NotAsked;
+    }
+    void request(platform::Permission, Answer answer) override
+    {
+        m_Asked = true;
+        if (answer)
+            answer(m_Grant);
+    }
+    void openSettings(platform::Permission, Answer) override {}
+
+private:
+    bool m_Grant;
+    bool m_Asked = false;
+};
+
+class FolderGallery final : public platform::Gallery {
+public:
+    explicit FolderGallery(QString dir) : m_Dir(std::move(dir)) {}
+    bool saveImage(const QImage& image, const QString& fileName) override { return image.save(m_Dir + "/" + fileName); }
+    bool saveFile(const QString& path) override { return QFile::copy(path, m_Dir + "/" + QFileInfo(path).fileName()); }
+    void pickImage(std::function<void(const QString&)>) override {}
+
+private:
+    QString m_Dir;
+};
+
+struct Stage {
+    TestApp t;
+    QTemporaryDir album;
+    explicit Stage(bool grant = true)
+    {
+        t.app().phone().setPermissions(std::make_unique<FixedPermissions>(grant));
+        t.app().phone().setGallery(std::make_unique<FolderGallery>(album.path()));
+    }
+    StickerManager& stage() { return t.app().stickerManager(); }
+    QStringList albumFiles() const { return QDir(album.path()).entryList(QDir::Files); }
+    QStringList tempFiles() const { return QDir(t.dataDir() + "/temp").entryList(QDir::Files); }
+};
+
+/// Steps frames until the capture ends, letting the encoder's workers finish between frames, so
+/// that how fast they run does not matter.
+bool finish(TestApp& t, QCoro::Task<bool> capture)
+{
+    std::optional<bool> out;
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = testing_detail::capture(std::move(capture), out, error, done);
+    for (int i = 0; i < 2000 && !done; ++i) {
+        t.frames(1);
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    EXPECT_TRUE(done) << "the capture did not end";
+    if (error)
+        std::rethrow_exception(error);
+    return out.value_or(false);
+}
+
+int opaquePixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qAlpha(image.pixel(x, y)) > 128;
+    return n;
+}
+
+} // namespace
+
+TEST(StickerManager, SlotsTakeFixedAvatarsThenTheEntriesThenTheFirstOrNobody)
+{
+    StickerData fixed2 = sticker("1", "b");
+    fixed2.avatars = std::vector<StickerData::IpPostionInfo>{{"L", 2}};
+    StickerData fixed1 = sticker("2", "b");
+    fixed1.avatars = std::vector<StickerData::IpPostionInfo>{{"L", 1}};
+    const StickerData plain = sticker("3", "b");
+    struct Case {
+        const StickerData& data;
+        QString ids;
+        bool defaultAvatar;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {fixed2, "A,,C", true, {"A", "L", ""}}, {fixed2, "A,,C", false, {"A", "L", "A"}},
+        {plain, "", false, {"", "", ""}},       {plain, "A", false, {"A", "A", "A"}},
+        {plain, "A", true, {"A", "", ""}},      {fixed1, "A,B", false, {"L", "A", "B"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StickerManager::SlotAvatarIds(c.data, 3, c.ids, c.defaultAvatar), c.expected)
+            << c.ids.toStdString() << " default " << c.defaultAvatar;
+}
+
+TEST(StickerManager, ThumbnailsAreDrawnOnceForEachStickerTypeAndCombination)
+{
+    Stage s;
+    const StickerData hello = sticker("7", "hello");
+    const QImage first = s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::LINE));
+    EXPECT_EQ(first.size(), QSize(256, 256));
+    EXPECT_GT(opaquePixels(first), 256 * 256 / 20) << "the default character and caption are drawn";
+    EXPECT_FALSE(s.stage().stickerPreviewEnabled());
+    EXPECT_EQ(s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::LINE)), first);
+    EXPECT_EQ(s.stage().thumbnailCacheSize(), 1);
+    s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::GIF));
+    EXPECT_EQ(s.stage().thumbnailCacheSize(), 2);
+    s.t.app().userLoginStateUpdateEvent.raise(false);
+    EXPECT_EQ(s.stage().thumbnailCacheSize(), 0) << "a sign-out forgets the user's pictures";
+}
+
+TEST(StickerManager, AMissingTemplateIsAnErrorAndWritesNoGif)
+{
+    Stage s;
+    const StickerData missing = sticker("8", "no_such_template");
+    EXPECT_THROW(s.t.await(s.stage().CaptureThumbnail(missing, "", StickerType::LINE)), std::runtime_error);
+    EXPECT_FALSE(s.t.await(s.t.app().CaptureGifSticker(missing, "", QImage())));
+    EXPECT_TRUE(s.albumFiles().isEmpty());
+    EXPECT_TRUE(s.tempFiles().isEmpty());
+}
+
+TEST(StickerManager, AGifReachesTheAlbumWithEveryFrameOverTheLogo)
+{
+    Stage s;
+    QImage logo(512, 64, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(finish(s.t, s.t.app().CaptureGifSticker(sticker("7", "hello"), "", logo)));
+    ASSERT_EQ(s.albumFiles().size(), 1);
+    EXPECT_TRUE(s.tempFiles().isEmpty()) << "the temporary file is gone once saved";
+    QImageReader gif(s.album.filePath(s.albumFiles().front()));
+    EXPECT_EQ(gif.imageCount(), 41) << "two seconds at 20 frames a second, both ends";
+    const QImage frame = gif.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(frame.size(), QSize(512, 576));
+    EXPECT_EQ(QColor(frame.pixel(10, 570)), QColor(Qt::red));
+    EXPECT_FALSE(s.stage().stickerPreviewEnabled());
+}
+
+TEST(StickerManager, ARefusedAlbumPermissionAnswersFalseAndLeavesNoFile)
+{
+    Stage s(false);
+    EXPECT_FALSE(
+        finish(s.t, s.t.app().CaptureGifSticker(sticker("7", "hello"), "", QImage(512, 64, QImage::Format_ARGB32))));
+    EXPECT_TRUE(s.albumFiles().isEmpty());
+    EXPECT_TRUE(s.tempFiles().isEmpty());
+}
+
+TEST(StickerManager, EverySampleTemplateStandsItsCastInFrame)
+{
+    Stage s;
+    const QDir templates(QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content/stickers/templates"));
+    const QStringList files = templates.entryList({"*.json"}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 32);
+    int id = 100;
+    for (const QString& file : files) {
+        const QString bundle = QFileInfo(file).completeBaseName();
+        const QImage picture =
+            s.t.await(s.stage().CaptureThumbnail(sticker(QString::number(++id), bundle), "", StickerType::LINE));
+        EXPECT_GT(opaquePixels(picture), 256 * 256 / 10) << bundle.toStdString();
+        // Nothing drawn is cut by the picture's sides: the outermost columns stay clear.
+        int edge = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            edge += (qAlpha(picture.pixel(0, y)) > 128) + (qAlpha(picture.pixel(picture.width() - 1, y)) > 128);
+        EXPECT_EQ(edge, 0) << bundle.toStdString();
+    }
+}
