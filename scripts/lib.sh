@@ -41,7 +41,7 @@ ensure_packages() {
 # Builds into build/ (or build-sanitize/ with the sanitize preset).
 build() {
   local preset="${1:-dev}"
-  local dir="$ROOT/build"; [ "$preset" = sanitize ] && dir="$ROOT/build-sanitize"
+  local dir="$ROOT/build"; [ "$preset" = sanitize ] && dir="$ROOT/build-sanitize"; [ "$preset" = release ] && dir="$ROOT/build-release"
   mkdir -p "$CCACHE_DIR"
   if [ ! -f "$dir/build.ninja" ]; then
     say "configuring ($preset)"

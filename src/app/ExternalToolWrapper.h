@@ -13,4 +13,10 @@ public:
         (void)content;
         throw engine::NotBuiltYet("ExternalToolWrapper::SendEmail");
     }
+    /// Asks the platform to open `url` (browser or the app registered for it).
+    static void OpenUrl(const QString& url)
+    {
+        (void)url;
+        throw engine::NotBuiltYet("ExternalToolWrapper::OpenUrl");
+    }
 };

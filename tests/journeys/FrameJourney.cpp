@@ -1,16 +1,36 @@
-// The frame as a user meets it: panels open, stack and close, and the shared overlays show.
+// The frame as a user meets it: plain and sliding panels open, stack, jump and close; the
+// shared overlays show; lists pull to refresh and pagers turn; the language switches and the
+// font follows. Screenshots land in build/screens/<lang>/.
+#include "JourneyPanels.h"
+#include "app/QuibixApp.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/panels/UIResultPanel.h"
 #include "support/Journey.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
+
+namespace {
+JourneyOptions offline()
+{
+    return {.sandbox = false,
+            .settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json"),
+            .extraPanels = journey::addPanels};
+}
+void expectNoQmlWarnings()
+{
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
+}
+} // namespace
 
 TEST(FrameJourney, ResultPanelOpensAndClosesBackToHome)
 {
-    Journey j(
-        {.sandbox = false, .settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json")});
+    Journey j(offline());
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.screenshot();
     bool confirmed = false;
     j.app().OpenPanel<UIResultPanel>({QStringLiteral("Done"), true, true, QStringLiteral("All set"),
                                       QStringLiteral("Your avatar is ready."), QStringLiteral("Great"),
@@ -21,26 +41,157 @@ TEST(FrameJourney, ResultPanelOpensAndClosesBackToHome)
     EXPECT_TRUE(confirmed);
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
+    expectNoQmlWarnings();
 }
 
-TEST(FrameJourney, DialogAnswersOnceAndCoversThePanel)
+TEST(FrameJourney, PanelsStackJumpAndClose)
 {
-    Journey j(
-        {.sandbox = false, .settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json")});
+    Journey j(offline());
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    UIManager& ui = j.app().uiManager();
+    j.app().OpenPanel<journey::UICouponPanel>();
+    ASSERT_TRUE(j.waitForPanel("journey::UICouponPanel"));
+    auto* coupons = j.app().GetCachedPanel<journey::UICouponPanel>();
+    j.screenshot(QStringLiteral("PlainPanel"));
+
+    j.longPress(QStringLiteral("m_NextBtn")); // held, not tapped: nothing opens
+    EXPECT_EQ(coupons->longPresses, 1);
+    EXPECT_EQ(ui.panelStack().size(), 2u);
+
+    j.tap(QStringLiteral("m_NextBtn")); // the sliding panel comes in from the left
+    ASSERT_TRUE(j.waitForPanel("journey::UISettingPanel"));
+    EXPECT_EQ(ui.panelStack().size(), 3u);
+    j.screenshot(QStringLiteral("SlidingPanel"));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("journey::UICouponPanel"));
+    EXPECT_EQ(ui.panelStack().size(), 2u);
+
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("journey::UISettingPanel"));
+    j.tap(QStringLiteral("m_HomeBtn")); // a jump home closes everything above it
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_EQ(ui.panelStack().size(), 1u);
+    EXPECT_FALSE(coupons->Enabled());
+
+    j.app().OpenPanel<journey::UICouponPanel>();
+    ASSERT_TRUE(j.waitForPanel("journey::UICouponPanel"));
+    j.tap(QStringLiteral("m_PagerBtn")); // the pager opens on a double tap only
+    EXPECT_EQ(coupons->lastTapCount, 1);
+    j.frames(15);
+    j.tap(QStringLiteral("m_PagerBtn"), 2);
+    EXPECT_EQ(coupons->lastTapCount, 2);
+    ASSERT_TRUE(j.waitForPanel("journey::UIGalleryPanel"));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("journey::UICouponPanel"));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    expectNoQmlWarnings();
+}
+
+TEST(FrameJourney, DialogToastMaskAndDropDownShow)
+{
+    Journey j(offline());
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     int yes = 0, exits = 0;
     UIDialog::DialogData d;
     d.title = QStringLiteral("Clear 128 MB of cache?");
-    d.description = QStringLiteral("Your avatars and stickers are safe.");
+    d.description = QStringLiteral("Your avatars and stickers are safe.\nThey download again when needed.");
+    d.descriptionTextAlignment = 514;
     d.onYes = [&] { ++yes; };
     d.onNo = [] {};
+    d.buttonYesText = QStringLiteral("Clear");
+    d.buttonNoText = QStringLiteral("Not now");
     d.onExist = [&] { ++exits; };
     j.app().OpenDialog(d, true);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    EXPECT_FALSE(j.whyNotTappable(QStringLiteral("m_Greeting")).isEmpty()); // the sheet covers the screen
     j.screenshot(QStringLiteral("UIDialog"));
     j.tap(QStringLiteral("m_YesBtn"));
     EXPECT_EQ(yes, 1);
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); }));
+
+    j.app().ShowToast(QStringLiteral("Saved to your photos"), 3.0);
+    j.frames(6);
+    EXPECT_TRUE(j.isShown(QStringLiteral("UIToast")));
+    j.screenshot(QStringLiteral("UIToast"));
+    j.frames(95);
+    EXPECT_FALSE(j.isShown(QStringLiteral("UIToast")));
+
+    j.app().EnableLoadingText(true, QStringLiteral("Saving 3 of 8"), QStringLiteral("Keep the app open"));
+    j.app().uiManager().loadingMask()->SetProgress(0.4);
+    j.frames(2);
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_TextRoot")));
+    j.screenshot(QStringLiteral("UILoadingMask"));
+    j.app().EnableLoadingMask(false);
+    j.frames(1);
+    EXPECT_FALSE(j.isShown(QStringLiteral("UILoadingMask")));
+
+    int chosen = -1;
+    j.app().OpenDropDownOptions(
+        [&](int i) { chosen = i; }, QStringLiteral("Invoice type"), 1,
+        {QStringLiteral("E-invoice"), QStringLiteral("Company invoice"), QStringLiteral("Donate the invoice")},
+        {QStringLiteral("mochi-wave"), QStringLiteral("mochi-wave"), QStringLiteral("mochi-wave")},
+        QStringLiteral("E-invoice"), 420, {});
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("option-1")));
+    j.frames(15);
+    j.screenshot(QStringLiteral("UIDropDownOptionList"));
+    j.frames(60); // a row takes its first tap two seconds after the last
+    j.tap(QStringLiteral("option-1"));
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("option-1")); }));
+    expectNoQmlWarnings();
+}
+
+TEST(FrameJourney, ListPullsToRefreshAndPagerTurns)
+{
+    Journey j(offline());
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.app().OpenPanel<journey::UICouponPanel>();
+    ASSERT_TRUE(j.waitForPanel("journey::UICouponPanel"));
+    auto* coupons = j.app().GetCachedPanel<journey::UICouponPanel>();
+    j.drag(QStringLiteral("couponList"), QPointF(0, 400)); // the list follows a pull at half the finger's pace
+    EXPECT_EQ(coupons->refreshRequests, 1);
+    EXPECT_TRUE(coupons->list()->pullRefresh()->holding());
+    j.screenshot(QStringLiteral("PullToRefresh"));
+    EXPECT_TRUE(j.waitUntil([&] { return !coupons->list()->pullRefresh()->holding(); }, 60));
+    j.drag(QStringLiteral("couponList"), QPointF(0, -600)); // scrolling reuses cells
+    EXPECT_LT(coupons->list()->madeCells(), 30u);
+
+    j.tap(QStringLiteral("m_PagerBtn"), 2);
+    ASSERT_TRUE(j.waitForPanel("journey::UIGalleryPanel"));
+    auto* gallery = j.app().GetCachedPanel<journey::UIGalleryPanel>();
+    j.drag(QStringLiteral("pager"), QPointF(-260, 0));
+    EXPECT_TRUE(j.waitUntil([&] { return !gallery->pager()->isLerping(); }));
+    EXPECT_EQ(gallery->pager()->CurrentTab(), QStringLiteral("Video"));
+    EXPECT_TRUE(gallery->m_VideoTab.checked());
+    j.screenshot(QStringLiteral("Pager"));
+    j.tap(QStringLiteral("m_PhotoTab"));
+    EXPECT_TRUE(j.waitUntil([&] { return !gallery->pager()->isLerping(); }));
+    EXPECT_EQ(gallery->pager()->CurrentTab(), QStringLiteral("Photo"));
+    expectNoQmlWarnings();
+}
+
+TEST(FrameJourney, LanguageSwitchesAndTheFontFollows)
+{
+    Journey j({.sandbox = false,
+               .localeId = 1,
+               .settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json"),
+               .extraPanels = journey::addPanels});
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.app().OpenPanel<journey::UISettingPanel>();
+    ASSERT_TRUE(j.waitForPanel("journey::UISettingPanel"));
+    QQuickItem* value = j.find(QStringLiteral("m_LanguageValue"));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->property("text").toString(), QStringLiteral("English"));
+    j.tap(QStringLiteral("m_LanguageBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("option-2")));
+    j.frames(60);
+    j.tap(QStringLiteral("option-2"));
+    EXPECT_TRUE(j.waitUntil([&] { return value->property("text").toString() == QStringLiteral("日本語"); }));
+    EXPECT_EQ(j.app().GetLocale(), 2);
+    EXPECT_EQ(value->property("font").value<QFont>().family(), QStringLiteral("Noto Sans CJK JP"));
+    j.frames(15);
+    j.screenshot(QStringLiteral("LanguageSwitched"));
+    expectNoQmlWarnings();
 }

@@ -1,8 +1,8 @@
 #include "support/Journey.h"
 
 #include "app/AppWindow.h"
+#include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
-#include "app/ui/LocaleManager.h"
 #include "app/ui/UIManager.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
@@ -137,9 +137,12 @@ Journey::Journey(JourneyOptions options) : m_Options(std::move(options))
     env.settingsPath = settings;
     env.seed = m_Options.seed;
     env.manualClock = true;
+    env.extraPanels = m_Options.extraPanels;
     m_App = std::make_unique<QuibixApp>(env);
+    // As if the user had chosen the language: start-up switches to it.
     const int locale = m_Options.localeId >= 0 ? m_Options.localeId : screensLocale();
-    engine::forget(m_App->localeManager().ChangeLocale(locale));
+    m_App->prefs().SetInt(QStringLiteral("LocaleSetted"), 1);
+    m_App->prefs().SetInt(QStringLiteral("Locale"), locale);
     m_Window = std::make_unique<AppWindow>(*m_App);
     m_Window->show();
     if (!QTest::qWaitForWindowExposed(m_Window.get()))

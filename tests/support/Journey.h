@@ -23,6 +23,8 @@ struct JourneyOptions {
     int localeId = -1;   ///< -1: the language of QUIBIX_SCREENS_LANG, else English
     std::uint64_t seed = 1;
     QString settingsPath; ///< used when sandbox is false
+    /// Panels of the journey's own, beside the app's.
+    std::function<void(PanelCatalog&)> extraPanels;
 };
 
 class Journey {

@@ -100,9 +100,10 @@ void BaseApiCallback::openErrorDialog()
     const QString code = error.ErrorCode();
     UIDialog::DialogData d;
     d.title = TextConst::Dialog_Error_Title();
-    d.description = code == QLatin1String("-1")
-                        ? TextConst::Dialog_ServerError_Common_Description()
-                        : TextConst::Dialog_ServerError_ErrorCode_Description().arg(error.Message(), code);
+    d.description =
+        code == QLatin1String("-1")
+            ? TextConst::Dialog_ServerError_Common_Description()
+            : TextConst::Format(TextConst::Dialog_ServerError_ErrorCode_Description(), {error.Message(), code});
     if (code == kRetryPaymentCode) {
         // The payment has to be made again: back to the order confirmation, nothing resent.
         d.buttonYesText = TextConst::Dialog_IPStore_Retry_Payment();
@@ -119,7 +120,7 @@ void BaseApiCallback::openErrorDialog()
         close();
         try {
             ExternalToolWrapper::SendEmail(TextConst::Mail_Title_Feedback(),
-                                           TextConst::Mail_Content_Dialog_ErrorData().arg(code));
+                                           TextConst::Format(TextConst::Mail_Content_Dialog_ErrorData(), {code}));
         } catch (...) {
             AppLogger::LogException(LogLevel::WARNING, std::current_exception());
         }

@@ -40,7 +40,7 @@ int AvatarIpData::IpId() const
 
 QString AvatarIpData::GetLocalizedName(const QString& ipId) const
 {
-    const QString text = LocaleUtility::GetResourceText(ipId, QStringLiteral("ip"));
+    const QString text = LocaleUtility::GetResourceText(ipId, LocalizedResType::ip);
     return text.isEmpty() ? ipName : text;
 }
 

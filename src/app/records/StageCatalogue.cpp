@@ -10,9 +10,9 @@ QUIBIX_JSON_RECORD(BackgroundData);
 QUIBIX_JSON_RECORD(WatermarkData);
 
 namespace {
-QString localized(const char* kind, const QString& id, const QString& fallback)
+QString localized(LocalizedResType kind, const QString& id, const QString& fallback)
 {
-    const QString text = LocaleUtility::GetResourceText(id, QLatin1String(kind));
+    const QString text = LocaleUtility::GetResourceText(id, kind);
     return text.isEmpty() ? fallback : text;
 }
 } // namespace
@@ -24,7 +24,7 @@ QString CharacterData::Identifier() const
 
 QString CharacterData::GetLocalizedName() const
 {
-    return localized("character", id, name);
+    return localized(LocalizedResType::character, id, name);
 }
 
 const AnimationData* CharacterData::DefaultAnimationIn(const std::vector<AnimationData>& animations) const
@@ -48,7 +48,7 @@ bool CharacterData::IsAnimationAllow(const QString& animationId) const
 
 QString AnimationData::GetLocalizedName() const
 {
-    return localized("animation", id, name);
+    return localized(LocalizedResType::animation, id, name);
 }
 
 QString MusicData::DurationString() const

@@ -20,6 +20,8 @@ public:
     DefaultAppearance DefaultClothes;
     /// Hair name to the kind of each material slot of that haircut.
     QHash<QString, QList<MaterialType>> HairShaderMappingData;
+    /// Coupons are switched on for the app.
+    bool a_couponMechanism = false;
 
 private:
     [[maybe_unused]] QuibixApp& app;

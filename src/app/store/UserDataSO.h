@@ -80,6 +80,8 @@ public:
     {
         throw engine::NotBuiltYet("UserDataSO::UploadMetaAvatarThumbnail");
     }
+    /// Coupons are switched on for this user.
+    bool couponMechanism = false;
     /// Keeps the member id and both tokens enciphered, also in the player preferences.
     void SetUserToken(const LoginResponse* response);
     /// Signs the store out: every user field, list and stored preference goes.

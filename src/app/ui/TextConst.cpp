@@ -14,7 +14,26 @@
 
 QString TextConst::Get(const QString& key)
 {
-    return LocaleUtility::GetLocaleText(key, true);
+    return LocaleUtility::GetLocaleText(key, LocalizedTable::StringTable, true);
+}
+
+QString TextConst::GetAuthStatusText(int authStatus)
+{
+    switch (authStatus) {
+    case 0:
+        return AvatarAuthStatus_Private();
+    case 1:
+        return AvatarAuthStatus_Public();
+    default:
+        return AvatarAuthStatus_Authorization();
+    }
+}
+
+QString TextConst::StickerOrderThumbnailName(const QString& name, const QString& stickerId, int orderType)
+{
+    if (orderType < 2)
+        return name + QLatin1Char('_') + stickerId;
+    return QStringLiteral("%1_%2_%3").arg(QString::number(orderType), name, stickerId);
 }
 
 QStringList TextConst::allKeys()
@@ -24,4 +43,24 @@ QStringList TextConst::allKeys()
 #include "app/ui/TextKeys.def"
 #undef TEXT_KEY
     };
+}
+
+QString TextConst::Format(QString format, const QStringList& args)
+{
+    // One pass from the left, so that an argument holding "{1}" is never filled again.
+    QString out;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const qsizetype close = format.indexOf(QLatin1Char('}'), i);
+        if (format.at(i) == QLatin1Char('{') && close > i + 1) {
+            bool ok = false;
+            const int n = QStringView(format).mid(i + 1, close - i - 1).toInt(&ok);
+            if (ok && n >= 0 && n < args.size()) {
+                out += args.at(n);
+                i = close;
+                continue;
+            }
+        }
+        out += format.at(i);
+    }
+    return out;
 }

@@ -3,12 +3,23 @@
 // language, on every call: nothing is cached, so a read after a language switch is in the
 // new language.
 #include <QString>
+#include <QStringList>
 
 class TextConst {
 public:
 #define TEXT_KEY(prop, key) static QString prop();
 #include "app/ui/TextKeys.def"
 #undef TEXT_KEY
+
+    /// The label of an avatar's sharing permission: 0 private, 1 public, any other value
+    /// "needs authorisation".
+    static QString GetAuthStatusText(int authStatus);
+    /// The cache name of the thumbnail of one sticker of an order.
+    static QString StickerOrderThumbnailName(const QString& name, const QString& stickerId, int orderType);
+    /// Fills the composite-format placeholders {0}, {1}, ... of a catalogue text.
+    static QString Format(QString format, const QStringList& args);
+    /// The message that goes with a shared file.
+    static inline const QString ShareText;
 
     /// The text of `key`, or "GetLocaleText(key) FAIL" when no table has it.
     static QString Get(const QString& key);

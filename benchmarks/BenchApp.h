@@ -1,0 +1,66 @@
+#pragma once
+// The real app in its real window, on the wall clock, for measuring.
+#include "app/AppWindow.h"
+#include "app/QuibixApp.h"
+#include "app/ui/PanelCatalog.h"
+#include "engine/loop/FrameLoop.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSurfaceFormat>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <ctime>
+#include <memory>
+
+namespace bench {
+
+inline void prepareGraphics()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
+
+/// Processor time of this process, seconds.
+inline double cpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec * 1e-9;
+}
+
+/// Runs the event loop for `seconds` of wall time.
+inline void run(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct App {
+    explicit App(std::function<void(PanelCatalog&)> panels = {})
+    {
+        AppEnvironment env;
+        env.dataDir = dir.path();
+        env.settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json");
+        env.extraPanels = std::move(panels);
+        app = std::make_unique<QuibixApp>(env);
+        window = std::make_unique<AppWindow>(*app);
+        window->show();
+        app->loop().start();
+        app->Start();
+    }
+    ~App()
+    {
+        window.reset();
+        app.reset();
+    }
+    QTemporaryDir dir;
+    std::unique_ptr<QuibixApp> app;
+    std::unique_ptr<AppWindow> window;
+};
+
+} // namespace bench
