@@ -1,0 +1,69 @@
+#include "platform/desktop/DesktopGallery.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QStandardPaths>
+
+namespace platform::desktop {
+
+DesktopGallery::DesktopGallery(QString albumDir, QString pickDir, Chooser chooser)
+    : m_AlbumDir(std::move(albumDir)), m_PickDir(std::move(pickDir)), m_Chooser(std::move(chooser))
+{}
+
+QString DesktopGallery::defaultAlbumDir(const QString& name)
+{
+    QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (pictures.isEmpty())
+        pictures = QDir::home().filePath(QStringLiteral("Pictures"));
+    return QDir(pictures).filePath(name);
+}
+
+QString DesktopGallery::freePath(const QString& dir, const QString& fileName)
+{
+    // Only the last part of the name counts, so "../x" or "/etc/x" stays inside the album.
+    QString name = QFileInfo(fileName).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("picture");
+    const QFileInfo info(name);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString path = QDir(dir).filePath(name);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(dir).filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(suffix));
+    return path;
+}
+
+bool DesktopGallery::saveImage(const QImage& image, const QString& fileName)
+{
+    if (image.isNull() || !QDir().mkpath(m_AlbumDir))
+        return false;
+    QString name = QFileInfo(fileName).fileName();
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".png");
+    return image.save(freePath(m_AlbumDir, name));
+}
+
+bool DesktopGallery::saveFile(const QString& path)
+{
+    if (!QFileInfo(path).isFile() || !QDir().mkpath(m_AlbumDir))
+        return false;
+    return QFile::copy(path, freePath(m_AlbumDir, path));
+}
+
+void DesktopGallery::pickImage(std::function<void(const QString& path)> picked)
+{
+    m_Chooser([this, picked = std::move(picked)](const QString& chosen) {
+        // Only a readable picture is handed on; anything else is as if nothing was picked.
+        QString copy;
+        if (!chosen.isEmpty() && QImageReader(chosen).canRead() && QDir().mkpath(m_PickDir)) {
+            copy = freePath(m_PickDir, chosen);
+            if (!QFile::copy(chosen, copy))
+                copy.clear();
+        }
+        picked(copy);
+    });
+}
+
+} // namespace platform::desktop

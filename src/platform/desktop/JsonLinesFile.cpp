@@ -1,0 +1,27 @@
+#include "platform/desktop/JsonLinesFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace platform::desktop {
+
+bool JsonLinesFile::append(const QJsonObject& record) const
+{
+    QDir().mkpath(QFileInfo(m_Path).absolutePath());
+    QFile f(m_Path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // One write per line, so that two writers never interleave inside a line.
+    return f.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n') > 0;
+}
+
+QString timestampNow()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+} // namespace platform::desktop

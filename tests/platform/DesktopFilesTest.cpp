@@ -1,0 +1,172 @@
+// The stand-ins that keep files: permissions, the gallery, reminders, analytics and crash reports.
+#include "platform/desktop/DesktopAnalytics.h"
+#include "platform/desktop/DesktopCrashReports.h"
+#include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/DesktopPermissions.h"
+#include "platform/desktop/DesktopReminders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using namespace platform::desktop;
+
+namespace {
+QList<QJsonObject> readLines(const QString& path)
+{
+    QFile f(path);
+    QList<QJsonObject> out;
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.isEmpty())
+            out << QJsonDocument::fromJson(line).object();
+    return out;
+}
+} // namespace
+
+TEST(DesktopPermissions, AsksOnceAndRemembersAcrossRuns)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath("permissions.json");
+    int asked = 0;
+    bool answer = false;
+    DesktopPermissions::Asker asker = [&](Permission, Permissions::Answer a) {
+        ++asked;
+        a(answer);
+    };
+    {
+        DesktopPermissions p(store, asker);
+        EXPECT_EQ(p.status(Permission::PhotoWrite), PermissionStatus::NotAsked);
+        std::optional<bool> got;
+        p.request(Permission::PhotoWrite, [&](bool g) { got = g; });
+        EXPECT_EQ(got, false);
+        p.request(Permission::PhotoWrite, [&](bool g) { got = g; });
+        EXPECT_EQ(asked, 1) << "a refusal is not asked again";
+    }
+    DesktopPermissions next(store, asker);
+    EXPECT_EQ(next.status(Permission::PhotoWrite), PermissionStatus::Denied);
+    EXPECT_EQ(next.status(Permission::Camera), PermissionStatus::NotAsked);
+
+    // The settings page is where an answer changes; the change is kept too.
+    answer = true;
+    std::optional<bool> got;
+    next.openSettings(Permission::PhotoWrite, [&](bool g) { got = g; });
+    EXPECT_EQ(got, true);
+    EXPECT_EQ(DesktopPermissions(store, asker).status(Permission::PhotoWrite), PermissionStatus::Granted);
+    EXPECT_EQ(asked, 2);
+}
+
+TEST(DesktopGallery, SavesIntoTheAlbumWithoutLeavingItOrOverwriting)
+{
+    QTemporaryDir dir;
+    const QString album = dir.filePath("Pictures/Quibix");
+    DesktopGallery gallery(album, dir.filePath("picked"), {});
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+
+    EXPECT_TRUE(gallery.saveImage(img, "../../escape.png"));
+    EXPECT_TRUE(gallery.saveImage(img, "escape.png"));
+    EXPECT_TRUE(gallery.saveImage(img, "no-suffix"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("escape.png")));
+    EXPECT_EQ(QDir(album).entryList(QDir::Files, QDir::Name),
+              QStringList({"escape (2).png", "escape.png", "no-suffix.png"}));
+
+    QFile video(dir.filePath("clip.mp4"));
+    ASSERT_TRUE(video.open(QIODevice::WriteOnly));
+    video.write("not really a video");
+    video.close();
+    EXPECT_TRUE(gallery.saveFile(video.fileName()));
+    EXPECT_TRUE(QFile::exists(album + "/clip.mp4"));
+    EXPECT_FALSE(gallery.saveFile(dir.filePath("missing.mp4")));
+}
+
+TEST(DesktopGallery, PickingCopiesOnlyPictures)
+{
+    QTemporaryDir dir;
+    QString chosen;
+    DesktopGallery gallery(dir.filePath("album"), dir.filePath("picked"),
+                           [&](std::function<void(const QString&)> done) { done(chosen); });
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(dir.filePath("face.png")));
+    QFile text(dir.filePath("notes.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("plain text");
+    text.close();
+
+    const struct {
+        QString chosen;
+        bool picked;
+    } cases[] = {{dir.filePath("face.png"), true}, {dir.filePath("notes.png"), false}, {QString(), false}};
+    for (const auto& c : cases) {
+        chosen = c.chosen;
+        std::optional<QString> path;
+        gallery.pickImage([&](const QString& p) { path = p; });
+        ASSERT_TRUE(path.has_value()) << "the pick always answers";
+        EXPECT_EQ(!path->isEmpty(), c.picked) << c.chosen.toStdString();
+        if (c.picked) {
+            EXPECT_TRUE(path->startsWith(dir.filePath("picked")));
+            EXPECT_EQ(QImage(*path).pixel(0, 0), img.pixel(0, 0));
+        }
+    }
+}
+
+TEST(DesktopReminders, KeepsTheScheduleAndHandsOutDueOnes)
+{
+    QTemporaryDir dir;
+    const QString store = dir.filePath("reminders.json");
+    const QDateTime t0 = QDateTime::fromString("2025-03-01T10:00:00Z", Qt::ISODate);
+    {
+        DesktopReminders r(store);
+        r.schedule({1, "Coupon", "first", t0.addSecs(60)});
+        r.schedule({2, "Coupon", "second", t0.addSecs(30)});
+        r.schedule({3, "Coupon", "later", t0.addDays(1)});
+        r.schedule({1, "Coupon", "first again", t0.addSecs(90)});
+        r.cancel(3);
+    }
+    DesktopReminders r(store);
+    ASSERT_EQ(r.pending().size(), 2u);
+    EXPECT_TRUE(r.takeDue(t0).empty());
+    const auto due = r.takeDue(t0.addSecs(120));
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].body, "second");
+    EXPECT_EQ(due[1].body, "first again");
+    EXPECT_TRUE(DesktopReminders(store).pending().empty()) << "a shown reminder stays shown";
+}
+
+TEST(DesktopLogs, AnalyticsAndCrashReportsAreJsonLines)
+{
+    QTemporaryDir dir;
+    DesktopAnalytics analytics(dir.filePath("analytics.jsonl"));
+    analytics.logEvent("app_screen", "page_title", "首頁");
+    analytics.setCollectionEnabled(false);
+    analytics.logEvent("ignored", "p", "v");
+    const auto events = readLines(dir.filePath("analytics.jsonl"));
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0]["event"].toString(), "app_screen");
+    EXPECT_EQ(events[0]["params"].toObject()["page_title"].toString(), "首頁");
+    EXPECT_FALSE(events[0]["time"].toString().isEmpty());
+
+    DesktopCrashReports crashes(dir.filePath("crashes.jsonl"));
+    for (int i = 0; i < DesktopCrashReports::MaxBreadcrumbs + 5; ++i)
+        crashes.log(QStringLiteral("INFO: line %1").arg(i));
+    crashes.setUserId("m-17");
+    crashes.setCustomKey("Level", "WARNING");
+    crashes.recordNonFatal("std::runtime_error: boom");
+    const auto reports = readLines(dir.filePath("crashes.jsonl"));
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0]["user"].toString(), "m-17");
+    EXPECT_EQ(reports[0]["keys"].toObject()["Level"].toString(), "WARNING");
+    EXPECT_EQ(reports[0]["report"].toString(), "std::runtime_error: boom");
+    const QJsonArray log = reports[0]["log"].toArray();
+    ASSERT_EQ(log.size(), DesktopCrashReports::MaxBreadcrumbs);
+    EXPECT_EQ(log.last().toString(), QStringLiteral("INFO: line %1").arg(DesktopCrashReports::MaxBreadcrumbs + 4));
+    EXPECT_EQ(QFile(dir.filePath("crashes.jsonl")).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
