@@ -16,6 +16,7 @@ AppWindow::AppWindow(QuibixApp& app)
     engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine()->addImageProvider(QStringLiteral("icon"), new IconProvider);
     engine()->addImageProvider(QStringLiteral("art"), new ArtProvider);
+    engine()->addImageProvider(QStringLiteral("texture"), new TextureProvider);
     setInitialProperties({{QStringLiteral("ui"), QVariant::fromValue(&app.uiManager())}});
     setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quibix/Main.qml")));
     app.uiManager().attach(engine(), canvasNormal());

@@ -1,12 +1,15 @@
 #include "app/QuibixApp.h"
 
 #include "app/AppLogger.h"
+#include "app/ExternalToolWrapper.h"
 #include "app/FirebaseManager.h"
+#include "app/GameConst.h"
 #include "app/PlayerPrefs.h"
 #include "app/Settings.h"
 #include "app/avatar/AvatarAppearanceManager.h"
 #include "app/avatar/AvatarManager.h"
 #include "app/files/FileManager.h"
+#include "app/net/API.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/LocaleManager.h"
@@ -14,6 +17,7 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UIDropDownOptionList.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIToast.h"
 #include "engine/loop/FrameLoop.h"
@@ -99,6 +103,7 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
 
 void QuibixApp::Start()
 {
+    engine::forget(ChangeLocale(GetLocale()));
     OpenPanel<UIMainPanel>();
 }
 
@@ -201,7 +206,81 @@ void QuibixApp::EnableLoadingText(bool value, const QString& main, const QString
         m_UiManager->loadingMask()->setEnabled(false);
 }
 
+void QuibixApp::OpenDropDownOptions(std::function<void(int)> selectCB, const QString& title, int type,
+                                    const QStringList& options, const QStringList& icons, const QString& defaultStr,
+                                    int height, std::function<void()> closeCB)
+{
+    engine::forget(m_UiManager->dropDown()->Open(
+        false, {std::move(selectCB), title, type, options, icons, defaultStr, height, std::move(closeCB)}));
+}
+
+// ---- signing out, language, pages -------------------------------------------------
+
+QCoro::Task<> QuibixApp::Logout()
+{
+    engine::forget(API::Logout());
+    try {
+        m_LoginManager->Logout();
+    } catch (...) {
+        // The provider's own sign-out failing must not leave the user's data behind.
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception());
+    }
+    co_await m_UserData->ClearUserData();
+    userInfoUpdateEvent.raise();
+    userLoginStateUpdateEvent.raise(false);
+}
+
+QCoro::Task<> QuibixApp::ChangeLocale(int localeID)
+{
+    co_await m_LocaleManager->ChangeLocale(localeID);
+}
+
+void QuibixApp::ChangeLocaleAndSave(int localeID)
+{
+    m_LocaleManager->ChangeLocaleAndSave(localeID);
+}
+
 int QuibixApp::GetLocale() const
 {
     return LocaleUtility::GetCurLocaleId();
+}
+
+QString QuibixApp::GetStringTableValue(const QString& strKey, int table) const
+{
+    return m_LocaleManager->GetStringTableValue(strKey, static_cast<LocalizedTable>(table));
+}
+
+void QuibixApp::RegisterLocaleText(QObject* target, std::function<void(const QString& font)> onUpdateLanguage)
+{
+    m_LocaleManager->RegisterUpdateEvt(target, std::move(onUpdateLanguage));
+}
+
+void QuibixApp::UnregisterLocaleText(QObject* target)
+{
+    m_LocaleManager->UnregisterUpdateEvt(target);
+}
+
+QString QuibixApp::GetCurFont() const
+{
+    return m_LocaleManager->curFont;
+}
+
+void QuibixApp::OpenPrivacy()
+{
+    openPanel(UIPanelType::UIPrivacyPanel, false, {});
+}
+
+void QuibixApp::OpenTerms()
+{
+    openPanel(UIPanelType::UITermsPanel, false, {});
+}
+
+void QuibixApp::OpenPelkoPaymentInfo()
+{
+    ExternalToolWrapper::OpenUrl(GameConst::PageForStoredLocale(GameConst::Url_pelkoPaymentSetting()));
+}
+
+bool QuibixApp::checkCouponMechanism() const
+{
+    return m_AppData->a_couponMechanism && m_UserData->couponMechanism;
 }

@@ -9,6 +9,7 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -159,8 +160,28 @@ public:
     void setDialogHold(bool hold);
     bool isDialogCatche() const { return m_IsDialogCatche; }
 
-    // ---- language -----------------------------------------------------------
+    /// Opens the shared option list: `selectCB` gets the chosen index, `closeCB` runs when it
+    /// closes without a choice. `icons` are art names, one per option, or none; `height` 0 or
+    /// less gives a sheet over the whole screen.
+    void OpenDropDownOptions(std::function<void(int)> selectCB, const QString& title, int type,
+                             const QStringList& options, const QStringList& icons, const QString& defaultStr,
+                             int height, std::function<void()> closeCB);
+
+    // ---- signing out, language, pages ------------------------------------------
+    /// Signs out: the back end's log-out in the background, the provider, the user's data, then
+    /// the user-info and login-state (false) events.
+    QCoro::Task<> Logout();
+    QCoro::Task<> ChangeLocale(int localeID);
+    void ChangeLocaleAndSave(int localeID);
     int GetLocale() const;
+    QString GetStringTableValue(const QString& strKey, int table) const;
+    void RegisterLocaleText(QObject* target, std::function<void(const QString& font)> onUpdateLanguage);
+    void UnregisterLocaleText(QObject* target);
+    QString GetCurFont() const;
+    void OpenPrivacy();
+    void OpenTerms();
+    void OpenPelkoPaymentInfo();
+    bool checkCouponMechanism() const;
 
 private:
     template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }

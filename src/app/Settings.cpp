@@ -80,11 +80,9 @@ Settings Settings::load(const QString& path)
     s.memberRedirect = r.text("memberRedirect");
     s.keyAvatar = r.text("keyAvatar");
     s.keyInvoice = r.text("keyInvoice");
-    s.termsUrl = r.url("termsUrl");
-    s.privacyUrl = r.url("privacyUrl");
-    s.pointsUrl = r.url("pointsUrl");
     s.storePageUrl = r.url("storePageUrl");
     s.studioMapUrl = r.url("studioMapUrl");
+    s.eInvoiceUrl = r.url("eInvoiceUrl");
     s.productSiteUrl = r.url("productSiteUrl");
     s.supportAddress = r.text("supportAddress");
     return s;

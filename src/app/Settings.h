@@ -22,8 +22,11 @@ struct Settings {
     QString memberRedirect; ///< its redirect route
     QString keyAvatar;      ///< passphrase for shared scan credentials
     QString keyInvoice;     ///< passphrase for the invoice fields
-    QUrl termsUrl, privacyUrl, pointsUrl, storePageUrl, studioMapUrl, productSiteUrl;
-    QString supportAddress;
+    QUrl storePageUrl;      ///< the app's page in the app store
+    QUrl studioMapUrl;      ///< map link to the scan studio
+    QUrl eInvoiceUrl;       ///< home page of the government e-invoice service
+    QUrl productSiteUrl;    ///< the product's web site (terms, privacy, points pages)
+    QString supportAddress; ///< the support e-mail address
 
     /// Reads `path`. Names the file and the value in the error when one is missing or malformed.
     static Settings load(const QString& path);

@@ -4,6 +4,13 @@ list(APPEND QUIBIX_SOURCES
   app/AppArguments.cpp
   app/AppLogger.cpp
   app/AppWindow.cpp
+  app/ExternalToolWrapper.h
+  app/FirebaseConst.h
+  app/GameConst.cpp
+  app/Utility.cpp
+  app/net/API.h
+  app/records/IThumbnailData.h
+  app/records/TagData.h
   app/FirebaseManager.h
   app/PlayerPrefs.cpp
   app/QuibixApp.cpp
@@ -25,30 +32,48 @@ list(APPEND QUIBIX_SOURCES
   app/ui/UIPanelBase.cpp
   app/ui/UIPanelType.h
   app/ui/controls/ControlStates.cpp
+  app/ui/controls/GestureArea.cpp
+  app/ui/controls/UIButtons.cpp
+  app/ui/lists/UIListContent.cpp
+  app/ui/lists/UILoopScrollRect.cpp
+  app/ui/overlays/CustomMaskUI.cpp
   app/ui/overlays/UIDialog.cpp
   app/ui/overlays/UIDropDownOptionList.cpp
   app/ui/overlays/UILoadingMask.cpp
-  app/ui/overlays/UIMainCameraBackground.h
-  app/ui/overlays/UIPreviewBackground.h
+  app/ui/overlays/UIMainCameraBackground.cpp
+  app/ui/overlays/UISpinner.cpp
   app/ui/overlays/UIToast.cpp
+  app/ui/pager/UIHorizontalScrollSnap.cpp
+  app/ui/pager/UITipPageViewController.cpp
   app/ui/panels/UIResultPanel.cpp
+  app/ui/widgets/InputWidgets.cpp
+  app/ui/widgets/TextWidgets.cpp
 )
 # Shared controls: QML types of the module.
 list(APPEND QUIBIX_QML
   app/ui/qml/AppButton.qml
   app/ui/qml/AppText.qml
+  app/ui/qml/BackgroundLayers.qml
   app/ui/qml/DialogSheet.qml
+  app/ui/qml/DropDownSheet.qml
+  app/ui/qml/FittedImage.qml
   app/ui/qml/LoadingMaskView.qml
+  app/ui/qml/LoopList.qml
   app/ui/qml/Main.qml
+  app/ui/qml/OptionRow.qml
+  app/ui/qml/PagerView.qml
   app/ui/qml/PanelFrame.qml
+  app/ui/qml/Picture.qml
   app/ui/qml/PrimaryButton.qml
   app/ui/qml/RoundButton.qml
   app/ui/qml/SecondaryButton.qml
   app/ui/qml/Sparkle.qml
+  app/ui/qml/Spinner.qml
   app/ui/qml/Stage.qml
   app/ui/qml/Theme.qml
   app/ui/qml/ToastView.qml
   app/ui/qml/TopBar.qml
+  app/ui/qml/VideoLayer.qml
 )
 # Panel layouts: loaded by name, not QML types (the panel's C++ class owns the type name).
 list(APPEND QUIBIX_LAYOUTS

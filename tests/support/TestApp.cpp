@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "app/PlayerPrefs.h"
 #include "app/ui/LocaleManager.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
@@ -40,6 +41,8 @@ void TestApp::runUntil(const std::function<bool()>& done, int maxFrames)
 
 void TestApp::setLocale(int localeId)
 {
+    // As the settings screen does: the language is the user's own choice from now on.
+    m_App->prefs().SetInt(QStringLiteral("LocaleSetted"), 1);
     auto task = m_App->localeManager().ChangeLocale(localeId);
     runUntil([&] { return task.isReady(); });
 }

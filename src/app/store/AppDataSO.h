@@ -8,6 +8,9 @@ class AppDataSO {
 public:
     explicit AppDataSO(QuibixApp& app) : app(app) {}
 
+    /// Coupons are switched on for the app.
+    bool a_couponMechanism = false;
+
 private:
     [[maybe_unused]] QuibixApp& app;
 };

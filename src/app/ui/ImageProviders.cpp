@@ -1,6 +1,8 @@
 #include "app/ui/ImageProviders.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgRenderer>
@@ -103,4 +105,60 @@ QImage ArtProvider::drawMochi(int side, bool surprised)
     p.drawEllipse(QRectF(26, 47, 9, 5));
     p.drawEllipse(QRectF(65, 47, 9, 5));
     return img;
+}
+
+namespace {
+struct Textures {
+    QMutex mutex;
+    QHash<QString, QImage> images;
+    quint64 next = 0;
+};
+Textures& textures()
+{
+    static Textures t;
+    return t;
+}
+const QString texturePrefix = QStringLiteral("image://texture/");
+} // namespace
+
+TextureProvider::TextureProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage TextureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    Textures& t = textures();
+    QImage image;
+    {
+        QMutexLocker lock(&t.mutex);
+        image = t.images.value(id);
+    }
+    if (requestedSize.isValid() && !image.isNull())
+        image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (size)
+        *size = image.size();
+    return image;
+}
+
+QString TextureProvider::add(const QImage& image)
+{
+    Textures& t = textures();
+    QMutexLocker lock(&t.mutex);
+    const QString id = QString::number(++t.next);
+    t.images.insert(id, image);
+    return texturePrefix + id;
+}
+
+void TextureProvider::release(const QString& address)
+{
+    if (!address.startsWith(texturePrefix))
+        return;
+    Textures& t = textures();
+    QMutexLocker lock(&t.mutex);
+    t.images.remove(address.mid(texturePrefix.size()));
+}
+
+std::size_t TextureProvider::count()
+{
+    Textures& t = textures();
+    QMutexLocker lock(&t.mutex);
+    return static_cast<std::size_t>(t.images.size());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures that the layouts ask for by name: tinted Bootstrap icons ("image://icon/NAME?COLOR")
-// and the app's own art ("image://art/NAME").
+// the app's own art ("image://art/NAME") and pictures made in memory ("image://texture/ID").
 #include <QQuickImageProvider>
 
 class IconProvider : public QQuickImageProvider {
@@ -17,4 +17,16 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
     /// Draws the fox mascot when no rendered picture of it is packaged.
     static QImage drawMochi(int side, bool surprised);
+};
+
+/// Pictures made in memory (thumbnails, downloads, captures), each shown under an id until it
+/// is released. Layouts may ask for them from the image-loading thread.
+class TextureProvider : public QQuickImageProvider {
+public:
+    TextureProvider();
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    /// Keeps `image` and gives the address that shows it.
+    static QString add(const QImage& image);
+    static void release(const QString& address);
+    static std::size_t count();
 };

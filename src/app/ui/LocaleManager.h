@@ -1,22 +1,44 @@
 #pragma once
-// The language: string tables and the font that goes with them.
+// The language: switches the selected locale, loads its six string tables and its font, and
+// tells the localised texts. Writes "Locale" at the end of every switch and "LocaleSetted"
+// once the user chose a language.
 #include "app/AbstractAppManager.h"
-#include "engine/loop/Event.h"
+#include "app/ui/LocaleUtility.h"
 
 #include <QCoroTask>
 #include <QString>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QObject;
+
 class LocaleManager : public AbstractAppManager {
 public:
-    using AbstractAppManager::AbstractAppManager;
+    enum Locale_Language { ZH_HANT = 0, EN = 1, JA = 2 };
+    /// A language-changed callback; its argument is the font of the new language.
+    using OnUpdateLanguage = std::function<void(const QString& font)>;
 
-    /// Switches the language and writes the "Locale" preference.
+    explicit LocaleManager(QuibixApp& app);
+    ~LocaleManager() override;
+
     QCoro::Task<> ChangeLocale(int localeID);
-    /// The same, remembered as the user's own choice ("LocaleSetted").
+    /// The switch, remembered as the user's own choice; nobody awaits it.
     void ChangeLocaleAndSave(int localeID);
-    /// The font family of the current language.
-    QString curFont() const;
+    QCoro::Task<> SetLocale(int localeID);
+    QString GetStringTableValue(const QString& strKey, LocalizedTable table) const;
 
-    /// Raised after every switch; localised texts follow it at once.
-    engine::VoidEvent OnUpdateLanguage;
+    /// Callbacks are known by their target: one per target.
+    void RegisterUpdateEvt(QObject* target, OnUpdateLanguage updateEvt);
+    void UnregisterUpdateEvt(QObject* target);
+
+    /// The font family of the current language; empty until the first switch has finished.
+    QString curFont;
+
+private:
+    QCoro::Task<> changeAndSave(int localeID);
+    /// The tables in use; a switch loads a new set and puts it in place when complete.
+    std::unique_ptr<StringDatabase> m_Database;
+    std::vector<std::pair<QObject*, OnUpdateLanguage>> _onUpdateLanguage;
 };

@@ -14,7 +14,26 @@
 
 QString TextConst::Get(const QString& key)
 {
-    return LocaleUtility::GetLocaleText(key, true);
+    return LocaleUtility::GetLocaleText(key, LocalizedTable::StringTable, true);
+}
+
+QString TextConst::GetAuthStatusText(int authStatus)
+{
+    switch (authStatus) {
+    case 0:
+        return AvatarAuthStatus_Private();
+    case 1:
+        return AvatarAuthStatus_Public();
+    default:
+        return AvatarAuthStatus_Authorization();
+    }
+}
+
+QString TextConst::StickerOrderThumbnailName(const QString& name, const QString& stickerId, int orderType)
+{
+    if (orderType < 2)
+        return name + QLatin1Char('_') + stickerId;
+    return QStringLiteral("%1_%2_%3").arg(QString::number(orderType), name, stickerId);
 }
 
 QStringList TextConst::allKeys()

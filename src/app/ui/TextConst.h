@@ -10,6 +10,14 @@ public:
 #include "app/ui/TextKeys.def"
 #undef TEXT_KEY
 
+    /// The label of an avatar's sharing permission: 0 private, 1 public, any other value
+    /// "needs authorisation".
+    static QString GetAuthStatusText(int authStatus);
+    /// The cache name of the thumbnail of one sticker of an order.
+    static QString StickerOrderThumbnailName(const QString& name, const QString& stickerId, int orderType);
+    /// The message that goes with a shared file.
+    static inline const QString ShareText;
+
     /// The text of `key`, or "GetLocaleText(key) FAIL" when no table has it.
     static QString Get(const QString& key);
     /// Every key of the catalogue, for the check that all tables hold them.

@@ -6,7 +6,6 @@
 #include "app/ui/overlays/UIDropDownOptionList.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIMainCameraBackground.h"
-#include "app/ui/overlays/UIPreviewBackground.h"
 #include "app/ui/overlays/UIToast.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Tween.h"
@@ -65,6 +64,13 @@ void UIManager::attach(QQmlEngine* engine, QQuickItem* canvasNormal)
 {
     m_Engine = engine;
     m_CanvasNormal = canvasNormal;
+    app.RegisterLocaleText(this, [this](const QString&) { emit languageChanged(); });
+}
+
+QString UIManager::fontFamily() const
+{
+    const QString font = app.GetCurFont();
+    return font.isEmpty() ? QStringLiteral("Noto Sans CJK TC") : font;
 }
 
 QSizeF UIManager::screenSize() const

@@ -38,7 +38,6 @@ class UIManager : public QObject, public AbstractAppManager {
     Q_MOC_INCLUDE("app/ui/overlays/UIDialog.h")
     Q_MOC_INCLUDE("app/ui/overlays/UIDropDownOptionList.h")
     Q_MOC_INCLUDE("app/ui/overlays/UIMainCameraBackground.h")
-    Q_MOC_INCLUDE("app/ui/overlays/UIPreviewBackground.h")
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
     Q_PROPERTY(UILoadingMask* loadingMask READ loadingMask CONSTANT)
@@ -47,6 +46,7 @@ class UIManager : public QObject, public AbstractAppManager {
     Q_PROPERTY(UIDropDownOptionList* dropDown READ dropDown CONSTANT)
     Q_PROPERTY(UIMainCameraBackground* mainCameraBackground READ mainCameraBackground CONSTANT)
     Q_PROPERTY(UIPreviewBackground* previewBackground READ previewBackground CONSTANT)
+    Q_PROPERTY(QString fontFamily READ fontFamily NOTIFY languageChanged)
 public:
     UIManager(QuibixApp& app, PanelCatalog catalog);
     ~UIManager() override;
@@ -92,6 +92,12 @@ public:
 
     /// Called when the app ends: every panel's Dispose.
     void disposeAll();
+
+    /// The font of the current language, which every text of the layouts uses.
+    QString fontFamily() const;
+
+signals:
+    void languageChanged();
 
 private:
     template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }

@@ -1,5 +1,7 @@
 #include "app/ui/controls/ControlStates.h"
 
+#include "app/ui/ImageProviders.h"
+
 #include <algorithm>
 
 ControlState::ControlState(QObject* owner, const QString& name) : QObject(owner)
@@ -286,9 +288,21 @@ void SliderState::setNumber(const QString& t)
 
 // ---- PictureState ---------------------------------------------------------------
 
+PictureState::~PictureState()
+{
+    releaseTexture();
+}
+
+void PictureState::releaseTexture()
+{
+    TextureProvider::release(m_Source.toString());
+    m_TextureSize = {};
+}
+
 void PictureState::setSource(const QUrl& url)
 {
     if (m_Source != url) {
+        releaseTexture();
         m_Source = url;
         notify();
     }
@@ -296,8 +310,73 @@ void PictureState::setSource(const QUrl& url)
 
 void PictureState::setArt(const QString& name)
 {
-    if (m_Art != name) {
+    if (m_Art != name || !m_Source.isEmpty()) {
+        releaseTexture();
+        m_Source.clear();
         m_Art = name;
         notify();
     }
+}
+
+void PictureState::setTexture(const QImage& image)
+{
+    releaseTexture();
+    m_Source = QUrl(TextureProvider::add(image));
+    m_TextureSize = image.size();
+    m_Art.clear();
+    notify();
+}
+
+void PictureState::clear()
+{
+    releaseTexture();
+    m_Source.clear();
+    m_Art.clear();
+    notify();
+}
+
+// ---- VideoState -----------------------------------------------------------------
+
+void VideoState::Prepare(const QString& path)
+{
+    m_Source = QUrl::fromLocalFile(path);
+    m_Playing = true;
+    notify();
+}
+
+void VideoState::Play()
+{
+    if (!m_Playing && !m_Source.isEmpty()) {
+        m_Playing = true;
+        notify();
+    }
+}
+
+void VideoState::Close()
+{
+    m_Source.clear();
+    m_Playing = false;
+    notify();
+}
+
+void VideoState::setAudio(bool on)
+{
+    if (m_Audio != on) {
+        m_Audio = on;
+        notify();
+    }
+}
+
+void VideoState::setRotation(double degrees)
+{
+    if (m_Rotation != degrees) {
+        m_Rotation = degrees;
+        notify();
+    }
+}
+
+void VideoState::prepared(double fileRotation)
+{
+    if (m_OnPrepared)
+        m_OnPrepared(fileRotation);
 }

@@ -3,6 +3,7 @@
 // A change made by code notifies exactly like one made by a finger, so toggle groups and
 // value handlers live here and never in the layouts.
 #include <QAbstractListModel>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -183,7 +184,7 @@ public:
     void onEndEdit(std::function<void(const QString&)> handler) { m_OnEndEdit = std::move(handler); }
 
     /// The keyboard's done (Enter) or cancel (Esc).
-    Q_INVOKABLE void endEdit(bool cancelled);
+    Q_INVOKABLE virtual void endEdit(bool cancelled);
 
 private:
     QString m_Text, m_Label, m_Placeholder, m_Error;
@@ -233,13 +234,55 @@ class PictureState : public ControlState {
     Q_PROPERTY(QString art READ art NOTIFY changed)
 public:
     using ControlState::ControlState;
+    ~PictureState() override;
     QUrl source() const { return m_Source; }
     void setSource(const QUrl& url);
     QString art() const { return m_Art; }
     /// A packaged picture by name, e.g. "mochi-wave".
     void setArt(const QString& name);
+    /// A picture made in memory; the state keeps it until the next picture replaces it.
+    void setTexture(const QImage& image);
+    QSize textureSize() const { return m_TextureSize; }
+    /// No picture at all.
+    void clear();
+
+private:
+    void releaseTexture();
+    QUrl m_Source;
+    QString m_Art;
+    QSize m_TextureSize;
+};
+
+/// A video player: prepared from a file, played, closed. The layout plays it and reports when
+/// it is prepared, with the rotation stored in the file.
+class VideoState : public ControlState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by a panel")
+    Q_PROPERTY(QUrl source READ source NOTIFY changed)
+    Q_PROPERTY(bool playing READ playing NOTIFY changed)
+    Q_PROPERTY(bool audio READ audio NOTIFY changed)
+    Q_PROPERTY(double rotation READ rotation NOTIFY changed)
+public:
+    using ControlState::ControlState;
+    QUrl source() const { return m_Source; }
+    bool playing() const { return m_Playing; }
+    bool audio() const { return m_Audio; }
+    double rotation() const { return m_Rotation; }
+    void Prepare(const QString& path);
+    void Play();
+    void Close();
+    void setAudio(bool on);
+    void setRotation(double degrees);
+    void onPrepared(std::function<void(double fileRotation)> handler) { m_OnPrepared = std::move(handler); }
+
+    /// From the layout: the file is ready to play.
+    Q_INVOKABLE void prepared(double fileRotation);
 
 private:
     QUrl m_Source;
-    QString m_Art;
+    bool m_Playing = false;
+    bool m_Audio = false;
+    double m_Rotation = 0.0;
+    std::function<void(double)> m_OnPrepared;
 };

@@ -1,6 +1,7 @@
 #include "app/ui/overlays/UIDialog.h"
 
 #include "app/QuibixApp.h"
+#include "app/files/FileManager.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
@@ -13,6 +14,10 @@ UIDialog::UIDialog(QObject* parent) : UIAnimatedComponent(parent)
 void UIDialog::Init(QuibixApp* app)
 {
     UIAnimatedComponent::Init(app);
+    for (UIButtons* b : {&m_YesBtn, &m_NoBtn}) {
+        b->m_DisableBackgroundColor = QStringLiteral("control");
+        b->RefreshButton();
+    }
     m_YesBtn.onClick([this] { OnYes(); });
     m_NoBtn.onClick([this] { OnNo(); });
 }
@@ -27,18 +32,24 @@ void UIDialog::OnOpen(const UIParams& uiParams)
     if (data.imageUrl.isEmpty())
         m_Image.setVisible(false);
     else
-        engine::forget(loadImage(data.imageUrl, m_Generation));
+        LoadImage(data.imageUrl);
     m_Title.setText(data.title);
     m_Title.setVisible(!data.title.isEmpty());
     m_Alignment = data.descriptionTextAlignment;
     m_Description.setText(data.description);
     m_Description.setVisible(!data.description.isEmpty());
 
-    m_YesBtn.setStyle(static_cast<int>(data.buttonYesMode));
-    m_YesBtn.setText(data.buttonYesText.isEmpty() ? TextConst::Dialog_Default_Confirm() : data.buttonYesText);
+    m_Spacing = data.buttonSpaceing;
+
+    m_YesBtn.currentStyleIdx = static_cast<int>(data.buttonYesMode);
+    m_YesBtn.RefreshButton();
+    m_YesBtn.SetButtonText(data.buttonYesText.isEmpty() ? TextConst::Dialog_Default_Confirm() : data.buttonYesText);
     m_NoBtn.setVisible(static_cast<bool>(data.onNo));
-    m_NoBtn.setStyle(static_cast<int>(data.buttonNoMode));
-    m_NoBtn.setText(data.buttonNoText.isEmpty() ? TextConst::Dialog_Default_Cancel() : data.buttonNoText);
+    if (data.onNo) {
+        m_NoBtn.currentStyleIdx = static_cast<int>(data.buttonNoMode);
+        m_NoBtn.RefreshButton();
+        m_NoBtn.SetButtonText(data.buttonNoText.isEmpty() ? TextConst::Dialog_Default_Cancel() : data.buttonNoText);
+    }
 
     CallbackYes = data.onYes;
     CallbackNo = data.onNo;
@@ -81,13 +92,19 @@ void UIDialog::OnClose()
     CallbackYes = CallbackNo = CallbackExist = CallbackDropped = {};
 }
 
+void UIDialog::LoadImage(QString url)
+{
+    engine::forget(loadImage(std::move(url), m_Generation));
+}
+
 QCoro::Task<> UIDialog::loadImage(QString url, int generation)
 {
-    // Pictures come through the file cache once it exists; until then a local or packaged
-    // address is shown directly. A late picture never lands in a newer dialog.
-    co_await app()->loop().nextFrame(this);
-    if (generation != m_Generation)
+    const QImage image = co_await FileManager::DownloadImage(std::move(url));
+    // A late picture never lands in a newer dialog.
+    if (generation != m_Generation || image.isNull())
         co_return;
-    m_Image.setSource(QUrl(url));
+    m_Image.setTexture(image);
+    m_ImageAspect = image.height() > 0 ? double(image.width()) / image.height() : 1.0;
     m_Image.setVisible(true);
+    emit stateChanged();
 }

@@ -3,6 +3,7 @@
 // buttons. A new dialog replaces the one shown; the replaced one's callbacks never run, but
 // its `onDropped` tells whoever waits on it.
 #include "app/ui/UIAnimatedComponent.h"
+#include "app/ui/controls/UIButtons.h"
 #include "app/ui/controls/UiControl.h"
 
 #include <functional>
@@ -14,10 +15,12 @@ class UIDialog : public UIAnimatedComponent {
     UI_CONTROL(LabelState, m_Title)
     UI_CONTROL(LabelState, m_Description)
     UI_CONTROL(PictureState, m_Image)
-    UI_CONTROL(ButtonState, m_YesBtn)
-    UI_CONTROL(ButtonState, m_NoBtn)
+    UI_CONTROL(UIButtons, m_YesBtn)
+    UI_CONTROL(UIButtons, m_NoBtn)
     UI_CONTROL(ButtonState, m_CloseBtn)
     Q_PROPERTY(int descriptionAlignment READ descriptionAlignment NOTIFY stateChanged)
+    Q_PROPERTY(int buttonSpacing READ buttonSpacing NOTIFY stateChanged)
+    Q_PROPERTY(double imageAspect READ imageAspect NOTIFY stateChanged)
 public:
     using DialogCallback = std::function<void()>;
     enum class DialogBtnMode { Light = 0, Normal = 1 };
@@ -49,12 +52,19 @@ public:
     void OnNo();
 
     int descriptionAlignment() const { return m_Alignment; }
+    int buttonSpacing() const { return m_Spacing; }
+    /// The picture's width over its height, for the fitter.
+    double imageAspect() const { return m_ImageAspect; }
+    /// Shows a downloaded picture, unless a newer dialog has opened since `generation`.
+    void LoadImage(QString url);
     /// Whether a dialog is up or on its way up.
     bool isShowing() const { return Enabled(); }
 
 private:
     void answer(const DialogCallback& cb);
     QCoro::Task<> loadImage(QString url, int generation);
+    int m_Spacing = 27;
+    double m_ImageAspect = 1.0;
     DialogCallback CallbackYes, CallbackNo, CallbackExist, CallbackDropped;
     bool callExist = true;
     int m_Alignment = 4097;

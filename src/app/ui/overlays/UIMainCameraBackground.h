@@ -1,12 +1,83 @@
 #pragma once
-// The layer behind the 3D scene: a colour, a picture or a playing video.
+// Two layers behind the 3D scene. The main background shows the home screen's picture, or on
+// the shooting stage the AR background: a stored phone video, a stored phone photo, a chosen
+// catalogue background or the built-in default. The preview shows a photo just taken or a
+// video just recorded over the whole screen.
 #include "app/ui/UIBase.h"
+#include "app/ui/controls/ControlStates.h"
+#include "app/ui/controls/UiControl.h"
+
+#include <QImage>
+
+/// A picture fitted to its parent: wider than high is shown whole, else it covers the screen.
+class FittedPicture : public PictureState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by a panel")
+    Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
+    Q_PROPERTY(bool envelope READ envelope NOTIFY changed)
+    Q_PROPERTY(double rotation READ rotation NOTIFY changed)
+public:
+    using PictureState::PictureState;
+    void fit(const QImage& texture);
+    void fitArt(const QString& art, QSize size);
+    double aspectRatio() const { return m_Aspect; }
+    bool envelope() const { return m_Envelope; }
+    double rotation() const { return m_Rotation; }
+    void setRotation(double degrees);
+
+private:
+    void setAspect(QSize size);
+    double m_Aspect = 1.0;
+    bool m_Envelope = true;
+    double m_Rotation = 0.0;
+};
 
 class UIMainCameraBackground : public UIBase {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the panel manager")
+    UI_CONTROL(PictureState, m_MainMenuBackground)
+    UI_CONTROL(ControlState, m_ARBackground)
+    UI_CONTROL(FittedPicture, m_Picture)
+    UI_CONTROL(VideoState, m_Video)
 public:
-    using UIBase::UIBase;
-    void Init(QuibixApp* app) { InitBase(app); }
+    explicit UIMainCameraBackground(QObject* parent = nullptr);
+    void Init(QuibixApp* app);
+    void EnableMainMenuBackground(bool value);
+    void EnableARBackground(bool value);
+    void ChangeARBackgroundPicture(const QImage& texture);
+    void ChangeARBackgroundVideo(const QString& path);
+    void SwitchARBackgroundToVideo(bool video);
+
+    /// The home screen's picture and the AR background used when nothing was chosen (art names).
+    QString MainMenuBackground = QStringLiteral("home-stage");
+    QString DefaultARBackground = QStringLiteral("ar-default");
+
+private:
+    void setFromStorage();
+    double mVideoRotation = 0.0;
+    bool isARBackgroungInitialized = false;
+};
+
+class UIPreviewBackground : public UIBase {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the panel manager")
+    UI_CONTROL(FittedPicture, m_Picture)
+    UI_CONTROL(VideoState, m_Video)
+public:
+    explicit UIPreviewBackground(QObject* parent = nullptr);
+    void Init(QuibixApp* app);
+    /// Shows `texture`; the preview keeps it until ClearPreviewData.
+    void ShowScreenShot(const QImage& texture);
+    void ShowVideo(const QString& path);
+    void ClearPreviewData();
+    void SwitchToVideoMode(bool video);
+    VideoState& Video() { return m_Video; }
+    QImage Picture() const { return m_Shown; }
+
+private:
+    double mVideoRotation = 0.0;
+    QImage m_Shown;
 };

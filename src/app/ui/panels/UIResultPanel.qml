@@ -25,7 +25,7 @@ PanelFrame {
                 objectName: "m_ResultIcon"
                 anchors.fill: parent
                 anchors.margins: 12
-                source: Theme.art(root.panel.m_ResultIcon.art)
+                source: root.panel.m_ResultIcon.source.toString() !== "" ? root.panel.m_ResultIcon.source : Theme.art(root.panel.m_ResultIcon.art)
                 sourceSize: Qt.size(272, 272)
                 asynchronous: true
             }

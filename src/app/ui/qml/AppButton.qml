@@ -2,12 +2,15 @@ import QtQuick
 import Quibix
 
 // A pill button bound to a ButtonState. Style 0 main (orange), 1 secondary, 2 destructive,
-// 3 plain text.
+// 3 plain text. A styled button (UIButtons) passes its looks by theme name in `look` and
+// `textLook`. Taps count and long presses come from the gesture layer.
 Item {
     id: root
     required property ButtonState control
     property int styleOverride: -1
-    readonly property int kind: styleOverride >= 0 ? styleOverride : control.style
+    property string look: ""
+    property string textLook: ""
+    readonly property int kind: look !== "" ? Theme.buttonKind(look) : styleOverride >= 0 ? styleOverride : control.style
     readonly property bool active: control.interactable && enabled
     objectName: control.objectName
     visible: control.visible
@@ -54,17 +57,19 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.title
                 font.bold: true
-                color: !root.active ? Theme.muted : root.kind === 2 ? "white" : Theme.ink
+                color: root.textLook !== "" ? Theme.color(root.textLook) : !root.active ? Theme.muted
+                     : root.kind === 2 ? "white" : Theme.ink
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
         opacity: touch.pressed && root.kind !== 0 ? 0.8 : 1
     }
-    MouseArea {
+    GestureArea {
         id: touch
         anchors.fill: parent
-        onClicked: root.control.click()
-        onPressAndHold: root.control.longPress()
+        dragEnabled: false
+        onTapped: count => root.control.tapWithCount(count)
+        onLongPressed: root.control.longPress()
     }
 
     function faceTop() {

@@ -1,8 +1,8 @@
 import QtQuick
 import Quibix
 
-// The one modal dialog: a bottom sheet over the scrim with Mochi on a peach disc, a heading,
-// muted lines and up to two buttons, the main one on the right.
+// The one modal dialog: a bottom sheet over the scrim with a handle, Mochi on a peach disc (or
+// the dialog's picture), a heading, muted lines and up to two buttons, the main one on the right.
 Item {
     id: root
     required property UIDialog dialog
@@ -18,6 +18,7 @@ Item {
     }
     Rectangle {
         id: sheet
+        objectName: "UIDialog"
         width: parent.width
         height: body.implicitHeight + 48
         y: parent.height - height + root.dialog.contentY + radius
@@ -30,20 +31,16 @@ Item {
             y: Theme.s12
             spacing: Theme.s12
             Rectangle { width: 36; height: 5; radius: 3; color: Theme.handle; anchors.horizontalCenter: parent.horizontalCenter }
-            Item {
-                width: parent.width; height: 112
-                Rectangle { width: 112; height: 112; radius: 56; color: Theme.peach; anchors.horizontalCenter: parent.horizontalCenter
-                    Image { anchors.fill: parent; anchors.margins: 8; source: Theme.art("mochi-wave"); sourceSize: Qt.size(192, 192); asynchronous: true }
-                }
+            Rectangle {
                 visible: !root.dialog.m_Image.visible
+                width: 112; height: 112; radius: 56; color: Theme.peach
+                anchors.horizontalCenter: parent.horizontalCenter
+                Image { anchors.fill: parent; anchors.margins: 8; source: Theme.art("mochi-wave"); sourceSize: Qt.size(192, 192); asynchronous: true }
             }
-            Image {
-                objectName: "m_Image"
-                visible: root.dialog.m_Image.visible
-                source: root.dialog.m_Image.source
-                width: parent.width; height: visible ? 160 : 0
-                fillMode: Image.PreserveAspectFit
-                asynchronous: true
+            Picture {
+                control: root.dialog.m_Image
+                width: parent.width
+                height: visible ? Math.min(200, width / Math.max(0.1, root.dialog.imageAspect)) : 0
             }
             AppText {
                 control: root.dialog.m_Title
@@ -55,20 +52,26 @@ Item {
                 control: root.dialog.m_Description
                 width: parent.width
                 color: Theme.muted
-                horizontalAlignment: (root.dialog.descriptionAlignment & 2) ? Text.AlignHCenter : Text.AlignHCenter
+                // The alignment code: 1 left, 2 centre, 4 right.
+                horizontalAlignment: (root.dialog.descriptionAlignment & 2) ? Text.AlignHCenter
+                                   : (root.dialog.descriptionAlignment & 4) ? Text.AlignRight : Text.AlignLeft
             }
             Row {
+                id: buttons
                 width: parent.width
-                spacing: Theme.s12
+                spacing: Math.min(root.dialog.buttonSpacing, Theme.s24) / 2 + Theme.s4
                 topPadding: Theme.s8
-                SecondaryButton {
+                AppButton {
                     control: root.dialog.m_NoBtn
-                    width: (parent.width - Theme.s12) / 2
+                    look: root.dialog.m_NoBtn.backgroundColor
+                    textLook: root.dialog.m_NoBtn.textColor
+                    width: (parent.width - buttons.spacing) / 2
                 }
-                PrimaryButton {
+                AppButton {
                     control: root.dialog.m_YesBtn
-                    styleOverride: 0
-                    width: root.dialog.m_NoBtn.visible ? (parent.width - Theme.s12) / 2 : parent.width
+                    look: root.dialog.m_YesBtn.backgroundColor
+                    textLook: root.dialog.m_YesBtn.textColor
+                    width: root.dialog.m_NoBtn.visible ? (parent.width - buttons.spacing) / 2 : parent.width
                 }
             }
         }

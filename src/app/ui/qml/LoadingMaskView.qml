@@ -1,65 +1,69 @@
 import QtQuick
 import Quibix
 
-// A blocking wait: a white card with three bouncing orange dots; long jobs add a bar and a
-// percentage. Also the screen mask that hides the app while it is paused.
+// A blocking wait: a white card with three bouncing orange dots; the text look adds a main and
+// a sub text, long jobs a bar and a percentage. Also the screen mask that hides the app while
+// it is paused.
 Item {
     id: root
     required property UILoadingMask mask
     anchors.fill: parent
-    visible: mask.shown || mask.screenMask
+    visible: mask.shown || mask.m_ScreenMask.visible
     objectName: "UILoadingMask"
 
     Rectangle {
         anchors.fill: parent
-        color: root.mask.screenMask ? Theme.page : Theme.scrim
-        opacity: root.mask.screenMask ? 1 : 0.5
-        MouseArea { anchors.fill: parent; hoverEnabled: true }
+        color: root.mask.m_ScreenMask.visible ? Theme.page : Theme.scrim
+        opacity: root.mask.m_ScreenMask.visible ? 1 : 0.5
+        MouseArea { anchors.fill: parent; hoverEnabled: true } // swallows touches while the app works
+    }
+    Column {
+        objectName: "m_QuibixRoot"
+        visible: root.mask.shown && root.mask.m_QuibixRoot.visible
+        anchors.centerIn: parent
+        spacing: Theme.s16
+        Rectangle {
+            width: 160; height: 160; radius: 80; color: Theme.peach
+            anchors.horizontalCenter: parent.horizontalCenter
+            Image { anchors.fill: parent; anchors.margins: 12; source: Theme.art("mochi-wave"); sourceSize: Qt.size(272, 272); asynchronous: true }
+        }
+        Text {
+            text: "Quibix"
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.family: Theme.fontFamily; font.pixelSize: Theme.hero; font.bold: true; color: Theme.ink
+        }
     }
     Rectangle {
-        visible: root.mask.shown
+        objectName: root.mask.m_TextRoot.visible ? "m_TextRoot" : "m_NormalRoot"
+        visible: root.mask.shown && (root.mask.m_NormalRoot.visible || root.mask.m_TextRoot.visible)
         anchors.centerIn: parent
-        width: Math.max(120, texts.implicitWidth + 48)
+        width: Math.max(120, Math.min(root.width - 2 * Theme.margin, texts.implicitWidth + 48))
         height: column.implicitHeight + 40
         radius: Theme.radiusCard
         color: Theme.card
         Column {
             id: column
             anchors.centerIn: parent
+            width: parent.width - 48
             spacing: Theme.s12
-            Row {
+            Spinner {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 8
-                Repeater {
-                    model: 3
-                    Rectangle {
-                        id: dot
-                        required property int index
-                        width: 12; height: 12; radius: 6
-                        color: Theme.orangeBottom
-                        SequentialAnimation on y {
-                            running: root.visible
-                            loops: Animation.Infinite
-                            PauseAnimation { duration: dot.index * 120 }
-                            NumberAnimation { from: 0; to: -8; duration: 240; easing.type: Easing.OutQuad }
-                            NumberAnimation { from: -8; to: 0; duration: 240; easing.type: Easing.InQuad }
-                            PauseAnimation { duration: (2 - dot.index) * 120 }
-                        }
-                    }
-                }
+                visible: !root.mask.m_TextRoot.visible || root.mask.m_TextSpinner.visible
+                running: root.visible && visible
             }
             Column {
                 id: texts
-                visible: root.mask.look === 2
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 4
-                Text { text: root.mask.mainText; textFormat: Text.PlainText; font.family: Theme.fontFamily; font.pixelSize: Theme.title; font.bold: true; color: Theme.ink; anchors.horizontalCenter: parent.horizontalCenter }
-                Text { text: root.mask.subText; textFormat: Text.PlainText; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; color: Theme.muted; anchors.horizontalCenter: parent.horizontalCenter }
+                visible: root.mask.m_TextRoot.visible
+                width: parent.width
+                spacing: Theme.s4
+                AppText { control: root.mask.m_TextMain; role: "title"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+                AppText { control: root.mask.m_TextSub; role: "caption"; width: parent.width; color: Theme.muted; horizontalAlignment: Text.AlignHCenter }
+                AppText { control: root.mask.m_TextWarning; role: "caption"; width: parent.width; color: Theme.muted; horizontalAlignment: Text.AlignHCenter }
             }
             Column {
                 visible: root.mask.progress >= 0
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 4
+                spacing: Theme.s4
                 Rectangle {
                     width: 160; height: 6; radius: 3; color: Theme.control
                     Rectangle { width: parent.width * Math.max(0, Math.min(1, root.mask.progress)); height: 6; radius: 3; color: Theme.orangeBottom }

@@ -2,18 +2,26 @@ import QtQuick
 import Quibix
 
 // The phone screen: the background canvas behind the 3D scene, the normal canvas that holds
-// every panel, and the top canvas with the shared overlays.
+// every panel, and the top canvas with the shared overlays. Every text takes the font of the
+// current language.
 Item {
     id: screen
     required property UIManager ui
     objectName: "Screen"
+    Binding { target: Theme; property: "fontFamily"; value: screen.ui.fontFamily }
     Rectangle { anchors.fill: parent; color: Theme.page }
-    Item { id: canvasBackground; objectName: "CanvasBackground"; anchors.fill: parent }
+    Item {
+        id: canvasBackground
+        objectName: "CanvasBackground"
+        anchors.fill: parent
+        BackgroundLayers { main: screen.ui.mainCameraBackground; preview: screen.ui.previewBackground }
+    }
     Item { id: canvasNormal; objectName: "CanvasNormal"; anchors.fill: parent }
     Item {
         id: canvasTop
         objectName: "CanvasTop"
         anchors.fill: parent
+        DropDownSheet { list: screen.ui.dropDown }
         DialogSheet { dialog: screen.ui.dialog }
         ToastView { toast: screen.ui.toast }
         LoadingMaskView { mask: screen.ui.loadingMask }

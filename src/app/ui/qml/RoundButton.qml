@@ -30,9 +30,11 @@ Item {
         }
         opacity: touch.pressed ? 0.7 : 1
     }
-    MouseArea {
+    GestureArea {
         id: touch
         anchors.fill: parent
-        onClicked: root.control.click()
+        dragEnabled: false
+        onTapped: count => root.control.tapWithCount(count)
+        onLongPressed: root.control.longPress()
     }
 }

@@ -71,6 +71,15 @@ QtObject {
     readonly property int tabHeight: 36
     readonly property int iconSize: 20
 
+    // The looks of styled buttons by name.
+    function buttonKind(look) {
+        switch (look) {
+        case "main": return 0
+        case "danger": return 2
+        case "plain": return 3
+        default: return 1
+        }
+    }
     function tint(i) { return tints[Math.abs(i) % tints.length] }
     function color(name) {
         switch (name) {
@@ -79,6 +88,7 @@ QtObject {
         case "success": return success
         case "orange": return orangeText
         case "white": return "white"
+        case "control": return control
         default: return ink
         }
     }

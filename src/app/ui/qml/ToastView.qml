@@ -9,22 +9,19 @@ Item {
     Rectangle {
         objectName: "UIToast"
         visible: root.toast.shown
+        opacity: root.toast.alpha
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.72
         width: Math.min(parent.width - 2 * Theme.margin, label.implicitWidth + 40)
         height: label.implicitHeight + 24
         radius: height / 2
         color: Theme.overlay
-        Text {
+        AppText {
             id: label
+            control: root.toast.m_ContentText
             anchors.centerIn: parent
             width: Math.min(implicitWidth, root.width - 2 * Theme.margin - 40)
-            text: root.toast.text
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.body
             color: "white"
         }
     }

@@ -1,0 +1,31 @@
+import QtQuick
+import QtMultimedia
+import Quibix
+
+// Plays a background or preview video; tells its state when the file is ready, with the
+// rotation stored in it.
+Item {
+    id: root
+    property VideoState video: null
+    anchors.fill: parent
+    MediaPlayer {
+        id: player
+        source: root.video ? root.video.source : ""
+        videoOutput: output
+        audioOutput: AudioOutput { muted: !(root.video && root.video.audio) }
+        loops: MediaPlayer.Infinite
+        onMediaStatusChanged: {
+            if (mediaStatus === MediaPlayer.LoadedMedia && root.video) {
+                const orientation = player.metaData.value(MediaMetaData.Orientation)
+                root.video.prepared(orientation === undefined ? 0 : Number(orientation))
+                if (root.video.playing)
+                    player.play()
+            }
+        }
+    }
+    VideoOutput {
+        id: output
+        anchors.fill: parent
+        fillMode: VideoOutput.PreserveAspectCrop
+    }
+}
