@@ -37,6 +37,7 @@ class UserDataSO;
 struct Settings;
 
 class UIDialog;
+class PhoneServices;
 
 /// What the controller is started with: everything outside that it depends on.
 struct AppEnvironment {
@@ -102,6 +103,8 @@ public:
     LocaleManager& localeManager() const { return *m_LocaleManager; }
     TelecomManager& telecomManager() const { return *m_TelecomManager; }
     AvatarAppearanceManager& avatarAppearanceManager() const { return *m_AvatarAppearanceManager; }
+    /// The phone's services (permissions, gallery, sharing, sign-in, analytics, links...).
+    PhoneServices& phone() const { return *m_Phone; }
     QString Key_Invoice() const;
     QString Key_Avatar() const;
 
@@ -208,4 +211,6 @@ private:
     std::unique_ptr<UserDataSO> m_UserData;
     std::any m_TempDialogData;
     bool m_IsDialogCatche = false;
+    // Last, so that it goes first: no service answers into a manager that is gone.
+    std::unique_ptr<PhoneServices> m_Phone;
 };

@@ -3,6 +3,7 @@
 #include "engine/loop/Task.h"
 
 #include <QCoroTask>
+#include <QString>
 
 class QuibixApp;
 
@@ -10,6 +11,8 @@ class UserDataSO {
 public:
     explicit UserDataSO(QuibixApp& app) : app(app) {}
 
+    /// The signed-in member; empty when signed out.
+    QString memberId;
     /// Coupons are switched on for this user.
     bool couponMechanism = false;
     bool IsLogin() const { throw engine::NotBuiltYet("UserDataSO.IsLogin"); }

@@ -7,6 +7,7 @@ import Quibix
 Item {
     id: screen
     required property UIManager ui
+    required property PhoneServices phone
     objectName: "Screen"
     Binding { target: Theme; property: "fontFamily"; value: screen.ui.fontFamily }
     Rectangle { anchors.fill: parent; color: Theme.page }
@@ -23,6 +24,10 @@ Item {
         anchors.fill: parent
         DropDownSheet { list: screen.ui.dropDown }
         DialogSheet { dialog: screen.ui.dialog }
+        PermissionSheet { prompt: screen.phone.permissionPrompt }
+        ShareSheetView { share: screen.phone.shareSheet }
+        AccountChooserSheet { chooser: screen.phone.accountChooser }
+        GalleryPickerDialog { picker: screen.phone.galleryPicker }
         ToastView { toast: screen.ui.toast }
         LoadingMaskView { mask: screen.ui.loadingMask }
     }
