@@ -1,5 +1,6 @@
 #include "app/AppWindow.h"
 
+#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/ui/ImageProviders.h"
 #include "app/ui/UIManager.h"
@@ -17,7 +18,8 @@ AppWindow::AppWindow(QuibixApp& app)
     engine()->addImageProvider(QStringLiteral("icon"), new IconProvider);
     engine()->addImageProvider(QStringLiteral("art"), new ArtProvider);
     engine()->addImageProvider(QStringLiteral("texture"), new TextureProvider);
-    setInitialProperties({{QStringLiteral("ui"), QVariant::fromValue(&app.uiManager())}});
+    setInitialProperties({{QStringLiteral("ui"), QVariant::fromValue(&app.uiManager())},
+                          {QStringLiteral("phone"), QVariant::fromValue(&app.phone())}});
     setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quibix/Main.qml")));
     app.uiManager().attach(engine(), canvasNormal());
 }

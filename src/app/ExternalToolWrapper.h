@@ -1,22 +1,45 @@
 #pragma once
-// Helpers that hand work to the phone's own apps: mail, share, store page, settings.
-#include "engine/loop/Task.h"
-
+// Work handed to the phone: pages, the store page, the map, notification settings, the
+// clipboard, the share sheet, support mails and the gallery. No state of its own: it goes
+// through the running controller's phone services. Optional callbacks may be empty.
+#include <QImage>
 #include <QString>
+
+#include <functional>
 
 class ExternalToolWrapper {
 public:
-    /// Hands a support mail to the mail app.
-    static void SendEmail(const QString& subject, const QString& content)
-    {
-        (void)subject;
-        (void)content;
-        throw engine::NotBuiltYet("ExternalToolWrapper::SendEmail");
-    }
-    /// Asks the platform to open `url` (browser or the app registered for it).
-    static void OpenUrl(const QString& url)
-    {
-        (void)url;
-        throw engine::NotBuiltYet("ExternalToolWrapper::OpenUrl");
-    }
+    using Callback = std::function<void()>;
+
+    /// Opens `url` in the app registered for it. Local files and bare paths are refused: the
+    /// address may come from a push or the server.
+    static void OpenUrl(const QString& url);
+    static void OpenStore();
+    static void OpenMap(const QString& location);
+    static void CloseApp();
+    static void OpenNotificationSetting();
+
+    static void CopyStringToClipboard(const QString& content, Callback onSucceed, Callback onFail);
+    /// The texture is accepted and not attached.
+    static void ShareMessage(const QString& content, const QImage& texture, Callback onSucceed, Callback onFail);
+    static void ShareString(const QString& content, Callback onSucceed, Callback onFail);
+    static void ShareFile(const QString& filePath, Callback onSucceed, Callback onFail);
+
+    static void SendEmail(const QString& subject, const QString& content);
+    static void SendFeedbackEmail();
+    static void SendAICardEmail(const QString& subject, const QString& content, const QString& productCode);
+    static void SendAICardConnectEmail(const QString& productCode);
+    static void SendStickerOrderEmail(const QString& subject, const QString& content, const QString& orderId);
+
+    // The gallery: without its permission the permission is asked for and neither callback
+    // runs; the user repeats the action.
+    static void SaveImageToGallery(const QImage& texture, const QString& fileName, Callback onSucceed, Callback onFail);
+    static void SaveImageToGallery(const QString& mediaPath, Callback onSucceed, Callback onFail);
+    static void SaveVideoToGallery(const QString& mediaPath, Callback onSucceed, Callback onFail);
+    static void OpenNativeGallery(std::function<void(const QString& path)> onSucceed, Callback onFail);
+
+    /// The "mailto:" address of a support mail whose body ends with `infoBlock`.
+    static QString SupportMailAddress(const QString& subject, const QString& content, const QString& infoBlock);
+    /// The device block of the support mails.
+    static QString DeviceInfo();
 };

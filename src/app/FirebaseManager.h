@@ -1,16 +1,54 @@
 #pragma once
-// Analytics, crash reports, remote configuration and push messages.
+// The front of the outside service for analytics, crash reports, remote configuration and push
+// messages. It is also the crash-report destination of AppLogger: reports and breadcrumbs.
 #include "app/AbstractAppManager.h"
-#include "engine/loop/Task.h"
+#include "app/AppLogger.h"
+#include "engine/loop/Event.h"
+#include "platform/RemoteService.h"
 
+#include <QCoroTask>
 #include <QString>
 
-class FirebaseManager : public AbstractAppManager {
+class FirebaseManager : public AbstractAppManager, public LogDestination {
 public:
-    using AbstractAppManager::AbstractAppManager;
-    /// Logs an analytics event with its one parameter.
-    static void LogEvent(const QString& eventName, const QString& parameter, const QString& value)
+    /// How long start-up waits for the remote values, seconds of frame time.
+    static constexpr double RemoteFetchSeconds = 3.0;
+
+    explicit FirebaseManager(QuibixApp& app);
+    ~FirebaseManager() override;
+
+    /// Sets the service up once, during start-up; failures are logged and end it early.
+    QCoro::Task<> InitFirebaseSDK();
+    /// The app's one analytics call; logged whether or not start-up succeeded.
+    static void LogEvent(const QString& eventName, const QString& parameter, const QString& value);
+    /// The remote value of `key`; empty while the service did not start.
+    QString GetRemoteValue(const QString& key) const;
+    /// A non-fatal crash report keyed by the member id, with "Level" and the caller's keys.
+    void LogException(LogLevel level, const QString& text, const CustomKeys& customKeys);
+    /// One breadcrumb line: the level's name, ": " and the message.
+    void Log(LogLevel level, const QString& message);
+
+    platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
+    bool IsFirebaseInitialized = false;
+
+    /// The installation id and push token, once the service gave them. Each also raises its
+    /// event, for the user store to keep and post.
+    QString firebaseUid() const { return m_FirebaseUid; }
+    QString firebaseToken() const { return m_FirebaseToken; }
+    engine::TextEvent firebaseUidReceived;
+    engine::TextEvent firebaseTokenReceived;
+
+    // AppLogger's destination: the error log itself is the back end's, sent by its own destination.
+    void postErrorLog(LogLevel, const QString&) override {}
+    void recordException(LogLevel level, const QString& text, const CustomKeys& keys) override
     {
-        throw engine::NotBuiltYet("FirebaseManager.LogEvent");
+        LogException(level, text, keys);
     }
+    void breadcrumb(LogLevel level, const QString& text) override { Log(level, text); }
+
+private:
+    QCoro::Task<> FetchRemoteConfig(std::shared_ptr<bool> finished);
+    void OnTokenReceived(const QString& token);
+    QString m_FirebaseUid;
+    QString m_FirebaseToken;
 };

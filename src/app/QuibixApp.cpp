@@ -5,6 +5,7 @@
 #include "app/ExternalToolWrapper.h"
 #include "app/FirebaseManager.h"
 #include "app/GameConst.h"
+#include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/Settings.h"
 #include "app/avatar/AvatarAppearanceManager.h"
@@ -92,6 +93,7 @@ void QuibixApp::routeUnobservedFailure(std::exception_ptr e)
 
 void QuibixApp::makeManagers(const AppEnvironment& env)
 {
+    m_Phone = std::make_unique<PhoneServices>(*this);
     m_FileManager = std::make_unique<FileManager>(*this);
     PanelCatalog panels = PanelCatalog::appPanels();
     if (env.extraPanels)
@@ -109,6 +111,7 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
     m_AvatarAppearanceManager = std::make_unique<AvatarAppearanceManager>(*this);
     m_AppData = std::make_unique<AppDataSO>(*this);
     m_UserData = std::make_unique<UserDataSO>(*this);
+    m_Phone->Init();
 }
 
 engine::Node* QuibixApp::FindChild(const QString& path) const

@@ -56,6 +56,7 @@ class Camera;
 }
 class QImage;
 class ServerLogDestination;
+class PhoneServices;
 
 /// What the controller is started with: everything outside that it depends on.
 struct AppEnvironment {
@@ -127,6 +128,8 @@ public:
     engine::Node* FindChild(const QString& path) const;
     /// The back-end client's state (the API facade reaches it through the controller).
     ApiClient& api() const { return *m_Api; }
+    /// The phone's services (permissions, gallery, sharing, sign-in, analytics, links...).
+    PhoneServices& phone() const { return *m_Phone; }
     QString Key_Invoice() const;
     QString Key_Avatar() const;
 
@@ -261,4 +264,6 @@ private:
     std::unique_ptr<ServerLogDestination> m_ServerLog;
     std::any m_TempDialogData;
     bool m_IsDialogCatche = false;
+    // Last, so that it goes first: no service answers into a manager that is gone.
+    std::unique_ptr<PhoneServices> m_Phone;
 };

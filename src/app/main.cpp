@@ -1,11 +1,13 @@
 #include "app/AppArguments.h"
 #include "app/AppLogger.h"
 #include "app/AppWindow.h"
+#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/Settings.h"
 #include "app/ui/UIManager.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
+#include "platform/desktop/DeepLinkServer.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -55,11 +57,19 @@ int main(int argc, char** argv)
     QGuiApplication qapp(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quibix"));
     QGuiApplication::setOrganizationName(QStringLiteral("Quibix"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(QUIBIX_VERSION));
+    // `quibix URL` while the app runs on the same data: the running one takes the link.
+    using platform::desktop::DeepLinkServer;
+    if (!a.link.isEmpty() && DeepLinkServer::handOver(DeepLinkServer::socketNameFor(a.dataDir), a.link))
+        return 0;
     try {
         AppEnvironment env;
         env.dataDir = a.dataDir;
         env.settingsPath = a.settingsPath;
         QuibixApp app(env);
+        QString linkError;
+        if (!app.phone().listenForLinks(a.link, &linkError))
+            std::fprintf(stderr, "quibix: links from later starts cannot be taken: %s\n", qPrintable(linkError));
         AppWindow window(app);
         window.show();
         app.loop().start();

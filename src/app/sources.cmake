@@ -4,13 +4,16 @@ list(APPEND QUIBIX_SOURCES
   app/AppArguments.cpp
   app/AppLogger.cpp
   app/AppWindow.cpp
-  app/ExternalToolWrapper.h
   app/FirebaseConst.h
   app/GameConst.cpp
   app/Utility.cpp
   app/net/API.h
   app/records/IThumbnailData.h
-  app/FirebaseManager.h
+  app/records/TagData.h
+  app/ExternalToolWrapper.cpp
+  app/FirebaseManager.cpp
+  app/PhoneServices.cpp
+  app/PhotoManager.cpp
   app/PlayerPrefs.cpp
   app/AppScene.cpp
   app/QuibixApp.cpp
@@ -83,7 +86,9 @@ list(APPEND QUIBIX_SOURCES
   app/ui/lists/UIListContent.cpp
   app/ui/lists/UILoopScrollRect.cpp
   app/ui/overlays/CustomMaskUI.cpp
+  app/ui/overlays/UIChoiceSheet.cpp
   app/ui/overlays/UIDialog.cpp
+  app/ui/overlays/UIPhoneSheets.cpp
   app/ui/overlays/UIDropDownOptionList.cpp
   app/ui/overlays/UILoadingMask.cpp
   app/ui/overlays/UIMainCameraBackground.cpp
@@ -97,10 +102,13 @@ list(APPEND QUIBIX_SOURCES
 )
 # Shared controls: QML types of the module.
 list(APPEND QUIBIX_QML
+  app/ui/qml/AccountChooserSheet.qml
   app/ui/qml/AppButton.qml
+  app/ui/qml/ChoiceSheetFrame.qml
   app/ui/qml/AppText.qml
   app/ui/qml/BackgroundLayers.qml
   app/ui/qml/DialogSheet.qml
+  app/ui/qml/GalleryPickerDialog.qml
   app/ui/qml/DropDownSheet.qml
   app/ui/qml/FittedImage.qml
   app/ui/qml/LoadingMaskView.qml
@@ -110,9 +118,11 @@ list(APPEND QUIBIX_QML
   app/ui/qml/PagerView.qml
   app/ui/qml/PanelFrame.qml
   app/ui/qml/Picture.qml
+  app/ui/qml/PermissionSheet.qml
   app/ui/qml/PrimaryButton.qml
   app/ui/qml/RoundButton.qml
   app/ui/qml/SecondaryButton.qml
+  app/ui/qml/ShareSheetView.qml
   app/ui/qml/Sparkle.qml
   app/ui/qml/Spinner.qml
   app/ui/qml/Stage.qml

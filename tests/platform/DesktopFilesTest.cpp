@@ -36,8 +36,8 @@ TEST(DesktopPermissions, AsksOnceAndRemembersAcrossRuns)
     QTemporaryDir dir;
     const QString store = dir.filePath("permissions.json");
     int asked = 0;
-    bool answer = false;
-    DesktopPermissions::Asker asker = [&](Permission, Permissions::Answer a) {
+    std::optional<bool> answer;
+    DesktopPermissions::Asker asker = [&](Permission, std::function<void(std::optional<bool>)> a) {
         ++asked;
         a(answer);
     };
@@ -46,9 +46,13 @@ TEST(DesktopPermissions, AsksOnceAndRemembersAcrossRuns)
         EXPECT_EQ(p.status(Permission::PhotoWrite), PermissionStatus::NotAsked);
         std::optional<bool> got;
         p.request(Permission::PhotoWrite, [&](bool g) { got = g; });
+        EXPECT_EQ(got, false) << "a prompt that went away unanswered";
+        EXPECT_EQ(p.status(Permission::PhotoWrite), PermissionStatus::NotAsked);
+        answer = false;
+        p.request(Permission::PhotoWrite, [&](bool g) { got = g; });
         EXPECT_EQ(got, false);
         p.request(Permission::PhotoWrite, [&](bool g) { got = g; });
-        EXPECT_EQ(asked, 1) << "a refusal is not asked again";
+        EXPECT_EQ(asked, 2) << "a refusal is not asked again";
     }
     DesktopPermissions next(store, asker);
     EXPECT_EQ(next.status(Permission::PhotoWrite), PermissionStatus::Denied);
@@ -60,7 +64,7 @@ TEST(DesktopPermissions, AsksOnceAndRemembersAcrossRuns)
     next.openSettings(Permission::PhotoWrite, [&](bool g) { got = g; });
     EXPECT_EQ(got, true);
     EXPECT_EQ(DesktopPermissions(store, asker).status(Permission::PhotoWrite), PermissionStatus::Granted);
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(asked, 3);
 }
 
 TEST(DesktopGallery, SavesIntoTheAlbumWithoutLeavingItOrOverwriting)

@@ -50,10 +50,11 @@ void DesktopPermissions::openSettings(Permission p, Answer answer)
 
 void DesktopPermissions::ask(Permission p, Answer answer)
 {
-    m_Asker(p, [this, p, answer = std::move(answer)](bool granted) {
-        remember(p, granted);
+    m_Asker(p, [this, p, answer = std::move(answer)](std::optional<bool> granted) {
+        if (granted)
+            remember(p, *granted);
         if (answer)
-            answer(granted);
+            answer(granted.value_or(false));
     });
 }
 

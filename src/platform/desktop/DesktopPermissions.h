@@ -6,12 +6,15 @@
 #include <QHash>
 #include <QString>
 
+#include <optional>
+
 namespace platform::desktop {
 
 class DesktopPermissions final : public Permissions {
 public:
-    /// Shows the prompt for `p` and reports the user's choice.
-    using Asker = std::function<void(Permission p, Answer answer)>;
+    /// Shows the prompt for `p` and reports the user's choice; nothing when the prompt went away
+    /// unanswered, which is then not remembered.
+    using Asker = std::function<void(Permission p, std::function<void(std::optional<bool>)> answer)>;
 
     DesktopPermissions(QString storePath, Asker asker);
     PermissionStatus status(Permission p) const override;

@@ -7,6 +7,7 @@ import Quibix
 Item {
     id: screen
     required property UIManager ui
+    required property PhoneServices phone
     objectName: "Screen"
     readonly property string font: ui.fontFamily
     onFontChanged: Theme.fontFamily = font
@@ -25,6 +26,10 @@ Item {
         anchors.fill: parent
         DropDownSheet { list: screen.ui.dropDown }
         DialogSheet { dialog: screen.ui.dialog }
+        PermissionSheet { prompt: screen.phone.permissionPrompt }
+        ShareSheetView { share: screen.phone.shareSheet }
+        AccountChooserSheet { chooser: screen.phone.accountChooser }
+        GalleryPickerDialog { picker: screen.phone.galleryPicker }
         ToastView { toast: screen.ui.toast }
         LoadingMaskView { mask: screen.ui.loadingMask }
     }

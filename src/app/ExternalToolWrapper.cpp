@@ -1,0 +1,203 @@
+#include "app/ExternalToolWrapper.h"
+
+#include "app/AppLogger.h"
+#include "app/FirebaseManager.h"
+#include "app/GameConst.h"
+#include "app/PhoneServices.h"
+#include "app/QuibixApp.h"
+#include "app/Utility.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+#include <QUrl>
+
+namespace {
+PhoneServices& phone()
+{
+    return QuibixApp::instance()->phone();
+}
+
+void call(const ExternalToolWrapper::Callback& cb)
+{
+    if (cb)
+        cb();
+}
+
+/// `text` with "{0}", "{1}", ... replaced by `args` in order; braces in the arguments stay.
+QString fill(QString text, const QStringList& args)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('{')) {
+            const qsizetype end = text.indexOf(QLatin1Char('}'), i);
+            bool ok = false;
+            const int n = end > i ? text.mid(i + 1, end - i - 1).toInt(&ok) : -1;
+            if (ok && n >= 0 && n < args.size()) {
+                out += args[n];
+                i = end;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+void share(const platform::ShareRequest& request, ExternalToolWrapper::Callback onSucceed,
+           ExternalToolWrapper::Callback onFail)
+{
+    phone().shareSheet().share(request,
+                               [onSucceed = std::move(onSucceed), onFail = std::move(onFail)](platform::ShareResult r) {
+                                   call(r == platform::ShareResult::Shared ? onSucceed : onFail);
+                               });
+}
+
+/// Whether the gallery may be used; when not, asks for the permission and says no.
+bool galleryAllowed(platform::Permission p)
+{
+    platform::Permissions& permissions = phone().permissions();
+    if (permissions.status(p) == platform::PermissionStatus::Granted)
+        return true;
+    permissions.request(p, {});
+    return false;
+}
+
+void saveResult(bool saved, const ExternalToolWrapper::Callback& onSucceed, const ExternalToolWrapper::Callback& onFail)
+{
+    call(saved ? onSucceed : onFail);
+}
+} // namespace
+
+void ExternalToolWrapper::OpenUrl(const QString& url)
+{
+    // A bare path parses as a relative address: it has no scheme, and the links refuse it.
+    phone().links().open(QUrl(url, QUrl::StrictMode));
+}
+
+void ExternalToolWrapper::OpenStore()
+{
+    OpenUrl(GameConst::URL_Store());
+}
+
+void ExternalToolWrapper::OpenMap(const QString& location)
+{
+    OpenUrl(location);
+}
+
+void ExternalToolWrapper::CloseApp()
+{
+    QCoreApplication::quit();
+}
+
+void ExternalToolWrapper::OpenNotificationSetting()
+{
+    try {
+        phone().permissions().openSettings(platform::Permission::Notifications, {});
+    } catch (const std::exception& e) {
+        AppLogger::LogError(QStringLiteral("Open Notification Failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+void ExternalToolWrapper::CopyStringToClipboard(const QString& content, Callback onSucceed, Callback onFail)
+{
+    try {
+        phone().clipboard().setText(content);
+        call(onSucceed);
+    } catch (...) {
+        call(onFail);
+    }
+}
+
+void ExternalToolWrapper::ShareMessage(const QString& content, const QImage&, Callback onSucceed, Callback onFail)
+{
+    share({TextConst::ShareTitle(), content, {}}, std::move(onSucceed), std::move(onFail));
+}
+
+void ExternalToolWrapper::ShareString(const QString& content, Callback onSucceed, Callback onFail)
+{
+    share({TextConst::ShareTitle(), content, {}}, std::move(onSucceed), std::move(onFail));
+}
+
+void ExternalToolWrapper::ShareFile(const QString& filePath, Callback onSucceed, Callback onFail)
+{
+    share({TextConst::ShareTitle(), QString(), filePath}, std::move(onSucceed), std::move(onFail));
+}
+
+QString ExternalToolWrapper::DeviceInfo()
+{
+    QuibixApp& app = *QuibixApp::instance();
+    const QString member = app.UserData().memberId + QLatin1Char('_') + app.firebaseManager().firebaseUid();
+    return fill(TextConst::DeviceInfo(),
+                {member, QCoreApplication::applicationVersion(),
+                 QStringLiteral("Desktop %1").arg(QSysInfo::currentCpuArchitecture()), QSysInfo::prettyProductName()});
+}
+
+QString ExternalToolWrapper::SupportMailAddress(const QString& subject, const QString& content,
+                                                const QString& infoBlock)
+{
+    const QString body = content + fill(TextConst::Mail_Body_Info(), {infoBlock});
+    return QStringLiteral("mailto:") + GameConst::Email_CustomerService() + QStringLiteral("?subject=") +
+           Utility::FormatEscapeCharacter(subject) + QStringLiteral("&body=") + Utility::FormatEscapeCharacter(body);
+}
+
+void ExternalToolWrapper::SendEmail(const QString& subject, const QString& content)
+{
+    OpenUrl(SupportMailAddress(subject, content, DeviceInfo()));
+}
+
+void ExternalToolWrapper::SendFeedbackEmail()
+{
+    SendEmail(TextConst::Mail_Title_Feedback(), TextConst::Mail_Content_Feedback());
+}
+
+void ExternalToolWrapper::SendAICardEmail(const QString& subject, const QString& content, const QString& productCode)
+{
+    const QString card = QStringLiteral("card: %1").arg(productCode.isEmpty() ? QStringLiteral("NULL") : productCode);
+    OpenUrl(SupportMailAddress(subject, content, card + QLatin1Char('\n') + DeviceInfo()));
+}
+
+void ExternalToolWrapper::SendAICardConnectEmail(const QString& productCode)
+{
+    SendAICardEmail(TextConst::Mail_Title_AICardConnect(), TextConst::Mail_Content_Feedback(), productCode);
+}
+
+void ExternalToolWrapper::SendStickerOrderEmail(const QString& subject, const QString& content, const QString& orderId)
+{
+    const QString order = fill(TextConst::StickerOrderInfo(), {orderId});
+    OpenUrl(SupportMailAddress(subject, content, order + QLatin1Char('\n') + DeviceInfo()));
+}
+
+void ExternalToolWrapper::SaveImageToGallery(const QImage& texture, const QString& fileName, Callback onSucceed,
+                                             Callback onFail)
+{
+    if (galleryAllowed(platform::Permission::PhotoWrite))
+        saveResult(phone().gallery().saveImage(texture, fileName), onSucceed, onFail);
+}
+
+void ExternalToolWrapper::SaveImageToGallery(const QString& mediaPath, Callback onSucceed, Callback onFail)
+{
+    if (galleryAllowed(platform::Permission::PhotoWrite))
+        saveResult(phone().gallery().saveFile(mediaPath), onSucceed, onFail);
+}
+
+void ExternalToolWrapper::SaveVideoToGallery(const QString& mediaPath, Callback onSucceed, Callback onFail)
+{
+    if (galleryAllowed(platform::Permission::PhotoWrite))
+        saveResult(phone().gallery().saveFile(mediaPath), onSucceed, onFail);
+}
+
+void ExternalToolWrapper::OpenNativeGallery(std::function<void(const QString& path)> onSucceed, Callback onFail)
+{
+    if (!galleryAllowed(platform::Permission::PhotoRead))
+        return;
+    phone().gallery().pickImage([onSucceed = std::move(onSucceed), onFail = std::move(onFail)](const QString& path) {
+        try {
+            if (onSucceed)
+                onSucceed(path);
+        } catch (...) {
+            call(onFail);
+        }
+    });
+}

@@ -1,0 +1,17 @@
+import Quibix
+
+// The share sheet: show the file (when there is one) and copy, with a close button for cancel.
+ChoiceSheetFrame {
+    id: root
+    required property UIShareSheet share
+    sheet: share
+    SecondaryButton {
+        control: root.share.m_ShowFileBtn
+        width: (parent.width - Theme.s12) / 2
+    }
+    PrimaryButton {
+        control: root.share.m_CopyBtn
+        width: root.share.m_ShowFileBtn.visible ? (parent.width - Theme.s12) / 2 : parent.width - Theme.touch - Theme.s12
+    }
+    RoundButton { control: root.share.m_ShareCancelBtn; iconName: "x-lg" }
+}

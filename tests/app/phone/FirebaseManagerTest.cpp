@@ -1,0 +1,152 @@
+#include "app/FirebaseManager.h"
+
+#include "PhoneFakes.h"
+#include "app/FirebaseConst.h"
+#include "app/PhoneServices.h"
+#include "app/store/UserDataSO.h"
+#include "engine/loop/Task.h"
+#include "support/TestApp.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+using Kind = platform::FetchStatus::Kind;
+
+namespace {
+struct Started {
+    TestApp t;
+    FakeRemote* remote = nullptr;
+    SentLines sent;
+    QStringList uids, tokens;
+    bool done = false;
+    QCoro::Task<> run()
+    {
+        co_await t.app().firebaseManager().InitFirebaseSDK();
+        done = true;
+    }
+    Started()
+    {
+        auto r = std::make_unique<FakeRemote>();
+        remote = r.get();
+        remote->server = {{FirebaseConst::Key_Version, "2.0.0"}};
+        t.app().phone().setRemote(std::move(r));
+        FirebaseManager& fm = t.app().firebaseManager();
+        fm.firebaseUidReceived.add([this](const QString& id) { uids << id; });
+        fm.firebaseTokenReceived.add([this](const QString& token) { tokens << token; });
+    }
+    void start() { engine::forget(run()); }
+    FirebaseManager& fm() { return t.app().firebaseManager(); }
+    /// Steps frames for `seconds` of frame time.
+    void wait(double seconds) { t.frames(static_cast<int>(seconds * 30 + 0.5)); }
+};
+} // namespace
+
+TEST(FirebaseManager, AFetchWithinThreeSecondsGivesTheServersValues)
+{
+    Started s;
+    s.start();
+    s.wait(2.9);
+    ASSERT_FALSE(s.done);
+    s.remote->answerFetch(Kind::Success);
+    s.t.runUntil([&] { return s.done; });
+    EXPECT_TRUE(s.fm().IsFirebaseInitialized);
+    EXPECT_EQ(s.fm().GetRemoteValue(FirebaseConst::Key_Version), "2.0.0");
+    EXPECT_EQ(s.fm().GetRemoteValue(FirebaseConst::Key_Min_Version), "1.0.1") << "the default";
+    EXPECT_EQ(s.uids, QStringList{"install-1"});
+    EXPECT_TRUE(s.sent.lines.isEmpty()) << s.sent.lines.join("\n").toStdString();
+
+    s.remote->onToken("");
+    s.remote->onToken("push-7");
+    EXPECT_EQ(s.tokens, QStringList{"push-7"}) << "an empty token changes nothing";
+    EXPECT_EQ(s.fm().firebaseToken(), "push-7");
+}
+
+TEST(FirebaseManager, ASlowFetchLeavesTheRemoteValuesEmptyForTheRun)
+{
+    Started s;
+    s.start();
+    s.wait(3.5);
+    ASSERT_TRUE(s.done);
+    EXPECT_FALSE(s.fm().IsFirebaseInitialized);
+    ASSERT_EQ(s.sent.lines.size(), 1);
+    EXPECT_TRUE(s.sent.lines[0].startsWith("ERROR: ")) << s.sent.lines[0].toStdString();
+    EXPECT_EQ(s.uids, QStringList{"install-1"}) << "the ids were still handed over";
+    EXPECT_TRUE(s.remote->messagingSet);
+
+    // The late answer is still activated inside the service, and still not read.
+    s.remote->answerFetch(Kind::Success);
+    s.t.frames(3);
+    EXPECT_EQ(s.remote->value(FirebaseConst::Key_Version), "2.0.0");
+    EXPECT_EQ(s.fm().GetRemoteValue(FirebaseConst::Key_Version), "");
+    EXPECT_EQ(s.fm().GetRemoteValue(FirebaseConst::Key_Min_Version), "");
+}
+
+TEST(FirebaseManager, ThrottledOrFailedFetchesStillStartWithTheDefaults)
+{
+    const struct {
+        Kind kind;
+        const char* line;
+    } cases[] = {{Kind::Throttled, "ERROR: Fetch throttled until 2023/11/14 22:13:20"}, {Kind::Pending, nullptr}};
+    for (const auto& c : cases) {
+        Started s;
+        s.start();
+        s.t.runUntil([&] { return static_cast<bool>(s.remote->pendingFetch); });
+        s.remote->answerFetch(c.kind);
+        s.t.runUntil([&] { return s.done; });
+        EXPECT_TRUE(s.fm().IsFirebaseInitialized);
+        EXPECT_EQ(s.fm().GetRemoteValue(FirebaseConst::Key_Version), "1.0.1");
+        EXPECT_EQ(s.sent.lines, c.line ? QStringList{c.line} : QStringList{});
+    }
+}
+
+TEST(FirebaseManager, MissingDependenciesStopStartUp)
+{
+    Started s;
+    s.remote->deps = platform::DependencyStatus::UnavailableMissing;
+    s.start();
+    s.t.runUntil([&] { return s.done; });
+    EXPECT_FALSE(s.fm().IsFirebaseInitialized);
+    EXPECT_EQ(s.sent.lines, QStringList{"ERROR: Could not resolve all Firebase dependencies: UnavailableMissing"});
+    EXPECT_TRUE(s.uids.isEmpty());
+    EXPECT_FALSE(s.remote->messagingSet) << "no messages are taken in this run";
+}
+
+namespace {
+QList<QJsonObject> lines(const QString& path)
+{
+    QFile f(path);
+    QList<QJsonObject> out;
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.isEmpty())
+                out << QJsonDocument::fromJson(l).object();
+    return out;
+}
+} // namespace
+
+TEST(FirebaseManager, CrashReportsAndEventsLandAsJsonLines)
+{
+    TestApp t;
+    t.app().UserData().memberId = "m-42";
+    AppLogger::Log("not sent");
+    AppLogger::LogWarning("sent warning", true);
+    FirebaseManager::LogEvent("app_screen", "page_title", "啟動頁");
+    AppLogger::LogException(LogLevel::WARNING, std::make_exception_ptr(std::runtime_error("boom")),
+                            {{"Panel", "UIMainPanel"}});
+
+    const auto reports = lines(t.dataDir() + "/phone/crash-reports.jsonl");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0]["user"].toString(), "m-42");
+    EXPECT_EQ(reports[0]["keys"].toObject(), QJsonObject({{"Level", "WARNING"}, {"Panel", "UIMainPanel"}}));
+    EXPECT_TRUE(reports[0]["report"].toString().contains("boom"));
+    EXPECT_EQ(reports[0]["log"].toArray(), QJsonArray({"WARNING: sent warning"}));
+
+    const auto events = lines(t.dataDir() + "/phone/analytics.jsonl");
+    ASSERT_EQ(events.size(), 1);
+    EXPECT_EQ(events[0]["event"].toString(), "app_screen");
+    EXPECT_EQ(events[0]["params"].toObject()["page_title"].toString(), "啟動頁");
+}
