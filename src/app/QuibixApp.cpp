@@ -14,6 +14,8 @@
 #include "app/net/API.h"
 #include "app/net/ApiClient.h"
 #include "app/net/ServerLogDestination.h"
+#include "app/records/Avatars.h"
+#include "app/records/Catalogue.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/LocaleManager.h"
@@ -304,4 +306,40 @@ void QuibixApp::OpenPelkoPaymentInfo()
 bool QuibixApp::checkCouponMechanism() const
 {
     return m_AppData->a_couponMechanism && m_UserData->couponMechanism;
+// ---- status polls ---------------------------------------------------------------
+
+void QuibixApp::StartCheckMetaStatus()
+{
+    if (!mStartCheckMetaStatus)
+        mCheckMetaStatusStartTime = m_Loop->time();
+    mStartCheckMetaStatus = true;
+}
+
+void QuibixApp::StopCheckMetaStatue()
+{
+    mStartCheckMetaStatus = false;
+}
+
+void QuibixApp::StartProductionProgressStatus()
+{
+    if (!mStartCampaignProgressStatus)
+        mCheckCampaignProgressStartTime = m_Loop->time();
+    mStartCampaignProgressStatus = true;
+}
+
+void QuibixApp::StopProductionProgressStatus()
+{
+    mStartCampaignProgressStatus = false;
+}
+
+// ---- forwarder whose stage is not built yet ------------------------------------------
+
+QCoro::Task<QImage> QuibixApp::CaptureStickerThumbnail(StickerData stickerData, QString avatarIds,
+                                                       StickerType stickerType)
+{
+    (void)stickerData;
+    (void)avatarIds;
+    (void)stickerType;
+    throw engine::NotBuiltYet("QuibixApp::CaptureStickerThumbnail");
+    co_return QImage();
 }

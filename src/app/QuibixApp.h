@@ -7,6 +7,7 @@
 #include "engine/loop/Event.h"
 
 #include <QCoroTask>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,8 @@ class LocaleManager;
 class TelecomManager;
 class AvatarAppearanceManager;
 class AppDataSO;
+class StickerData;
+enum class StickerType;
 class UserDataSO;
 struct Settings;
 
@@ -235,6 +238,22 @@ public:
     void OpenTerms();
     void OpenPelkoPaymentInfo();
     bool checkCouponMechanism() const;
+
+    // ---- forwarder to the sticker stage -------------------------------------------------
+    /// A sticker's thumbnail rendered by the sticker stage with these avatars (ids joined by ",").
+    QCoro::Task<QImage> CaptureStickerThumbnail(StickerData stickerData, QString avatarIds, StickerType stickerType);
+
+    // ---- the two status polls (armed and disarmed by the user store) --------------
+    /// Arms the selfie-avatar status poll; an armed poll keeps its running interval.
+    void StartCheckMetaStatus();
+    void StopCheckMetaStatue();
+    /// Arms the AI-card progress poll; an armed poll keeps its running interval.
+    void StartProductionProgressStatus();
+    void StopProductionProgressStatus();
+    bool mStartCheckMetaStatus = false;
+    double mCheckMetaStatusStartTime = 0.0; ///< seconds of the loop's clock
+    bool mStartCampaignProgressStatus = false;
+    double mCheckCampaignProgressStartTime = 0.0;
 
 private:
     template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }

@@ -256,35 +256,3 @@ bool StatusBarUtility::darkIcons()
 {
     return bars().dark;
 }
-
-// ---- CSV --------------------------------------------------------------------------------------
-
-QList<CSVReader::Row> CSVReader::Read(const QString& text)
-{
-    static const QRegularExpression SPLIT_RE(QStringLiteral(",(?=(?:[^\"]*\"[^\"]*\")*(?![^\"]*\"))"));
-    static const QRegularExpression LINE_SPLIT_RE(QStringLiteral("\\r\\n|\\n\\r|\\n|\\r"));
-    const auto clean = [](QString field) {
-        while (field.startsWith(QLatin1Char('"')))
-            field.remove(0, 1);
-        while (field.endsWith(QLatin1Char('"')))
-            field.chop(1);
-        return field.remove(QLatin1Char('\\'));
-    };
-    QList<Row> rows;
-    const QStringList lines = text.split(LINE_SPLIT_RE);
-    if (lines.size() < 2)
-        return rows;
-    QStringList headers = lines.first().split(SPLIT_RE);
-    for (QString& h : headers)
-        h = clean(h);
-    for (int i = 1; i < lines.size(); ++i) {
-        const QStringList fields = lines.at(i).split(SPLIT_RE);
-        if (fields.isEmpty() || fields.first().isEmpty())
-            continue;
-        Row row;
-        for (int j = 0; j < std::min(headers.size(), fields.size()); ++j)
-            row.insert(headers.at(j), clean(fields.at(j)));
-        rows.append(row);
-    }
-    return rows;
-}

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers without state that screens of every subsystem call: version compare, dates, prices,
 // escaping for mails, QR pictures, truncation, input validators, display length, keyboard
-// height, Base64; connection type, reachability, the phone's bars, and a small CSV reader.
+// height, Base64; connection type, reachability, and the phone's bars.
 #include <QDateTime>
 #include <QImage>
 #include <QList>
@@ -67,10 +67,4 @@ public:
     static void SetStatusMode(StatusMode mode);
     static bool statusBarShown();
     static bool darkIcons();
-};
-
-class CSVReader {
-public:
-    using Row = QMap<QString, QString>;
-    static QList<Row> Read(const QString& text);
 };

@@ -14,6 +14,7 @@ list(APPEND QUIBIX_SOURCES
   app/FirebaseManager.cpp
   app/PhoneServices.cpp
   app/PhotoManager.cpp
+  app/CSVReader.cpp
   app/PlayerPrefs.cpp
   app/AppScene.cpp
   app/QuibixApp.cpp
@@ -68,7 +69,26 @@ list(APPEND QUIBIX_SOURCES
   app/records/StageCatalogue.cpp
   app/records/StickerOrders.cpp
   app/store/AppDataSO.h
+  app/store/AppDataSO.cpp
+  app/store/AppDataSO_Catalogues.cpp
+  app/store/AppDataSO_Tables.cpp
+  app/store/StoreSupport.cpp
   app/store/UserDataSO.cpp
+  app/store/UserDataSO_AICard.cpp
+  app/store/UserDataSO_Avatars.cpp
+  app/store/UserDataSO_Credits.cpp
+  app/store/UserDataSO_Friends.cpp
+  app/store/UserDataSO_IPStore.cpp
+  app/store/UserDataSO_Member.cpp
+  app/store/UserDataSO_MetaAvatar.cpp
+  app/store/UserDataSO_MetaFiles.cpp
+  app/store/UserDataSO_Notifications.cpp
+  app/store/UserDataSO_Persistence.cpp
+  app/store/UserDataSO_StickerAvatars.cpp
+  app/store/UserDataSO_StickerOrders.cpp
+  app/store/UserDataSO_StickerRecords.cpp
+  app/store/UserDataSO_Vrc.cpp
+  app/store/UserDataSO_Wallet.cpp
   app/ui/ImageProviders.cpp
   app/ui/LocaleManager.cpp
   app/ui/LocaleUtility.cpp

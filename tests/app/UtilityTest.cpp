@@ -1,6 +1,8 @@
 // The helpers: version compare, validators, tax ids, lengths, dates, CSV, Base64, QR codes.
 #include "app/Utility.h"
 
+#include "app/CSVReader.h"
+
 #include "app/ui/controls/ControlStates.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +72,7 @@ TEST(Utility, DatesAreUtc)
 
 TEST(Utility, CsvKeepsQuotedCommasAndSkipsEmptyRows)
 {
-    EXPECT_TRUE(CSVReader::Read("county,district").isEmpty());
+    EXPECT_TRUE(CSVReader::Read("county,district").empty());
     const auto rows = CSVReader::Read("county,\"district\"\r\n\"Taipei, City\",Da'an\n,skipped\nTainan,East");
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].value("county"), QStringLiteral("Taipei, City"));

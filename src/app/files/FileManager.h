@@ -5,6 +5,7 @@
 // the state behind them (the root folder, the caches, the network access) lives in the one
 // FileManager that the controller owns, so a test can start and stop the app in one process.
 #include "app/AbstractAppManager.h"
+#include "engine/loop/Task.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -23,6 +24,7 @@
 class QNetworkAccessManager;
 class UserDataSO;
 class AppDataSO;
+struct HairMappingSO;
 // The catalogue's watermark placement (Top 0, Bottom 1); the records define its names.
 enum class WatermarkAlignment : int;
 
@@ -243,6 +245,12 @@ public:
     static QCoro::Task<QImage> LoadWatermark(QString id, QString url, QString updatedTime,
                                              WatermarkAlignment alignment);
     static QCoro::Task<std::optional<QByteArray>> LoadGif(QString id, QString fixedWidthUrl);
+    /// The packaged hair mapping ("setting/HairMappingSO"), or nothing.
+    static QCoro::Task<std::shared_ptr<HairMappingSO>> LoadHairMappingSO()
+    {
+        throw engine::NotBuiltYet("FileManager::LoadHairMappingSO");
+        co_return std::shared_ptr<HairMappingSO>();
+    }
     static QCoro::Task<QImage> LoadAICardThumbnail(QString url, QString fileName);
 
     // The memory caches (decoded pictures are shared by every caller).

@@ -1,0 +1,208 @@
+// AI greeting-card campaigns: the selfie of a new card, its confirmation, ordering a card, a
+// finished card's download record, and the progress check behind the card poll.
+#include "app/ExternalToolWrapper.h"
+#include "app/FirebaseManager.h"
+#include "app/QuibixApp.h"
+#include "app/files/FileManager.h"
+#include "app/net/API.h"
+#include "app/store/AppDataSO.h"
+#include "app/store/StoreSupport.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
+#include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Task.h"
+
+namespace {
+const QString kAccepted = QStringLiteral("0000");
+const QString kSendAgain = QStringLiteral("1001");
+} // namespace
+
+QCoro::Task<bool> UserDataSO::UploadAiCardAndMetaPicture(std::shared_ptr<TempCreateMetaAvatarData> data)
+{
+    std::exception_ptr failure;
+    try {
+        const QString campCode = controller().AppData().aiCardCampCode;
+        auto info = co_await API::PostEventsCreateCardsInfo(campCode, static_cast<int>(data->gender));
+        if (!info)
+            throw store::NoAnswer("no card was created");
+        data->avatarId = QString::number(info->avatarId);
+        data->SetMetaAvatarId(QString::number(info->metaAvatarId));
+        auto selfie = FileManager::UploadImageLimitSize(info->selfieUploadUrl, data->photo);
+        auto meta = FileManager::UploadImageLimitSize(info->metaAvatarPicUploadUrl, data->photo);
+        const bool selfieOk = co_await selfie;
+        const bool metaOk = co_await meta;
+        if (!selfieOk)
+            co_return false;
+        if (metaOk)
+            FileManager::SaveMetaScreenShot(data->photo, data->avatarId, true);
+        else
+            FileManager::SaveCacheScreenShot(data->photo, true);
+        co_return co_await CampaignPicUploadConfirm(campCode, data->avatarId, data->metaAvatarId);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    store::logWithServerMessage(failure);
+    co_return false;
+}
+
+void UserDataSO::openCampaignConfirmRetryDialog(QString campCode, QString avatarId, QString metaAvatarId)
+{
+    UIDialog::DialogData dialog;
+    dialog.title = TextConst::Dialog_Error_Title();
+    dialog.description = TextConst::Error_NetworkNotReachable();
+    dialog.buttonYesText = TextConst::Dialog_Default_Retry();
+    dialog.onYes = [this, campCode, avatarId, metaAvatarId] {
+        engine::forget(CampaignPicUploadConfirm(campCode, avatarId, metaAvatarId));
+    };
+    controller().OpenDialog(dialog, false);
+}
+
+QCoro::Task<bool> UserDataSO::CampaignPicUploadConfirm(QString campCode, QString avatarId, QString metaAvatarId)
+{
+    auto res = co_await API::PostEventsPicUploadConfirm(campCode, metaAvatarId);
+    if (!res)
+        throw store::NoAnswer("the card selfie was not confirmed");
+    if (res->returnCode == kAccepted) {
+        if (avatarId != QLatin1String("-1")) {
+            co_await UpdateAvatarFromId(avatarId);
+            mainMenuAvatarId = avatarId;
+        }
+        co_await UpdateAllMetaAvatarStatus(true);
+        controller().userAvatarUpdateEvent.raise();
+        controller().StartCheckMetaStatus();
+        aiCardProgressCheck = true;
+        controller().StartProductionProgressStatus();
+        co_return true;
+    }
+    if (res->returnCode == kSendAgain)
+        openCampaignConfirmRetryDialog(campCode, avatarId, metaAvatarId);
+    co_return false;
+}
+
+QCoro::Task<> UserDataSO::GetEventsAllCardStatus(QString campCode)
+{
+    productionProgress = co_await API::GetEventsAllCardStatus(campCode);
+}
+
+QCoro::Task<> UserDataSO::CheckProductionProgress(QString campCode)
+{
+    aiCardProgressCheck = false;
+    bool finishedSeen = false;
+    bool changed = false;
+    ProgressStatus finalStatus = ProgressStatus::PRODUCING;
+    QString target;
+    try {
+        auto cards = co_await API::GetEventsAllCardStatus(campCode);
+        if (!cards)
+            throw store::NoAnswer("no card statuses");
+        const std::vector<AICardProgressData> answered = *cards;
+        for (const AICardProgressData& card : answered) {
+            const auto status = static_cast<ProgressStatus>(card.status);
+            if (status == ProgressStatus::SUCCESS || status == ProgressStatus::FAIL) {
+                finishedSeen = true;
+                if (!productionProgress)
+                    throw std::runtime_error("no stored card list to compare with");
+                const bool differs = std::ranges::any_of(*productionProgress, [&](const AICardProgressData& held) {
+                    return held.productCode == card.productCode && held.status != card.status;
+                });
+                if (differs) {
+                    productionProgress = answered;
+                    changed = true;
+                    finalStatus = status;
+                    target = card.productCode;
+                }
+            } else if (status == ProgressStatus::UPLOADED || status == ProgressStatus::PRODUCING) {
+                aiCardProgressCheck = true;
+                break;
+            }
+        }
+    } catch (...) {
+        store::log(LogLevel::ERROR, std::current_exception());
+        // A failed check must not leave an armed poll idle for good: it asks again next time.
+        if (controller().mStartCampaignProgressStatus)
+            aiCardProgressCheck = true;
+        co_return;
+    }
+    if (aiCardProgressCheck) {
+        controller().StartProductionProgressStatus();
+        co_return;
+    }
+    controller().StopProductionProgressStatus();
+    if (finishedSeen && changed) {
+        showCardProgressDialog(finalStatus, target);
+        controller().firebaseManager().LogEvent(QStringLiteral("賀卡頁_click"), QStringLiteral("page_title"),
+                                                QStringLiteral("賀卡製作進度更新"));
+    }
+}
+
+void UserDataSO::showCardProgressDialog(ProgressStatus finalStatus, QString productCode)
+{
+    QuibixApp* owner = app;
+    const bool success = finalStatus == ProgressStatus::SUCCESS;
+    UIDialog::DialogData dialog;
+    dialog.title =
+        success ? TextConst::Dialog_AICardProgressUpdate_Title() : TextConst::Dialog_AICardProgressUpdateFail_Title();
+    dialog.description = success ? TextConst::Dialog_AICardProgressUpdate_Descrition()
+                                 : TextConst::Dialog_AICardProgressUpdateFail_Descrition();
+    dialog.buttonYesText =
+        success ? TextConst::Dialog_AICardProgressUpdate_Button() : TextConst::Dialog_AICardProgressUpdateFail_Button();
+    dialog.onYes = [owner, productCode] {
+        owner->jumpToPanel(UIPanelType::UIAICardCampaignPanel, true, false,
+                           UIParams{1, ProgressStatus::UNPRODUCED, productCode});
+        owner->firebaseManager().LogEvent(QStringLiteral("賀卡製作完成_click"), QStringLiteral("content"),
+                                          QStringLiteral("前往賀卡頁"));
+    };
+    if (!success) {
+        dialog.buttonNoText = TextConst::Dialog_ErrorData_Contact_Service();
+        dialog.onNo = [owner, productCode] {
+            owner->aiCardStatusNeedRefreshEvent.raise();
+            ExternalToolWrapper::SendAICardConnectEmail(productCode);
+        };
+    }
+    dialog.onExist = [owner] {
+        owner->aiCardStatusNeedRefreshEvent.raise();
+        owner->firebaseManager().LogEvent(QStringLiteral("賀卡製作完成_click"), QStringLiteral("content"),
+                                          QStringLiteral("取消"));
+    };
+    controller().OpenDialog(dialog, false);
+}
+
+QCoro::Task<std::pair<bool, QString>> UserDataSO::AddCampaignOrder(QString campCode, QString productCode)
+{
+    std::optional<QString> errorBody;
+    try {
+        auto body = std::make_shared<PostEventsOrderBody>();
+        body->productCode = productCode;
+        auto res = co_await API::PostEventsOrder(campCode, body);
+        if (res)
+            co_return std::pair{true, res->orderNo};
+        co_return std::pair{false, TextConst::Error_SendStickerOrderFailed()};
+    } catch (...) {
+        errorBody = store::errorBodyOf(std::current_exception());
+        if (!errorBody)
+            throw;
+    }
+    co_return std::pair{false, store::nonEmptyMessage(*errorBody).value_or(TextConst::Error_SendStickerOrderFailed())};
+}
+
+QCoro::Task<std::pair<bool, AICardDownloadData>> UserDataSO::GetEventsCardsDownloadUrl(QString campCode,
+                                                                                       QString productCode)
+{
+    std::optional<QString> errorBody;
+    try {
+        const auto list = co_await API::GetEventsCardsDownloadUrl(campCode);
+        if (list)
+            for (const AICardDownloadData& card : *list)
+                if (card.productCode == productCode)
+                    co_return std::pair{true, card};
+        co_return std::pair{false, AICardDownloadData{}};
+    } catch (...) {
+        errorBody = store::errorBodyOf(std::current_exception());
+        if (!errorBody)
+            throw;
+        store::log(LogLevel::ERROR, std::current_exception());
+    }
+    AICardDownloadData failed;
+    failed.errorMessage = store::nonEmptyMessage(*errorBody).value_or(*errorBody);
+    co_return std::pair{false, failed};
+}

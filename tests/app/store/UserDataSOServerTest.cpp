@@ -1,0 +1,137 @@
+// Store paths that hang on the back end's answers: the avatar list and the status poll, a
+// sticker order whose thumbnails fail once, the card progress check, and a sign-out while an
+// answer is on its way.
+#include "app/store/ServerFixture.h"
+
+#include <atomic>
+
+namespace {
+const char* kAvatars = R"({"avatars":[
+  {"id":"1","avatarType":"vrc","status":2,"updatedTime":"t1"},
+  {"id":"2","avatarType":"meta","status":0,"metaAvatarId":"20","updatedTime":"t1"},
+  {"id":"3","avatarType":"meta","status":0,"metaAvatarId":"30","updatedTime":"t1"}]})";
+} // namespace
+
+TEST_F(ServerStoreTest, AChangedAvatarListAsksEachAvatarInProductionAndKeepsThePollArmedWhileOneWaits)
+{
+    server.server.Get("/v1.10/user/avatar", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.set_content(kAvatars, "application/json");
+    });
+    // The first selfie avatar is still being produced, the last one has finished.
+    server.server.Get(
+        R"(/v1.10/user/avatar/metaAvatar/(\d+)/(\d+))", [&](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content(req.matches[1] == "2" ? R"({"statusMeta":3})" : R"({"statusMeta":4})", "application/json");
+        });
+    start();
+    int avatarEvents = 0;
+    std::vector<bool> statusEvents;
+    app().userAvatarUpdateEvent.add([&] { ++avatarEvents; });
+    app().userMetaAvatarStatusUpdateEvent.add([&](bool finished) { statusEvents.push_back(finished); });
+
+    EXPECT_TRUE(await(user().UpdateAvatars(true)));
+    EXPECT_EQ(avatarEvents, 1);
+    ASSERT_EQ(statusEvents.size(), 1u);
+    EXPECT_TRUE(statusEvents.front());        // one finished
+    EXPECT_TRUE(app().mStartCheckMetaStatus); // and one still waits
+    EXPECT_EQ(user().DTempCreateMetaAvatarData.at(QStringLiteral("2"))->statusMeta, MetaAvatarStatus::Producing);
+    EXPECT_EQ(count("GET", "/v1.10/user/avatar/metaAvatar/2/20"), 2); // the refresh's pass, then the full pass
+
+    // The same answer again is no change: no request for the selfie avatars, no event.
+    EXPECT_FALSE(await(user().UpdateAvatars(true)));
+    EXPECT_EQ(avatarEvents, 1);
+    EXPECT_EQ(count("GET", "/v1.10/user/avatar/metaAvatar/2/20"), 2);
+}
+
+TEST_F(ServerStoreTest, AStickerOrderWhoseUploadsFailIsRetriedOnceWithFreshAddressesAndStands)
+{
+    std::atomic<int> puts = 0;
+    server.server.Post("/v1.10/user/stickerOrder", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.set_content(R"({"stickerOrderId":"77","thumbnailUrl":{"7":")" + std::string("http://127.0.0.1:") +
+                            std::to_string(server.port) + R"(/put/old"}})",
+                        "application/json");
+    });
+    server.server.Get(
+        "/v1.10/user/stickerOrder/77/thumbnailUploadUrl", [&](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content(R"({"stickerOrderId":"77","thumbnailUrl":{"7":")" + std::string("http://127.0.0.1:") +
+                                std::to_string(server.port) + R"(/put/fresh"}})",
+                            "application/json");
+        });
+    server.server.Put("/put/(old|fresh)", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        ++puts;
+        res.status = req.matches[1] == "old" ? 403 : 200;
+    });
+    server.server.Get("/v1.10/user/stickerOrderVerify", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.set_content(R"({"multiRecords":{"7":["a1"]}})", "application/json");
+    });
+    start();
+    std::vector<std::string> events;
+    app().userStickerOrderNeedUpdateEvent.add([&] { events.push_back("orders"); });
+    app().userStikcerCreditNeedUpdateEvent.add([&] { events.push_back("credits"); });
+    auto order = std::make_shared<LocalTempStickerOrderData>();
+    order->avatarIds = {QStringLiteral("a1")};
+    order->stickerRecords.insert_or_assign(QStringLiteral("7"), QStringLiteral("a1"));
+    order->thumbnails.insert_or_assign(QStringLiteral("7"), testPicture());
+
+    const auto [ok, id] = await(user().AddStickerOrder(order));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(id, QStringLiteral("77"));
+    EXPECT_EQ(count("PUT", "/put/old"), 1);
+    EXPECT_EQ(count("PUT", "/put/fresh"), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"orders", "credits"}));
+    EXPECT_TRUE(user().IsSelectedStickerRecordExist(StickerType::LINE, QStringLiteral("7"), QStringLiteral("a1")));
+}
+
+TEST_F(ServerStoreTest, ACardCheckStopsThePollWhenNothingIsProducedAndAFailedCheckAsksAgain)
+{
+    std::atomic<int> round = 0;
+    server.server.Get("/events/c1/allCardsStatus", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        if (round++ < 2)
+            res.set_content(R"({"cards":[{"productCode":"p1","status":4},{"productCode":"p2","status":1}]})",
+                            "application/json");
+        else
+            res.status = 500;
+    });
+    start();
+    await(user().GetEventsAllCardStatus(QStringLiteral("c1")));
+    app().StartProductionProgressStatus();
+
+    // Finished before, finished now: no change, nothing to announce, the poll stops.
+    await(user().CheckProductionProgress(QStringLiteral("c1")));
+    EXPECT_FALSE(app().mStartCampaignProgressStatus);
+    EXPECT_FALSE(user().AICardProgressCheck());
+    EXPECT_FALSE(app().uiManager().dialog()->isShowing());
+
+    app().StartProductionProgressStatus();
+    await(user().CheckProductionProgress(QStringLiteral("c1"))); // the request fails
+    EXPECT_TRUE(user().AICardProgressCheck());                   // the armed poll is not left idle
+    EXPECT_TRUE(app().mStartCampaignProgressStatus);
+}
+
+TEST_F(ServerStoreTest, AnAnswerThatArrivesAfterASignOutDoesNotRefillTheStore)
+{
+    server.server.Get("/v1.10/user/avatar", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        server.waitForRelease();
+        res.set_content(kAvatars, "application/json");
+    });
+    start();
+    bool done = false;
+    bool changed = true;
+    auto refresh = [](UserDataSO* u, bool* out, bool* finished) -> QCoro::Task<> {
+        *out = co_await u->UpdateAvatars(false);
+        *finished = true;
+    }(&user(), &changed, &done);
+    waitFor([&] { return count("GET", "/v1.10/user/avatar") == 1; });
+    await(user().ClearUserData());
+    server.release();
+    waitFor([&] { return done; });
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(user().remoteAvatars.empty());
+}
