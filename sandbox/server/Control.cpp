@@ -1,0 +1,81 @@
+// Control routes for tests and developers: the clock, holding and forcing steps, pushes,
+// planted faults and the request log. They are never logged and never faulted themselves.
+#include "Topics.h"
+
+namespace sandbox {
+
+namespace {
+
+Fault faultFrom(const Json& body)
+{
+    Fault f;
+    f.kind = body.value("kind", "");
+    f.method = body.value("method", "");
+    f.path = body.value("path", "");
+    f.nth = body.value("nth", 1);
+    f.status = body.value("status", 500);
+    f.body = body.value("body", errorBody("planted failure").dump());
+    f.contentType = body.value("contentType", "application/json");
+    return f;
+}
+
+} // namespace
+
+void registerControl(Sandbox& sb, Router& router)
+{
+    // The sandbox clock: {"advance": seconds} moves it forward.
+    router.add("GET", "/control/clock", Access::Control, [](Call& c) { return Reply::of({{"now", c.sb.now()}}); });
+    router.add("POST", "/control/clock", Access::Control, [](Call& c) {
+        c.sb.advanceClock(c.json().value("advance", std::int64_t{0}));
+        return Reply::of({{"now", c.sb.now()}});
+    });
+
+    // Steps: {"step": name, "held": bool} holds or lets go; force runs the waiting jobs now.
+    router.add("POST", "/control/hold", Access::Control, [](Call& c) {
+        const Json body = c.json();
+        c.sb.holdStep(body.at("step").get<std::string>(), body.value("held", true));
+        return Reply::ok();
+    });
+    router.add("POST", "/control/force", Access::Control,
+               [](Call& c) { return Reply::of({{"ran", c.sb.forceStep(c.json().at("step").get<std::string>())}}); });
+    router.add("GET", "/control/jobs", Access::Control, [](Call& c) { return Reply::of(c.sb.db["jobs"]); });
+
+    // A push message as the messaging service would deliver it: {"type", "info", "image",
+    // "title", "body"} and, to reach one member only, "memberId".
+    router.add("POST", "/control/push", Access::Control, [](Call& c) {
+        Json push = c.json();
+        Json& pushes = c.sb.db["pushes"];
+        if (!pushes.is_array())
+            pushes = Json::array();
+        push["seq"] = static_cast<std::int64_t>(pushes.size()) + 1;
+        pushes.push_back(push);
+        c.sb.changed();
+        return Reply::of({{"seq", push["seq"]}});
+    });
+
+    // Faults: {"kind": "fail"|"stall"|"cut", "nth": 1, "method", "path", "status", "body"}.
+    router.add("POST", "/control/fault", Access::Control, [&router](Call& c) {
+        router.plant(faultFrom(c.json()));
+        return Reply::ok();
+    });
+    router.add("POST", "/control/release", Access::Control,
+               [&router](Call&) { return Reply::of({{"released", router.releaseStalls()}}); });
+
+    // The request log: ?after=SEQ gives the requests after that one.
+    router.add("GET", "/control/log", Access::Control,
+               [&router](Call& c) { return Reply::of(router.log(std::stoll(c.query("after").value_or("0")))); });
+    router.add("DELETE", "/control/log", Access::Control, [&router](Call&) {
+        router.clearLog();
+        return Reply::ok();
+    });
+
+    // One section of the state document, for tests that check what a route changed.
+    router.add("GET", "/control/state/{section}", Access::Control, [](Call& c) {
+        const auto found = c.sb.db.find(c.param("section"));
+        if (found == c.sb.db.end())
+            throw ApiError(404, "no such section");
+        return Reply::of(*found);
+    });
+}
+
+} // namespace sandbox
