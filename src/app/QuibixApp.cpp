@@ -306,6 +306,8 @@ void QuibixApp::OpenPelkoPaymentInfo()
 bool QuibixApp::checkCouponMechanism() const
 {
     return m_AppData->a_couponMechanism && m_UserData->couponMechanism;
+}
+
 // ---- status polls ---------------------------------------------------------------
 
 void QuibixApp::StartCheckMetaStatus()
