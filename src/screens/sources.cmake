@@ -1,4 +1,7 @@
 list(APPEND QUIBIX_SOURCES
+  screens/avatar/AvatarLinks.cpp
+  screens/avatar/studio/UIDeleteQRCodePanel.cpp
+  screens/avatar/studio/UIScanQRCodePanel.cpp
   screens/home/LoginManager.h
   screens/home/NotificationManager.h
   screens/home/TelecomManager.h
@@ -8,5 +11,7 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/StickerManager.h
 )
 list(APPEND QUIBIX_LAYOUTS
+  screens/avatar/studio/UIDeleteQRCodePanel.qml
+  screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UIMainPanel.qml
 )

@@ -2,7 +2,6 @@
 #include "app/Utility.h"
 
 #include "app/CSVReader.h"
-
 #include "app/ui/controls/ControlStates.h"
 
 #include <gtest/gtest.h>

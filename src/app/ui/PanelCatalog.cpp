@@ -1,6 +1,8 @@
 #include "app/ui/PanelCatalog.h"
 
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/avatar/studio/UIDeleteQRCodePanel.h"
+#include "screens/avatar/studio/UIScanQRCodePanel.h"
 #include "screens/home/UIMainPanel.h"
 
 namespace {
@@ -16,5 +18,7 @@ PanelCatalog PanelCatalog::appPanels()
     PanelCatalog c;
     c.add<UIResultPanel>(layout("app/ui/panels/UIResultPanel.qml"));
     c.add<UIMainPanel>(layout("screens/home/UIMainPanel.qml"));
+    c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));
+    c.add<UIDeleteQRCodePanel>(layout("screens/avatar/studio/UIDeleteQRCodePanel.qml"));
     return c;
 }
