@@ -1,7 +1,7 @@
 #pragma once
 // Helpers without state that screens of every subsystem call: version compare, dates, prices,
 // escaping for mails, QR pictures, truncation, input validators, display length, keyboard
-// height, Base64; connection type, reachability, and the phone's bars.
+// height, Base64; connection type, reachability, the phone's bars.
 #include <QDateTime>
 #include <QImage>
 #include <QList>
@@ -68,3 +68,4 @@ public:
     static bool statusBarShown();
     static bool darkIcons();
 };
+

@@ -4,17 +4,18 @@ list(APPEND QUIBIX_SOURCES
   app/AppArguments.cpp
   app/AppLogger.cpp
   app/AppWindow.cpp
+  app/CSVReader.cpp
+  app/ExternalToolWrapper.h
   app/FirebaseConst.h
   app/GameConst.cpp
   app/Utility.cpp
   app/net/API.h
   app/records/IThumbnailData.h
-  app/records/TagData.h
+  app/FirebaseManager.h
   app/ExternalToolWrapper.cpp
   app/FirebaseManager.cpp
   app/PhoneServices.cpp
   app/PhotoManager.cpp
-  app/CSVReader.cpp
   app/PlayerPrefs.cpp
   app/AppScene.cpp
   app/QuibixApp.cpp

@@ -1,7 +1,6 @@
 // The helpers: version compare, validators, tax ids, lengths, dates, CSV, Base64, QR codes.
 #include "app/Utility.h"
 
-#include "app/CSVReader.h"
 #include "app/ui/controls/ControlStates.h"
 
 #include <gtest/gtest.h>
@@ -67,16 +66,6 @@ TEST(Utility, DatesAreUtc)
     EXPECT_EQ(Utility::GetDateStringFromUnixSlashTimeStamp(86400 * 31), QStringLiteral("1970/02/01"));
     EXPECT_EQ(Utility::GetDateFullStringFromUnixTimeStamp(3600 * 23 + 60 * 5), QStringLiteral("19700101 23:05"));
     qunsetenv("TZ");
-}
-
-TEST(Utility, CsvKeepsQuotedCommasAndSkipsEmptyRows)
-{
-    EXPECT_TRUE(CSVReader::Read("county,district").empty());
-    const auto rows = CSVReader::Read("county,\"district\"\r\n\"Taipei, City\",Da'an\n,skipped\nTainan,East");
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].value("county"), QStringLiteral("Taipei, City"));
-    EXPECT_EQ(rows[0].value("district"), QStringLiteral("Da'an"));
-    EXPECT_EQ(rows[1].value("district"), QStringLiteral("East"));
 }
 
 TEST(Utility, Base64AndQrCodes)

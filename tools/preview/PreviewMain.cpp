@@ -1,26 +1,35 @@
 // quibix-preview MODEL [--texture FILE] [--motion FILE] [--time SECONDS] [--shape NAME=WEIGHT]
-//                [--size WxH] --out FILE.png
+//                [--size WxH] [--duration SECONDS] [--frames DIR] --out FILE.png|FILE.gif
 // Draws a model through the app's own importer, animation and renderer, framed whole from the
-// front. Exit code 0, or 1 with the reason on standard error.
+// front. With --out FILE.gif it draws the motion from --time on for --duration seconds at 20
+// frames a second, as the app's GIF stickers are made; --frames DIR also writes those frames as
+// PNG files. Exit code 0, or 1 with the reason on standard error.
 #include "engine/animation/ClipPose.h"
 #include "engine/animation/Retarget.h"
 #include "engine/import/Importer.h"
+#include "engine/media/GifEncoder.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/ModelInstance.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 
+#include <cmath>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 using namespace engine;
 
 namespace {
 
 struct Options {
-    QString model, texture, motion, out;
+    QString model, texture, motion, out, framesDir;
     float time = 0;
+    float duration = 2;
     QList<QPair<QString, float>> shapes;
     QSize size{512, 768};
 };
@@ -34,11 +43,13 @@ Options parse(const QStringList& args)
     p.addOption({"time", "seconds into the motion", "seconds", "0"});
     p.addOption({"shape", "blend shape weight", "name=weight"});
     p.addOption({"size", "picture size", "WxH", "512x768"});
-    p.addOption({"out", "PNG to write", "file"});
+    p.addOption({"duration", "seconds of a GIF", "seconds", "2"});
+    p.addOption({"frames", "folder for the GIF's frames as PNG files", "dir"});
+    p.addOption({"out", "PNG or GIF to write", "file"});
     p.process(args);
     Options o;
     if (p.positionalArguments().size() != 1 || !p.isSet("out"))
-        throw std::runtime_error("usage: quibix-preview MODEL [options] --out FILE.png");
+        throw std::runtime_error("usage: quibix-preview MODEL [options] --out FILE.png|FILE.gif");
     o.model = p.positionalArguments().front();
     o.texture = p.value("texture");
     o.motion = p.value("motion");
@@ -47,6 +58,12 @@ Options parse(const QStringList& args)
     o.time = p.value("time").toFloat(&ok);
     if (!ok)
         throw std::runtime_error("--time needs a number of seconds");
+    o.duration = p.value("duration").toFloat(&ok);
+    if (!ok || o.duration <= 0 || o.duration > 60)
+        throw std::runtime_error("--duration needs a number of seconds up to 60");
+    o.framesDir = p.value("frames");
+    if (!o.framesDir.isEmpty() && !o.out.endsWith(".gif", Qt::CaseInsensitive))
+        throw std::runtime_error("--frames goes with a GIF --out");
     for (const QString& s : p.values("shape")) {
         const float w = s.section('=', 1).toFloat(&ok);
         if (!ok || !s.contains('='))
@@ -83,20 +100,34 @@ void dress(Node& root, const Options& o)
     }
 }
 
-void animate(Node& root, const Model& model, const Options& o)
-{
-    if (o.motion.isEmpty()) {
-        if (!model->clips.empty())
-            applyClip(model->clips.front(), o.time, root);
-        return;
+// Poses the model at any time of its motion: the model's own first clip, or a humanoid motion
+// from another file retargeted onto it.
+class Animator {
+public:
+    Animator(Node& root, const Model& model, const Options& o) : m_root(root), m_model(model)
+    {
+        if (o.motion.isEmpty())
+            return;
+        Model motion = importModelFile(o.motion);
+        if (motion->clips.empty())
+            throw std::runtime_error("the motion file holds no clip");
+        m_motion = HumanoidMotion::fromClip(motion, motion->clips.front());
+        m_rig = Rig::of(root);
     }
-    Model motion = importModelFile(o.motion);
-    if (motion->clips.empty())
-        throw std::runtime_error("the motion file holds no clip");
-    const HumanoidMotion m = HumanoidMotion::fromClip(motion, motion->clips.front());
-    const Rig rig = Rig::of(root);
-    rig.apply(m.sample(o.time));
-}
+    void pose(float time)
+    {
+        if (m_motion)
+            m_rig->apply(m_motion->sample(time));
+        else if (!m_model->clips.empty())
+            applyClip(m_model->clips.front(), time, m_root);
+    }
+
+private:
+    Node& m_root;
+    const Model& m_model;
+    std::optional<HumanoidMotion> m_motion;
+    std::optional<Rig> m_rig;
+};
 
 Bounds boundsOf(const Node& root)
 {
@@ -113,13 +144,34 @@ Bounds boundsOf(const Node& root)
     return all;
 }
 
+void writeGif(const Options& o, const std::function<QImage(float)>& draw)
+{
+    std::vector<QImage> frames;
+    const int last = int(std::lround(o.duration * 20));
+    for (int i = 0; i <= last; ++i)
+        frames.push_back(draw(o.time + float(i) * 0.05f));
+    if (!o.framesDir.isEmpty()) {
+        if (!QDir().mkpath(o.framesDir))
+            throw std::runtime_error("cannot make " + o.framesDir.toStdString());
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            if (!frames[i].save(QDir(o.framesDir).filePath(QString("frame_%1.png").arg(i, 3, 10, QChar('0')))))
+                throw std::runtime_error("cannot write the frames in " + o.framesDir.toStdString());
+    }
+    QFile out(o.out);
+    const QByteArray gif = encodeGif(frames);
+    if (!out.open(QIODevice::WriteOnly) || out.write(gif) != gif.size())
+        throw std::runtime_error("cannot write " + o.out.toStdString());
+}
+
 int run(const Options& o)
 {
     Model model = importModelFile(o.model);
     Node scene("scene");
     Node& character = scene.addChild(instantiate(model));
     dress(character, o);
-    animate(character, model, o);
+    Animator animator(character, model, o);
+    animator.pose(o.time);
+    // Framed on the first pose, so that the motion moves within a still picture.
     const Bounds b = boundsOf(scene);
 
     Node& eye = scene.addChild(QStringLiteral("camera"));
@@ -138,9 +190,16 @@ int run(const Options& o)
     Renderer renderer(gpu);
     renderer.lighting.outlineWidth = std::max(e.y(), 0.1f) * 0.006f;
     RenderTarget target(o.size * 2, 4);
-    renderer.render(camera, scene, target);
-    const QImage picture = target.readBack().scaled(o.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!picture.save(o.out))
+    const auto draw = [&](float time) {
+        animator.pose(time);
+        renderer.render(camera, scene, target);
+        return target.readBack().scaled(o.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    if (o.out.endsWith(".gif", Qt::CaseInsensitive)) {
+        writeGif(o, draw);
+        return 0;
+    }
+    if (!draw(o.time).save(o.out))
         throw std::runtime_error("cannot write " + o.out.toStdString());
     return 0;
 }

@@ -1,0 +1,115 @@
+#include "screens/sticker/stage/StickerStage.h"
+
+#include "engine/scene/SkinnedMeshRenderer.h"
+#include "screens/sticker/stage/PropMeshes.h"
+
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+void addProp(Node& parent, const StickerProp& prop)
+{
+    auto material = std::make_shared<Material>();
+    material->set(prop::Color, QVector4D(prop.color.redF(), prop.color.greenF(), prop.color.blueF(), 1));
+    Node& n = parent.addChild(prop.name.isEmpty() ? QStringLiteral("prop") : prop.name);
+    n.setLocalPosition(prop.position);
+    n.setLocalRotation(QQuaternion::fromEulerAngles(prop.rotation));
+    n.setLocalScale(prop.scale);
+    n.add<SkinnedMeshRenderer>(propMesh(prop.shape), std::vector<MaterialPtr>{material});
+}
+
+float headTop(const Node& character)
+{
+    float top = -INFINITY;
+    for (auto* r : character.getInChildren<SkinnedMeshRenderer>(false))
+        top = std::max(top, r->bounds().max.y());
+    return top;
+}
+
+} // namespace
+
+Node& StickerStage::spawnScene(const StickerTemplate& t)
+{
+    destroyScene();
+    m_template = t;
+    m_scene = &m_root.addChild(t.name);
+    const StickerScene& s = t.stickerPrefab;
+    Node& eye = m_scene->addChild(QStringLiteral("Camera"));
+    eye.setLocalPosition(s.camera.position);
+    m_camera = &eye.add<Camera>();
+    m_camera->projection = Camera::Projection::Orthographic;
+    m_camera->orthographicSize = s.camera.orthographicSize;
+    m_camera->farPlane = 50;
+    m_camera->lookAt(s.camera.target);
+    for (auto it = s.targets.begin(); it != s.targets.end(); ++it)
+        m_scene->addChild(it.key()).setLocalPosition(it.value());
+    for (const StickerProp& p : s.props)
+        if (p.holder.isEmpty())
+            addProp(*m_scene, p);
+    return *m_scene;
+}
+
+void StickerStage::addCharacter(int slot, std::unique_ptr<Node> instance, const StickerController& controller,
+                                std::shared_ptr<const HumanoidMotion> motion, float height, bool normalize,
+                                bool posterize)
+{
+    if (!m_scene)
+        throw std::logic_error("a character needs a sticker scene");
+    Node& n = m_scene->addChild(std::move(instance));
+    n.setActive(true);
+    n.setLocalPosition({});
+    n.setLocalRotation({});
+    for (auto* r : n.getInChildren<SkinnedMeshRenderer>(true))
+        for (std::size_t i = 0; i < r->materials().size(); ++i) {
+            Material& m = r->ownMaterial(i);
+            m.set(prop::Posterize, posterize ? 1 : 0);
+            if (posterize)
+                m.set(prop::PosterizeCount, float(20 - 4 * m_template.compressLevel));
+        }
+    // Measured in the rest pose at the origin, before the slot's place is applied.
+    if (normalize && height > 0) {
+        const float top = headTop(n);
+        if (top > 0)
+            n.setLocalScale(QVector3D(1, 1, 1) * (height / top));
+    }
+    n.setLocalPosition(controller.position);
+    n.setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, controller.yaw));
+    m_actors.push_back({slot, &n, Rig::of(n), std::move(motion), controller.offset});
+}
+
+void StickerStage::attachHeldProps()
+{
+    for (const StickerProp& p : m_template.stickerPrefab.props) {
+        if (p.holder.isEmpty())
+            continue;
+        const int slot = p.holder.section('/', 0, 0).toInt();
+        const QString bone = p.holder.section('/', 1);
+        for (const Actor& a : m_actors)
+            if (a.slot == slot) {
+                Node* holder = a.node->findDeep(bone);
+                if (!holder)
+                    holder = a.rig.bone(bone.contains(QLatin1String("Left")) ? Bone::LeftHand : Bone::RightHand);
+                addProp(holder ? *holder : *a.node, p);
+                break;
+            }
+    }
+}
+
+void StickerStage::poseAt(float seconds)
+{
+    for (const Actor& a : m_actors)
+        if (a.motion)
+            a.rig.apply(a.motion->sample(a.offset + seconds));
+}
+
+void StickerStage::destroyScene()
+{
+    m_actors.clear();
+    m_camera = nullptr;
+    if (!m_scene)
+        return;
+    m_scene->detach();
+    m_scene = nullptr;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The scene side of the sticker stage: the template's scene under the stage root, its
+// characters standing in their slots and playing their motions, posed at any moment of the
+// sticker, and the camera that films it. It knows nothing of avatars or stores: the manager
+// hands it model instances and motions.
+#include "engine/animation/Retarget.h"
+#include "engine/scene/Camera.h"
+#include "screens/sticker/stage/StickerTemplate.h"
+
+#include <memory>
+
+class StickerStage {
+public:
+    /// `root` is the stage root; it stays, only what is below it changes.
+    explicit StickerStage(engine::Node& root) : m_root(root) {}
+
+    engine::Node& root() const { return m_root; }
+    engine::Node* scene() const { return m_scene; }
+    const StickerTemplate* stickerTemplate() const { return m_scene ? &m_template : nullptr; }
+
+    /// Places the template's scene (camera, targets, props standing free) under the root,
+    /// replacing any scene there.
+    engine::Node& spawnScene(const StickerTemplate& t);
+
+    /// One character instance of slot `slot` playing `controller`; scaled so its head's top is at
+    /// `height` when `normalize`. With `posterize`, its materials get the posterised look of the
+    /// template's level.
+    void addCharacter(int slot, std::unique_ptr<engine::Node> instance, const StickerController& controller,
+                      std::shared_ptr<const engine::HumanoidMotion> motion, float height, bool normalize,
+                      bool posterize);
+
+    /// Gives held props to the first character of their slot; after the characters are placed.
+    void attachHeldProps();
+
+    /// Every character at `seconds` into the sticker.
+    void poseAt(float seconds);
+
+    /// The scene's camera, or nullptr while the stage is empty.
+    engine::Camera* camera() const { return m_camera; }
+
+    /// Removes the scene and its characters.
+    void destroyScene();
+
+private:
+    struct Actor {
+        int slot;
+        engine::Node* node;
+        engine::Rig rig;
+        std::shared_ptr<const engine::HumanoidMotion> motion;
+        float offset;
+    };
+
+    engine::Node& m_root;
+    engine::Node* m_scene = nullptr;
+    engine::Camera* m_camera = nullptr;
+    StickerTemplate m_template;
+    std::vector<Actor> m_actors;
+};

@@ -1,0 +1,72 @@
+// The sticker template format and the finishing of sticker frames.
+#include "screens/sticker/stage/StickerPicture.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kTemplate = R"({
+  "duration": 2, "keyFrameTime": 1.5, "compressLevel": 2,
+  "characters": [ { "normalizeHeight": 1.6, "controllers": [ { "motion": "cast/motions/wave", "position": [0.3, 0, 0] } ] },
+                  { "normalizeHeight": 1.2, "controllers": [ { "motion": "cast/motions/bow" }, { "motion": "cast/motions/clap", "offset": 0.5 } ] } ],
+  "stickerPrefab": {
+    "targets": { "hand": [0.1, 1.2, 0.3] },
+    "IKElement": [ { "m_ControllerIndex": 1, "m_IKAvatarType": 2,
+                     "targets": [ { "m_TargetObj": "hand", "enableIKGoal": true, "m_IKGoal": 3 } ] } ],
+    "props": [ { "shape": "heart", "holder": "0/RightHand" } ],
+    "caption": { "zh": "謝謝", "en": "Thanks" }
+  }
+})";
+
+} // namespace
+
+TEST(StickerTemplate, ReadsSlotsControllersAndScene)
+{
+    const StickerTemplate t = parseStickerTemplate(kTemplate, "thanks");
+    EXPECT_EQ(t.gifFrameCount(), 41);
+    EXPECT_FLOAT_EQ(t.keyFrameTime / t.seconds(), 0.75f);
+    ASSERT_EQ(t.characters.size(), 2u);
+    EXPECT_EQ(t.characters[1].controllers.size(), 2u);
+    EXPECT_FLOAT_EQ(t.characters[1].controllers[1].offset, 0.5f);
+    EXPECT_TRUE(t.characters_meta.empty());
+    ASSERT_EQ(t.stickerPrefab.m_Units.size(), 1u);
+    EXPECT_EQ(t.stickerPrefab.m_Units[0].m_IKAvatarType, IKAvatarType::MetaPerson);
+    EXPECT_EQ(t.stickerPrefab.m_Units[0].targets[0].m_IKGoal, IKGoal::RightHand);
+    EXPECT_EQ(t.stickerPrefab.props[0].holder, "0/RightHand");
+    // A language without its own caption falls back to Chinese.
+    EXPECT_EQ(t.stickerPrefab.caption.For("ja"), "謝謝");
+}
+
+TEST(StickerTemplate, RefusesBrokenFiles)
+{
+    for (const char* bad :
+         {"[]", R"({"duration": 3, "characters": [{"controllers": [{"motion": "m"}]}]})",
+          R"({"duration": 1, "characters": []})", R"({"duration": 1, "characters": [{}]})",
+          R"({"duration": 1, "keyFrameTime": 2, "characters": [{"controllers": [{"motion": "m"}]}]})"})
+        EXPECT_THROW(parseStickerTemplate(bad, "bad"), std::runtime_error) << bad;
+}
+
+TEST(StickerPicture, DieCutIsTwoPercentOfTheWidthAndTheLogoGoesBelow)
+{
+    QImage frame(200, 100, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    for (int y = 40; y < 60; ++y)
+        for (int x = 90; x < 110; ++x)
+            frame.setPixel(x, y, qRgba(10, 20, 30, 255));
+    const QImage out = StickerFinisher(frame.size(), StickerCaption{}, "zh")(frame);
+    // The edge is 4 pixels wide on a 200-pixel picture: white there, nothing beyond.
+    EXPECT_EQ(out.pixel(100, 50), qRgba(10, 20, 30, 255));
+    EXPECT_EQ(out.pixel(87, 50), qRgba(255, 255, 255, 255));
+    EXPECT_EQ(qAlpha(out.pixel(84, 50)), 0);
+    EXPECT_EQ(qAlpha(out.pixel(10, 10)), 0);
+
+    QImage logo(120, 16, QImage::Format_ARGB32);
+    logo.fill(qRgba(255, 122, 26, 255));
+    const QImage gifFrame = composeWithLogo(out, logo);
+    EXPECT_EQ(gifFrame.size(), QSize(200, 116));
+    EXPECT_EQ(gifFrame.pixel(5, 110), qRgba(255, 122, 26, 255));
+    EXPECT_EQ(qAlpha(gifFrame.pixel(150, 110)), 0);
+    EXPECT_EQ(gifFrame.pixel(100, 50), qRgba(10, 20, 30, 255));
+}
