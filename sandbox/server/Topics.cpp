@@ -18,6 +18,7 @@ void registerAll(Sandbox& sb, Router& router)
     registerEvents(sb, router);
     registerWallet(sb, router);
     registerNotifications(sb, router);
+    registerRemoteConfig(sb, router);
 }
 
 void seedAll(Sandbox& sb)

@@ -4,6 +4,9 @@
 #include "screens/avatar/studio/UIDeleteQRCodePanel.h"
 #include "screens/avatar/studio/UIScanQRCodePanel.h"
 #include "screens/home/UIMainPanel.h"
+#include "screens/home/UIMyStickerPanel.h"
+#include "screens/home/web/UIOVTLoginPanel.h"
+#include "screens/home/web/UIWebPagePanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -18,6 +21,10 @@ PanelCatalog PanelCatalog::appPanels()
     PanelCatalog c;
     c.add<UIResultPanel>(layout("app/ui/panels/UIResultPanel.qml"));
     c.add<UIMainPanel>(layout("screens/home/UIMainPanel.qml"));
+    c.add<UIOVTLoginPanel>(layout("screens/home/web/UIOVTLoginPanel.qml"));
+    c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));
+    c.add<UIPrivacyPanel>(layout("screens/home/web/UIPrivacyPanel.qml"));
+    c.add<UIMyStickerPanel>(layout("screens/home/UIMyStickerPanel.qml"));
     c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));
     c.add<UIDeleteQRCodePanel>(layout("screens/avatar/studio/UIDeleteQRCodePanel.qml"));
     return c;
