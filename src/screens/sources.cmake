@@ -13,6 +13,9 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UIPersonalInfoPanel.h
   screens/home/account/UISettingPanel.cpp
   screens/home/account/UISettingPanel.h
+  screens/avatar/AvatarLinks.cpp
+  screens/avatar/studio/UIDeleteQRCodePanel.cpp
+  screens/avatar/studio/UIScanQRCodePanel.cpp
   screens/home/LoginManager.h
   screens/home/NotificationManager.cpp
   screens/home/NotificationManager.h
@@ -44,6 +47,8 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountSettingPanel.qml
   screens/home/account/UIInviteFriendPanel.qml
   screens/home/account/UISettingPanel.qml
+  screens/avatar/studio/UIDeleteQRCodePanel.qml
+  screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UIMainPanel.qml
   screens/home/UIMyStickerPanel.qml
   screens/home/web/UIOVTLoginPanel.qml

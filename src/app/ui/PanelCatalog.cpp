@@ -1,6 +1,8 @@
 #include "app/ui/PanelCatalog.h"
 
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/avatar/studio/UIDeleteQRCodePanel.h"
+#include "screens/avatar/studio/UIScanQRCodePanel.h"
 #include "screens/home/UIMainPanel.h"
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
@@ -31,5 +33,7 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIAccountSettingPanel>(layout("screens/home/account/UIAccountSettingPanel.qml"));
     c.add<UIInviteFriendPanel>(layout("screens/home/account/UIInviteFriendPanel.qml"));
     c.add<UISettingPanel>(layout("screens/home/account/UISettingPanel.qml"));
+    c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));
+    c.add<UIDeleteQRCodePanel>(layout("screens/avatar/studio/UIDeleteQRCodePanel.qml"));
     return c;
 }
