@@ -22,7 +22,8 @@ void registerWallet(Sandbox& sb, Router& router);
 void registerNotifications(Sandbox& sb, Router& router);
 void registerPages(Sandbox& sb, Router& router);
 
-void seedMembers(Sandbox& sb);
+void seedFriends(Sandbox& sb);
+void seedMetaAvatars(Sandbox& sb);
 void seedResources(Sandbox& sb);
 void seedStore(Sandbox& sb);
 void seedEvents(Sandbox& sb);
