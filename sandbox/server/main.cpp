@@ -75,6 +75,7 @@ void writeSettings(const sandbox::Sandbox& sb, const std::string& file)
         {"pointsUrl", base + "/pages/points"},
         {"storePageUrl", base + "/pages/store"},
         {"studioMapUrl", base + "/pages/studios"},
+        {"eInvoiceUrl", base + "/pages/einvoice"},
         {"productSiteUrl", base + "/pages/site"},
         {"supportAddress", "support@quibix.test"},
     };

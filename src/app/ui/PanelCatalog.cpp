@@ -2,6 +2,9 @@
 
 #include "app/ui/panels/UIResultPanel.h"
 #include "screens/home/UIMainPanel.h"
+#include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
+#include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
+#include "screens/shop/store/UIStickerIpStorePanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -16,5 +19,8 @@ PanelCatalog PanelCatalog::appPanels()
     PanelCatalog c;
     c.add<UIResultPanel>(layout("app/ui/panels/UIResultPanel.qml"));
     c.add<UIMainPanel>(layout("screens/home/UIMainPanel.qml"));
+    c.add<UIStickerIpStorePanel>(layout("screens/shop/store/UIStickerIpStorePanel.qml"));
+    c.add<UIStickerIpStoreGroupPanel>(layout("screens/shop/store/UIStickerIpStoreGroupPanel.qml"));
+    c.add<UIIPStoreStickerOptionPanel>(layout("screens/shop/purchase/UIIPStoreStickerOptionPanel.qml"));
     return c;
 }
