@@ -173,10 +173,13 @@ void registerResources(Sandbox& sb, Router& router)
             out[key] = cat[key];
         return Reply::of(expandUrls(c.sb, out));
     });
-    for (const char* list : {"stickerTag", "stickers", "celebrityTag", "stickersByGif"}) {
-        const std::string key = list;
-        router.add("GET", "/resources/" + key, Access::Open, [key](Call& c) {
-            return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {key, c.sb.db["catalogue"][key]}}));
+    // Route name, and the list it answers under its response key.
+    for (const auto& [route, key] : std::map<std::string, std::string>{{"stickerTag", "stickerTag"},
+                                                                       {"stickers", "stickers"},
+                                                                       {"celebrityTag", "celebrityTag"},
+                                                                       {"stickersByGif", "stickers"}}) {
+        router.add("GET", "/resources/" + route, Access::Open, [route, key](Call& c) {
+            return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {key, c.sb.db["catalogue"][route]}}));
         });
     }
     router.add("GET", "/resources/candidates", Access::Open, [](Call& c) {

@@ -19,6 +19,7 @@ void registerAll(Sandbox& sb, Router& router)
     registerEvents(sb, router);
     registerWallet(sb, router);
     registerNotifications(sb, router);
+    registerRemoteConfig(sb, router);
 }
 
 void seedAll(Sandbox& sb)

@@ -22,6 +22,7 @@ void registerEvents(Sandbox& sb, Router& router);
 void registerWallet(Sandbox& sb, Router& router);
 void registerNotifications(Sandbox& sb, Router& router);
 void registerPages(Sandbox& sb, Router& router);
+void registerRemoteConfig(Sandbox& sb, Router& router);
 
 void seedFriends(Sandbox& sb);
 void seedMetaAvatars(Sandbox& sb);

@@ -254,6 +254,12 @@ public:
     double mCheckMetaStatusStartTime = 0.0; ///< seconds of the loop's clock
     bool mStartCampaignProgressStatus = false;
     double mCheckCampaignProgressStartTime = 0.0;
+    /// Whether the app has the focus (it starts with it).
+    bool hasFocus() const { return m_HasFocus; }
+
+    // ---- deep links ---------------------------------------------------------------
+    /// A link's segments: a trailing broken escape cut, unescaped, split at "/" (empty kept).
+    static QStringList deepLinkSegments(const QString& encodedUrl);
 
 private:
     template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }
@@ -285,4 +291,5 @@ private:
     bool m_IsDialogCatche = false;
     // Last, so that it goes first: no service answers into a manager that is gone.
     std::unique_ptr<PhoneServices> m_Phone;
+    bool m_HasFocus = true;
 };

@@ -68,4 +68,3 @@ public:
     static bool statusBarShown();
     static bool darkIcons();
 };
-

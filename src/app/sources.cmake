@@ -20,6 +20,7 @@ list(APPEND QUIBIX_SOURCES
   app/AppScene.cpp
   app/QuibixApp.cpp
   app/QuibixApp_Avatars.cpp
+  app/QuibixApp_DeepLinks.cpp
   app/Settings.cpp
   app/avatar/AvatarAnimator.cpp
   app/avatar/AvatarAppearanceManager.cpp

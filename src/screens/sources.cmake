@@ -1,10 +1,18 @@
 list(APPEND QUIBIX_SOURCES
   screens/home/LoginManager.h
   screens/home/NotificationManager.h
+  screens/home/PanelClosing.cpp
   screens/home/TelecomManager.h
   screens/home/UIMainPanel.cpp
+  screens/home/UIMyStickerPanel.cpp
+  screens/home/web/UIOVTLoginPanel.cpp
+  screens/home/web/UIWebPagePanel.cpp
+  screens/home/web/UIWebViewPanel.cpp
+  screens/home/web/WebViewState.cpp
   screens/shoot/ARVideoManager.h
   screens/shoot/EditManager.h
+  screens/shoot/edit/CompositionJob.cpp
+  screens/shoot/edit/FFmpegCommands.cpp
   screens/sticker/StickerManager.h
   screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
   screens/shop/store/StoreCells.cpp
@@ -16,6 +24,13 @@ list(APPEND QUIBIX_SOURCES
   screens/shop/store/UIStickerIpStorePanel.cpp
   screens/shop/store/UIStickerIpStorePanel_Codes.cpp
 )
+# Controls of the screens: QML types of the module.
+list(APPEND QUIBIX_QML
+  screens/home/EntryTile.qml
+  screens/home/web/AppWebView.qml
+  screens/home/web/WebPanelLayout.qml
+  screens/home/web/WebViewSlot.qml
+)
 list(APPEND QUIBIX_LAYOUTS
   screens/home/UIMainPanel.qml
   screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
@@ -25,4 +40,8 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shop/store/StoreTagChip.qml
   screens/shop/store/UIStickerIpStoreGroupPanel.qml
   screens/shop/store/UIStickerIpStorePanel.qml
+  screens/home/UIMyStickerPanel.qml
+  screens/home/web/UIOVTLoginPanel.qml
+  screens/home/web/UIPrivacyPanel.qml
+  screens/home/web/UITermsPanel.qml
 )

@@ -2,6 +2,9 @@
 
 #include "app/ui/panels/UIResultPanel.h"
 #include "screens/home/UIMainPanel.h"
+#include "screens/home/UIMyStickerPanel.h"
+#include "screens/home/web/UIOVTLoginPanel.h"
+#include "screens/home/web/UIWebPagePanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
@@ -22,5 +25,9 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIStickerIpStorePanel>(layout("screens/shop/store/UIStickerIpStorePanel.qml"));
     c.add<UIStickerIpStoreGroupPanel>(layout("screens/shop/store/UIStickerIpStoreGroupPanel.qml"));
     c.add<UIIPStoreStickerOptionPanel>(layout("screens/shop/purchase/UIIPStoreStickerOptionPanel.qml"));
+    c.add<UIOVTLoginPanel>(layout("screens/home/web/UIOVTLoginPanel.qml"));
+    c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));
+    c.add<UIPrivacyPanel>(layout("screens/home/web/UIPrivacyPanel.qml"));
+    c.add<UIMyStickerPanel>(layout("screens/home/UIMyStickerPanel.qml"));
     return c;
 }

@@ -1,0 +1,174 @@
+// The generated sample cast: every file imports through the app's importer, stands on the rig
+// that its kind of avatar comes on, at the size that the fixed cameras frame, and moves.
+#include "engine/animation/Retarget.h"
+#include "engine/import/Importer.h"
+#include "engine/scene/ModelInstance.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+QString castFile(const QString& relative)
+{
+    return QDir(QStringLiteral(QUIBIX_CAST_DIR)).filePath(relative);
+}
+
+Model load(const QString& relative)
+{
+    // These tests are about the content, not the importer's speed: a busy machine gets time.
+    ImportOptions generous;
+    generous.timeoutMs = 60000;
+    generous.cpuSeconds = 60;
+    return importModelFile(castFile(relative), generous);
+}
+
+float headTopHeight(const Node& root)
+{
+    const Node* top = root.findDeep(QStringLiteral("HeadTop_End"));
+    return top ? top->worldPosition().y() : -1;
+}
+
+struct Member {
+    const char* file;
+    const char* headPath; ///< the path that the app looks the head-top bone up by
+    bool fromFirstChild;
+    float minHeight, maxHeight; ///< metres
+};
+
+// Catalogue characters have toy proportions; people's own avatars stand at life size.
+const Member Members[] = {
+    {"characters/kestra_bill.glb", "Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", true, 0.8f, 1.3f},
+    {"characters/mia_maple.glb", "Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", true, 0.8f, 1.3f},
+    {"characters/nia_sunny.glb", "Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", true, 0.8f, 1.3f},
+    {"characters/yuna_bloom.glb", "Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", true, 0.8f, 1.3f},
+    {"licensed/pip_comet/model.fbx", "NULL/HipCenter/Spine/Chest/ShoulderCenter/Neck/Head/HeadTop_End", false, 0.8f,
+     1.3f},
+    {"licensed/juno_star/model.fbx", "NULL/HipCenter/Spine/Chest/ShoulderCenter/Neck/Head/HeadTop_End", false, 0.8f,
+     1.3f},
+    {"scanned/scan_aiko/model.fbx", "NULL/HipCenter/Spine/Chest/ShoulderCenter/Neck/Head/HeadTop_End", false, 1.55f,
+     1.75f},
+    {"scanned/scan_ben/model.fbx", "NULL/HipCenter/Spine/Chest/ShoulderCenter/Neck/Head/HeadTop_End", false, 1.55f,
+     1.75f},
+    {"selfie/female/avatar/model.fbx", "RootNode/Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", false, 1.55f, 1.75f},
+    {"selfie/male/avatar/model.fbx", "RootNode/Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", false, 1.55f, 1.75f},
+};
+
+TEST(Cast, MembersStandOnTheirRigsAtTheirSize)
+{
+    for (const Member& m : Members) {
+        SCOPED_TRACE(m.file);
+        Model model = load(QString::fromLatin1(m.file));
+        auto root = instantiate(model);
+        const Node* from = m.fromFirstChild ? root->children().front().get() : root.get();
+        const Node* top = from->find(QString::fromLatin1(m.headPath));
+        ASSERT_NE(top, nullptr);
+        EXPECT_GT(top->worldPosition().y(), m.minHeight);
+        EXPECT_LT(top->worldPosition().y(), m.maxHeight);
+        EXPECT_NO_THROW(mapHumanoid(*root));
+        // Textured, so that the painted faces and clothes show.
+        bool textured = false;
+        for (auto* r : root->getInChildren<SkinnedMeshRenderer>(true))
+            textured = textured || !r->mesh()->uvs.empty();
+        EXPECT_TRUE(textured);
+    }
+}
+
+TEST(Cast, SelfieShapesChangeTheFaceOnly)
+{
+    Model model = load(QStringLiteral("selfie/female/avatar/model.fbx"));
+    auto root = instantiate(model);
+    auto renderers = root->getInChildren<SkinnedMeshRenderer>(true);
+    ASSERT_EQ(renderers.size(), 1u);
+    SkinnedMeshRenderer& body = *renderers.front();
+    const float chin = root->findDeep(QStringLiteral("Head"))->worldPosition().y() - 0.1f;
+    for (const char* shape : {"faceShape", "jawShape"}) {
+        SCOPED_TRACE(shape);
+        ASSERT_GE(body.blendShapeIndex(QString::fromLatin1(shape)), 0);
+        body.setBlendShapeWeight(QString::fromLatin1(shape), 0);
+        const PosedMesh before = body.posed();
+        body.setBlendShapeWeight(QString::fromLatin1(shape), 1);
+        const PosedMesh after = body.posed();
+        body.setBlendShapeWeight(QString::fromLatin1(shape), 0);
+        float faceMove = 0, bodyMove = 0;
+        for (std::size_t v = 0; v < before.positions.size(); ++v) {
+            const float d = (after.positions[v] - before.positions[v]).length();
+            float& most = before.positions[v].y() > chin - 0.15f ? faceMove : bodyMove;
+            most = std::max(most, d);
+        }
+        EXPECT_GT(faceMove, 0.008f); // visible at the size of a thumbnail
+        EXPECT_LT(bodyMove, 1e-4f);
+    }
+}
+
+TEST(Cast, OutfitMasksFitTheSelfieBodyTexture)
+{
+    const QImage body(castFile(QStringLiteral("selfie/male/avatar/model.jpg")));
+    ASSERT_FALSE(body.isNull());
+    for (const char* code : {"outfit_meta_0_lowpoly", "outfit_meta_1_lowpoly"}) {
+        SCOPED_TRACE(code);
+        const QString name = QString::fromLatin1(code);
+        EXPECT_NO_THROW(load(QStringLiteral("outfits/%1/model.fbx").arg(name)));
+        const QImage mask(castFile(QStringLiteral("outfits/%1/%1_body_visibility_mask.png").arg(name)));
+        ASSERT_EQ(mask.size(), body.size());
+        int hidden = 0;
+        for (int y = 0; y < mask.height(); y += 4)
+            for (int x = 0; x < mask.width(); x += 4)
+                hidden += qRed(mask.pixel(x, y)) < 128;
+        const int samples = (mask.width() / 4) * (mask.height() / 4);
+        EXPECT_GT(hidden, samples / 50);
+        EXPECT_LT(hidden, samples / 2);
+    }
+}
+
+TEST(Cast, HaircutsSitOnTheSelfieHead)
+{
+    Model body = load(QStringLiteral("selfie/male/avatar/model.fbx"));
+    const float head = instantiate(body)->findDeep(QStringLiteral("Head"))->worldPosition().y();
+    for (const char* code : {"generated", "hair_bob", "hair_spiky", "hair_puffs", "hair_tails"}) {
+        SCOPED_TRACE(code);
+        auto hair = instantiate(load(QStringLiteral("hair/%1/model.fbx").arg(QString::fromLatin1(code))));
+        auto renderers = hair->getInChildren<SkinnedMeshRenderer>(true);
+        ASSERT_FALSE(renderers.empty());
+        const Bounds b = renderers.front()->bounds();
+        EXPECT_LT(b.min.y(), head + 0.15f);
+        EXPECT_GT(b.max.y(), head + 0.15f);
+    }
+}
+
+TEST(Cast, MotionsPlayUprightOnEveryRig)
+{
+    const QStringList motions = QDir(castFile(QStringLiteral("motions"))).entryList({QStringLiteral("*.glb")});
+    EXPECT_GE(motions.size(), 12);
+    for (const char* needed : {"apose.glb", "idle.glb", "look_around.glb", "bboy_hip_hop_move.glb"})
+        EXPECT_TRUE(motions.contains(QString::fromLatin1(needed))) << needed;
+    std::vector<std::unique_ptr<Node>> cast;
+    std::vector<Rig> rigs;
+    std::vector<float> standing;
+    for (const char* file :
+         {"characters/kestra_bill.glb", "scanned/scan_ben/model.fbx", "selfie/female/avatar/model.fbx"}) {
+        cast.push_back(instantiate(load(QString::fromLatin1(file))));
+        rigs.push_back(Rig::of(*cast.back()));
+        standing.push_back(headTopHeight(*cast.back()));
+    }
+    for (const QString& file : motions) {
+        SCOPED_TRACE(file.toStdString());
+        Model model = load(QStringLiteral("motions/") + file);
+        ASSERT_EQ(model->clips.size(), 1u);
+        const HumanoidMotion motion = HumanoidMotion::fromClip(model, model->clips.front());
+        EXPECT_GT(motion.duration(), 0.5f);
+        for (std::size_t m = 0; m < rigs.size(); ++m)
+            for (float t : {0.f, 0.37f, 0.81f}) {
+                rigs[m].apply(motion.sample(t * motion.duration()));
+                const float up =
+                    rigs[m].bone(Bone::Head)->worldPosition().y() - rigs[m].bone(Bone::Hips)->worldPosition().y();
+                EXPECT_GT(up, 0.1f * standing[m]) << "at " << t;
+            }
+    }
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "engine/media/FFmpegBridge.h"
+
+#include "engine/media/LineQueue.h"
+#include "platform/WaitFor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using engine::media::FFmpegBridge;
+using engine::media::LineQueue;
+
+namespace {
+/// Runs one command and collects its lines until the finish line.
+QStringList runToFinish(FFmpegBridge& bridge, const QStringList& arguments)
+{
+    auto queue = std::make_shared<LineQueue>();
+    bridge.executeAsync(arguments, [queue](const QString& line) { queue->push(line); });
+    QStringList lines;
+    waitFor([&] {
+        while (auto line = queue->pop())
+            lines << *line;
+        return !lines.isEmpty() && lines.last().endsWith(QStringLiteral("onFinish"));
+    });
+    return lines;
+}
+
+int countContaining(const QStringList& lines, const QString& part)
+{
+    int n = 0;
+    for (const QString& l : lines)
+        n += l.contains(part);
+    return n;
+}
+} // namespace
+
+TEST(FFmpegBridge, ASuccessfulRunStartsReportsProgressAndSucceedsOnceIntoAQuotedPathWithABlank)
+{
+    QTemporaryDir dir;
+    const QString out = QDir(dir.path() + QStringLiteral("/with blank")).filePath(QStringLiteral("out.mp4"));
+    QDir().mkpath(QFileInfo(out).path());
+    FFmpegBridge bridge;
+    const QStringList lines =
+        runToFinish(bridge, {QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                             QStringLiteral("testsrc=size=64x64:rate=10"), QStringLiteral("-t"), QStringLiteral("1"),
+                             QStringLiteral("\"") + out + QStringLiteral("\"")});
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("FFmpeg COMMAND: onStart"));
+    EXPECT_GT(countContaining(lines, QStringLiteral("onProgress: ")), 0);
+    EXPECT_EQ(countContaining(lines, QStringLiteral("onSuccess: ")), 1);
+    EXPECT_EQ(countContaining(lines, QStringLiteral("onFailure: ")), 0);
+    EXPECT_EQ(lines.last(), QStringLiteral("FFmpeg COMMAND: onFinish"));
+    EXPECT_TRUE(QFileInfo(out).size() > 0);
+}
+
+TEST(FFmpegBridge, AMissingABadOrAKilledProgramEndsInOneFailureAndTheFinish)
+{
+    struct Case {
+        const char* name;
+        QString program;
+        QStringList arguments;
+    };
+    // A stand-in program that is killed as soon as it runs, whatever it is asked.
+    QTemporaryDir dir;
+    const QString killed = dir.filePath(QStringLiteral("killed"));
+    QFile script(killed);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nkill -9 $$\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const Case cases[] = {
+        {"missing", QStringLiteral("/nonexistent/ffmpeg"), {QStringLiteral("-version")}},
+        {"bad input",
+         QStringLiteral("ffmpeg"),
+         {QStringLiteral("-i"), QStringLiteral("/nonexistent.mp4"), QStringLiteral("x.mp4")}},
+        {"killed", killed, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FFmpegBridge bridge(c.program);
+        const QStringList lines = runToFinish(bridge, c.arguments);
+        EXPECT_EQ(countContaining(lines, QStringLiteral("onFailure: ")), 1);
+        if (QString::fromUtf8(c.name) == QStringLiteral("killed"))
+            EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("was stopped")));
+        EXPECT_EQ(countContaining(lines, QStringLiteral("onSuccess: ")), 0);
+        EXPECT_EQ(lines.last(), QStringLiteral("FFmpeg COMMAND: onFinish"));
+    }
+}
+
+TEST(FFmpegBridge, OnlyOnePairOfSurroundingQuotesGoes)
+{
+    EXPECT_EQ(FFmpegBridge::unquote(QStringLiteral("\"a b.mp4\"")), QStringLiteral("a b.mp4"));
+    EXPECT_EQ(FFmpegBridge::unquote(QStringLiteral("a b.mp4")), QStringLiteral("a b.mp4"));
+    EXPECT_EQ(FFmpegBridge::unquote(QStringLiteral("\"")), QStringLiteral("\""));
+    EXPECT_EQ(FFmpegBridge::unquote(QStringLiteral("say \"hi\"")), QStringLiteral("say \"hi\""));
+}
