@@ -6,8 +6,9 @@
 
 TEST(HomeJourney, TermsPageLoadsTheWebViewAndAnswersAMissingSite)
 {
-    Journey j(
-        {.sandbox = false, .settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json")});
+    Journey j({.sandbox = false,
+               .settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json"),
+               .extraPanels = {}});
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     j.app().OpenTerms();
     ASSERT_TRUE(j.waitForPanel("UITermsPanel"));
