@@ -14,6 +14,7 @@ void registerAll(Sandbox& sb, Router& router)
     registerAvatars(sb, router);
     registerMetaAvatars(sb, router);
     registerStickers(sb, router);
+    registerShop(sb, router); // before the plain store, whose routes it refines
     registerStore(sb, router);
     registerEvents(sb, router);
     registerWallet(sb, router);
@@ -29,6 +30,7 @@ void seedAll(Sandbox& sb)
     seedStore(sb);
     seedEvents(sb);
     seedWallet(sb);
+    seedShop(sb); // after the store and the wallet, whose samples it replaces and extends
     seedNotifications(sb);
     seedStickerSamples(sb);
 }

@@ -34,6 +34,15 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/StickerManager.cpp
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
+  screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
+  screens/shop/store/StoreCells.cpp
+  screens/shop/store/StoreSetSelection.cpp
+  screens/shop/store/StoreSetTexts.cpp
+  screens/shop/store/StoreThumbnails.cpp
+  screens/shop/store/UIStickerAvatarPicker.cpp
+  screens/shop/store/UIStickerIpStoreGroupPanel.cpp
+  screens/shop/store/UIStickerIpStorePanel.cpp
+  screens/shop/store/UIStickerIpStorePanel_Codes.cpp
 )
 # Controls of the screens: QML types of the module.
 list(APPEND QUIBIX_QML
@@ -50,6 +59,13 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/studio/UIDeleteQRCodePanel.qml
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UIMainPanel.qml
+  screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
+  screens/shop/store/StoreAvatarPickerSheet.qml
+  screens/shop/store/StoreRow.qml
+  screens/shop/store/StoreSetCard.qml
+  screens/shop/store/StoreTagChip.qml
+  screens/shop/store/UIStickerIpStoreGroupPanel.qml
+  screens/shop/store/UIStickerIpStorePanel.qml
   screens/home/UIMyStickerPanel.qml
   screens/home/web/UIOVTLoginPanel.qml
   screens/home/web/UIPrivacyPanel.qml

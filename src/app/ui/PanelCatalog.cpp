@@ -11,6 +11,9 @@
 #include "screens/home/account/UIAccountSettingPanel.h"
 #include "screens/home/account/UIInviteFriendPanel.h"
 #include "screens/home/account/UISettingPanel.h"
+#include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
+#include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
+#include "screens/shop/store/UIStickerIpStorePanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -25,6 +28,9 @@ PanelCatalog PanelCatalog::appPanels()
     PanelCatalog c;
     c.add<UIResultPanel>(layout("app/ui/panels/UIResultPanel.qml"));
     c.add<UIMainPanel>(layout("screens/home/UIMainPanel.qml"));
+    c.add<UIStickerIpStorePanel>(layout("screens/shop/store/UIStickerIpStorePanel.qml"));
+    c.add<UIStickerIpStoreGroupPanel>(layout("screens/shop/store/UIStickerIpStoreGroupPanel.qml"));
+    c.add<UIIPStoreStickerOptionPanel>(layout("screens/shop/purchase/UIIPStoreStickerOptionPanel.qml"));
     c.add<UIOVTLoginPanel>(layout("screens/home/web/UIOVTLoginPanel.qml"));
     c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));
     c.add<UIPrivacyPanel>(layout("screens/home/web/UIPrivacyPanel.qml"));

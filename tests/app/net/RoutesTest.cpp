@@ -450,12 +450,12 @@ std::vector<Op> operations()
         {"GetGifIpAvatars", "GET", "/v1.10/user/avatarIPsByGif", B::None, "",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetGifIpAvatars())).size(), 1u); }},
         {"GetIPStoreTabs", "GET", "/v1.10/user/ipstore/tabs", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetIPStoreTabs())).size(), 2u); }},
+         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetIPStoreTabs())).size(), 6u); }},
         {"GetIPStoreCatgoryDatas", "GET", "/v1.10/user/ipstore/stickerGroups/1", B::None, "",
          [](World& w) {
              const auto r = w.test->wait(API::GetIPStoreCatgoryDatas(1));
-             ASSERT_EQ(r->size(), 1u); // the empty category is dropped
-             EXPECT_EQ((*r)[0].sGroups->size(), 2u);
+             ASSERT_EQ(r->size(), 2u); // the empty category is dropped
+             EXPECT_EQ((*r)[0].sGroups->size(), 3u);
          }},
         {"GetIPStoreEventDatas", "POST", "/v1.10/user/ipstore/stickerGroups/event", B::Form, "channel=line",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetIPStoreEventDatas(QStringLiteral("line")))).size(), 1u); }},
@@ -466,10 +466,10 @@ std::vector<Op> operations()
              EXPECT_EQ(r->stickers->size(), 8);
          }},
         {"GetIPStoreBanner", "GET", "/v1.10/user/ipstore/banner", B::None, "",
-         [](World& w) { EXPECT_EQ(w.test->wait(API::GetIPStoreBanner()).size(), 1u); }},
-        {"PostIPStoreCoupon", "POST", "/v1.10/user/ipstore/coupon", B::Form, "code=BUNNYFREE",
+         [](World& w) { EXPECT_EQ(w.test->wait(API::GetIPStoreBanner()).size(), 2u); }},
+        {"PostIPStoreCoupon", "POST", "/v1.10/user/ipstore/coupon", B::Form, "code=YUNATHANKS",
          [](World& w) {
-             EXPECT_TRUE(need(w.test->wait(API::PostIPStoreCoupon(QStringLiteral("BUNNYFREE")))).sGroup->isCoupon);
+             EXPECT_TRUE(need(w.test->wait(API::PostIPStoreCoupon(QStringLiteral("YUNATHANKS")))).sGroup->isCoupon);
          }},
         {"PostIPStoreStickerGroupOrder", "POST", "/v1.10/user/ipstore/stickerGroupOrder", B::Json,
          R"({"sGroupId":"9001","appPrice":90,"os":0,"channel":"line"})",

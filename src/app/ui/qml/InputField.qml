@@ -2,9 +2,11 @@ import QtQuick
 import Quibix
 
 // A text field on the control colour with its label above and its error below. The keyboard's
-// done ends the edit, Esc cancels it; the state decides what stays in the field.
+// done ends the edit, Esc cancels it; the state decides what stays in the field. A finger held
+// on the field reports a long press through `longPressed`.
 Column {
     id: root
+    signal longPressed()
     property InputState control: null
     property string counter: ""
     property bool multiLine: false
@@ -56,6 +58,10 @@ Column {
             onActiveFocusChanged: if (root.control) root.control.focused = activeFocus
             onAccepted: { if (root.control) root.control.endEdit(false); focus = false }
             Keys.onEscapePressed: { if (root.control) root.control.endEdit(true); focus = false }
+            TapHandler {
+                onTapped: input.forceActiveFocus()
+                onLongPressed: { input.forceActiveFocus(); root.longPressed() }
+            }
             Text {
                 anchors.fill: parent
                 verticalAlignment: parent.verticalAlignment

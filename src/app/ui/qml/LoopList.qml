@@ -9,6 +9,8 @@ ListView {
     required property UILoopScrollRect adapter  // may arrive a moment after the list is made
     /// The layout of one cell; it gets the cell's state in its `cell` property.
     property Component cellLayout
+    /// The width of a cell in a horizontal list; a vertical list's cells fill its width.
+    property real cellWidth: 0
     readonly property PullRefreshControl pull: adapter ? adapter.pullRefresh : null
     model: adapter ? adapter.model : null
     reuseItems: true
@@ -26,7 +28,7 @@ ListView {
         id: host
         required property int index
         property QtObject cellObject: null
-        width: ListView.view ? ListView.view.width : 0
+        width: view.orientation === ListView.Horizontal ? view.cellWidth : ListView.view ? ListView.view.width : 0
         sourceComponent: view.cellLayout
         Component.onCompleted: cellObject = view.adapter.acquire(index)
         Component.onDestruction: if (view.adapter) view.adapter.release(cellObject)

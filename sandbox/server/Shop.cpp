@@ -1,0 +1,337 @@
+// The store as a shopper meets it: both channels with their main, event and category tabs,
+// banners, categories and an event page, all drawn from our own cast; plain, discounted, free,
+// voucher and expired sets; promotion codes of every type, each good once per member; a price
+// that a test may change while a purchase runs; and a card page with Pay and Decline. Its routes
+// are registered before the plain store's, which they refine.
+#include "SampleContent.h"
+#include "StickerOrders.h"
+#include "Topics.h"
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int64_t kDay = 24 * 3600;
+
+struct SetSpec {
+    int id;
+    const char* channel;
+    const char* zh;
+    const char* en;
+    const char* ja;
+    int full, reduced;
+    bool event;
+    bool expired;
+    unsigned tint;
+};
+
+// Sticker ids of the channels' catalogues (Resources.cpp): LINE 3001-3024, GIF 4001-4008.
+Json stickersOf(const std::string& channel, int first)
+{
+    Json ids = Json::array();
+    const int base = channel == "gif" ? 4000 : 3000, count = channel == "gif" ? 8 : 24;
+    for (int i = 0; i < 8; ++i)
+        ids.push_back(std::to_string(base + 1 + (first + i) % count));
+    return ids;
+}
+
+Json makeSet(Sandbox& sb, const SetSpec& s, int orders)
+{
+    const std::string sid = std::to_string(s.id);
+    const std::int64_t now = sb.now();
+    const std::int64_t start = s.expired ? now - 60 * kDay : now - kDay;
+    const std::int64_t end = s.expired ? now - 2 * kDay : now + 365 * kDay;
+    return Json{{"id", sid},
+                {"top", false},
+                {"orders", orders},
+                {"createdTime", std::to_string(now)},
+                {"updatedTime", std::to_string(now)},
+                {"sGroupId", sid},
+                {"groupName", s.zh},
+                {"groupNameEn", s.en},
+                {"groupNameJp", s.ja},
+                {"gThumbnailUrl", samplePicture(sb, "store/" + sid + ".png", s.tint)},
+                {"amount", 8},
+                {"originalIapPrice", s.full},
+                {"disIapPrice", s.reduced},
+                {"isEvent", s.event},
+                {"couponCount", 0},
+                {"note", ""},
+                {"startTime", start},
+                {"endTime", end},
+                {"eventStartTime", s.event ? start : 0},
+                {"eventEndTime", s.event ? now + 30 * kDay : 0},
+                {"groupCover", samplePicture(sb, "store/" + sid + "-cover.png", s.tint, 432, 240)},
+                {"isCoupon", false},
+                {"subtitle", std::string(s.zh) + "，和你的分身一起登場"},
+                {"subtitleEn", std::string("Starring ") + s.en + " and your avatar"},
+                {"subtitleJp", std::string(s.ja) + "、あなたのアバターと一緒に"},
+                {"channel", s.channel},
+                {"ipId", 8001},
+                {"event", s.event},
+                {"stickers", stickersOf(s.channel, orders * 3)}};
+}
+
+Json tab(int id, const char* channel, const char* zh, const char* en, const char* ja, int orders)
+{
+    return Json{{"id", id},           {"displayName", zh}, {"displayNameEn", en}, {"displayNameJp", ja},
+                {"channel", channel}, {"orders", orders},  {"archive", false}};
+}
+
+Json category(int id, const char* zh, const char* en, const char* ja, Json setIds)
+{
+    return Json{{"categoryId", id},     {"orders", id},         {"categoryName", zh},
+                {"categoryNameEn", en}, {"categoryNameJp", ja}, {"setIds", std::move(setIds)}};
+}
+
+const Json* setById(const Sandbox& sb, const std::string& id)
+{
+    for (const Json& g : sb.db["store"]["groups"])
+        if (g["sGroupId"] == id)
+            return &g;
+    return nullptr;
+}
+
+bool unlockedBy(const Json& me, const std::string& groupId)
+{
+    for (const Json& id : me.value("unlockedGroups", Json::array()))
+        if (id == groupId)
+            return true;
+    return false;
+}
+
+/// A set as a category lists it: without its stickers and store-only fields.
+Json listedSet(const Json& g, bool voucher)
+{
+    Json b = g;
+    for (const char* key : {"isCoupon", "subtitle", "subtitleJp", "subtitleEn", "channel", "stickers", "ipId", "event"})
+        b.erase(key);
+    if (voucher)
+        b["couponCount"] = 1;
+    return b;
+}
+
+std::string page(const std::string& title, const std::string& body)
+{
+    return "<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+           "content=\"width=device-width\"><title>" +
+           title +
+           "</title><style>body{font-family:sans-serif;margin:24px}button{font-size:18px;padding:12px 28px;"
+           "border-radius:24px;border:0;margin:8px}</style></head><body>" +
+           body + "</body></html>";
+}
+
+Json* orderByCard(Sandbox& sb, const std::string& cc)
+{
+    for (auto& [id, order] : sb.db["stickerOrders"].items())
+        if (order.value("orderNoCC", "") == cc)
+            return &order;
+    return nullptr;
+}
+
+void recordCardPurchase(Sandbox& sb, Json& order)
+{
+    order["placed"] = true;
+    if (Json* owner = sb.member(order["memberId"].get<std::string>()))
+        (*owner)["purchases"].push_back({{"productName", order.value("title", "")},
+                                         {"price", order.value("price", 0)},
+                                         {"buyDate", sb.now()},
+                                         {"channel", "ipstore"},
+                                         {"amount", order["multiRecords"].size()}});
+}
+
+} // namespace
+
+void seedShop(Sandbox& sb)
+{
+    const SetSpec sets[] = {
+        {9001, "line", "麻糬的日常", "Mochi's Day", "モチの毎日", 90, 90, false, false, 0xffe3c4u},
+        {9002, "line", "米亞打招呼", "Mia Says Hi", "ミアのあいさつ", 60, 0, true, false, 0xffd6e4u},
+        {9003, "line", "里歐超給力", "Leo Powers Up", "レオのパワー", 120, 60, true, false, 0xd4f1e8u},
+        {9004, "line", "優娜謝謝你", "Thanks from Yuna", "ユナのありがとう", 90, 0, false, false, 0xe6e0ffu},
+        {9005, "line", "妮雅的派對", "Nia's Party", "ニアのパーティー", 60, 60, false, true, 0xfff0c0u},
+        {9101, "gif", "麻糬跳跳", "Mochi Hops", "モチぴょん", 60, 60, false, false, 0xffe3c4u},
+        {9102, "gif", "米亞跳舞", "Mia Dances", "ミアのダンス", 90, 45, true, false, 0xffd6e4u},
+        {9103, "gif", "里歐揮揮手", "Leo Waves", "レオのバイバイ", 30, 0, true, false, 0xd4f1e8u},
+    };
+    Json& store = sb.db["store"];
+    store["groups"] = Json::array();
+    int orders = 0;
+    for (const SetSpec& s : sets)
+        store["groups"].push_back(makeSet(sb, s, ++orders));
+    store["tabs"] = Json::array(
+        {tab(1, "line", "精選", "Featured", "おすすめ", 1), tab(3, "line", "活動", "Events", "イベント", 2),
+         tab(5, "line", "分類", "Categories", "カテゴリー", 3), tab(2, "gif", "精選", "Featured", "おすすめ", 4),
+         tab(4, "gif", "活動", "Events", "イベント", 5), tab(6, "gif", "分類", "Categories", "カテゴリー", 6)});
+    const Json lineCategories = Json::array({category(1, "熱門貼圖", "Popular", "人気", {"9001", "9003", "9002"}),
+                                             category(2, "最新上架", "New", "新着", {"9004", "9005"}),
+                                             category(3, "即將推出", "Coming soon", "近日公開", Json::array())});
+    const Json gifCategories = Json::array({category(1, "熱門動圖", "Popular", "人気", {"9101", "9102"}),
+                                            category(2, "免費動圖", "Free", "無料", {"9103"})});
+    store["categories"] =
+        Json{{"1", lineCategories}, {"5", lineCategories}, {"2", gifCategories}, {"6", gifCategories}};
+    const std::int64_t now = sb.now();
+    store["banner"] = Json::array({{{"imageUrl", samplePicture(sb, "store/banner-line.png", 0x7059f2u, 432, 180)},
+                                    {"startTime", now - kDay},
+                                    {"endTime", now + 365 * kDay},
+                                    {"action", 2},
+                                    {"sGroupId", "9003"},
+                                    {"archive", false},
+                                    {"channel", "line"}},
+                                   {{"imageUrl", samplePicture(sb, "store/banner-gif.png", 0x5840e0u, 432, 180)},
+                                    {"startTime", now - kDay},
+                                    {"endTime", now + 365 * kDay},
+                                    {"action", 1},
+                                    {"sGroupId", ""},
+                                    {"archive", false},
+                                    {"channel", "gif"}}});
+    // Store-set codes grant a voucher set of their channel.
+    store["codes"] = Json{{"YUNATHANKS", "9004"}, {"MIAGIF", "9102"}, {"NIAPARTY", "9005"}};
+    // Coupon codes of the other types go to the coupon page.
+    Json& codes = sb.db["couponCodes"];
+    const char* names[] = {"EXCLUSIVE1", "SHARED1", "PROMO1", "SORRY1"};
+    for (int type = 0; type < 4; ++type)
+        codes[names[type]] = {{"type", type},
+                              {"price", 30},
+                              {"creditType", 8},
+                              {"code", names[type]},
+                              {"title", "NT$30 off a set"},
+                              {"description", "Use it on any store set"},
+                              {"rule", "Once per member"},
+                              {"channel", "line"},
+                              {"amount", 0}};
+}
+
+void registerShop(Sandbox& sb, Router& router)
+{
+    const std::string base = "/v1.10/user/ipstore";
+    router.add("GET", base + "/stickerGroups/{tabId}", Access::Member, [](Call& c) {
+        const Json& all = c.sb.db["store"]["categories"];
+        const std::string tabId = c.param("tabId");
+        Json out = Json::array();
+        if (all.contains(tabId))
+            for (const Json& cat : all[tabId]) {
+                Json listed = cat;
+                listed.erase("setIds");
+                listed["sGroups"] = Json::array();
+                for (const Json& id : cat["setIds"])
+                    if (const Json* g = setById(c.sb, id.get<std::string>()))
+                        listed["sGroups"].push_back(listedSet(*g, false));
+                out.push_back(listed);
+            }
+        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"categoryList", out}}));
+    });
+    router.add("POST", base + "/stickerGroups/event", Access::Member, [](Call& c) {
+        const std::string channel = c.require("channel");
+        Json sets = Json::array(), vouchers = Json::array();
+        const Json& me = c.me();
+        for (const Json& g : c.sb.db["store"]["groups"]) {
+            if (g["channel"] != channel)
+                continue;
+            if (unlockedBy(me, g["sGroupId"]))
+                vouchers.push_back(listedSet(g, true));
+            else if (g.value("event", false))
+                sets.push_back(listedSet(g, false));
+        }
+        const Json events = Json::array({{{"categoryName", "本週活動"},
+                                          {"categoryNameEn", "This week"},
+                                          {"categoryNameJp", "今週のイベント"},
+                                          {"sGroups", sets},
+                                          {"couponList", vouchers}}});
+        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"categoryList", events}}));
+    });
+    // A store-set code is good once per member.
+    router.add("POST", base + "/coupon", Access::Member, [](Call& c) {
+        const std::string code = c.require("code");
+        const Json& codes = c.sb.db["store"]["codes"];
+        if (!codes.contains(code))
+            throw ApiError(400, "no such promotion code", "21001");
+        Json& me = c.me();
+        Json& used = me["usedStoreCodes"];
+        for (const Json& u : used)
+            if (u == code)
+                throw ApiError(400, "this code was redeemed already", "21003");
+        const std::string groupId = codes[code].get<std::string>();
+        const Json* g = setById(c.sb, groupId);
+        if (!g)
+            throw ApiError(404, "no such sticker set", "40420");
+        used.push_back(code);
+        if (!unlockedBy(me, groupId))
+            me["unlockedGroups"].push_back(groupId);
+        c.sb.changed();
+        Json set = *g;
+        set["isCoupon"] = true;
+        set.erase("ipId");
+        set.erase("event");
+        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"sGroup", set}}));
+    });
+    router.add("GET", "/v1.10/user/coupon/codeValid/{code}", Access::Member, [](Call& c) {
+        const std::string code = c.param("code");
+        if (c.sb.db["couponCodes"].contains(code))
+            return Reply::of({{"msg", "success"}, {"cType", c.sb.db["couponCodes"][code]["type"]}});
+        const Json& storeCodes = c.sb.db["store"]["codes"];
+        if (storeCodes.contains(code)) {
+            const Json* g = setById(c.sb, storeCodes[code].get<std::string>());
+            return Reply::of({{"msg", "success"}, {"cType", g && (*g)["channel"] == "gif" ? 6 : 5}});
+        }
+        throw ApiError(400, "no such code", "22001");
+    });
+
+    // The card page: a form with Pay and Decline; only the page after it names the outcome.
+    router.add("GET", "/payment/{orderNoCC}", Access::Plain, [](Call& c) {
+        const std::string cc = c.param("orderNoCC");
+        const Json* order = orderByCard(c.sb, cc);
+        if (!order)
+            throw ApiError(404, "no such payment");
+        const std::string price = std::to_string(order->value("price", 0));
+        return Reply::text(page("Card payment", "<h2>Sandbox card</h2><p>Order " + cc + ", NT$" + price +
+                                                    "</p><form method=\"post\" action=\"/payment/" + cc +
+                                                    "/pay\"><button id=\"pay\">Pay</button></form>"
+                                                    "<form method=\"post\" action=\"/payment/" +
+                                                    cc + "/decline\"><button id=\"decline\">Decline</button></form>"),
+                           "text/html; charset=utf-8");
+    });
+    for (const char* outcome : {"pay", "decline"}) {
+        const bool pay = std::string(outcome) == "pay";
+        router.add("POST", std::string("/payment/{orderNoCC}/") + outcome, Access::Plain, [pay](Call& c) {
+            Json* order = orderByCard(c.sb, c.param("orderNoCC"));
+            if (!order)
+                throw ApiError(404, "no such payment");
+            if (pay && !order->value("placed", true)) {
+                recordCardPurchase(c.sb, *order);
+                submitForReview(c.sb, *order);
+            }
+            c.sb.changed();
+            const std::string status = pay ? "success" : "fail";
+            return Reply::text(page(pay ? "Paid" : "Declined", "<p>" + std::string(pay ? "Paid" : "Declined") +
+                                                                   "</p><p>url=quibix://payment?status=" + status +
+                                                                   "</p>"),
+                               "text/html; charset=utf-8");
+        });
+    }
+
+    // A price the test changes while a purchase runs: {"sGroupId", "originalIapPrice", "disIapPrice"}.
+    router.add("POST", "/control/shop/price", Access::Control, [](Call& c) {
+        const Json body = c.json();
+        for (Json& g : c.sb.db["store"]["groups"])
+            if (g["sGroupId"] == body.at("sGroupId")) {
+                g["originalIapPrice"] = body.value("originalIapPrice", g["originalIapPrice"].get<int>());
+                g["disIapPrice"] = body.value("disIapPrice", g["disIapPrice"].get<int>());
+                c.sb.changed();
+                return Reply::ok();
+            }
+        throw ApiError(404, "no such sticker set");
+    });
+    // Points for the signed-in sample member: {"memberId", "points"}.
+    router.add("POST", "/control/shop/points", Access::Control, [](Call& c) {
+        const Json body = c.json();
+        Json* m = c.sb.member(body.at("memberId").get<std::string>());
+        if (!m)
+            throw ApiError(404, "no such member");
+        (*m)["points"] = body.value("points", 0);
+        c.sb.changed();
+        return Reply::ok();
+    });
+}
+
+} // namespace sandbox

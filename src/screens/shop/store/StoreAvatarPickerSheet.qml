@@ -1,0 +1,71 @@
+import QtQuick
+import Quibix
+
+// The avatar sheet of the store: a bottom sheet with the user's avatars three across, blocked
+// ones greyed, and a confirm button.
+Item {
+    id: root
+    required property UIStickerAvatarPicker sheet
+    anchors.fill: parent
+    visible: sheet.shown
+    enabled: sheet.interactable
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        MouseArea { anchors.fill: parent; onClicked: root.sheet.m_CloseBtn.click() }
+    }
+    Rectangle {
+        width: parent.width
+        height: body.implicitHeight + 48
+        y: parent.height - height + root.sheet.contentY + radius
+        radius: Theme.radiusSheet
+        color: Theme.card
+        MouseArea { anchors.fill: parent } // keeps taps on the sheet
+        Column {
+            id: body
+            x: Theme.s24
+            y: Theme.s12
+            width: parent.width - 2 * Theme.s24
+            spacing: Theme.s12
+            Rectangle { width: 36; height: 5; radius: 3; color: Theme.handle; anchors.horizontalCenter: parent.horizontalCenter }
+            AppText { control: root.sheet.m_Title; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+            AppText { control: root.sheet.m_Description; width: parent.width; color: Theme.muted; horizontalAlignment: Text.AlignHCenter }
+            Grid {
+                columns: 3
+                spacing: Theme.gridGap
+                anchors.horizontalCenter: parent.horizontalCenter
+                Repeater {
+                    model: root.sheet.cells
+                    Rectangle {
+                        id: cellItem
+                        required property var modelData
+                        readonly property bool chosen: modelData.m_CheckmarkGO.visible
+                        objectName: "avatar_" + modelData.objectName
+                        width: 96; height: 96; radius: Theme.radiusTile
+                        color: chosen ? Theme.peach : Theme.cell
+                        border.width: chosen ? 2 : 0
+                        border.color: Theme.orangeBottom
+                        opacity: modelData.m_DisableBlock.visible ? 0.4 : 1
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: modelData.objectName
+                        Picture { control: cellItem.modelData.m_Thumbnail; anchors.fill: parent; anchors.margins: Theme.s8 }
+                        Rectangle {
+                            visible: cellItem.chosen
+                            anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 4
+                            width: 26; height: 26; radius: 13; color: Theme.orangeBottom
+                            Image { anchors.centerIn: parent; source: Theme.icon("check-lg", Theme.ink); width: 16; height: 16; sourceSize: Qt.size(32, 32) }
+                        }
+                        TapHandler { onTapped: if (cellItem.modelData.m_Toggle.interactable) cellItem.modelData.m_Toggle.toggle() }
+                    }
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: Theme.s12
+                SecondaryButton { control: root.sheet.m_CloseBtn; width: (parent.width - Theme.s12) / 2 }
+                PrimaryButton { control: root.sheet.m_ConfirmBtn; width: (parent.width - Theme.s12) / 2 }
+            }
+        }
+    }
+}
