@@ -72,9 +72,11 @@ void ButtonState::tapWithCount(int count)
 {
     if (!visible() || !interactable())
         return;
+    // A button that does not count taps takes every tap as a click: a quick second tap is a
+    // second press, never a lost one.
     if (m_OnTapCount)
         m_OnTapCount(count);
-    else if (count == 1)
+    else
         click();
 }
 
