@@ -2,6 +2,7 @@
 // A controller without a window, on a hand-stepped clock, with a data folder of its own.
 #include "app/QuibixApp.h"
 #include "app/ui/PanelCatalog.h"
+#include "support/Await.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>
@@ -12,16 +13,6 @@
 #include <optional>
 
 namespace testing_detail {
-template <typename T>
-QCoro::Task<> capture(QCoro::Task<T> task, std::optional<T>& out, std::exception_ptr& error, bool& done)
-{
-    try {
-        out = co_await std::move(task);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    done = true;
-}
 inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::exception_ptr& error, bool& done)
 {
     try {

@@ -1,4 +1,4 @@
-// The recorder and the bridge answer through Qt's event loop: these tests need an application.
+// Tests whose code answers through Qt's event loop (the recorder, the bridge, asset loads) need an application.
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
