@@ -1,8 +1,10 @@
 list(APPEND QUIBIX_SOURCES
+  screens/home/LoginManager.cpp
   screens/home/LoginManager.h
   screens/home/NotificationManager.h
   screens/home/PanelClosing.cpp
   screens/home/TelecomManager.h
+  screens/home/UILoginPanel.cpp
   screens/home/UIMainPanel.cpp
   screens/home/UIMyStickerPanel.cpp
   screens/home/web/UIOVTLoginPanel.cpp
@@ -18,11 +20,13 @@ list(APPEND QUIBIX_SOURCES
 # Controls of the screens: QML types of the module.
 list(APPEND QUIBIX_QML
   screens/home/EntryTile.qml
+  screens/home/LoginProviderButton.qml
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
 )
 list(APPEND QUIBIX_LAYOUTS
+  screens/home/UILoginPanel.qml
   screens/home/UIMainPanel.qml
   screens/home/UIMyStickerPanel.qml
   screens/home/web/UIOVTLoginPanel.qml

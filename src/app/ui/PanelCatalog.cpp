@@ -1,6 +1,7 @@
 #include "app/ui/PanelCatalog.h"
 
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/home/UILoginPanel.h"
 #include "screens/home/UIMainPanel.h"
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
@@ -19,6 +20,7 @@ PanelCatalog PanelCatalog::appPanels()
     PanelCatalog c;
     c.add<UIResultPanel>(layout("app/ui/panels/UIResultPanel.qml"));
     c.add<UIMainPanel>(layout("screens/home/UIMainPanel.qml"));
+    c.add<UILoginPanel>(layout("screens/home/UILoginPanel.qml"));
     c.add<UIOVTLoginPanel>(layout("screens/home/web/UIOVTLoginPanel.qml"));
     c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));
     c.add<UIPrivacyPanel>(layout("screens/home/web/UIPrivacyPanel.qml"));

@@ -11,4 +11,6 @@ public:
     using UIPanel::UIPanel;
     void OnOpen(const UIParams& uiParams) override;
     void OnClose() override {}
+    /// Marks the panel for refresh at its next open.
+    void SetRefreshFlag() { m_NeedRefresh = true; }
 };
