@@ -20,6 +20,7 @@ list(APPEND QUIBIX_SOURCES
 # Controls of the screens: QML types of the module.
 list(APPEND QUIBIX_QML
   screens/home/EntryTile.qml
+  screens/home/HomeEntryTile.qml
   screens/home/LoginProviderButton.qml
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
