@@ -230,6 +230,33 @@ void QuibixApp::OpenDropDownOptions(std::function<void(int)> selectCB, const QSt
         false, {std::move(selectCB), title, type, options, icons, defaultStr, height, std::move(closeCB)}));
 }
 
+// ---- signing in -------------------------------------------------------------------
+
+void QuibixApp::LoginWithApple()
+{
+    m_LoginManager->LoginWithApple();
+}
+
+void QuibixApp::LoginWithGoogle()
+{
+    m_LoginManager->LoginWithGoogle();
+}
+
+void QuibixApp::LoginWithFB()
+{
+    m_LoginManager->LoginWithFB();
+}
+
+void QuibixApp::LoginWithOVT()
+{
+    m_LoginManager->LoginWithOVT();
+}
+
+QCoro::Task<bool> QuibixApp::CheckNetworkMobileAndOVTAsync()
+{
+    co_return co_await m_TelecomManager->CheckNetworkMobileAndOVTAsync();
+}
+
 // ---- signing out, language, pages -------------------------------------------------
 
 QCoro::Task<> QuibixApp::Logout()

@@ -212,6 +212,8 @@ public:
     QCoro::Task<> UpdateMetaAvatarThumbnail(std::shared_ptr<MetaAvatarData> data);
     QCoro::Task<> ChangeMainMenuAvatar(std::shared_ptr<AvatarData> data);
     void ClearMainMenuAvatar();
+    /// Shows or hides the home stage: its background and the main-menu avatar holder.
+    void EnableMainMenu(bool value);
     QCoro::Task<QImage> GenerateScanQRCode();
     std::optional<vrc::Response> CreateVrcId(const QString& email, const QString& password);
     QCoro::Task<> ChangeHair_MetaAvatar(MetaAvatarRoot* avatarRoot, QString hairName);
@@ -236,6 +238,15 @@ public:
     void OpenDropDownOptions(std::function<void(int)> selectCB, const QString& title, int type,
                              const QStringList& options, const QStringList& icons, const QString& defaultStr,
                              int height, std::function<void()> closeCB);
+
+    // ---- signing in (forwarded to the sign-in manager and the carrier check) -----------
+    // Each starts one sign-in whose outcome is the raise of userLoginStateUpdateEvent.
+    void LoginWithApple();
+    void LoginWithGoogle();
+    void LoginWithFB();
+    void LoginWithOVT();
+    /// Whether the phone is on mobile data inside the maker's own network.
+    QCoro::Task<bool> CheckNetworkMobileAndOVTAsync();
 
     // ---- signing out, language, pages ------------------------------------------
     /// Signs out: the back end's log-out in the background, the provider, the user's data, then

@@ -3,6 +3,8 @@
 #include "app/avatar/AvatarAppearanceManager.h"
 #include "app/avatar/AvatarManager.h"
 #include "app/records/Avatars.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIMainCameraBackground.h"
 
 QCoro::Task<AvatarRoot*> QuibixApp::LoadAvatar(std::shared_ptr<IAvatarVrcData> data)
 {
@@ -27,6 +29,12 @@ QCoro::Task<> QuibixApp::UpdateMetaAvatarThumbnail(std::shared_ptr<MetaAvatarDat
 QCoro::Task<> QuibixApp::ChangeMainMenuAvatar(std::shared_ptr<AvatarData> data)
 {
     return m_AvatarManager->ChangeMainMenuAvatar(std::move(data));
+}
+
+void QuibixApp::EnableMainMenu(bool value)
+{
+    m_UiManager->mainCameraBackground()->EnableMainMenuBackground(value);
+    m_AvatarManager->setEnableMainPanelAvatar(value);
 }
 
 void QuibixApp::ClearMainMenuAvatar()

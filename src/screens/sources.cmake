@@ -16,11 +16,13 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/AvatarLinks.cpp
   screens/avatar/studio/UIDeleteQRCodePanel.cpp
   screens/avatar/studio/UIScanQRCodePanel.cpp
+  screens/home/LoginManager.cpp
   screens/home/LoginManager.h
   screens/home/NotificationManager.cpp
   screens/home/NotificationManager.h
   screens/home/PanelClosing.cpp
   screens/home/TelecomManager.h
+  screens/home/UILoginPanel.cpp
   screens/home/UIMainPanel.cpp
   screens/home/UIMyStickerPanel.cpp
   screens/home/web/UIOVTLoginPanel.cpp
@@ -47,6 +49,8 @@ list(APPEND QUIBIX_SOURCES
 # Controls of the screens: QML types of the module.
 list(APPEND QUIBIX_QML
   screens/home/EntryTile.qml
+  screens/home/HomeEntryTile.qml
+  screens/home/LoginProviderButton.qml
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
@@ -58,6 +62,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UISettingPanel.qml
   screens/avatar/studio/UIDeleteQRCodePanel.qml
   screens/avatar/studio/UIScanQRCodePanel.qml
+  screens/home/UILoginPanel.qml
   screens/home/UIMainPanel.qml
   screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
   screens/shop/store/StoreAvatarPickerSheet.qml

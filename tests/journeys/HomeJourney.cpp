@@ -1,6 +1,9 @@
 // The home issue's screens as a user meets them.
+#include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
+#include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "support/Journey.h"
 
@@ -41,5 +44,36 @@ TEST(HomeJourney, WithTheServerDownStartUpAsksToRetryAndSaysLoadingFailedWhenDec
     EXPECT_TRUE(j.app().uiManager().loadingMask()->Enabled()) << "the start screen says that loading failed";
     EXPECT_EQ(j.app().uiManager().CurrentPanel(), nullptr) << "no home screen without resources";
     j.screenshot(QStringLiteral("StartFailed"));
+    expectNoQmlWarnings();
+}
+
+TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.isShown(QStringLiteral("m_LoginBtn"))) << "signed out, home invites to sign in";
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_UnknowIcon")));
+    j.screenshot(QStringLiteral("UIMainPanel_SignedOut"));
+
+    j.tap(QStringLiteral("m_LoginBtn"));
+    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_GoogleLabel"))) << "no last-used mark before the first sign-in";
+    j.screenshot(QStringLiteral("UILoginPanel"));
+    j.tap(QStringLiteral("m_GoogleBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
+    j.tap(QStringLiteral("m_FurnishedMemberBtn"));
+
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_LoginBtn")); }));
+    EXPECT_FALSE(j.app().uiManager().loadingMask()->Enabled());
+    EXPECT_EQ(j.app().prefs().GetInt(QStringLiteral("LoginChannel"), -1), 1) << "Google is remembered";
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_ARBtn")));
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_StickerIpBtn")));
+    j.screenshot(QStringLiteral("UIMainPanel_SignedIn"));
+
+    j.tap(QStringLiteral("m_AvatarListBtn"));
+    j.frames(5);
+    EXPECT_EQ(j.settledPanel()->PanelType(), UIPanelType::UIMainPanel) << "signed in, the chooser asks no sign-in";
     expectNoQmlWarnings();
 }

@@ -3,6 +3,7 @@
 #include "app/ui/panels/UIResultPanel.h"
 #include "screens/avatar/studio/UIDeleteQRCodePanel.h"
 #include "screens/avatar/studio/UIScanQRCodePanel.h"
+#include "screens/home/UILoginPanel.h"
 #include "screens/home/UIMainPanel.h"
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
@@ -31,6 +32,7 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIStickerIpStorePanel>(layout("screens/shop/store/UIStickerIpStorePanel.qml"));
     c.add<UIStickerIpStoreGroupPanel>(layout("screens/shop/store/UIStickerIpStoreGroupPanel.qml"));
     c.add<UIIPStoreStickerOptionPanel>(layout("screens/shop/purchase/UIIPStoreStickerOptionPanel.qml"));
+    c.add<UILoginPanel>(layout("screens/home/UILoginPanel.qml"));
     c.add<UIOVTLoginPanel>(layout("screens/home/web/UIOVTLoginPanel.qml"));
     c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));
     c.add<UIPrivacyPanel>(layout("screens/home/web/UIPrivacyPanel.qml"));

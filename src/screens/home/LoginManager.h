@@ -1,11 +1,48 @@
 #pragma once
-// Sign-in providers.
+// Sign-in providers: drives a provider's sign-in, posts its token to the back end, hands the
+// answer to the user store and announces the result on the login-state event (true after a
+// complete sign-in, false after a failure).
 #include "app/AbstractAppManager.h"
+#include "app/records/Responses.h"
 #include "engine/loop/Task.h"
+
+#include <QString>
+#include <QStringList>
 
 class LoginManager : public AbstractAppManager {
 public:
-    using AbstractAppManager::AbstractAppManager;
+    /// Stored as the preference "LoginChannel" after each sign-in.
+    enum class LoginChannel { None = -1, Apple = 0, Google = 1, Facebook = 2, OVT = 3 };
+
+    explicit LoginManager(QuibixApp& app);
+    ~LoginManager() override;
+
+    /// Whether this phone offers Sign in with Apple (the desktop's provider stand-in does).
+    static bool AppleSignInSupported() { return true; }
+
+    void LoginWithApple();
+    void LoginWithGoogle();
+    void LoginWithFB();
+    void LoginWithOVT();
     /// Signs out of the provider that was used.
-    void Logout() { throw engine::NotBuiltYet("LoginManager::Logout"); }
+    void Logout();
+
+    /// The first "{" to the first "}" of a redirect page, or nothing without both.
+    static std::optional<QString> loginJsonOf(const QString& pageContent);
+    /// The member-login address: client, redirect, then the locale and the carrier answer.
+    QString memberLoginAddress(bool inOvt) const;
+    /// The origin of the member-login pages, with a trailing "/".
+    QString memberLoginHost() const;
+    /// Where the member login answers.
+    QString memberRedirect() const;
+
+    const QStringList fbPerms{QStringLiteral("public_profile"), QStringLiteral("email")};
+
+private:
+    void raiseLoginState(bool ok);
+    QCoro::Task<> loginWithOvt();
+    void ovtLoginHanler(const QString& content);
+    QCoro::Task<> sendLoginRequest(LoginChannel channel, QString idToken, QString name);
+    QCoro::Task<> onLoginSucceed(LoginChannel channel, LoginResponse response);
+    QCoro::Task<> finishOrFail(LoginChannel channel, LoginResponse response);
 };

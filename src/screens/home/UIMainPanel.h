@@ -1,14 +1,59 @@
 #pragma once
-// The home screen.
+// The home screen: the user's main avatar on the home stage, its thumbnail, and the entries to
+// everything else. Signed out, the same screen invites the user to sign in.
 #include "app/ui/UIPanelBase.h"
+
+#include <memory>
+
+class AvatarData;
 
 class UIMainPanel : public UIPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
-    UI_CONTROL(LabelState, m_Greeting)
+    UI_CONTROL(ButtonState, m_NotificationBtn)
+    UI_CONTROL(LabelState, m_NewNotificationCheckmark)
+    UI_CONTROL(ButtonState, m_PersonalInfoBtn)
+    UI_CONTROL(ButtonState, m_AvatarEditBtn)
+    UI_CONTROL(ButtonState, m_AvatarBtn)
+    UI_CONTROL(ButtonState, m_AvatarListBtn)
+    UI_CONTROL(PictureState, m_AvatarThumbnail)
+    UI_CONTROL(PictureState, m_DefaultAvatarThumbnail)
+    UI_CONTROL(LabelState, m_UnknowIcon)
+    UI_CONTROL(ButtonState, m_SmallAddAvatarBtn)
+    UI_CONTROL(ButtonState, m_ARBtn)
+    UI_CONTROL(ButtonState, m_StickerIpBtn)
+    UI_CONTROL(ButtonState, m_MyStickerBtn)
+    UI_CONTROL(ButtonState, m_AICardBtn)
+    UI_CONTROL(LabelState, m_LoginBtnGroup)
+    UI_CONTROL(LabelState, m_UnloginBtnGroup)
+    UI_CONTROL(ButtonState, m_ARBtnUnlogin)
+    UI_CONTROL(ButtonState, m_StickerIpBtnUnlogin)
+    UI_CONTROL(LabelState, m_LoginBanner)
+    UI_CONTROL(ButtonState, m_LoginBtn)
 public:
     using UIPanel::UIPanel;
+    void Init(QuibixApp* app) override;
+    QCoro::Task<> Refresh(UIParams uiParams) override;
     void OnOpen(const UIParams& uiParams) override;
-    void OnClose() override {}
+    void OnClose() override;
+    void setEnabled(bool on) override;
+
+    /// Marks the panel for refresh at its next open.
+    void SetRefreshFlag() { m_NeedRefresh = true; }
+
+    /// Puts an avatar on the stage and the thumbnail.
+    QCoro::Task<> ChangeAvatar(std::shared_ptr<AvatarData> data);
+    void OnLoginBtnClick();
+    void OnAvatarListBtnClick();
+
+    bool m_CheckNewAvatar = true;
+
+private:
+    /// The thumbnail of `data`, or the placeholder when it has none.
+    QCoro::Task<> loadThumbnail(std::shared_ptr<AvatarData> data);
+    void showPlaceholderThumbnail();
+    /// The sign-in invitation shows exactly while signed out.
+    void applyLoginState();
+    std::vector<int> m_Listeners;
 };

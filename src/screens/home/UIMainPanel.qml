@@ -8,11 +8,20 @@ PanelFrame {
     backdrop: Theme.homeStageBottom
 
     Stage {
-        anchors.fill: parent
+        id: stage
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: sheet.top
+        anchors.bottomMargin: -Theme.radiusSheet
         topColor: Theme.homeStageTop
         bottomColor: Theme.homeStageBottom
+        podiumY: height * 0.80
     }
+
+    // Title, bell and profile.
     Text {
+        id: title
         x: Theme.margin
         y: Theme.s16
         text: "Quibix"
@@ -21,5 +30,179 @@ PanelFrame {
         font.bold: true
         color: Theme.ink
         Rectangle { width: 7; height: 7; radius: 4; color: Theme.orangeBottom; anchors.left: parent.right; anchors.leftMargin: 2; anchors.baseline: parent.baseline }
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: title.verticalCenter
+        spacing: Theme.s8
+        RoundButton {
+            control: root.panel.m_NotificationBtn
+            Rectangle {
+                objectName: root.panel.m_NewNotificationCheckmark.objectName
+                visible: root.panel.m_NewNotificationCheckmark.visible
+                width: 10; height: 10; radius: 5
+                color: Theme.dotRed
+                border.width: 2; border.color: "white"
+                x: parent.width - 14; y: 4
+            }
+        }
+        RoundButton { control: root.panel.m_PersonalInfoBtn }
+    }
+
+    // Where no avatar stands, Mochi keeps the podium and says why.
+    Item {
+        id: unknown
+        objectName: root.panel.m_UnknowIcon.objectName
+        visible: root.panel.m_UnknowIcon.visible
+        width: 220; height: 220
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: stage.podiumY - height + 24
+        Image {
+            anchors.fill: parent
+            source: Theme.art("mochi-wave")
+            sourceSize: Qt.size(440, 440)
+            asynchronous: true
+        }
+        Rectangle {
+            visible: root.panel.m_UnknowIcon.text !== "" && !root.panel.m_LoginBanner.visible
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.top
+            width: Math.min(bubble.implicitWidth + Theme.s24, root.width - 2 * Theme.margin)
+            height: bubble.implicitHeight + Theme.s16
+            radius: height / 2
+            color: "white"
+            Text {
+                id: bubble
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, root.width - 2 * Theme.margin - Theme.s24)
+                text: root.panel.m_UnknowIcon.text
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.body
+                font.bold: true
+                color: Theme.ink
+            }
+        }
+    }
+
+    // The avatar rail: the main avatar's thumbnail (to the chooser) and the creation entry.
+    Rectangle {
+        id: rail
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: stage.podiumY - height - Theme.s24
+        width: 56
+        height: railColumn.implicitHeight + Theme.s16
+        radius: width / 2
+        color: Qt.rgba(1, 1, 1, 0.6)
+        Column {
+            id: railColumn
+            anchors.centerIn: parent
+            spacing: Theme.s8
+            Item {
+                objectName: root.panel.m_AvatarListBtn.objectName
+                visible: root.panel.m_AvatarListBtn.visible
+                width: Theme.touch; height: Theme.touch
+                Accessible.role: Accessible.Button
+                Accessible.name: root.panel.m_AvatarListBtn.text
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.peach
+                    border.width: 2
+                    border.color: Theme.orangeBottom
+                    clip: true
+                    Picture { anchors.fill: parent; anchors.margins: 3; control: root.panel.m_AvatarThumbnail }
+                    Picture { anchors.fill: parent; anchors.margins: 3; control: root.panel.m_DefaultAvatarThumbnail }
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.panel.m_AvatarListBtn.click() }
+            }
+            RoundButton { control: root.panel.m_SmallAddAvatarBtn }
+        }
+    }
+
+    // Signed out: the invitation to sign in, on the stage above the sheet.
+    Rectangle {
+        objectName: root.panel.m_LoginBanner.objectName
+        visible: root.panel.m_LoginBanner.visible
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        anchors.bottom: sheet.top
+        anchors.bottomMargin: Theme.s16
+        height: bannerColumn.implicitHeight + 2 * Theme.s16
+        radius: Theme.radiusCard
+        color: "white"
+        Rectangle { anchors.fill: parent; radius: parent.radius; y: 2; z: -1; color: Theme.shadow }
+        Column {
+            id: bannerColumn
+            x: Theme.s16
+            y: Theme.s16
+            width: parent.width - 2 * Theme.s16
+            spacing: Theme.s12
+            AppText {
+                control: root.panel.m_LoginBanner
+                role: "title"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+            }
+            PrimaryButton { control: root.panel.m_LoginBtn; look: "main"; width: parent.width }
+        }
+    }
+
+    // The white sheet of entries.
+    Rectangle {
+        id: sheet
+        objectName: root.panel.m_LoginBtnGroup.objectName
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: entries.implicitHeight + Theme.s16 + Theme.s24
+        radius: Theme.radiusSheet
+        color: Theme.card
+        Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom; height: Theme.radiusSheet; color: Theme.card }
+        Column {
+            id: entries
+            x: Theme.margin
+            y: Theme.s16
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gridGap
+            Row {
+                spacing: Theme.gridGap
+                HomeEntryTile {
+                    width: (entries.width - Theme.gridGap) / 2
+                    control: root.panel.m_ARBtn
+                    topColor: Theme.orangeTop
+                    bottomColor: Theme.orangeBottom
+                    textColor: Theme.ink
+                    art: "mochi-wave"
+                }
+                HomeEntryTile {
+                    width: (entries.width - Theme.gridGap) / 2
+                    control: root.panel.m_StickerIpBtn
+                    topColor: Theme.purpleTop
+                    bottomColor: Theme.purpleBottom
+                    textColor: "white"
+                    art: "mochi-yay"
+                }
+            }
+            Row {
+                spacing: Theme.gridGap
+                EntryTile {
+                    width: (entries.width - Theme.gridGap) / 2
+                    control: root.panel.m_MyStickerBtn
+                    tint: Theme.mint
+                    iconName: root.panel.m_MyStickerBtn.icon
+                }
+                EntryTile {
+                    width: (entries.width - Theme.gridGap) / 2
+                    control: root.panel.m_AICardBtn
+                    tint: Theme.rose
+                    iconName: root.panel.m_AICardBtn.icon
+                }
+            }
+        }
     }
 }
