@@ -3,7 +3,8 @@ list(APPEND QUIBIX_SOURCES
   screens/home/NotificationManager.h
   screens/home/TelecomManager.h
   screens/home/UIMainPanel.cpp
-  screens/shoot/ARVideoManager.h
+  screens/shoot/ARVideoManager.cpp
+  screens/shoot/camera/UIARVideoPanel.cpp
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
   screens/shoot/edit/FFmpegCommands.cpp
@@ -11,4 +12,5 @@ list(APPEND QUIBIX_SOURCES
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/UIMainPanel.qml
+  screens/shoot/camera/UIARVideoPanel.qml
 )

@@ -2,6 +2,7 @@
 
 #include "app/ui/panels/UIResultPanel.h"
 #include "screens/home/UIMainPanel.h"
+#include "screens/shoot/camera/UIARVideoPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -16,5 +17,6 @@ PanelCatalog PanelCatalog::appPanels()
     PanelCatalog c;
     c.add<UIResultPanel>(layout("app/ui/panels/UIResultPanel.qml"));
     c.add<UIMainPanel>(layout("screens/home/UIMainPanel.qml"));
+    c.add<UIARVideoPanel>(layout("screens/shoot/camera/UIARVideoPanel.qml"));
     return c;
 }
