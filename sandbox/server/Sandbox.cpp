@@ -249,12 +249,12 @@ void Sandbox::runDueSteps()
     // A job may schedule more: take the due ones out first, then run them.
     std::vector<Json> due;
     Json waiting = Json::array();
-    for (Json& entry : db["jobs"]) {
+    for (const Json& entry : db["jobs"]) {
         const bool held = db["held"].value(entry.at("step").get<std::string>(), false);
         if (!held && entry.at("due").get<std::int64_t>() <= now())
-            due.push_back(std::move(entry));
+            due.push_back(entry);
         else
-            waiting.push_back(std::move(entry));
+            waiting.push_back(entry);
     }
     if (due.empty())
         return;
@@ -268,11 +268,11 @@ int Sandbox::forceStep(const std::string& step)
 {
     std::vector<Json> chosen;
     Json waiting = Json::array();
-    for (Json& entry : db["jobs"]) {
+    for (const Json& entry : db["jobs"]) {
         if (entry.at("step") == step)
-            chosen.push_back(std::move(entry));
+            chosen.push_back(entry);
         else
-            waiting.push_back(std::move(entry));
+            waiting.push_back(entry);
     }
     db["jobs"] = std::move(waiting);
     changed();

@@ -7,13 +7,29 @@ void registerAll(Sandbox& sb, Router& router)
     registerControl(sb, router);
     registerStorage(sb, router);
     registerSignIn(sb, router);
-    registerMember(sb, router);
     registerPages(sb, router);
+    registerMember(sb, router);
+    registerResources(sb, router);
+    registerFriends(sb, router);
+    registerAvatars(sb, router);
+    registerMetaAvatars(sb, router);
+    registerStickers(sb, router);
+    registerStore(sb, router);
+    registerEvents(sb, router);
+    registerWallet(sb, router);
+    registerNotifications(sb, router);
+    registerRemoteConfig(sb, router);
 }
 
 void seedAll(Sandbox& sb)
 {
-    (void)sb;
+    seedResources(sb);
+    seedMetaAvatars(sb);
+    seedFriends(sb);
+    seedStore(sb);
+    seedEvents(sb);
+    seedWallet(sb);
+    seedNotifications(sb);
 }
 
 } // namespace sandbox

@@ -21,8 +21,10 @@ void registerEvents(Sandbox& sb, Router& router);
 void registerWallet(Sandbox& sb, Router& router);
 void registerNotifications(Sandbox& sb, Router& router);
 void registerPages(Sandbox& sb, Router& router);
+void registerRemoteConfig(Sandbox& sb, Router& router);
 
-void seedMembers(Sandbox& sb);
+void seedFriends(Sandbox& sb);
+void seedMetaAvatars(Sandbox& sb);
 void seedResources(Sandbox& sb);
 void seedStore(Sandbox& sb);
 void seedEvents(Sandbox& sb);

@@ -70,12 +70,10 @@ void writeSettings(const sandbox::Sandbox& sb, const std::string& file)
         {"memberRedirect", "/member/callback"},
         {"keyAvatar", sb.key("keyAvatar")},
         {"keyInvoice", sb.key("keyInvoice")},
-        {"termsUrl", base + "/pages/terms"},
-        {"privacyUrl", base + "/pages/privacy"},
-        {"pointsUrl", base + "/pages/points"},
         {"storePageUrl", base + "/pages/store"},
         {"studioMapUrl", base + "/pages/studios"},
-        {"productSiteUrl", base + "/pages/site"},
+        {"eInvoiceUrl", base + "/pages/einvoice"},
+        {"productSiteUrl", base + "/site"},
         {"supportAddress", "support@quibix.test"},
     };
     sandbox::writeAtomically(file, settings.dump(2));

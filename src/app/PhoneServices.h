@@ -63,6 +63,8 @@ public:
     platform::Analytics& analytics() const { return *m_Analytics; }
     platform::CrashReports& crashReports() const { return *m_CrashReports; }
     platform::RemoteService& remote() const { return *m_Remote; }
+    /// Whether links are taken in this run (only the program itself listens for them).
+    bool hasDeepLinks() const { return m_DeepLinks != nullptr; }
     platform::DeepLinks& deepLinks() const;
     platform::Reminders& reminders() const;
     platform::BeautyFilter& beautyFilter() const { return *m_BeautyFilter; }

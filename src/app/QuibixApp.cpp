@@ -71,6 +71,7 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     m_ServerLog = std::make_unique<ServerLogDestination>();
     AppLogger::addDestination(m_ServerLog.get());
     m_Loop->addUpdate([] { OnUpdate.raise(); });
+    m_Loop->addFixedStep([this] { runStatusPolls(); });
     OnFocus.raise(true);
 }
 
@@ -122,12 +123,6 @@ engine::Node* QuibixApp::FindChild(const QString& path) const
     if (!found)
         AppLogger::LogError(QStringLiteral("[QuibixApp] Can't Find QuibixApp/") + path, true);
     return found;
-}
-
-void QuibixApp::Start()
-{
-    engine::forget(ChangeLocale(GetLocale()));
-    OpenPanel<UIMainPanel>();
 }
 
 QString QuibixApp::Key_Invoice() const
@@ -194,13 +189,11 @@ void QuibixApp::OpenDialog(const std::any& dialogData, bool force)
     engine::forget(m_UiManager->dialog()->Open(false, {*data}));
 }
 
-void QuibixApp::setDialogHold(bool hold)
+void QuibixApp::catchDialog(bool isCatch)
 {
-    m_IsDialogCatche = hold;
-    if (!hold && m_TempDialogData.has_value()) {
-        const std::any held = std::exchange(m_TempDialogData, {});
-        OpenDialog(held, true);
-    }
+    m_IsDialogCatche = isCatch;
+    if (!isCatch && m_TempDialogData.has_value())
+        OpenDialog(std::exchange(m_TempDialogData, {}), false);
 }
 
 void QuibixApp::ShowToast(const QString& content, double displayTime)

@@ -80,8 +80,20 @@ public:
     /// The running controller. There is one at a time; tests make and destroy several in turn.
     static QuibixApp* instance();
 
-    /// Runs the start-up sequence up to the home screen, in the background.
+    /// Runs the start-up sequence up to the home screen in the background, then takes links.
     void Start();
+    /// The start-up steps from the resources to the home screen; handles its own failures.
+    QCoro::Task<> InitData();
+    /// True when the must-upgrade dialog opened: start-up stops there.
+    bool CheckForceUpgrade();
+    void TryUpdateAppData();
+    /// Whether start-up ended without the basic resources (the user declined to retry).
+    bool startFailed() const { return m_StartFailed; }
+
+    // ---- application events -------------------------------------------------------
+    void OnApplicationFocus(bool hasFocus);
+    void OnApplicationPause(bool pause);
+    void OnApplicationQuit();
 
     // ---- shared event objects -------------------------------------------------
     engine::VoidEvent appDataUpdateEvent;
@@ -188,7 +200,7 @@ public:
     void EnableLoadingMask(bool value);
     void EnableLoadingText(bool value, const QString& main, const QString& sub);
     /// Starts or ends the start-up hold of dialogs; ending it shows the held one.
-    void setDialogHold(bool hold);
+    void catchDialog(bool isCatch);
     bool isDialogCatche() const { return m_IsDialogCatche; }
 
     // ---- avatars (forwarded to the avatar manager and the appearance stage) ----------------
@@ -239,6 +251,19 @@ public:
     void OpenPelkoPaymentInfo();
     bool checkCouponMechanism() const;
 
+    /// Whether the app has the focus (it starts with it).
+    bool hasFocus() const { return m_HasFocus; }
+
+    // ---- deep links ---------------------------------------------------------------
+    /// A link's segments: a trailing broken escape cut, unescaped, split at "/" (empty kept).
+    static QStringList deepLinkSegments(const QString& encodedUrl);
+    /// Handles one link in the background; `showTip`: ask before leaving the current screen.
+    void OnDeepLinkActivated(QString encodedUrl, bool showTip);
+    /// Replays the link that waited for a sign-in, without asking.
+    void LinkToTempPage();
+    void CleanTempLink() { m_TempDeeplinkURL.clear(); }
+    const QString& tempDeeplinkURL() const { return m_TempDeeplinkURL; }
+
     // ---- forwarder to the sticker stage -------------------------------------------------
     /// A sticker's thumbnail rendered by the sticker stage with these avatars (ids joined by ",").
     QCoro::Task<QImage> CaptureStickerThumbnail(StickerData stickerData, QString avatarIds, StickerType stickerType);
@@ -259,6 +284,16 @@ private:
     template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }
     void makeManagers(const AppEnvironment& env);
     static void routeUnobservedFailure(std::exception_ptr e);
+    QCoro::Task<> startSequence();
+    void runStatusPolls();
+    QCoro::Task<> handleDeepLink(QString encodedUrl, bool showTip);
+    /// Opens a store or avatar-list target at once, or after asking when the user is busy.
+    void openLinkTarget(bool showTip, std::function<void()> open);
+    void linkSignedOut(const QString& encodedUrl);
+    void openStoreLink(bool showTip, const QString& encodedUrl);
+    void openAvatarLink(bool showTip, const QString& encodedUrl);
+    /// True when the handling ends at this segment.
+    QCoro::Task<bool> openCampaignLink(QString encodedUrl);
 
     QString m_DataDir;
     std::unique_ptr<engine::FrameLoop> m_Loop;
@@ -283,6 +318,11 @@ private:
     std::unique_ptr<ServerLogDestination> m_ServerLog;
     std::any m_TempDialogData;
     bool m_IsDialogCatche = false;
+    bool m_HasFocus = true;
+    bool m_StartFailed = false;
+    /// After the must-upgrade stop no link opens a screen.
+    bool m_MustUpgrade = false;
+    QString m_TempDeeplinkURL;
     // Last, so that it goes first: no service answers into a manager that is gone.
     std::unique_ptr<PhoneServices> m_Phone;
 };

@@ -33,6 +33,24 @@ void prepareGraphics()
 }
 } // namespace
 
+namespace {
+// The phone's focus, pause and quit, as the desktop's application states give them.
+void followApplicationState(QuibixApp& app, QGuiApplication& qapp)
+{
+    auto paused = std::make_shared<bool>(false);
+    QObject::connect(&qapp, &QGuiApplication::applicationStateChanged, &app, [&app, paused](Qt::ApplicationState s) {
+        const bool pause = s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden;
+        if (pause != *paused) {
+            *paused = pause;
+            app.OnApplicationPause(pause);
+        }
+        if (!pause)
+            app.OnApplicationFocus(s == Qt::ApplicationActive);
+    });
+    QObject::connect(&qapp, &QCoreApplication::aboutToQuit, &app, [&app] { app.OnApplicationQuit(); });
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     QStringList args;
@@ -72,6 +90,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "quibix: links from later starts cannot be taken: %s\n", qPrintable(linkError));
         AppWindow window(app);
         window.show();
+        followApplicationState(app, qapp);
         app.loop().start();
         app.Start();
         return QGuiApplication::exec();

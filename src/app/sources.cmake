@@ -19,7 +19,11 @@ list(APPEND QUIBIX_SOURCES
   app/PlayerPrefs.cpp
   app/AppScene.cpp
   app/QuibixApp.cpp
+  app/QuibixApp_DeepLinks.cpp
+  app/QuibixApp_Events.cpp
+  app/QuibixApp_Startup.cpp
   app/QuibixApp_Avatars.cpp
+  app/QuibixApp_DeepLinks.cpp
   app/Settings.cpp
   app/avatar/AvatarAnimator.cpp
   app/avatar/AvatarAppearanceManager.cpp

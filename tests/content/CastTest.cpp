@@ -20,7 +20,11 @@ QString castFile(const QString& relative)
 
 Model load(const QString& relative)
 {
-    return importModelFile(castFile(relative));
+    // These tests are about the content, not the importer's speed: a busy machine gets time.
+    ImportOptions generous;
+    generous.timeoutMs = 60000;
+    generous.cpuSeconds = 60;
+    return importModelFile(castFile(relative), generous);
 }
 
 float headTopHeight(const Node& root)

@@ -14,11 +14,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-JourneyOptions offline()
+// Start-up needs the back end's resources before it opens the home screen.
+JourneyOptions withSandbox()
 {
-    return {.sandbox = false,
-            .settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json"),
-            .extraPanels = journey::addPanels};
+    JourneyOptions options;
+    options.extraPanels = journey::addPanels;
+    return options;
 }
 void expectNoQmlWarnings()
 {
@@ -28,7 +29,7 @@ void expectNoQmlWarnings()
 
 TEST(FrameJourney, ResultPanelOpensAndClosesBackToHome)
 {
-    Journey j(offline());
+    Journey j(withSandbox());
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     j.screenshot();
     bool confirmed = false;
@@ -46,7 +47,7 @@ TEST(FrameJourney, ResultPanelOpensAndClosesBackToHome)
 
 TEST(FrameJourney, PanelsStackJumpAndClose)
 {
-    Journey j(offline());
+    Journey j(withSandbox());
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     UIManager& ui = j.app().uiManager();
     j.app().OpenPanel<journey::UICouponPanel>();
@@ -90,7 +91,7 @@ TEST(FrameJourney, PanelsStackJumpAndClose)
 
 TEST(FrameJourney, DialogToastMaskAndDropDownShow)
 {
-    Journey j(offline());
+    Journey j(withSandbox());
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     int yes = 0, exits = 0;
     UIDialog::DialogData d;
@@ -145,7 +146,7 @@ TEST(FrameJourney, DialogToastMaskAndDropDownShow)
 
 TEST(FrameJourney, ListPullsToRefreshAndPagerTurns)
 {
-    Journey j(offline());
+    Journey j(withSandbox());
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     j.app().OpenPanel<journey::UICouponPanel>();
     ASSERT_TRUE(j.waitForPanel("journey::UICouponPanel"));
@@ -174,10 +175,9 @@ TEST(FrameJourney, ListPullsToRefreshAndPagerTurns)
 
 TEST(FrameJourney, LanguageSwitchesAndTheFontFollows)
 {
-    Journey j({.sandbox = false,
-               .localeId = 1,
-               .settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json"),
-               .extraPanels = journey::addPanels});
+    JourneyOptions options = withSandbox();
+    options.localeId = 1;
+    Journey j(options);
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     j.app().OpenPanel<journey::UISettingPanel>();
     ASSERT_TRUE(j.waitForPanel("journey::UISettingPanel"));

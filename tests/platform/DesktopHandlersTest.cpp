@@ -139,14 +139,14 @@ TEST(DesktopSignIn, TheChosenAccountGetsASandboxToken)
     EXPECT_EQ(ok.userName, "Mia");
     ASSERT_EQ(channel.calls.size(), 1);
     EXPECT_EQ(channel.calls[0].verb, "POST");
-    EXPECT_EQ(channel.calls[0].path, "/sandbox/signin");
+    EXPECT_EQ(channel.calls[0].path, "/signin/token");
     EXPECT_EQ(channel.calls[0].query.queryItemValue("provider"), "apple");
-    EXPECT_EQ(channel.calls[0].query.queryItemValue("account"), "furnished");
+    EXPECT_EQ(channel.calls[0].query.queryItemValue("account"), "regular");
 
     pick = SampleAccount::NewMember;
     channel.answers.push_back({500, R"({"error":"down"})", {}});
     channel.answers.push_back(okJson(R"({"name":"no token"})"));
     EXPECT_EQ(run(SignInProvider::Facebook).outcome, SignInResult::Outcome::Failed);
-    EXPECT_EQ(channel.calls.last().query.queryItemValue("account"), "new");
+    EXPECT_TRUE(channel.calls.last().query.queryItemValue("account").startsWith("new-"));
     EXPECT_EQ(run(SignInProvider::Facebook).outcome, SignInResult::Outcome::Failed) << "an answer without token";
 }

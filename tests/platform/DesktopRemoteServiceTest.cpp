@@ -55,7 +55,7 @@ TEST(DesktopRemoteService, ValuesComeFromDefaultsThenFromTheActivatedFetch)
         EXPECT_EQ(s.value("Android_APP_version"), "1.0.1") << "fetched values wait for activation";
         s.activate([] {});
         EXPECT_EQ(s.value("Android_APP_version"), "1.2.0");
-        EXPECT_EQ(channel.calls.last().path, "/sandbox/remote-config");
+        EXPECT_EQ(channel.calls.last().path, "/remote-config");
     }
     DesktopRemoteService next(channel, dir.path());
     EXPECT_EQ(next.value("Android_APP_version"), "1.2.0") << "the last activated values are kept";
@@ -94,15 +94,22 @@ TEST(DesktopRemoteService, PollsPushMessagesOneRequestAtATime)
     EXPECT_TRUE(channel.calls.isEmpty()) << "no token, no polling";
     s.setMessaging(true, {}, [&](const PushMessage& m) { got << m; });
 
+    // The first poll only learns where this run starts: older pushes are not delivered again.
+    channel.answers.push_back(okJson(R"([{"seq":3,"data":{"type":"1"}}])"));
+    s.pollMessages();
+    ASSERT_EQ(channel.calls.size(), 1);
+    EXPECT_EQ(channel.calls[0].path, "/messaging/pushes");
+    EXPECT_EQ(channel.calls[0].query.queryItemValue("after"), "0");
+    EXPECT_TRUE(got.isEmpty());
+
     channel.hold = true;
-    channel.answers.push_back(okJson(R"({"messages":[
-        {"data":{"type":"9","info":"0","title":"Friend"}},
-        {"data":{"type":"4","info":"https://quibix.test"},"notification":{"title":"T","body":"B"}}]})"));
+    channel.answers.push_back(okJson(R"([
+        {"seq":4,"data":{"type":"9","info":"0","title":"Friend"}},
+        {"seq":5,"data":{"type":"4","info":"https://quibix.test"},"notification":{"title":"T","body":"B"}}])"));
     s.pollMessages();
     s.pollMessages();
-    ASSERT_EQ(channel.calls.size(), 1) << "a second poll while one runs";
-    EXPECT_EQ(channel.calls[0].path, "/sandbox/push");
-    EXPECT_EQ(channel.calls[0].query.queryItemValue("token"), s.pushToken());
+    ASSERT_EQ(channel.calls.size(), 2) << "a second poll while one runs";
+    EXPECT_EQ(channel.calls[1].query.queryItemValue("after"), "3");
     channel.releaseOne();
     ASSERT_EQ(got.size(), 2);
     EXPECT_EQ(got[0].data.value("type"), "9");
@@ -111,7 +118,8 @@ TEST(DesktopRemoteService, PollsPushMessagesOneRequestAtATime)
     EXPECT_EQ(got[1].notificationBody, "B");
 
     s.pollMessages();
-    EXPECT_EQ(channel.calls.size(), 2);
+    EXPECT_EQ(channel.calls.size(), 3);
+    EXPECT_EQ(channel.calls[2].query.queryItemValue("after"), "5");
     channel.releaseOne(); // no answer scripted: a failed poll delivers nothing
     EXPECT_EQ(got.size(), 2);
 }

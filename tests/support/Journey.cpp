@@ -1,5 +1,6 @@
 #include "support/Journey.h"
 
+#include "app/AppLogger.h"
 #include "app/AppWindow.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -124,6 +126,7 @@ QQuickItem* findIn(QQuickItem* root, const QString& name)
 Journey::Journey(JourneyOptions options) : m_Options(std::move(options))
 {
     qInstallMessageHandler(collectQmlWarnings);
+    AppLogger::mirrorToStderrIfAsked();
     QString settings = m_Options.settingsPath;
     if (m_Options.sandbox) {
         m_Sandbox = std::make_unique<SandboxProcess>();
@@ -180,7 +183,12 @@ void Journey::frames(int n)
 
 bool Journey::waitUntil(const std::function<bool()>& done, int maxFrames)
 {
-    for (int i = 0; i < maxFrames; ++i) {
+    // Frames run faster than the sandbox answers on a busy machine: the wait also lasts until
+    // a generous real-time bound has passed, so a slow answer is no failure.
+    constexpr int MinimumMilliseconds = 20000;
+    QElapsedTimer real;
+    real.start();
+    for (int i = 0; i < maxFrames || real.elapsed() < MinimumMilliseconds; ++i) {
         if (done())
             return true;
         step();

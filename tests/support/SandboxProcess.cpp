@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QUrl>
+
+#include <httplib.h>
 
 namespace {
 QString sandboxProgram()
@@ -55,4 +58,29 @@ bool SandboxProcess::start(QString* error)
     }
     *error = QStringLiteral("the sandbox did not say where it listens: ") + QString::fromUtf8(out);
     return false;
+}
+
+SandboxProcess::Answer SandboxProcess::call(const QByteArray& method, const QString& path, const QByteArray& body,
+                                            const QByteArray& contentType) const
+{
+    return callAs(QString(), method, path, body, contentType);
+}
+
+SandboxProcess::Answer SandboxProcess::callAs(const QString& token, const QByteArray& method, const QString& path,
+                                              const QByteArray& body, const QByteArray& contentType) const
+{
+    const QUrl base(m_BaseUrl);
+    httplib::Client client(base.host().toStdString(), base.port());
+    httplib::Request request;
+    request.method = method.toStdString();
+    request.path = path.toStdString();
+    if (!body.isEmpty() || method != "GET")
+        request.set_header("Content-Type", contentType.toStdString());
+    if (!token.isEmpty())
+        request.set_header("Authorization-Quibix", "Bearer " + token.toStdString());
+    request.body = body.toStdString();
+    const httplib::Result result = client.send(request);
+    if (!result)
+        return {};
+    return {result->status, QByteArray::fromStdString(result->body)};
 }

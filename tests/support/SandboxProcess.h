@@ -1,6 +1,8 @@
 #pragma once
 // Starts a sandbox back end of its own for one test: a fresh state folder, a free port on
 // loopback, and the settings file that points the app at it. Stops it when destroyed.
+#include <QByteArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,6 +17,19 @@ public:
     QString settingsPath() const { return m_Dir.filePath(QStringLiteral("settings.json")); }
     QString baseUrl() const { return m_BaseUrl; }
     QString stateDir() const { return m_Dir.filePath(QStringLiteral("state")); }
+
+    struct Answer {
+        int status = 0;
+        QByteArray body;
+        QJsonDocument json() const { return QJsonDocument::fromJson(body); }
+    };
+    /// Calls the sandbox directly (a control route, the sign-in chooser), blocking, outside the
+    /// app's event loop and its network access.
+    Answer call(const QByteArray& method, const QString& path, const QByteArray& body = {},
+                const QByteArray& contentType = "application/json") const;
+    /// The same with `token` as the bearer, as another member's device would send.
+    Answer callAs(const QString& token, const QByteArray& method, const QString& path, const QByteArray& body = {},
+                  const QByteArray& contentType = "application/json") const;
 
 private:
     QTemporaryDir m_Dir;

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <algorithm>
+
 namespace platform::desktop {
 namespace {
 QMap<QString, QString> textsOf(const QJsonObject& o)
@@ -86,15 +88,19 @@ void DesktopRemoteService::pollMessages()
     if (m_Token.isEmpty() || !m_OnMessage || m_Polling)
         return;
     m_Polling = true;
-    m_Channel.get(QStringLiteral("/sandbox/push"), QUrlQuery{{QStringLiteral("token"), m_Token}},
+    m_Channel.get(QStringLiteral("/messaging/pushes"),
+                  QUrlQuery{{QStringLiteral("after"), QString::number(std::max<qint64>(m_LastSeq, 0))}},
                   [this](const SandboxReply& reply) {
                       m_Polling = false;
                       if (!reply.ok())
                           return;
-                      const QJsonArray messages =
-                          QJsonDocument::fromJson(reply.body).object().value(QStringLiteral("messages")).toArray();
-                      for (const QJsonValue& v : messages) {
+                      const bool firstPoll = m_LastSeq < 0;
+                      m_LastSeq = std::max<qint64>(m_LastSeq, 0);
+                      for (const QJsonValue& v : QJsonDocument::fromJson(reply.body).array()) {
                           const QJsonObject m = v.toObject();
+                          m_LastSeq = std::max(m_LastSeq, m.value(QStringLiteral("seq")).toInteger());
+                          if (firstPoll)
+                              continue;
                           PushMessage msg;
                           msg.data = textsOf(m.value(QStringLiteral("data")).toObject());
                           const QJsonObject n = m.value(QStringLiteral("notification")).toObject();
@@ -115,7 +121,7 @@ void DesktopRemoteService::setDefaults(const QMap<QString, QString>& defaults, D
 void DesktopRemoteService::fetch(int, std::function<void(const FetchStatus&)> done)
 {
     // The sandbox is always asked: there is no cache to consult whatever the age allowed.
-    m_Channel.get(QStringLiteral("/sandbox/remote-config"), {}, [this, done = std::move(done)](const SandboxReply& r) {
+    m_Channel.get(QStringLiteral("/remote-config"), {}, [this, done = std::move(done)](const SandboxReply& r) {
         FetchStatus status;
         const QJsonObject answer = QJsonDocument::fromJson(r.body).object();
         if (r.status == 429) {

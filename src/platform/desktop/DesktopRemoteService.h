@@ -1,9 +1,9 @@
 #pragma once
 // Remote values and push messages read from the sandbox:
-//   GET /sandbox/remote-config            -> {"values": {"key": "text", ...}}
-//   GET /sandbox/push?token=T             -> {"messages": [{"data": {...}, "notification": {"title", "body"}}]}
-// The push route hands each message to a token once. The installation id is made at first start
-// and kept in the state folder, with the values last activated.
+//   GET /remote-config             -> {"values": {"key": "text", ...}}
+//   GET /messaging/pushes?after=N  -> [{"seq": N, "data": {...}, "notification": {"title", "body"}}, ...]
+// Pushes sent before this run started are not delivered again. The installation id is made at
+// first start and kept in the state folder, with the values last activated.
 #include "platform/RemoteService.h"
 #include "platform/desktop/SandboxChannel.h"
 
@@ -39,6 +39,7 @@ private:
     QString m_Token;
     std::function<void(const PushMessage&)> m_OnMessage;
     bool m_Polling = false;
+    qint64 m_LastSeq = -1; ///< -1 until the first poll has skipped what came before this run
     QMap<QString, QString> m_Defaults, m_Fetched, m_Active;
     bool m_HasFetched = false;
 };

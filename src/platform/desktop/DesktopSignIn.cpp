@@ -2,6 +2,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QUuid>
 
 namespace platform::desktop {
 
@@ -22,10 +23,12 @@ void DesktopSignIn::signIn(SignInProvider p, std::function<void(const SignInResu
 
 void DesktopSignIn::fetchToken(SignInProvider p, SampleAccount account, std::function<void(const SignInResult&)> done)
 {
-    const QUrlQuery form{{QStringLiteral("provider"), providerName(p)},
-                         {QStringLiteral("account"),
-                          account == SampleAccount::NewMember ? QStringLiteral("new") : QStringLiteral("furnished")}};
-    m_Channel.post(QStringLiteral("/sandbox/signin"), form, [done = std::move(done)](const SandboxReply& r) {
+    // A new member is a new account each time; the furnished one is the sandbox's sample member.
+    const QString name = account == SampleAccount::NewMember
+                             ? QStringLiteral("new-") + QUuid::createUuid().toString(QUuid::Id128).left(12)
+                             : QStringLiteral("regular");
+    const QUrlQuery form{{QStringLiteral("provider"), providerName(p)}, {QStringLiteral("account"), name}};
+    m_Channel.post(QStringLiteral("/signin/token"), form, [done = std::move(done)](const SandboxReply& r) {
         const QJsonObject o = QJsonDocument::fromJson(r.body).object();
         const QString token = o.value(QStringLiteral("token")).toString();
         if (!r.ok() || token.isEmpty()) {

@@ -1,7 +1,7 @@
 #pragma once
 // Sign-in providers as an account chooser in the window. The sandbox hands out a token for the
 // chosen account and later checks it when the app posts it to the provider's sign-in route:
-//   POST /sandbox/signin  provider=apple|google|facebook & account=new|furnished
+//   POST /signin/token  provider=apple|google|facebook & account=NAME (a new name for a new member)
 //     -> {"token": "...", "name": "..."}
 // "new" is a fresh, empty member every time; "furnished" is the sample member with content.
 #include "platform/SignInProviders.h"

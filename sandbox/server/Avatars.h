@@ -1,0 +1,21 @@
+#pragma once
+// The members' own avatars as several topics need them: the record, its wire form and who may
+// use it.
+#include "Sandbox.h"
+
+namespace sandbox {
+
+/// A member's avatar, or 404 (also for somebody else's).
+Json& ownAvatar(Sandbox& sb, const std::string& memberId, const std::string& avatarId);
+/// A new avatar record of `type` ("vrc" or "meta") for a member.
+Json& createAvatar(Sandbox& sb, const std::string& memberId, const std::string& type);
+/// The avatar as the avatar routes answer it.
+Json avatarWire(Sandbox& sb, const Json& avatar);
+/// Whether `viewer` may put `avatar` (somebody else's) into stickers.
+bool avatarSharedWith(const Json& avatar, const std::string& viewer);
+/// Marks a visible change: the avatar's `updatedTime` moves on.
+void touchAvatar(Sandbox& sb, Json& avatar);
+/// The avatars of `memberId` that are not deleted.
+std::vector<Json*> avatarsOf(Sandbox& sb, const std::string& memberId);
+
+} // namespace sandbox

@@ -1,0 +1,192 @@
+// The catalogues that need no sign-in: basic resources, the shooting stage's catalogue, sticker
+// tags and stickers (LINE and GIF), the store's tags, the default candidate avatars, and the
+// network check. Every catalogue entry carries `endTime`; ids are decimal and fit 32 bits;
+// `updatedTime` is set when an entry is made and moves only when it changes.
+#include "SampleContent.h"
+#include "Topics.h"
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int64_t kYear = 365 * 24 * 3600;
+
+/// The fields that every catalogue entry shares.
+Json entry(Sandbox& sb, int id, int orders)
+{
+    const std::string stamp = std::to_string(sb.stamp());
+    return Json{{"id", std::to_string(id)},
+                {"top", false},
+                {"orders", orders},
+                {"createdTime", stamp},
+                {"updatedTime", stamp},
+                {"startTime", sb.now() - 3600},
+                {"endTime", sb.now() + 10 * kYear}};
+}
+
+Json tag(Sandbox& sb, int id, const std::string& name)
+{
+    Json t = entry(sb, id, id % 100);
+    t["name"] = name;
+    return t;
+}
+
+Json sticker(Sandbox& sb, int id, int orders, const std::string& bundle, const Json& tags)
+{
+    Json s = entry(sb, id, orders);
+    s.update({{"tags", tags},
+              {"bundleId", bundle},
+              {"name", "Sticker " + std::to_string(orders)},
+              {"thumbnailUrl", samplePicture(sb, "stickers/" + bundle + ".png", 0x40a0e0u + 0x030507u * orders)},
+              {"promote", orders <= 2},
+              {"archive", false},
+              {"referenceBundleId", ""},
+              {"avatars", Json::array()}});
+    return s;
+}
+
+Json catalogueOf(Sandbox& sb)
+{
+    Json c;
+    c["stickerTag"] = Json::array({tag(sb, 2001, "Greetings"), tag(sb, 2002, "Feelings"), tag(sb, 2003, "Dance")});
+    c["stickers"] = Json::array();
+    for (int i = 1; i <= 24; ++i)
+        c["stickers"].push_back(
+            sticker(sb, 3000 + i, i, "line-" + std::to_string(i), Json::array({std::to_string(2001 + i % 3)})));
+    c["stickersByGif"] = Json::array();
+    for (int i = 1; i <= 8; ++i)
+        c["stickersByGif"].push_back(
+            sticker(sb, 4000 + i, i, "gif-" + std::to_string(i), Json::array({std::to_string(2001 + i % 3)})));
+    c["celebrityTag"] = Json::array({tag(sb, 2101, "Characters"), tag(sb, 2102, "Seasonal")});
+
+    c["animationTags"] = Json::array({tag(sb, 2201, "Dance"), tag(sb, 2202, "Pose")});
+    c["characterTags"] = Json::array({tag(sb, 2301, "Friends")});
+    c["animations"] = Json::array();
+    for (int i = 1; i <= 4; ++i) {
+        Json a = entry(sb, 5000 + i, i);
+        a.update({{"bundleId", "motion-" + std::to_string(i)},
+                  {"name", "Motion " + std::to_string(i)},
+                  {"tags", Json::array({i <= 2 ? "2201" : "2202"})},
+                  {"thumbnailUrl", samplePicture(sb, "motions/" + std::to_string(i) + ".png", 0x60c060u + 0x10u * i)},
+                  {"promote", i == 1}});
+        c["animations"].push_back(a);
+    }
+    c["characters"] = Json::array();
+    for (int i = 1; i <= 2; ++i) {
+        Json ch = entry(sb, 6000 + i, i);
+        ch.update({{"tags", Json::array({"2301"})},
+                   {"bundleId", "character-" + std::to_string(i)},
+                   {"name", "Character " + std::to_string(i)},
+                   {"thumbnailUrl", samplePicture(sb, "characters/" + std::to_string(i) + ".png", 0xe0c040u + i)},
+                   {"modelUrl", ""},
+                   {"defaultAnimation", "5001"},
+                   {"limitAnimations", Json::array()},
+                   {"allowAnimations", Json::array()},
+                   {"waterMark", "7001"},
+                   {"promote", i == 1},
+                   {"archive", false}});
+        c["characters"].push_back(ch);
+    }
+    c["music"] = Json::array();
+    {
+        Json m = entry(sb, 6101, 1);
+        m.update({{"song", "Sandbox Theme"},
+                  {"artist", "Quibix"},
+                  {"coverUrl", samplePicture(sb, "music/1.png", 0x303080u)},
+                  {"musicUrl", ""},
+                  {"duration", 30},
+                  {"promote", false}});
+        c["music"].push_back(m);
+    }
+    c["backgrounds"] = Json::array();
+    for (int i = 1; i <= 2; ++i) {
+        Json b = entry(sb, 6200 + i, i);
+        b.update({{"name", "Background " + std::to_string(i)},
+                  {"thumbnailUrl", samplePicture(sb, "backgrounds/" + std::to_string(i) + "-thumb.png", 0x80d0f0u - i)},
+                  {"url", samplePicture(sb, "backgrounds/" + std::to_string(i) + ".png", 0x80d0f0u - i, 432, 936)}});
+        c["backgrounds"].push_back(b);
+    }
+    Json w = entry(sb, 7001, 1);
+    w.update(
+        {{"name", "Quibix"}, {"alignment", 1}, {"url", samplePicture(sb, "watermarks/1.png", 0xffffffu, 128, 32)}});
+    c["waterMarks"] = Json::array({w});
+    return c;
+}
+
+/// A licensed character or default candidate, as the sticker screens read them.
+Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif)
+{
+    Json a = entry(sb, id, id % 100);
+    a.update({{"memberId", "0"},
+              {"avatarId", id},
+              {"downloadSignUrl", ""},
+              {"thumbnailUrl", samplePicture(sb, "ip/" + std::to_string(id) + ".png", 0xc080e0u + id % 7)},
+              {"haircutUrl", ""},
+              {"vrcIdEncrypt", encipherForApp("sample-ip-" + std::to_string(id), sb.key("keyAvatar"))},
+              {"vrcPasswordEncrypt", encipherForApp(randomHex(8), sb.key("keyAvatar"))},
+              {"relationId", "sample-ip-" + std::to_string(id)},
+              {"avatarType", "vrc"},
+              {"status", 2},
+              {"gender", gender},
+              {"faceShape", 0},
+              {"jawShape", 0},
+              {"metaAvatarId", ""},
+              {"avatarCode", ""},
+              {"appearances", Json::array()},
+              {"ipName", name},
+              {"bundles", Json::array({{{"bundleId", gif ? "gif-1" : "line-1"}, {"positions", "1"}}})},
+              {"archive", true}, // a licensed character is live while archive is true
+              {"availableCreditType", Json::array({gif ? "gif" : "line"})},
+              {"available", Json::array({8, 16, 24})},
+              {"tags", Json::array({"2101"})}});
+    return a;
+}
+
+} // namespace
+
+void seedResources(Sandbox& sb)
+{
+    sb.db["catalogue"] = catalogueOf(sb);
+    sb.db["ipAvatars"] = Json::array({ipAvatar(sb, 8001, "Bunny", 3, false)});
+    sb.db["gifIpAvatars"] = Json::array({ipAvatar(sb, 8101, "Bunny", 3, true)});
+    sb.db["candidates"] =
+        Json::array({ipAvatar(sb, 8201, "Sample girl", 3, false), ipAvatar(sb, 8202, "Sample boy", 2, false)});
+}
+
+void registerResources(Sandbox& sb, Router& router)
+{
+    router.add("GET", "/resources/basic", Access::Open, [](Call& c) {
+        return Reply::of({{"version", 1},
+                          {"assetUrl", ""},
+                          {"assetVersion", "0"},
+                          {"defaultClothes", {{"female", "C02"}, {"male", "C01"}}},
+                          {"defaultHair", {{"female", "H02"}, {"male", "H01"}}},
+                          {"appCheckMetaStatusTime", 10},
+                          {"app_version_i", ""},
+                          {"app_version_a", ""}});
+    });
+    router.add("GET", "/resources/ARVideo", Access::Open, [](Call& c) {
+        const Json& cat = c.sb.db["catalogue"];
+        Json out;
+        for (const char* key :
+             {"animationTags", "animations", "backgrounds", "characterTags", "characters", "music", "waterMarks"})
+            out[key] = cat[key];
+        return Reply::of(expandUrls(c.sb, out));
+    });
+    // Route name, and the list it answers under its response key.
+    for (const auto& [route, key] : std::map<std::string, std::string>{{"stickerTag", "stickerTag"},
+                                                                       {"stickers", "stickers"},
+                                                                       {"celebrityTag", "celebrityTag"},
+                                                                       {"stickersByGif", "stickers"}}) {
+        router.add("GET", "/resources/" + route, Access::Open, [route, key](Call& c) {
+            return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {key, c.sb.db["catalogue"][route]}}));
+        });
+    }
+    router.add("GET", "/resources/candidates", Access::Open, [](Call& c) {
+        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"avatars", c.sb.db["candidates"]}}));
+    });
+    router.add("GET", "/checkDeviceIp", Access::Open,
+               [](Call&) { return Reply::of({{"msg", "success"}, {"isOvt", false}}); });
+}
+
+} // namespace sandbox

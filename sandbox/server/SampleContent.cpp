@@ -1,0 +1,51 @@
+#include "SampleContent.h"
+
+#include <QBuffer>
+#include <QImage>
+
+namespace sandbox {
+
+std::string samplePicture(Sandbox& sb, const std::string& name, unsigned rgb, int width, int height)
+{
+    const std::string object = "content/" + name;
+    if (!sb.blobExists(object))
+        sb.writeBlob(object, pngBytes(rgb, width, height));
+    return object;
+}
+
+std::string pngBytes(unsigned rgb, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor::fromRgb(rgb));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+Json expandUrls(const Sandbox& sb, Json records)
+{
+    if (records.is_string()) {
+        const std::string& text = records.get_ref<const std::string&>();
+        if (text.compare(0, 8, "content/") == 0)
+            return sb.baseUrl + "/" + text;
+    } else if (records.is_structured()) {
+        for (Json& child : records)
+            child = expandUrls(sb, std::move(child));
+    }
+    return records;
+}
+
+std::string emptyArchive()
+{
+    // The end-of-central-directory record alone.
+    std::string zip(22, '\0');
+    zip[0] = 'P';
+    zip[1] = 'K';
+    zip[2] = 5;
+    zip[3] = 6;
+    return zip;
+}
+
+} // namespace sandbox

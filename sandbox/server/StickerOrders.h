@@ -1,0 +1,23 @@
+#pragma once
+// Sticker orders as the LINE, GIF and store topics share them: a placed order, its signed
+// thumbnail uploads, its wire form, and the review that launches it (the step "review").
+#include "Sandbox.h"
+
+namespace sandbox {
+
+/// A new order of `channel` ("line" or "gif") with one record per sticker of `multiRecord`
+/// (sticker id to avatar combination). `orderType` is 1 for the user's own sets, 2 for a store set.
+Json& createOrder(Sandbox& sb, const std::string& memberId, const std::string& channel, const Json& multiRecord,
+                  int orderType);
+/// A member's order, or 404.
+Json& ownOrder(Sandbox& sb, const std::string& memberId, const std::string& orderId);
+/// A member's store order by its order number ("IP" and the order id), or 404.
+Json& storeOrder(Sandbox& sb, const std::string& memberId, const std::string& orderNo);
+/// Sticker id to a fresh signed upload URL, for every sticker of the order.
+Json uploadUrls(Sandbox& sb, const Json& order);
+std::string uploadUrl(Sandbox& sb, const Json& order, const std::string& stickerId);
+Json orderWire(Sandbox& sb, const Json& order);
+/// Starts the review once the order is paid for (or free).
+void submitForReview(Sandbox& sb, const Json& order);
+
+} // namespace sandbox

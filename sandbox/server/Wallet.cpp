@@ -1,0 +1,170 @@
+// The wallet: coupons, redeeming and checking codes, the purchase history, the stored e-invoice
+// data (three fields enciphered with the invoice passphrase), paying for a store order by card
+// page or points, and the points balance.
+#include "StickerOrders.h"
+#include "Topics.h"
+
+namespace sandbox {
+
+namespace {
+
+constexpr int kReturnCreditCard = 1, kReturnAllPoints = 2;
+
+Json& couponsOf(Json& me)
+{
+    if (!me.contains("coupons"))
+        me["coupons"] = Json::array();
+    return me["coupons"];
+}
+
+Json couponFor(Sandbox& sb, const Json& offer)
+{
+    Json coupon = offer;
+    coupon["id"] = std::to_string(sb.newId("coupon"));
+    coupon["status"] = 0;
+    coupon["createdTime"] = sb.now();
+    coupon["startTime"] = sb.now();
+    coupon["endTime"] = sb.now() + 30 * 24 * 3600;
+    return coupon;
+}
+
+Json& invoiceOf(Json& me)
+{
+    if (!me.contains("invoice"))
+        me["invoice"] = Json{{"issueType", "0"},  {"printOutFlag", "false"}, {"donee", "false"},
+                             {"buyerName", ""},   {"buyerId", ""},           {"buyerType", "1"},
+                             {"buyerTitle", "0"}, {"address", ""},           {"zipCode", ""},
+                             {"email", ""},       {"carrierType", "99"},     {"carrierId", ""}};
+    return me["invoice"];
+}
+
+void recordPurchase(Json& me, const Json& order, std::int64_t when)
+{
+    me["purchases"].push_back({{"productName", order.value("title", "")},
+                               {"price", order.value("price", 0)},
+                               {"buyDate", when},
+                               {"channel", "ipstore"},
+                               {"amount", order["multiRecords"].size()}});
+}
+
+} // namespace
+
+void seedWallet(Sandbox& sb)
+{
+    // Codes anybody may redeem once, and what each gives.
+    sb.db["couponCodes"] = Json{{"WELCOME8",
+                                 {{"type", 4},
+                                  {"price", 0},
+                                  {"creditType", 8},
+                                  {"code", "WELCOME8"},
+                                  {"title", "A free set of 8"},
+                                  {"description", "One LINE set of 8 stickers"},
+                                  {"rule", "Once per member"},
+                                  {"channel", "line"},
+                                  {"amount", 1}}},
+                                {"GIFONE",
+                                 {{"type", 4},
+                                  {"price", 0},
+                                  {"creditType", 1},
+                                  {"code", "GIFONE"},
+                                  {"title", "A free GIF set"},
+                                  {"description", "One GIF set"},
+                                  {"rule", "Once per member"},
+                                  {"channel", "gif"},
+                                  {"amount", 1}}}};
+}
+
+void registerWallet(Sandbox& sb, Router& router)
+{
+    const std::string base = "/v1.10/user";
+    router.add("GET", base + "/coupon", Access::Member,
+               [](Call& c) { return Reply::of({{"coupons", couponsOf(c.me())}}); });
+    // A redeemed code answers the coupon itself.
+    router.add("POST", base + "/coupon", Access::Member, [](Call& c) {
+        const std::string code = c.require("code");
+        const Json& codes = c.sb.db["couponCodes"];
+        if (!codes.contains(code))
+            throw ApiError(400, "no such coupon code", "22001");
+        Json& mine = couponsOf(c.me());
+        for (const Json& have : mine)
+            if (have["code"] == code)
+                throw ApiError(400, "the code was redeemed already", "22002");
+        Json coupon = couponFor(c.sb, codes[code]);
+        Json& left = c.me()["credits"];
+        if (coupon["channel"] == "gif")
+            left["gif"] = left.value("gif", 0) + coupon["amount"].get<int>();
+        else
+            left["animated_" + std::to_string(coupon["creditType"].get<int>())] =
+                left.value("animated_" + std::to_string(coupon["creditType"].get<int>()), 0) +
+                coupon["amount"].get<int>();
+        coupon["status"] = 1; // a credit coupon is used up by redeeming it
+        mine.push_back(coupon);
+        c.sb.changed();
+        return Reply::of(coupon);
+    });
+    router.add("GET", base + "/coupon/codeValid/{code}", Access::Member, [](Call& c) {
+        const Json& codes = c.sb.db["couponCodes"];
+        if (codes.contains(c.param("code")))
+            return Reply::of({{"msg", "success"}, {"cType", codes[c.param("code")]["type"]}});
+        if (c.sb.db["store"]["codes"].contains(c.param("code")))
+            return Reply::of({{"msg", "success"}, {"cType", 5}});
+        throw ApiError(400, "no such code", "22001");
+    });
+    router.add("GET", base + "/shoppingList/{language}", Access::Member,
+               [](Call& c) { return Reply::of({{"shoppingList", c.me().value("purchases", Json::array())}}); });
+    router.add("GET", base + "/invoice", Access::Member, [](Call& c) {
+        Json answer = invoiceOf(c.me());
+        for (const char* key : {"buyerName", "address", "email"})
+            answer[key] = answer[key].get<std::string>().empty()
+                              ? std::string()
+                              : encipherForApp(answer[key].get<std::string>(), c.sb.key("keyInvoice"));
+        return Reply::of(answer);
+    });
+    router.add("POST", base + "/avatarOrder/payment", Access::Member, [](Call& c) {
+        const Json body = c.json();
+        Json& me = c.me();
+        Json& order = storeOrder(c.sb, c.memberId, body.value("orderNo", ""));
+        if (order.value("placed", true))
+            throw ApiError(400, "the order is paid already", "24002");
+        Json& invoice = invoiceOf(me);
+        for (const auto& [key, value] : invoice.items())
+            if (body.contains(key))
+                invoice[key] = body[key].is_string() ? body[key] : Json(body[key].dump());
+        const int price = order.value("price", 0);
+        const int points = me.value("points", 0);
+        if (points >= price) {
+            me["points"] = points - price;
+            order["placed"] = true;
+            recordPurchase(me, order, c.sb.now());
+            submitForReview(c.sb, order);
+            return Reply::of({{"returnType", kReturnAllPoints}, {"creditCardUrl", ""}, {"orderNoCC", ""}});
+        }
+        const std::string cc = "CC" + order["id"].get<std::string>();
+        order["orderNoCC"] = cc;
+        c.sb.changed();
+        return Reply::of(
+            {{"returnType", kReturnCreditCard}, {"creditCardUrl", c.sb.baseUrl + "/payment/" + cc}, {"orderNoCC", cc}});
+    });
+    router.add("GET", base + "/avatarOrder/getVexBalance", Access::Member,
+               [](Call& c) { return Reply::of({{"isPelko", 1}, {"coin", c.me().value("points", 0)}}); });
+
+    // The card payment page: showing it is enough to pay, as a test card would.
+    router.add("GET", "/payment/{orderNoCC}", Access::Plain, [](Call& c) {
+        const std::string cc = c.param("orderNoCC");
+        for (auto& [id, order] : c.sb.db["stickerOrders"].items()) {
+            if (order.value("orderNoCC", "") != cc)
+                continue;
+            if (!order.value("placed", true)) {
+                order["placed"] = true;
+                if (Json* owner = c.sb.member(order["memberId"].get<std::string>()))
+                    recordPurchase(*owner, order, c.sb.now());
+                submitForReview(c.sb, order);
+            }
+            return Reply::text("<!doctype html><html><body><h1>Paid</h1><p>Order " + cc + "</p></body></html>",
+                               "text/html; charset=utf-8");
+        }
+        throw ApiError(404, "no such payment");
+    });
+}
+
+} // namespace sandbox

@@ -1,0 +1,66 @@
+#include "screens/home/web/UIOVTLoginPanel.h"
+
+#include "app/ui/TextConst.h"
+#include "engine/loop/Task.h"
+#include "screens/home/PanelClosing.h"
+
+UIOVTLoginPanel::UIOVTLoginPanel(QObject* parent) : UIWebViewPanel(parent)
+{
+    animDirection = Direction::Bottom;
+    m_CleanCacheOnClose = true;
+}
+
+QString UIOVTLoginPanel::PanelTitle() const
+{
+    return TextConst::Title_UIOVTLoginPanel();
+}
+
+bool UIOVTLoginPanel::isRedirect(int status, const QString& address, const QString& redirectUrl)
+{
+    return status == 200 && !address.isEmpty() && address.toLower().startsWith(redirectUrl.toLower());
+}
+
+bool UIOVTLoginPanel::isDenied(const QString& address, const QString& host)
+{
+    return address.toLower().startsWith(host.toLower()) && address.contains(QLatin1String("denied"));
+}
+
+void UIOVTLoginPanel::OnOpen(const UIParams& uiParams)
+{
+    const auto data = uiParam<OVTWebviewData>(uiParams, 0);
+    if (!data)
+        return; // a resume after a panel above closed: the view is still there
+    m_OVTLoginHandler = data->loginHandler;
+    openWebView(*data);
+}
+
+void UIOVTLoginPanel::openWebView(const OVTWebviewData& data)
+{
+    const QString redirect = data.redirectUrl;
+    const QString host = data.host;
+    m_WebView.onPageFinished([this, redirect](int status, const QUrl& url) {
+        if (!isRedirect(status, url.toString(), redirect))
+            return;
+        m_WebView.ReadHtml([this](const QString& html) { htmlContentHandler(html); });
+        m_WebView.setVisible(false);
+    });
+    m_WebView.onPageStarted([this, host](const QUrl& url) {
+        if (isDenied(url.toString(), host))
+            engine::forget(closeWhenIdle(this));
+    });
+    UIWebViewPanel::openWebView(QUrl(data.url));
+}
+
+void UIOVTLoginPanel::htmlContentHandler(const QString& content)
+{
+    auto handler = m_OVTLoginHandler;
+    engine::forget(closeWhenIdle(this));
+    if (handler)
+        handler(content);
+}
+
+void UIOVTLoginPanel::OnClose()
+{
+    UIWebViewPanel::OnClose();
+    m_OVTLoginHandler = nullptr;
+}
