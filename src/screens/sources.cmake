@@ -29,7 +29,8 @@ list(APPEND QUIBIX_SOURCES
   screens/home/web/UIWebPagePanel.cpp
   screens/home/web/UIWebViewPanel.cpp
   screens/home/web/WebViewState.cpp
-  screens/shoot/ARVideoManager.h
+  screens/shoot/ARVideoManager.cpp
+  screens/shoot/camera/UIARVideoPanel.cpp
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
   screens/shoot/edit/FFmpegCommands.cpp
@@ -75,4 +76,5 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/web/UIOVTLoginPanel.qml
   screens/home/web/UIPrivacyPanel.qml
   screens/home/web/UITermsPanel.qml
+  screens/shoot/camera/UIARVideoPanel.qml
 )

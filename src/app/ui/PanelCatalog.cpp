@@ -15,6 +15,7 @@
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
+#include "screens/shoot/camera/UIARVideoPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -43,5 +44,6 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UISettingPanel>(layout("screens/home/account/UISettingPanel.qml"));
     c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));
     c.add<UIDeleteQRCodePanel>(layout("screens/avatar/studio/UIDeleteQRCodePanel.qml"));
+    c.add<UIARVideoPanel>(layout("screens/shoot/camera/UIARVideoPanel.qml"));
     return c;
 }

@@ -1,0 +1,170 @@
+#include "screens/shoot/camera/UIARVideoPanel.h"
+
+#include "app/FirebaseConst.h"
+#include "app/FirebaseManager.h"
+#include "app/QuibixApp.h"
+#include "app/records/StageCatalogue.h"
+#include "app/store/AppDataSO.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
+#include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Task.h"
+#include "screens/shoot/ARVideoManager.h"
+
+namespace {
+void logClick(const QString& value)
+{
+    FirebaseManager::LogEvent(FirebaseConst::Event_AR_Click, FirebaseConst::Paremeter_Content, value);
+}
+
+void showTitleDialog(QuibixApp& app, const QString& title)
+{
+    UIDialog::DialogData dialog;
+    dialog.title = title;
+    app.OpenDialog(dialog);
+}
+} // namespace
+
+UIARVideoPanel::UIARVideoPanel(QObject* parent) : UIPanel(parent) {}
+
+void UIARVideoPanel::Init(QuibixApp* app)
+{
+    UIPanel::Init(app);
+    m_BGBtn.onClick([this] { OnBGBtnClick(); });
+    m_MusicBtn.onClick([this] { OnMusicBtnClick(); });
+    m_ModelBtn.onClick([this] { OnModelBtnClick(); });
+    m_AnimationBtn.onClick([this] { OnAnimationBtnClick(); });
+    m_ARBtn.onClick([this] { OnARBtnClick(); });
+    m_ButtonCamera.onClick([this] {
+        if (!mTapCapture)
+            engine::forget(OnTakeScreenShot());
+    });
+    m_ButtonCamera.onLongPress([this] {
+        if (!mPressStart)
+            engine::forget(OnStartRecord());
+    });
+}
+
+void UIARVideoPanel::OnOpen(const UIParams& uiParams)
+{
+    auto& stage = app()->arVideoManager();
+    m_GroupsVisible = true;
+    m_Recording = false;
+    m_Shown = true;
+    if (const auto enableAR = uiParam<bool>(uiParams, 0))
+        m_ARBtn.setVisible(!*enableAR);
+    else
+        m_ARBtn.setVisible(stage.Mode() != ARVideoMode::AR);
+    const auto music = app()->UserData().SelectedMusicData();
+    m_MusicPlaying.setText(music && !music->song.isEmpty() ? music->song : TextConst::Music());
+    mTapCapture = false;
+    mPressStart = false;
+    emit stateChanged();
+    FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
+                              FirebaseConst::Value_ARVideoPanel);
+}
+
+void UIARVideoPanel::OnClose()
+{
+    app()->arVideoManager().Close();
+}
+
+void UIARVideoPanel::OnBGBtnClick()
+{
+    app()->openPanel(UIPanelType::UIBackgroundTypePanel, false, {});
+    app()->AppData().TryUpdateAppData();
+}
+
+void UIARVideoPanel::OnMusicBtnClick()
+{
+    app()->openPanel(UIPanelType::UIMusicPanel, false, {});
+    app()->AppData().TryUpdateAppData();
+    logClick(FirebaseConst::Value_ARVideoPanel_Music);
+}
+
+void UIARVideoPanel::OnModelBtnClick()
+{
+    app()->openPanel(UIPanelType::UIModelPanel, false, {});
+    app()->AppData().TryUpdateAppData();
+    logClick(FirebaseConst::Value_ARVideoPanel_Model);
+}
+
+void UIARVideoPanel::OnAnimationBtnClick()
+{
+    app()->openPanel(UIPanelType::UIAnimationPanel, false, {});
+    app()->AppData().TryUpdateAppData();
+    logClick(FirebaseConst::Value_ARVideoPanel_Animation);
+}
+
+void UIARVideoPanel::OnARBtnClick()
+{
+    if (!app()->UserData().ARAvaiable()) {
+        showTitleDialog(*app(), TextConst::Error_NoARSupport());
+        return;
+    }
+    engine::forget(app()->arVideoManager().EnableARMode(true));
+    m_ARBtn.setVisible(false);
+    logClick(FirebaseConst::Value_ARVideoPanel_OpenAR);
+}
+
+void UIARVideoPanel::releaseCamera()
+{
+    if (mPressStart)
+        engine::forget(OnStopRecord());
+}
+
+void UIARVideoPanel::setShown(bool shown)
+{
+    m_Shown = shown;
+    emit stateChanged();
+}
+
+QCoro::Task<> UIARVideoPanel::OnTakeScreenShot()
+{
+    mTapCapture = true;
+    setShown(false);
+    bool failed = false;
+    try {
+        co_await app()->arVideoManager().CaptureScreenshot();
+    } catch (...) {
+        failed = true;
+    }
+    if (failed)
+        co_await Resume({});
+    logClick(FirebaseConst::Value_ARVideoPanel_TakePhoto);
+}
+
+QCoro::Task<> UIARVideoPanel::OnStartRecord()
+{
+    mPressStart = true;
+    m_GroupsVisible = false;
+    m_Recording = true;
+    emit stateChanged();
+    bool failed = false;
+    try {
+        co_await app()->arVideoManager().StartRecord();
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        co_await Resume({});
+        showTitleDialog(*app(), TextConst::Error_RecordFail());
+    }
+    logClick(FirebaseConst::Value_ARVideoPanel_RecordVideo);
+}
+
+QCoro::Task<> UIARVideoPanel::OnStopRecord()
+{
+    mPressStart = false;
+    setShown(false);
+    bool failed = false;
+    try {
+        co_await app()->arVideoManager().StopRecord();
+    } catch (...) {
+        failed = true;
+    }
+    if (failed) {
+        co_await Resume({});
+        showTitleDialog(*app(), TextConst::Error_RecordFail());
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The shooting screen: the buttons over the shooting stage. A tap on the shutter takes a photo,
+// holding it records a video of at most a minute.
+#include "app/ui/UIPanelBase.h"
+
+#include <QCoroTask>
+
+class UIARVideoPanel : public UIPanel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a panel")
+    UI_CONTROL(ButtonState, m_BGBtn)
+    UI_CONTROL(ButtonState, m_ARBtn)
+    UI_CONTROL(ButtonState, m_MusicBtn)
+    UI_CONTROL(LabelState, m_MusicPlaying)
+    UI_CONTROL(ButtonState, m_ModelBtn)
+    UI_CONTROL(ButtonState, m_AnimationBtn)
+    UI_CONTROL(ButtonState, m_ButtonCamera)
+    Q_PROPERTY(bool groupsVisible READ groupsVisible NOTIFY stateChanged)
+    Q_PROPERTY(bool recording READ recording NOTIFY stateChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY stateChanged)
+public:
+    static constexpr float Max_Record_Second = 60.0f;
+
+    explicit UIARVideoPanel(QObject* parent = nullptr);
+    void Init(QuibixApp* app) override;
+    void OnOpen(const UIParams& uiParams) override;
+    void OnClose() override;
+
+    bool groupsVisible() const { return m_GroupsVisible; }
+    bool recording() const { return m_Recording; }
+    bool shown() const { return m_Shown; }
+    /// The finger left the shutter: a running recording stops.
+    Q_INVOKABLE void releaseCamera();
+
+signals:
+    void stateChanged();
+
+private:
+    void OnBGBtnClick();
+    void OnMusicBtnClick();
+    void OnModelBtnClick();
+    void OnAnimationBtnClick();
+    void OnARBtnClick();
+    QCoro::Task<> OnTakeScreenShot();
+    QCoro::Task<> OnStartRecord();
+    QCoro::Task<> OnStopRecord();
+    void setShown(bool shown);
+
+    bool mTapCapture = false;
+    bool mPressStart = false;
+    bool m_GroupsVisible = true;
+    bool m_Recording = false;
+    bool m_Shown = true;
+};

@@ -1,0 +1,84 @@
+import QtQuick
+import Quibix
+
+// Full-bleed scene; AR and Background pills on top, a labelled tool rail on the right, and
+// the shutter (an 80 white ring with an orange core) over the Photo/Video hint.
+PanelFrame {
+    id: root
+    required property UIARVideoPanel panel
+    base: panel
+    opacity: panel.shown ? 1 : 0
+
+    component Pill: Rectangle {
+        id: pill
+        required property ButtonState control
+        property string label
+        objectName: control.objectName
+        visible: control.visible
+        height: 36; width: pillText.implicitWidth + 32; radius: 18
+        color: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.7)
+        Text { id: pillText; anchors.centerIn: parent; text: pill.label; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: true }
+        GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => pill.control.tapWithCount(count) }
+    }
+    component Tool: Column {
+        id: tool
+        required property ButtonState control
+        property string iconName
+        property string label
+        objectName: control.objectName
+        spacing: 4
+        Rectangle {
+            width: Theme.touch; height: Theme.touch; radius: width / 2
+            color: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.7)
+            Image { anchors.centerIn: parent; source: Theme.icon(tool.iconName, "white"); width: Theme.iconSize; height: Theme.iconSize; sourceSize: Qt.size(Theme.iconSize * 2, Theme.iconSize * 2) }
+            GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => tool.control.tapWithCount(count) }
+        }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: tool.label; color: "white"; style: Text.Outline; styleColor: Theme.shadow; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+    }
+
+    Row {
+        visible: root.panel.groupsVisible
+        x: Theme.margin; y: Theme.s16; spacing: 8
+        Pill { control: root.panel.m_ARBtn; label: "AR" }
+        Pill { control: root.panel.m_BGBtn; label: "Background" }
+    }
+    Column {
+        visible: root.panel.groupsVisible
+        anchors.right: parent.right; anchors.rightMargin: Theme.margin
+        y: parent.height * 0.2; spacing: 14
+        Tool { control: root.panel.m_ModelBtn; iconName: "person"; label: "Cast" }
+        Tool { control: root.panel.m_AnimationBtn; iconName: "person-arms-up"; label: "Motion" }
+        Tool { control: root.panel.m_MusicBtn; iconName: "music-note-beamed"; label: root.panel.m_MusicPlaying.text }
+        Tool { control: root.panel.m_BGBtn; objectName: ""; iconName: "image"; label: "Scene" }
+    }
+    Item {
+        id: shutter
+        objectName: root.panel.m_ButtonCamera.objectName
+        width: 80; height: 80
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom; anchors.bottomMargin: 64
+        Rectangle { anchors.fill: parent; radius: 40; color: "transparent"; border.width: 5; border.color: root.panel.recording ? Theme.shadow : "white" }
+        Rectangle {
+            anchors.centerIn: parent
+            width: root.panel.recording ? 32 : 62; height: width; radius: root.panel.recording ? 8 : width / 2
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.orangeTop }
+                GradientStop { position: 1; color: Theme.orangeBottom }
+            }
+        }
+        GestureArea {
+            anchors.fill: parent
+            dragEnabled: false
+            onTapped: count => root.panel.m_ButtonCamera.tapWithCount(count)
+            onLongPressed: root.panel.m_ButtonCamera.longPress()
+            onPressedChanged: if (!pressed) root.panel.releaseCamera()
+        }
+    }
+    Row {
+        visible: root.panel.groupsVisible
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom; anchors.bottomMargin: 30; spacing: 24
+        Text { text: "Photo"; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+        Text { text: "Video"; color: "white"; opacity: 0.7; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+    }
+}
