@@ -16,7 +16,10 @@ QString sandboxProgram()
 
 SandboxProcess::SandboxProcess() = default;
 
-SandboxProcess::~SandboxProcess() { stop(); }
+SandboxProcess::~SandboxProcess()
+{
+    stop();
+}
 
 void SandboxProcess::stop()
 {

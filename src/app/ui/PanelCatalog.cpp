@@ -6,16 +6,16 @@
 #include "screens/home/UILoginPanel.h"
 #include "screens/home/UIMainPanel.h"
 #include "screens/home/UIMyStickerPanel.h"
-#include "screens/home/web/UIOVTLoginPanel.h"
-#include "screens/home/web/UIWebPagePanel.h"
 #include "screens/home/account/UIAccountDeletePanel.h"
 #include "screens/home/account/UIAccountSettingPanel.h"
 #include "screens/home/account/UIInviteFriendPanel.h"
 #include "screens/home/account/UISettingPanel.h"
+#include "screens/home/web/UIOVTLoginPanel.h"
+#include "screens/home/web/UIWebPagePanel.h"
+#include "screens/shoot/camera/UIARVideoPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
-#include "screens/shoot/camera/UIARVideoPanel.h"
 
 namespace {
 QString layout(const char* path)
