@@ -137,7 +137,6 @@ list(APPEND QUIBIX_QML
   app/ui/qml/BackgroundLayers.qml
   app/ui/qml/DialogSheet.qml
   app/ui/qml/GalleryPickerDialog.qml
-  app/ui/qml/InputField.qml
   app/ui/qml/DropDownSheet.qml
   app/ui/qml/FittedImage.qml
   app/ui/qml/LoadingMaskView.qml
