@@ -69,6 +69,9 @@ QCoro::Task<> QuibixApp::InitData()
         FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
                                   FirebaseConst::Value_Loading);
         m_Loop->callLater(AppDataRefreshSeconds, [this] { TryUpdateAppData(); });
+    } catch (const engine::TaskCancelled&) {
+        // The app is closing: nothing is left to show a failure on.
+        throw;
     } catch (...) {
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
         catchDialog(false);
