@@ -48,7 +48,8 @@ build() {
     cmake --preset "$preset" -S "$ROOT" >/dev/null || die "cmake configuration failed"
   fi
   say "building ($preset)"
-  cmake --build "$dir" -j"$(nproc)" || die "the build failed"
+  # QUIBIX_JOBS caps the parallel jobs when several builds share the machine.
+  cmake --build "$dir" -j"${QUIBIX_JOBS:-$(nproc)}" || die "the build failed"
 }
 
 # Runs "$@" with a display: the user's own, else a private Xvfb.
