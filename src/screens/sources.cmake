@@ -34,6 +34,13 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
   screens/shoot/edit/FFmpegCommands.cpp
+  screens/shoot/pickers/CatalogueThumbnails.h
+  screens/shoot/pickers/UIBackgroundPanel.cpp
+  screens/shoot/pickers/UIBackgroundPanel.h
+  screens/shoot/pickers/UIBackgroundTypePanel.cpp
+  screens/shoot/pickers/UIBackgroundTypePanel.h
+  screens/shoot/pickers/UIMusicPanel.cpp
+  screens/shoot/pickers/UIMusicPanel.h
   screens/sticker/StickerManager.cpp
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
@@ -55,6 +62,7 @@ list(APPEND QUIBIX_QML
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
+  screens/shoot/pickers/PickerSheet.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
@@ -77,4 +85,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/web/UIPrivacyPanel.qml
   screens/home/web/UITermsPanel.qml
   screens/shoot/camera/UIARVideoPanel.qml
+  screens/shoot/pickers/UIBackgroundPanel.qml
+  screens/shoot/pickers/UIBackgroundTypePanel.qml
+  screens/shoot/pickers/UIMusicPanel.qml
 )

@@ -96,7 +96,7 @@ TEST(DesktopGallery, PickingCopiesOnlyPictures)
     QTemporaryDir dir;
     QString chosen;
     DesktopGallery gallery(dir.filePath("album"), dir.filePath("picked"),
-                           [&](std::function<void(const QString&)> done) { done(chosen); });
+                           [&](platform::MediaKind, std::function<void(const QString&)> done) { done(chosen); });
     QImage img(4, 4, QImage::Format_RGB32);
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(dir.filePath("face.png")));

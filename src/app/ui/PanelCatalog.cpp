@@ -13,6 +13,9 @@
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/pickers/UIBackgroundPanel.h"
+#include "screens/shoot/pickers/UIBackgroundTypePanel.h"
+#include "screens/shoot/pickers/UIMusicPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
@@ -45,5 +48,8 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));
     c.add<UIDeleteQRCodePanel>(layout("screens/avatar/studio/UIDeleteQRCodePanel.qml"));
     c.add<UIARVideoPanel>(layout("screens/shoot/camera/UIARVideoPanel.qml"));
+    c.add<UIBackgroundTypePanel>(layout("screens/shoot/pickers/UIBackgroundTypePanel.qml"));
+    c.add<UIBackgroundPanel>(layout("screens/shoot/pickers/UIBackgroundPanel.qml"));
+    c.add<UIMusicPanel>(layout("screens/shoot/pickers/UIMusicPanel.qml"));
     return c;
 }
