@@ -4,6 +4,7 @@
 #include "SandboxSupport.h"
 #include "app/Settings.h"
 #include "app/records/AES.h"
+#include "app/store/AppDataSO.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -660,4 +661,24 @@ TEST_F(SandboxTest, EveryOperationOverRealHttp)
         if (op.after)
             op.after(w);
     }
+}
+
+TEST_F(SandboxTest, TheGifSearchFindsTheSampleStickersByTheirTitles)
+{
+    const auto trending = wait(app().AppData().GetGiphyData(QString()));
+    ASSERT_TRUE(trending);
+    EXPECT_EQ(trending->size(), 12u);
+    for (const GiphyData& g : *trending) {
+        ASSERT_TRUE(g.images && g.images->original && g.images->fixed_width) << g.id.toStdString();
+        EXPECT_TRUE(g.images->fixed_width->url.endsWith(QLatin1String(".gif")));
+        EXPECT_LT(g.images->original->frames, 41) << "every sample gets a cell";
+    }
+    const auto hearts = wait(app().AppData().GetGiphyData(QStringLiteral("HEART")));
+    ASSERT_TRUE(hearts);
+    EXPECT_EQ(hearts->size(), 3u);
+    for (const GiphyData& g : *hearts)
+        EXPECT_TRUE(g.title.contains(QLatin1String("heart"))) << g.title.toStdString();
+    const auto none = wait(app().AppData().GetGiphyData(QStringLiteral("zebra")));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
 }

@@ -21,9 +21,7 @@ void UIBackgroundContent::Init(QuibixApp* app, BackgroundData data, ToggleGroupS
     UIListContent::Init(app);
     Data = std::move(data);
     m_ValueChange = std::move(onValueChange);
-    m_Toggle.setGroup(group);
-    m_Toggle.onChanged([this](bool on) {
-        EnableCheckmark(on);
+    BindToggle(group, [this](bool) {
         if (m_ValueChange)
             m_ValueChange(this);
     });
@@ -86,10 +84,7 @@ void UIBackgroundPanel::OnClose()
 
 QList<QObject*> UIBackgroundPanel::cells() const
 {
-    QList<QObject*> out;
-    for (const auto& c : m_ContentList)
-        out.push_back(c.get());
-    return out;
+    return cellObjects(m_ContentList);
 }
 
 void UIBackgroundPanel::OnToggleValueChange(UIBackgroundContent* cell)

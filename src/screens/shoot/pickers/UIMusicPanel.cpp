@@ -29,9 +29,7 @@ void UIMusicContent::Init(QuibixApp* app, MusicData data, ToggleGroupState* grou
     UIListContent::Init(app);
     Data = std::move(data);
     m_ValueChange = std::move(onValueChange);
-    m_Toggle.setGroup(group);
-    m_Toggle.onChanged([this](bool on) {
-        EnableCheckmark(on);
+    BindToggle(group, [this](bool on) {
         m_Song.setColor(on ? QStringLiteral("orange") : QString());
         if (m_ValueChange)
             m_ValueChange(this);
@@ -123,10 +121,7 @@ void UIMusicPanel::OnClose()
 
 QList<QObject*> UIMusicPanel::cells() const
 {
-    QList<QObject*> out;
-    for (const auto& c : m_ContentList)
-        out.push_back(c.get());
-    return out;
+    return cellObjects(m_ContentList);
 }
 
 void UIMusicPanel::switchAllOff()
