@@ -5,7 +5,6 @@
 // catalogue it completes with its music, backgrounds and watermark.
 #include "SampleContent.h"
 #include "Topics.h"
-
 #include "engine/media/GifEncoder.h"
 
 #include <QBuffer>
@@ -19,8 +18,8 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <thread>
 #include <numbers>
+#include <thread>
 
 namespace sandbox {
 
@@ -97,8 +96,8 @@ std::vector<float> melody(const Tune& t)
                 double v = 0.18 * std::sin(2 * std::numbers::pi * bass * s);
                 if (t.notes[n] >= 0) {
                     const double f = 220.0 * std::pow(2.0, t.notes[n] / 12.0);
-                    v += envelope * (0.35 * std::sin(2 * std::numbers::pi * f * s) +
-                                     0.1 * std::sin(4 * std::numbers::pi * f * s));
+                    v += envelope *
+                         (0.35 * std::sin(2 * std::numbers::pi * f * s) + 0.1 * std::sin(4 * std::numbers::pi * f * s));
                 }
                 out[start + i] = float(v);
             }
@@ -114,7 +113,7 @@ std::string mp3Of(const Tune& t)
     QFile raw(dir.filePath("tune.f32"));
     if (!raw.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write a sample tune");
-    raw.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size() * sizeof(float)));
+    raw.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size()) * qint64(sizeof(float)));
     raw.close();
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "f32le", "-ar", QString::number(kSampleRate), "-ac",
@@ -223,7 +222,7 @@ struct Sticker {
     const char* id;
     const char* title;
     QColor colour;
-    int shape; ///< 0 heart, 1 star, 2 ball, 3 smile
+    int shape;  ///< 0 heart, 1 star, 2 ball, 3 smile
     int motion; ///< 0 pulse, 1 spin, 2 bounce
 };
 
@@ -309,6 +308,7 @@ QImage stickerFrame(const Sticker& s, int frame)
 std::string gifOf(const Sticker& s)
 {
     std::vector<QImage> frames;
+    frames.reserve(kGifFrames);
     for (int f = 0; f < kGifFrames; ++f)
         frames.push_back(stickerFrame(s, f));
     return engine::encodeGif(frames, {8, true}).toStdString();
@@ -389,8 +389,8 @@ void seedStageSamples(Sandbox& sb)
         Json m = entryOf(sb, t.id, order);
         m.update({{"song", t.song},
                   {"artist", t.artist},
-                  {"coverUrl", content(sb, std::string("music/") + t.id + ".png",
-                                       [&] { return encoded(cover(t.tint, order)); })},
+                  {"coverUrl",
+                   content(sb, std::string("music/") + t.id + ".png", [&] { return encoded(cover(t.tint, order)); })},
                   {"musicUrl", std::string("content/music/") + t.id + ".mp3"},
                   {"duration", seconds(t)},
                   {"promote", order == 1}});
@@ -412,9 +412,9 @@ void seedStageSamples(Sandbox& sb)
     }
     // The characters name this watermark.
     Json mark = entryOf(sb, "7001", 1);
-    mark.update({{"name", "Quibix"},
-                 {"alignment", 1},
-                 {"url", content(sb, "watermarks/logo.png", [] { return encoded(logo()); })}});
+    mark.update({{"name", "Quibix"}, {"alignment", 1}, {"url", content(sb, "watermarks/logo.png", [] {
+                                                            return encoded(logo());
+                                                        })}});
     cat["waterMarks"] = Json::array({mark});
 
     sb.db["gifs"] = Json::array();
@@ -423,10 +423,9 @@ void seedStageSamples(Sandbox& sb)
         const Json r = rendition(url, kGifSize, std::size_t(std::filesystem::file_size(sb.blobPath(url))));
         Json original = r;
         original["frames"] = std::to_string(kGifFrames);
-        sb.db["gifs"].push_back(
-            {{"id", s.id},
-             {"title", s.title},
-             {"images", {{"original", original}, {"downsized", r}, {"fixed_width", r}}}});
+        sb.db["gifs"].push_back({{"id", s.id},
+                                 {"title", s.title},
+                                 {"images", {{"original", original}, {"downsized", r}, {"fixed_width", r}}}});
     }
 }
 

@@ -114,8 +114,8 @@ TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
     // A phone video replaces the photo; a file that is no video leaves everything as it was.
     const QString clip = j.dataDir() + "/beach clip.mp4";
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "color=c=blue:s=64x112:d=1", "-pix_fmt",
-                            "yuv420p", clip});
+    ffmpeg.start("ffmpeg",
+                 {"-v", "error", "-y", "-f", "lavfi", "-i", "color=c=blue:s=64x112:d=1", "-pix_fmt", "yuv420p", clip});
     ASSERT_TRUE(ffmpeg.waitForFinished(30'000));
     tapWhenFree(j, QStringLiteral("m_VideoBtn"));
     UIGalleryPicker* picker = j.app().phone().galleryPicker();

@@ -2,9 +2,9 @@
 
 #include "app/AppLogger.h"
 #include "app/ExternalToolWrapper.h"
-#include "app/files/FileManager.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
+#include "app/files/FileManager.h"
 #include "app/records/Avatars.h"
 #include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"

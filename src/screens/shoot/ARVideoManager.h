@@ -6,10 +6,9 @@
 #include "engine/media/AudioClip.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QImage>
 #include <QString>
-
-#include <QHash>
 
 #include <memory>
 #include <optional>

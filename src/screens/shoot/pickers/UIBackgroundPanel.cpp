@@ -57,7 +57,8 @@ QCoro::Task<> UIBackgroundPanel::Refresh(UIParams)
         for (const BackgroundData& picture : *pictures) {
             auto cell = std::make_unique<UIBackgroundContent>(this);
             cell->setObjectName(picture.id);
-            cell->Init(app(), picture, &m_ContentToggleGroup, [this](UIBackgroundContent* c) { OnToggleValueChange(c); });
+            cell->Init(app(), picture, &m_ContentToggleGroup,
+                       [this](UIBackgroundContent* c) { OnToggleValueChange(c); });
             m_ContentList.push_back(std::move(cell));
         }
     }

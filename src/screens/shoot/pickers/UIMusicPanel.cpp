@@ -151,8 +151,7 @@ void UIMusicPanel::OnToggleValueChange(UIMusicContent* cell)
                                   cell->Data.song);
         return;
     }
-    const bool anyOn =
-        std::ranges::any_of(m_ContentList, [](const auto& c) { return c->ContentToggle()->checked(); });
+    const bool anyOn = std::ranges::any_of(m_ContentList, [](const auto& c) { return c->ContentToggle()->checked(); });
     if (!anyOn) {
         SetChangeMusicBtnInteractable(false);
         app()->arVideoManager().StopMusic();
