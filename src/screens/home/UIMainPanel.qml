@@ -205,4 +205,5 @@ PanelFrame {
             }
         }
     }
+    AvatarCreateSelectSheet { sheet: root.panel.m_AvatarCreateSelect }
 }
