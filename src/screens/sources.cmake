@@ -60,6 +60,7 @@ list(APPEND QUIBIX_SOURCES
 )
 # Controls of the screens: QML types of the module.
 list(APPEND QUIBIX_QML
+  screens/avatar/create/AvatarCreateSelectSheet.qml
   screens/home/EntryTile.qml
   screens/home/HomeEntryTile.qml
   screens/home/LoginProviderButton.qml
@@ -72,7 +73,6 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountSettingPanel.qml
   screens/home/account/UIInviteFriendPanel.qml
   screens/home/account/UISettingPanel.qml
-  screens/avatar/create/AvatarCreateSelectSheet.qml
   screens/avatar/create/UIAvatarCreationPanel.qml
   screens/avatar/create/UIAvatarPreviewPanel.qml
   screens/avatar/create/UICameraPanel.qml

@@ -4,7 +4,10 @@
 #include "app/net/API.h"
 #include "app/store/UserDataSO.h"
 #include "support/SandboxProcess.h"
+#include "platform/desktop/DesktopCamera.h"
 #include "support/TestApp.h"
+
+#include <QBuffer>
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -16,6 +19,22 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+
+/// `image` as PNG bytes.
+inline QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// A selfie with a face where production looks for one: the desktop camera's sample portrait.
+inline QByteArray portraitPng()
+{
+    return pngBytes(platform::desktop::DesktopCamera::samplePortrait(QSize(240, 520)));
+}
 
 class SandboxTest : public ::testing::Test {
 public:

@@ -57,7 +57,11 @@ QCoro::Task<> UIAgreePanel::OnBtnConfirm()
 
 // ---- gender ---------------------------------------------------------------------------------
 
-UISelectGender::UISelectGender(QObject* parent) : UIAnimatedComponent(parent) {}
+UISelectGender::UISelectGender(QObject* parent) : UIAnimatedComponent(parent)
+{
+    // The consent sheet has a confirm button too; both may be on screen while one slides away.
+    confirmBtn.setObjectName(QStringLiteral("genderConfirmBtn"));
+}
 
 void UISelectGender::Init(QuibixApp* app)
 {

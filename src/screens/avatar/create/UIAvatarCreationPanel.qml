@@ -27,6 +27,7 @@ PanelFrame {
                 control: root.panel.photoImage
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectCrop
+            asynchronous: false
                 fallbackArt: "mochi-wave"
             }
             Rectangle {

@@ -16,6 +16,7 @@ PanelFrame {
             control: root.panel.previewImage
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
+            asynchronous: false
         }
         Rectangle {
             readonly property rect guide: root.panel.faceGuide

@@ -13,6 +13,7 @@ PanelFrame {
         control: root.panel.photoImage
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
+        asynchronous: false
     }
     RoundButton {
         control: root.panel.closeButton
