@@ -133,6 +133,10 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
         const auto metas = user.MetaAvatars();
         return !metas.empty() && int(metas.back()->status) == 1;
     }, 3000)) << "the poll sees the avatar produced";
+    EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_UnknowIcon")); }, 600))
+        << "home shows the new avatar";
+    EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 600))
+        << "with the face of its selfie as its picture";
     j.screenshot(QStringLiteral("UIMainPanel_SelfieAvatar"));
     expectNoQmlWarnings();
 }

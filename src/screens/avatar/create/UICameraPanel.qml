@@ -30,15 +30,21 @@ PanelFrame {
             border.color: root.panel.cameraReady ? "white" : Theme.muted
             opacity: 0.9
         }
-        AppText {
-            control: root.panel.m_GuideTip
-            x: Theme.margin
-            width: parent.width - 2 * Theme.margin
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
             y: (root.panel.faceGuide.y + root.panel.faceGuide.height) * view.height + Theme.s16
-            horizontalAlignment: Text.AlignHCenter
-            color: "white"
-            style: Text.Outline
-            styleColor: "#80000000"
+            width: Math.min(view.width - 2 * Theme.margin, tip.implicitWidth + 2 * Theme.s16)
+            height: tip.implicitHeight + Theme.s12
+            radius: height / 2
+            color: "#99000000"
+            AppText {
+                id: tip
+                control: root.panel.m_GuideTip
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, view.width - 2 * Theme.margin - 2 * Theme.s16)
+                horizontalAlignment: Text.AlignHCenter
+                color: "white"
+            }
         }
     }
     RoundButton {
