@@ -3,6 +3,7 @@
 // everything else. Signed out, the same screen invites the user to sign in.
 #include "app/ui/UIPanelBase.h"
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
+#include "engine/render/LiveStage.h"
 
 #include <memory>
 
@@ -33,6 +34,8 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(LabelState, m_LoginBanner)
     UI_CONTROL(ButtonState, m_LoginBtn)
     Q_PROPERTY(UIAvatarCreateSelect* m_AvatarCreateSelect READ avatarCreateSelect CONSTANT)
+    /// The main avatar, dancing live on the home stage.
+    Q_PROPERTY(QObject* avatarStage READ avatarStage CONSTANT)
 public:
     using UIPanel::UIPanel;
     void Init(QuibixApp* app) override;
@@ -52,6 +55,7 @@ public:
     UIAvatarCreateSelect* avatarCreateSelect() { return &m_AvatarCreateSelect; }
 
     bool m_CheckNewAvatar = true;
+    QObject* avatarStage() { return &m_AvatarStage; }
 
 private:
     /// The thumbnail of `data`, or the placeholder when it has none.
@@ -61,4 +65,5 @@ private:
     void applyLoginState();
     std::vector<int> m_Listeners;
     UIAvatarCreateSelect m_AvatarCreateSelect{this};
+    engine::LiveStage m_AvatarStage;
 };
