@@ -174,8 +174,9 @@ void registerMetaAvatars(Sandbox& sb, Router& router)
         const Json& a = ownAvatar(c.sb, c.memberId, c.param("avatarId"));
         if (a["metaAvatarId"] != c.param("metaAvatarId"))
             throw ApiError(404, "the production id is not this avatar's", "40402");
-        return Reply::of(
-            {{"msg", "success"}, {"statusMeta", a.value("statusMeta", kUnproduced)}, {"reachedFailureLimit", reachedFailureLimit(a)}});
+        return Reply::of({{"msg", "success"},
+                          {"statusMeta", a.value("statusMeta", kUnproduced)},
+                          {"reachedFailureLimit", reachedFailureLimit(a)}});
     });
     router.add("GET", base + "/metaFileDownloadUrl/{id}", Access::Member, [](Call& c) {
         const Json& a = ownAvatar(c.sb, c.memberId, c.param("id"));

@@ -97,7 +97,8 @@ QString readQrCode(const QImage& screenshot)
     const QImage grey = screenshot.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
                                 int(grey.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
+    const ZXing::Result result =
+        ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
     return result.isValid() ? QString::fromStdWString(result.text()) : QString();
 }
 } // namespace
@@ -129,10 +130,13 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     EXPECT_EQ(user.DTempCreateMetaAvatarData.at(avatarId)->gender, AvatarGender::Female);
 
     j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
-    ASSERT_TRUE(j.waitUntil([&] {
-        const auto metas = user.MetaAvatars();
-        return !metas.empty() && int(metas.back()->status) == 1;
-    }, 3000)) << "the poll sees the avatar produced";
+    ASSERT_TRUE(j.waitUntil(
+        [&] {
+            const auto metas = user.MetaAvatars();
+            return !metas.empty() && int(metas.back()->status) == 1;
+        },
+        3000))
+        << "the poll sees the avatar produced";
     EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_UnknowIcon")); }, 600))
         << "home shows the new avatar";
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 600))
@@ -171,9 +175,8 @@ TEST(AvatarJourney, ASelfieWithoutAFaceFailsAndTheFailurePageRetakesIt)
     UserDataSO& user = j.app().UserData();
     const QString avatarId = user.MetaAvatars().back()->id;
     j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
-    ASSERT_TRUE(j.waitUntil([&] {
-        return user.DTempCreateMetaAvatarData.at(avatarId)->statusMeta == MetaAvatarStatus::Fail;
-    }, 3000));
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return user.DTempCreateMetaAvatarData.at(avatarId)->statusMeta == MetaAvatarStatus::Fail; }, 3000));
 
     // The failure notice leads here, as the notification centre jumps.
     j.app().JumpToPanel<UIMetaAvatarResultPanel>(true, {user.MetaAvatars().back()});
@@ -194,7 +197,7 @@ TEST(AvatarJourney, TheStudioChoiceShowsACodeThatReadsBackFromTheScreen)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_VRCBtn")));
     j.tap(QStringLiteral("m_VRCBtn"));
     ASSERT_TRUE(j.waitForPanel("UIScanQRCodePanel"));
-    ASSERT_TRUE(j.waitUntil([&] { return !readQrCode(j.screenshot(QStringLiteral("UIScanQRCodePanel"))).isEmpty(); },
-                            300));
+    ASSERT_TRUE(
+        j.waitUntil([&] { return !readQrCode(j.screenshot(QStringLiteral("UIScanQRCodePanel"))).isEmpty(); }, 300));
     expectNoQmlWarnings();
 }

@@ -44,8 +44,7 @@ QImage DesktopCamera::samplePortrait(QSize size)
     p.setBrush(QColor(0x4a, 0x36, 0x2c)); // hair behind the face
     p.drawEllipse(f.adjusted(-f.width() * 0.08, -f.height() * 0.1, f.width() * 0.08, -f.height() * 0.3));
     p.setBrush(QColor(0x3d, 0x6e, 0xa8)); // shoulders
-    p.drawRoundedRect(QRectF(size.width() * 0.08, f.bottom() + f.height() * 0.12, size.width() * 0.84,
-                             size.height()),
+    p.drawRoundedRect(QRectF(size.width() * 0.08, f.bottom() + f.height() * 0.12, size.width() * 0.84, size.height()),
                       size.width() * 0.2, size.width() * 0.2);
     p.setBrush(QColor(0xf1, 0xc8, 0xa8)); // skin
     p.drawEllipse(f);

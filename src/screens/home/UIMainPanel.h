@@ -2,8 +2,8 @@
 // The home screen: the user's main avatar on the home stage, its thumbnail, and the entries to
 // everything else. Signed out, the same screen invites the user to sign in.
 #include "app/ui/UIPanelBase.h"
-#include "screens/avatar/create/UIAvatarCreateSelect.h"
 #include "engine/render/LiveStage.h"
+#include "screens/avatar/create/UIAvatarCreateSelect.h"
 
 #include <memory>
 

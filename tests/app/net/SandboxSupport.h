@@ -3,13 +3,12 @@
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
 #include "app/store/UserDataSO.h"
-#include "support/SandboxProcess.h"
 #include "platform/desktop/DesktopCamera.h"
+#include "support/SandboxProcess.h"
 #include "support/TestApp.h"
 
-#include <QBuffer>
-
 #include <QAbstractEventDispatcher>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonArray>

@@ -6,9 +6,10 @@ namespace camera {
 
 QImage TransformTexture(const QImage& source, bool mirrorLeftRight, bool mirrorTopBottom, int angle)
 {
-    const int quarter = (angle == 90 || angle == -270) ? 1 : (angle == 180 || angle == -180) ? 2
-                                                         : (angle == 270 || angle == -90)    ? 3
-                                                                                             : 0;
+    const int quarter = (angle == 90 || angle == -270)    ? 1
+                        : (angle == 180 || angle == -180) ? 2
+                        : (angle == 270 || angle == -90)  ? 3
+                                                          : 0;
     const int w = source.width(), h = source.height();
     const bool swapped = quarter % 2 == 1;
     const int w2 = swapped ? h : w, h2 = swapped ? w : h;
@@ -20,10 +21,20 @@ QImage TransformTexture(const QImage& source, bool mirrorLeftRight, bool mirrorT
         for (int x = 0; x < w; ++x) {
             int col = x, row = y;
             switch (quarter) {
-            case 1: col = w2 - 1 - y; row = x; break;
-            case 2: col = w - 1 - x; row = h - 1 - y; break;
-            case 3: col = y; row = h2 - 1 - x; break;
-            default: break;
+            case 1:
+                col = w2 - 1 - y;
+                row = x;
+                break;
+            case 2:
+                col = w - 1 - x;
+                row = h - 1 - y;
+                break;
+            case 3:
+                col = y;
+                row = h2 - 1 - x;
+                break;
+            default:
+                break;
             }
             if (mirrorLeftRight)
                 col = w2 - 1 - col;

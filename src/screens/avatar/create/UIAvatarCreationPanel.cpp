@@ -62,5 +62,6 @@ void UIAvatarCreationPanel::setScanning(bool on)
 
 void UIAvatarCreationPanel::ReturnHomePage()
 {
-    app()->JumpToPanel<UIMainPanel>(true, {mTempCreateMetaAvatarData ? mTempCreateMetaAvatarData->avatarId : QString()});
+    app()->JumpToPanel<UIMainPanel>(true,
+                                    {mTempCreateMetaAvatarData ? mTempCreateMetaAvatarData->avatarId : QString()});
 }

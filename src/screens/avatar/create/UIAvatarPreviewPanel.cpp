@@ -76,9 +76,8 @@ QCoro::Task<> UIAvatarPreviewPanel::confirmCreateAvatar()
     if (!avatar)
         co_return;
     mCurrentCreateMetaAvatarData = avatar;
-    engine::forget(agreePanel.Open(false, {mCurrentCreateMetaAvatarData, std::function<void()>([this] {
-                                               showAvatarGender();
-                                           })}));
+    engine::forget(
+        agreePanel.Open(false, {mCurrentCreateMetaAvatarData, std::function<void()>([this] { showAvatarGender(); })}));
 }
 
 void UIAvatarPreviewPanel::showAvatarGender()

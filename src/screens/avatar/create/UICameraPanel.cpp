@@ -125,8 +125,8 @@ void UICameraPanel::UpdatePreview()
     m_ShownFrame = frame.cacheKey();
     // The preview shows the picture as the photo will be: upright, and for the front camera
     // turned back from the sensor's mirror image.
-    previewImage.setTexture(camera::TransformTexture(frame, isFrontCamera, app()->phone().camera().verticallyMirrored(),
-                                                     m_RotationZ));
+    previewImage.setTexture(
+        camera::TransformTexture(frame, isFrontCamera, app()->phone().camera().verticallyMirrored(), m_RotationZ));
 }
 
 void UICameraPanel::SwitchCamera()
@@ -181,7 +181,8 @@ void UICameraPanel::OnEffectPhoto(const QString& resultPath, const QString& cach
 
 void UICameraPanel::CloseCamera()
 {
-    FirebaseManager::LogEvent(QStringLiteral("自拍照確認_click"), QStringLiteral("content"), QStringLiteral("取消拍攝"));
+    FirebaseManager::LogEvent(QStringLiteral("自拍照確認_click"), QStringLiteral("content"),
+                              QStringLiteral("取消拍攝"));
     StopCamera();
     previewImage.clear();
 }

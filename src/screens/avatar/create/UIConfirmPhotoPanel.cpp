@@ -62,7 +62,8 @@ void UIConfirmPhotoPanel::OnOpen(const UIParams& uiParams)
                 throw std::invalid_argument("no creation record");
             photoTexture = mTempCreateMetaAvatarData->photo;
             createMetaFrom = mTempCreateMetaAvatarData->createMetaFrom;
-            beautyPhotoTexture = mBeautyTempCreateMetaAvatarData ? mBeautyTempCreateMetaAvatarData->photo : photoTexture;
+            beautyPhotoTexture =
+                mBeautyTempCreateMetaAvatarData ? mBeautyTempCreateMetaAvatarData->photo : photoTexture;
         } catch (const std::exception& e) {
             AppLogger::LogError(QStringLiteral("UIConfirmPhotoPanel OnOpen Error : ") + QString::fromUtf8(e.what()));
         }
