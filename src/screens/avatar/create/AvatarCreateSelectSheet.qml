@@ -71,12 +71,13 @@ Item {
                     radius: Theme.radiusTile + 4
                     color: root.sheet.pulsing ? "#ff8f08" : "#808080"
                     opacity: 0.5
-                    scale: 1
-                    SequentialAnimation on scale {
+                    // At rest the halo has its own size again, whatever the pulse had reached.
+                    property real pulseScale
+                    scale: root.sheet.pulsing ? pulseScale : 1
+                    SequentialAnimation on pulseScale {
                         running: root.sheet.pulsing
                         loops: Animation.Infinite
-                        onRunningChanged: if (!running) halo.scale = 1
-                        NumberAnimation { to: 1.05; duration: 300; easing.type: Easing.InOutQuad }
+                        NumberAnimation { from: 1; to: 1.05; duration: 300; easing.type: Easing.InOutQuad }
                         NumberAnimation { to: 1; duration: 300; easing.type: Easing.InOutQuad }
                     }
                 }
