@@ -213,5 +213,5 @@ PanelFrame {
             }
         }
     }
-    AvatarCreateSelectSheet { sheet: root.panel.m_AvatarCreateSelect }
+    AvatarCreateSelectSheet { chooser: root.panel.m_AvatarCreateSelect }
 }

@@ -65,7 +65,7 @@ TEST(CameraImage, APhotoWithinTheLimitIsKeptAndALargerOneIsShrunkButNeverBlank)
 
     // Noise defeats JPEG at every quality: the photo is scaled down rather than lost.
     const QImage big = noise(200, 200);
-    const QImage fitted = CompressTexture(big, 8000);
+    const QImage fitted = CompressTexture(big, 1200);
     ASSERT_FALSE(fitted.isNull());
     EXPECT_LT(fitted.width(), big.width());
     EXPECT_NE(fitted.pixel(fitted.width() / 2, fitted.height() / 2), 0u) << "not an empty picture";

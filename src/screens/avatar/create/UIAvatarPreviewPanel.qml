@@ -6,37 +6,6 @@ PanelFrame {
     required property UIAvatarPreviewPanel panel
     base: panel
 
-    component SheetCard: Item {
-        id: sheetRoot
-        required property UIAnimatedComponent sheet
-        required property ButtonState closeControl
-        default property alias content: sheetBody.data
-        anchors.fill: parent
-        visible: sheet.shown
-        enabled: sheet.interactable
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.scrim
-            MouseArea { anchors.fill: parent; onClicked: sheetRoot.closeControl.click() }
-        }
-        Rectangle {
-            width: parent.width
-            height: sheetBody.implicitHeight + 48
-            y: parent.height - height + sheetRoot.sheet.contentY + radius
-            radius: Theme.radiusSheet
-            color: Theme.card
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: sheetBody
-                x: Theme.s24
-                y: Theme.s12
-                width: parent.width - 2 * Theme.s24
-                spacing: Theme.s16
-                Rectangle { width: 36; height: 5; radius: 3; color: Theme.handle; anchors.horizontalCenter: parent.horizontalCenter }
-            }
-        }
-    }
-
     component GenderChoice: Rectangle {
         id: g
         required property ButtonState control
@@ -97,7 +66,7 @@ PanelFrame {
         }
     }
 
-    SheetCard {
+    BottomSheet {
         sheet: root.panel.agreePanel
         closeControl: root.panel.agreePanel.m_CloseBtn
         AppText { control: root.panel.agreePanel.m_Title; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
@@ -105,7 +74,7 @@ PanelFrame {
         CheckRow { control: root.panel.agreePanel.agreeTermsToggle; width: parent.width }
         PrimaryButton { control: root.panel.agreePanel.confirmBtn; width: parent.width }
     }
-    SheetCard {
+    BottomSheet {
         sheet: root.panel.selectGenderPanel
         closeControl: root.panel.selectGenderPanel.m_CloseBtn
         AppText { control: root.panel.selectGenderPanel.m_Title; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
