@@ -25,6 +25,7 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/create/UICameraPanel.cpp
   screens/avatar/create/UIConfirmPhotoPanel.cpp
   screens/avatar/create/UIMetaAvatarResultPanel.cpp
+  screens/avatar/list/UIAvatarListPanel.cpp
   screens/avatar/studio/UIDeleteQRCodePanel.cpp
   screens/avatar/studio/UIScanQRCodePanel.cpp
   screens/home/LoginManager.cpp
@@ -78,6 +79,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/create/UICameraPanel.qml
   screens/avatar/create/UIConfirmPhotoPanel.qml
   screens/avatar/create/UIMetaAvatarResultPanel.qml
+  screens/avatar/list/UIAvatarListPanel.qml
   screens/avatar/studio/UIDeleteQRCodePanel.qml
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UILoginPanel.qml

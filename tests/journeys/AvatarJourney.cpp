@@ -10,6 +10,7 @@
 #include "screens/avatar/create/UICameraPanel.h"
 #include "screens/avatar/create/UIConfirmPhotoPanel.h"
 #include "screens/avatar/create/UIMetaAvatarResultPanel.h"
+#include "screens/avatar/list/UIAvatarListPanel.h"
 #include "screens/home/UIMainPanel.h"
 #include "support/Journey.h"
 
@@ -142,6 +143,15 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 600))
         << "with the face of its selfie as its picture";
     j.screenshot(QStringLiteral("UIMainPanel_SelfieAvatar"));
+
+    // The avatar list shows it on the selfie page, with its sharing state.
+    j.app().OpenPanel<UIAvatarListPanel>({AvatarType::MetaPerson});
+    ASSERT_TRUE(j.waitForPanel("UIAvatarListPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("id_") + avatarId));
+    j.screenshot(QStringLiteral("UIAvatarListPanel"));
+    j.tap(QStringLiteral("m_VrcTab"));
+    ASSERT_TRUE(
+        j.waitUntil([&] { return static_cast<UIAvatarListPanel*>(j.settledPanel())->currentType == AvatarType::Vrc; }));
     expectNoQmlWarnings();
 }
 

@@ -6,6 +6,7 @@
 #include "screens/avatar/create/UICameraPanel.h"
 #include "screens/avatar/create/UIConfirmPhotoPanel.h"
 #include "screens/avatar/create/UIMetaAvatarResultPanel.h"
+#include "screens/avatar/list/UIAvatarListPanel.h"
 #include "screens/avatar/studio/UIDeleteQRCodePanel.h"
 #include "screens/avatar/studio/UIScanQRCodePanel.h"
 #include "screens/home/UILoginPanel.h"
@@ -54,6 +55,7 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIConfirmPhotoPanel>(layout("screens/avatar/create/UIConfirmPhotoPanel.qml"));
     c.add<UIAvatarCreationPanel>(layout("screens/avatar/create/UIAvatarCreationPanel.qml"));
     c.add<UIMetaAvatarResultPanel>(layout("screens/avatar/create/UIMetaAvatarResultPanel.qml"));
+    c.add<UIAvatarListPanel>(layout("screens/avatar/list/UIAvatarListPanel.qml"));
     c.add<UIARVideoPanel>(layout("screens/shoot/camera/UIARVideoPanel.qml"));
     return c;
 }

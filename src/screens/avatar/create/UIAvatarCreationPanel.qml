@@ -29,6 +29,7 @@ PanelFrame {
                 fillMode: Image.PreserveAspectCrop
             asynchronous: false
                 fallbackArt: "mochi-wave"
+                sourceSize: Qt.size(480, 640)
             }
             Rectangle {
                 id: scanLine
