@@ -151,6 +151,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/PermissionSheet.qml
   app/ui/qml/PrimaryButton.qml
   app/ui/qml/RoundButton.qml
+  app/ui/qml/BottomSheet.qml
   app/ui/qml/SecondaryButton.qml
   app/ui/qml/ShareSheetView.qml
   app/ui/qml/Sparkle.qml
