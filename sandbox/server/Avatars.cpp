@@ -2,6 +2,7 @@
 // the scan file and the two thumbnails, the thumbnails' upload mark and sharing. A new slot is
 // scanned at the studio a few seconds later (the step "scan").
 #include "Avatars.h"
+#include "Notices.h"
 
 #include "SampleContent.h"
 #include "Topics.h"
@@ -38,6 +39,8 @@ void scanned(Sandbox& sb, const Json& job)
     (*avatar)["status"] = 1;
     (*avatar)["scannedTime"] = sb.now();
     touchAvatar(sb, *avatar);
+    notifyMember(sb, (*avatar)["memberId"].get<std::string>(), NoticeKind::AvatarReady,
+                 (*avatar)["id"].get<std::string>());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // (the step "production", a few seconds after the upload), the finished archive, personal
 // haircuts, deletion, the daily allowance, and the hair and clothes that dress them.
 #include "Avatars.h"
+#include "Notices.h"
 #include "SampleContent.h"
 #include "Topics.h"
 
@@ -52,6 +53,7 @@ void produced(Sandbox& sb, const Json& job)
     a["avatarCode"] = "S" + metaId;
     a["personalHaircuts"] = Json::array({"generated"});
     touchAvatar(sb, a);
+    notifyMember(sb, a["memberId"].get<std::string>(), NoticeKind::SelfieReady, a["id"].get<std::string>());
 }
 
 Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, const std::string& name, int gender)

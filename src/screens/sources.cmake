@@ -3,6 +3,10 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UIAccountDeletePanel.h
   screens/home/account/UIAccountSettingPanel.cpp
   screens/home/account/UIAccountSettingPanel.h
+  screens/home/account/FriendAvatarSheets.cpp
+  screens/home/account/FriendAvatarSheets.h
+  screens/home/account/FriendThumbnails.cpp
+  screens/home/account/FriendThumbnails.h
   screens/home/account/UIFriendListPanel.cpp
   screens/home/account/UIFriendListPanel.h
   screens/home/account/UIInviteFriendPanel.cpp
@@ -60,6 +64,12 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
   screens/home/account/UIAccountSettingPanel.qml
   screens/home/account/UIInviteFriendPanel.qml
+  screens/home/account/AvatarTile.qml
+  screens/home/account/FriendAvatarListSheet.qml
+  screens/home/account/PersonCard.qml
+  screens/home/account/SharedAvatarPickerSheet.qml
+  screens/home/account/SheetFrame.qml
+  screens/home/account/UIFriendListPanel.qml
   screens/home/account/UISettingPanel.qml
   screens/avatar/studio/UIDeleteQRCodePanel.qml
   screens/avatar/studio/UIScanQRCodePanel.qml

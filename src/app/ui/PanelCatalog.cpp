@@ -8,6 +8,7 @@
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/account/UIAccountDeletePanel.h"
 #include "screens/home/account/UIAccountSettingPanel.h"
+#include "screens/home/account/UIFriendListPanel.h"
 #include "screens/home/account/UIInviteFriendPanel.h"
 #include "screens/home/account/UISettingPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
@@ -40,6 +41,7 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIMyStickerPanel>(layout("screens/home/UIMyStickerPanel.qml"));
     c.add<UIAccountDeletePanel>(layout("screens/home/account/UIAccountDeletePanel.qml"));
     c.add<UIAccountSettingPanel>(layout("screens/home/account/UIAccountSettingPanel.qml"));
+    c.add<UIFriendListPanel>(layout("screens/home/account/UIFriendListPanel.qml"));
     c.add<UIInviteFriendPanel>(layout("screens/home/account/UIInviteFriendPanel.qml"));
     c.add<UISettingPanel>(layout("screens/home/account/UISettingPanel.qml"));
     c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));
