@@ -7,6 +7,8 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/FriendAvatarSheets.h
   screens/home/account/FriendThumbnails.cpp
   screens/home/account/FriendThumbnails.h
+  screens/home/account/NotificationRoutes.cpp
+  screens/home/account/NotificationRoutes.h
   screens/home/account/UIFriendListPanel.cpp
   screens/home/account/UIFriendListPanel.h
   screens/home/account/UIInviteFriendPanel.cpp
@@ -15,6 +17,8 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UINotificationPanel.h
   screens/home/account/UIPersonalInfoPanel.cpp
   screens/home/account/UIPersonalInfoPanel.h
+  screens/home/account/UIProfilePhotoEditPanel.cpp
+  screens/home/account/UIProfilePhotoEditPanel.h
   screens/home/account/UISettingPanel.cpp
   screens/home/account/UISettingPanel.h
   screens/avatar/AvatarLinks.cpp
@@ -70,6 +74,10 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/account/SharedAvatarPickerSheet.qml
   screens/home/account/SheetFrame.qml
   screens/home/account/UIFriendListPanel.qml
+  screens/home/account/NotificationCard.qml
+  screens/home/account/UINotificationPanel.qml
+  screens/home/account/UIPersonalInfoPanel.qml
+  screens/home/account/UIProfilePhotoEditPanel.qml
   screens/home/account/UISettingPanel.qml
   screens/avatar/studio/UIDeleteQRCodePanel.qml
   screens/avatar/studio/UIScanQRCodePanel.qml

@@ -12,6 +12,7 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
 #include "screens/home/UILoginPanel.h"
+#include "screens/home/account/UINotificationPanel.h"
 
 void UIMainPanel::Init(QuibixApp* app)
 {
@@ -51,6 +52,7 @@ void UIMainPanel::Init(QuibixApp* app)
     m_AvatarBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_AvatarListBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_LoginBtn.onClick([this] { OnLoginBtnClick(); });
+    m_NotificationBtn.onClick([this] { this->app()->OpenPanel<UINotificationPanel>(); });
 
     m_Listeners.push_back(app->userAvatarUpdateEvent.add([this] { OnDataUpdated(); }));
     m_Listeners.push_back(app->userAvatarNeedUpdateEvent.add([this] {

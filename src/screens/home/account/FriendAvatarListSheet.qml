@@ -7,6 +7,7 @@ import Quibix
 SheetFrame {
     id: root
     required property UIFriendAvatarList sheet
+    panelSheet: sheet
     closeButton: sheet.m_CloseBtn
 
     AppText { control: root.sheet.m_Title; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }

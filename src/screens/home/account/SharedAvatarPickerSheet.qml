@@ -6,6 +6,7 @@ import Quibix
 SheetFrame {
     id: root
     required property UISharedAvatarPicker sheet
+    panelSheet: sheet
     closeButton: sheet.m_CloseBtn
 
     AppText { control: root.sheet.m_Title; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }

@@ -4,12 +4,12 @@ import Quibix
 // A bottom sheet of the friends page over a dimmed backdrop; a tap on the backdrop closes it.
 Item {
     id: root
-    required property UIAnimatedComponent sheet
+    required property UIAnimatedComponent panelSheet
     required property ButtonState closeButton
     default property alias body: column.data
     anchors.fill: parent
-    visible: sheet.shown
-    enabled: sheet.interactable
+    visible: panelSheet.shown
+    enabled: panelSheet.interactable
 
     Rectangle {
         anchors.fill: parent
@@ -19,7 +19,7 @@ Item {
     Rectangle {
         width: parent.width
         height: Math.min(column.implicitHeight + 48, root.height - 48)
-        y: parent.height - height + root.sheet.contentY + radius
+        y: parent.height - height + root.panelSheet.contentY + radius
         radius: Theme.radiusSheet
         color: Theme.card
         MouseArea { anchors.fill: parent } // keeps taps on the sheet
