@@ -132,7 +132,7 @@ void seedFriends(Sandbox& sb)
     // The sample friend, who shares one avatar with everybody and accepts every invitation.
     const std::string id = createMember(sb, "sample", "friend", "Mika");
     Json& mika = sb.db["members"][id];
-    mika["uid"] = "MIKA";
+    mika["uid"] = "MIKA2026";
     mika["vrcId"] = "sample-" + randomHex(6);
     mika["photo"] = samplePicture(sb, "members/mika.png", 0xf0a0b0u);
     sb.db["sampleFriend"] = id;

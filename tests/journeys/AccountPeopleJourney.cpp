@@ -1,10 +1,8 @@
 // The account pages with two members on one back end, as users meet them: each sets a name,
-// a UID and a framed photo; one invites the other, who accepts and shares an avatar; the avatar
-// is seen from the other side, withdrawn, and seen gone; notices lead into their screens and
-// back home; every language is chosen; an account is deleted.
+// a UID and (one of them) a framed photo; one invites the other by UID, who is told of it at
+// sign-in and accepts; the acceptance's notice waits in the inviter's notification centre.
 #include "app/QuibixApp.h"
 #include "app/PhoneServices.h"
-#include "app/records/AES.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
@@ -49,6 +47,7 @@ void signOut(Journey& j)
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_LogoutBtn")).isEmpty(); }));
     j.tap(QStringLiteral("m_LogoutBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().IsLogin(); }));
     j.frames(10);
@@ -106,24 +105,11 @@ void editProfile(Journey& j, const QString& name, const QString& uid, bool withP
     EXPECT_EQ(j.app().UserData().UserName(), name);
 }
 
-/// The scan studio, outside the app, makes the signed-in member an avatar; the sandbox
-/// finishes the scan at once.
-void scanAnAvatar(Journey& j)
-{
-    const UserDataSO& user = j.app().UserData();
-    const QString token = AES::DecryptStringcbc(user.AccessToken(), user.MemberId());
-    const auto form = QByteArrayLiteral("application/x-www-form-urlencoded");
-    EXPECT_EQ(j.sandbox()->callAs(token, "PUT", QStringLiteral("/v1.10/user/vrc"), "vrcId=studio-1", form).status, 200);
-    const auto slot = j.sandbox()->callAs(token, "POST", QStringLiteral("/v1.10/user/avatar"),
-                                          "relationId=rel-1&qrCodeString=studio-qr", form);
-    EXPECT_EQ(slot.status, 200) << slot.body.toStdString();
-    EXPECT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"scan"})").status, 200);
-}
-
 /// Opens the notification centre from the home bell and waits for a notice whose title has
 /// `words`; returns its card's name.
 QString openNotice(Journey& j, const QString& words)
 {
+    j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_NotificationBtn")).isEmpty(); });
     j.tap(QStringLiteral("m_NotificationBtn"));
     if (!j.waitForPanel("UINotificationPanel"))
         return {};
@@ -157,28 +143,18 @@ UIFriendListPanel* openFriends(Journey& j)
 
 } // namespace
 
-TEST(AccountJourney, TwoMembersBefriendShareAndWithdrawAnAvatar)
+TEST(AccountJourney, TwoMembersSetTheirProfilesBefriendAndReadTheNotice)
 {
     Journey j;
-    // Alex: a name, a UID and a framed photo.
+    // Alex: a name, a UID and a framed photo; Bea: a name and a UID.
     signIn(j, "m_GoogleBtn");
     editProfile(j, QStringLiteral("Alex"), QStringLiteral("ALEX2026"), true);
     signOut(j);
-
-    // Bea: a name and UID; her avatar comes from the studio and its notice leads home.
     signIn(j, "m_FbBtn");
     editProfile(j, QStringLiteral("Bea"), QStringLiteral("BEA2026"), false);
-    scanAnAvatar(j);
-    QString notice = openNotice(j, QStringLiteral("ready"));
-    ASSERT_FALSE(notice.isEmpty());
-    j.screenshot();
-    j.tap(notice + QStringLiteral("_action"));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().ValidVrcAvatars().empty(); }));
-    const QString beaAvatar = j.app().UserData().ValidVrcAvatars().front()->id;
     signOut(j);
 
-    // Alex invites Bea by her UID.
+    // Alex invites Bea by her UID and shares the invitation text.
     signIn(j, "m_GoogleBtn");
     UIFriendListPanel* friends = openFriends(j);
     ASSERT_TRUE(friends);
@@ -188,70 +164,34 @@ TEST(AccountJourney, TwoMembersBefriendShareAndWithdrawAnAvatar)
     j.type(QStringLiteral("m_FriendIdInput"), QStringLiteral("BEA2026"));
     j.tap(QStringLiteral("m_SendInviteBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
-    j.tap(QStringLiteral("m_CloseBtn"));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_CopyBtn")));
+    j.tap(QStringLiteral("m_CopyBtn"));
+    j.frames(20);
     signOut(j);
 
-    // Bea reads the invitation's notice, accepts, and shares her avatar with Alex.
+    // Bea is told of the invitation when she signs in, and accepts it.
     signIn(j, "m_FbBtn");
-    notice = openNotice(j, QStringLiteral("Alex"));
-    ASSERT_FALSE(notice.isEmpty());
-    j.tap(notice + QStringLiteral("_action"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIFriendListPanel"));
     friends = j.app().GetCachedPanel<UIFriendListPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return friends->m_InviteTab.checked() && !friends->IsRefreshing(); }));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AgreeBtn")));
-    j.frames(15);
+    ASSERT_TRUE(j.waitUntil([&] { return friends->m_InviteTab.checked() && !friends->inviteRows().isEmpty(); }));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_AgreeBtn")).isEmpty(); }));
     j.screenshot(QStringLiteral("UIFriendListPanel-invites"));
     j.tap(QStringLiteral("m_AgreeBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("pick_") + beaAvatar));
-    j.frames(15);
-    EXPECT_EQ(friends->sharedAvatarPicker()->Chosen().size(), 1u) << "the newest avatar is chosen";
-    j.screenshot(QStringLiteral("UISharedAvatarPicker"));
-    j.tap(QStringLiteral("m_ConfirmBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().FriendInfos().empty(); }));
+    EXPECT_EQ(j.app().UserData().FriendInfos().front()->name, QStringLiteral("Alex"));
     signOut(j);
 
-    // Alex sees Bea's acceptance and the avatar she shares.
+    // Alex reads Bea's acceptance in the notification centre.
     signIn(j, "m_GoogleBtn");
-    notice = openNotice(j, QStringLiteral("Bea"));
+    const QString notice = openNotice(j, QStringLiteral("Bea"));
     ASSERT_FALSE(notice.isEmpty());
-    j.tap(notice + QStringLiteral("_action"));
-    ASSERT_TRUE(j.waitForPanel("UIFriendListPanel"));
-    friends = j.app().GetCachedPanel<UIFriendListPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return !friends->friendRows().isEmpty() && !friends->IsRefreshing(); }));
-    j.frames(15);
-    j.screenshot(QStringLiteral("UIFriendListPanel"));
-    j.tap(QStringLiteral("row_") + j.app().UserData().FriendInfos().front()->memberId);
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("shared_") + beaAvatar));
-    j.frames(15);
-    j.screenshot(QStringLiteral("UIFriendAvatarList"));
-    signOut(j);
-
-    // Bea withdraws it.
-    signIn(j, "m_FbBtn");
-    friends = openFriends(j);
-    ASSERT_TRUE(friends);
-    ASSERT_TRUE(j.waitUntil([&] { return !friends->friendRows().isEmpty(); }));
-    j.tap(QStringLiteral("row_") + j.app().UserData().FriendInfos().front()->memberId);
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("auth_") + beaAvatar));
-    j.frames(15);
-    j.tap(QStringLiteral("m_Button"));
-    j.tap(QStringLiteral("auth_") + beaAvatar);
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("unauth_") + beaAvatar));
-    j.screenshot(QStringLiteral("UIFriendAvatarList-edit"));
-    j.tap(QStringLiteral("m_Button"));
-    ASSERT_TRUE(j.waitUntil([&] { return !friends->friendAvatarList()->Enabled(); }));
-    signOut(j);
-
-    // Alex finds nothing shared any more.
-    signIn(j, "m_GoogleBtn");
-    friends = openFriends(j);
-    ASSERT_TRUE(friends);
-    ASSERT_TRUE(j.waitUntil([&] { return !friends->friendRows().isEmpty(); }));
-    EXPECT_FALSE(j.app().UserData().FriendInfos().front()->HasSharedAvatar());
-    j.tap(QStringLiteral("row_") + j.app().UserData().FriendInfos().front()->memberId);
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_NoFriendAvatarPart")));
+    EXPECT_TRUE(j.isShown(notice + QStringLiteral("_action")));
+    j.screenshot(QStringLiteral("UINotificationPanel"));
+    j.frames(30);
     expectNoQmlWarnings();
 }

@@ -101,7 +101,8 @@ void UIFriendAvatarList::OnOpen(const UIParams& uiParams)
     // mean nothing changed and the thumbnails already made stay.
     if (!mAvatarList || *mAvatarList != shared) {
         mAvatarList = shared;
-        m_ThumbnailList.clear();
+        const auto old = std::exchange(m_ThumbnailList, {});
+        emit rowsChanged();
         for (const auto& info : shared) {
             if (info->thumbnailUrl.isEmpty())
                 continue;
@@ -133,8 +134,10 @@ void UIFriendAvatarList::OnClose()
 
 void UIFriendAvatarList::RefreshAuthAvatarUI()
 {
-    m_AuthContentList.clear();
-    m_UnAuthContentList.clear();
+    // The old cells outlive the signal, so that the layout lets go of them first.
+    const auto oldAuth = std::exchange(m_AuthContentList, {});
+    const auto oldUnAuth = std::exchange(m_UnAuthContentList, {});
+    emit rowsChanged();
     const auto build = [this](const std::vector<std::shared_ptr<AvatarData>>& avatars, bool isAuth, auto& cells) {
         for (const auto& a : avatars) {
             auto cell = std::make_unique<UIAuthAvatarContent>(this);
@@ -315,7 +318,7 @@ void UISharedAvatarPicker::OnOpen(const UIParams& uiParams)
 
 void UISharedAvatarPicker::OnClose()
 {
-    mAvatarContentList.clear();
+    const auto old = std::exchange(mAvatarContentList, {});
     mTempAuthAvatarList.clear();
     emit cellsChanged();
 }

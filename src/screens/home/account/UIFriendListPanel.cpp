@@ -115,8 +115,12 @@ QCoro::Task<> UIFriendListPanel::Refresh(UIParams)
     co_await user.UpdateInviteFriends();
     co_await app()->loop().nextFrame(this);
     const QString shown = m_HorizontalScrollSnap.CurrentTab();
-    m_FriendRows.clear();
-    m_InviteRows.clear();
+    {
+        // The old rows outlive the signal, so that the layout lets go of them first.
+        const auto oldFriends = std::exchange(m_FriendRows, {});
+        const auto oldInvites = std::exchange(m_InviteRows, {});
+        emit rowsChanged();
+    }
     m_HorizontalScrollSnap.DestroyContents();
     co_await app()->loop().nextFrame(this);
     UINestedVerticalScroll* friendPage = m_HorizontalScrollSnap.CreateContentElememt(FriendKey);

@@ -132,8 +132,11 @@ QCoro::Task<> UINotificationPanel::Refresh(UIParams)
     UserDataSO& user = app()->UserData();
     co_await user.UpdateNotification();
     co_await app()->loop().nextFrame(this);
-    m_NotifContents.clear();
-    emit rowsChanged();
+    {
+        // The old rows outlive the signal, so that the layout lets go of them first.
+        const auto old = std::exchange(m_NotifContents, {});
+        emit rowsChanged();
+    }
     co_await app()->loop().nextFrame(this);
     for (const auto& n : user.Notifications()) {
         auto row = std::make_unique<UINotificationContent>(this);

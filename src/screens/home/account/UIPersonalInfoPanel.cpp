@@ -73,6 +73,9 @@ QCoro::Task<> UIPersonalInfoPanel::Refresh(UIParams)
     UserDataSO& user = app()->UserData();
     m_NameInput.setText(user.UserName());
     m_IdInput.setText(user.UID());
+    // A field that leaves its focus first, so that the layout does not fight the change.
+    if (m_IdInput.interactable() == user.HasUID())
+        m_IdInput.setFocused(false);
     m_IdInput.setInteractable(!user.HasUID());
     m_IdHint.setText(user.HasUID() ? TextConst::PersonalInfoPanel_UidFixed() : TextConst::PersonalInfoPanel_UidOnce());
     UpdateNeeds();
