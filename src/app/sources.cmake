@@ -24,6 +24,7 @@ list(APPEND QUIBIX_SOURCES
   app/QuibixApp_Startup.cpp
   app/QuibixApp_Avatars.cpp
   app/QuibixApp_DeepLinks.cpp
+  app/ScreenRecord.cpp
   app/Settings.cpp
   app/avatar/AvatarAnimator.cpp
   app/avatar/AvatarAppearanceManager.cpp
@@ -123,6 +124,7 @@ list(APPEND QUIBIX_SOURCES
   app/ui/pager/UITipPageViewController.cpp
   app/ui/panels/UIResultPanel.cpp
   app/ui/widgets/InputWidgets.cpp
+  app/ui/widgets/StageView.cpp
   app/ui/widgets/TextWidgets.cpp
 )
 # Shared controls: QML types of the module.
@@ -149,6 +151,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/PermissionSheet.qml
   app/ui/qml/PrimaryButton.qml
   app/ui/qml/RoundButton.qml
+  app/ui/qml/BottomSheet.qml
   app/ui/qml/SecondaryButton.qml
   app/ui/qml/ShareSheetView.qml
   app/ui/qml/Sparkle.qml

@@ -44,6 +44,9 @@ void UIMainPanel::Init(QuibixApp* app)
     m_LoginBtn.setText(TextConst::Home_LoginBtn());
     m_DefaultAvatarThumbnail.setArt(QStringLiteral("mochi-wave"));
     m_UnknowIcon.setText(TextConst::MainNoAvatarTip());
+    engine::Node* camera = app->scene().find(u"Avatar/MainMenuCamera");
+    m_AvatarStage.setSubject(app->scene().find(u"Avatar/MainMenuAvatar"),
+                             camera ? camera->get<engine::Camera>() : nullptr);
 
     for (ButtonState* b : {&m_NotificationBtn, &m_PersonalInfoBtn, &m_AvatarEditBtn, &m_AvatarBtn, &m_AvatarListBtn,
                            &m_SmallAddAvatarBtn, &m_ARBtn, &m_ARBtnUnlogin, &m_StickerIpBtn, &m_StickerIpBtnUnlogin,
@@ -53,6 +56,9 @@ void UIMainPanel::Init(QuibixApp* app)
     m_AvatarListBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_LoginBtn.onClick([this] { OnLoginBtnClick(); });
     m_NotificationBtn.onClick([this] { this->app()->OpenPanel<UINotificationPanel>(); });
+    m_SmallAddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
+    m_AvatarCreateSelect.setObjectName(QStringLiteral("m_AvatarCreateSelect"));
+    m_AvatarCreateSelect.Init(app);
 
     m_Listeners.push_back(app->userAvatarUpdateEvent.add([this] { OnDataUpdated(); }));
     m_Listeners.push_back(app->userAvatarNeedUpdateEvent.add([this] {
@@ -192,4 +198,13 @@ void UIMainPanel::OnAvatarListBtnClick()
                                        : FirebaseConst::Value_MainPanel_Login);
     if (!signedIn)
         app()->OpenPanel<UILoginPanel>();
+}
+
+void UIMainPanel::OnAddAvatarBtnClick()
+{
+    if (!app()->UserData().IsLogin()) {
+        app()->OpenPanel<UILoginPanel>();
+        return;
+    }
+    engine::forget(m_AvatarCreateSelect.Open(false, {}));
 }

@@ -2,6 +2,8 @@
 // The home screen: the user's main avatar on the home stage, its thumbnail, and the entries to
 // everything else. Signed out, the same screen invites the user to sign in.
 #include "app/ui/UIPanelBase.h"
+#include "engine/render/LiveStage.h"
+#include "screens/avatar/create/UIAvatarCreateSelect.h"
 
 #include <memory>
 
@@ -31,6 +33,9 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(ButtonState, m_StickerIpBtnUnlogin)
     UI_CONTROL(LabelState, m_LoginBanner)
     UI_CONTROL(ButtonState, m_LoginBtn)
+    Q_PROPERTY(UIAvatarCreateSelect* m_AvatarCreateSelect READ avatarCreateSelect CONSTANT)
+    /// The main avatar, dancing live on the home stage.
+    Q_PROPERTY(QObject* avatarStage READ avatarStage CONSTANT)
 public:
     using UIPanel::UIPanel;
     void Init(QuibixApp* app) override;
@@ -46,8 +51,11 @@ public:
     QCoro::Task<> ChangeAvatar(std::shared_ptr<AvatarData> data);
     void OnLoginBtnClick();
     void OnAvatarListBtnClick();
+    void OnAddAvatarBtnClick();
+    UIAvatarCreateSelect* avatarCreateSelect() { return &m_AvatarCreateSelect; }
 
     bool m_CheckNewAvatar = true;
+    QObject* avatarStage() { return &m_AvatarStage; }
 
 private:
     /// The thumbnail of `data`, or the placeholder when it has none.
@@ -56,4 +64,6 @@ private:
     /// The sign-in invitation shows exactly while signed out.
     void applyLoginState();
     std::vector<int> m_Listeners;
+    UIAvatarCreateSelect m_AvatarCreateSelect{this};
+    engine::LiveStage m_AvatarStage;
 };
