@@ -2,8 +2,8 @@
 // the scan file and the two thumbnails, the thumbnails' upload mark and sharing. A new slot is
 // scanned at the studio a few seconds later (the step "scan").
 #include "Avatars.h"
-#include "Notices.h"
 
+#include "Notices.h"
 #include "SampleContent.h"
 #include "Topics.h"
 #include "platform/desktop/VrcContainer.h"

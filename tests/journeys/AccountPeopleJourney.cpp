@@ -1,8 +1,8 @@
 // The account pages with two members on one back end, as users meet them: each sets a name,
 // a UID and (one of them) a framed photo; one invites the other by UID, who is told of it at
 // sign-in and accepts; the acceptance's notice waits in the inviter's notification centre.
-#include "app/QuibixApp.h"
 #include "app/PhoneServices.h"
+#include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
@@ -123,6 +123,7 @@ QString openNotice(Journey& j, const QString& words)
     });
     if (card.isEmpty())
         return {};
+    j.waitForControl(card + QStringLiteral("_head"));
     j.waitUntil([&] { return j.whyNotTappable(card + QStringLiteral("_head")).isEmpty(); });
     j.tap(card + QStringLiteral("_head"));
     j.frames(5);
@@ -176,7 +177,11 @@ TEST(AccountJourney, TwoMembersSetTheirProfilesBefriendAndReadTheNotice)
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIFriendListPanel"));
     friends = j.app().GetCachedPanel<UIFriendListPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return friends->m_InviteTab.checked() && !friends->inviteRows().isEmpty(); }));
+    // Opening on the Invite tab reloads the lists once more; the rows are tapped after it.
+    ASSERT_TRUE(j.waitUntil([&] { return friends->m_InviteTab.checked() && !friends->IsRefreshing(); }));
+    j.frames(30);
+    ASSERT_TRUE(j.waitUntil([&] { return !friends->IsRefreshing() && !friends->inviteRows().isEmpty(); }));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AgreeBtn")));
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_AgreeBtn")).isEmpty(); }));
     j.screenshot(QStringLiteral("UIFriendListPanel-invites"));
     j.tap(QStringLiteral("m_AgreeBtn"));

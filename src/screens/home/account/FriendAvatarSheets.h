@@ -98,7 +98,8 @@ public:
     std::shared_ptr<AvatarData> Data;
 };
 
-using SharedAvatarsConfirm = std::function<void(const BaseFriendData&, const std::vector<std::shared_ptr<AvatarData>>&)>;
+using SharedAvatarsConfirm =
+    std::function<void(const BaseFriendData&, const std::vector<std::shared_ptr<AvatarData>>&)>;
 
 class UISharedAvatarPicker : public UIAnimatedComponent {
     Q_OBJECT

@@ -15,9 +15,9 @@
 #include "screens/home/account/UIFriendListPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 
-#include <boost/describe/enum_to_string.hpp>
-
 #include <QDateTime>
+
+#include <boost/describe/enum_to_string.hpp>
 
 namespace notices {
 
@@ -95,7 +95,8 @@ QCoro::Task<> storeSet(QuibixApp* app, NotificationType kind, QString info)
     if (!co_await storeReady(app))
         co_return;
     const bool line = kind == NotificationType::IPSTORE_LINE_SET;
-    const UIParams params{line ? StickerType::LINE : StickerType::GIF, line ? IPStoreTabs::Main_Line : IPStoreTabs::Main_Gif};
+    const UIParams params{line ? StickerType::LINE : StickerType::GIF,
+                          line ? IPStoreTabs::Main_Line : IPStoreTabs::Main_Gif};
     auto [set, unchanged] = co_await app->UserData().GetIPStoreSingleGroupsStickers(info, false, true);
     if (!set) {
         // Nothing came back: the store opens on its tab and says nothing more.
@@ -238,15 +239,14 @@ Route routeFor(QuibixApp* app, NotificationType type, const QString& info, bool 
                     app->userFriendNeedUpdateEvent.raise();
                     app->JumpToPanel<UIFriendListPanel>(true, {tab});
                     logItem(NotificationType::Friend);
-                    FirebaseManager::LogEvent(FirebaseConst::Event_NotificationPanel_Click,
-                                              FirebaseConst::Paremeter_Content,
-                                              tab == QStringLiteral("0") ? FirebaseConst::Value_Notification_FriendInvite
-                                                                         : FirebaseConst::Value_Notification_MyFriend);
+                    FirebaseManager::LogEvent(
+                        FirebaseConst::Event_NotificationPanel_Click, FirebaseConst::Paremeter_Content,
+                        tab == QStringLiteral("0") ? FirebaseConst::Value_Notification_FriendInvite
+                                                   : FirebaseConst::Value_Notification_MyFriend);
                 }};
     case T::MetaAvatarCompleted:
-        return {TextConst::Button_Notification_MetaAvatarCompleted(), [app, type](const QString& info) {
-                    selfieAvatar(app, type, UIPanelType::UIMetaEditPanel, info);
-                }};
+        return {TextConst::Button_Notification_MetaAvatarCompleted(),
+                [app, type](const QString& info) { selfieAvatar(app, type, UIPanelType::UIMetaEditPanel, info); }};
     case T::MetaAvatarProductionFail:
         return {TextConst::Button_Notification_MetaAvatarProductionFail(), [app, type](const QString& info) {
                     selfieAvatar(app, type, UIPanelType::UIMetaAvatarResultPanel, info);

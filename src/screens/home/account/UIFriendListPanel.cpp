@@ -43,7 +43,8 @@ void UIFriendContent::Init(QuibixApp* app, std::shared_ptr<FriendInfoData> data,
     m_Toggle.onChanged([this, onClick = std::move(onClick)](bool) { onClick(this); });
 }
 
-void UIInviteFriendContent::Init(QuibixApp* app, BaseFriendData data, std::function<void(UIInviteFriendContent*)> onClick)
+void UIInviteFriendContent::Init(QuibixApp* app, BaseFriendData data,
+                                 std::function<void(UIInviteFriendContent*)> onClick)
 {
     UIListContent::Init(app);
     Data = std::move(data);
@@ -79,9 +80,8 @@ void UIFriendListPanel::Init(QuibixApp* app)
     m_InviteTab.onChanged([this](bool on) { engine::forget(OnTabValueChange(&m_InviteTab, InviteKey, on)); });
     m_HorizontalScrollSnap.pageTemplate.pullRefresh = true;
     m_HorizontalScrollSnap.OnRefresh = [this] { engine::forget(ReloadAll()); };
-    m_ReleaseListener = m_HorizontalScrollSnap.onRelease.add([this](const QString& key) {
-        (key == InviteKey ? m_InviteTab : m_FriendTab).setChecked(true);
-    });
+    m_ReleaseListener = m_HorizontalScrollSnap.onRelease.add(
+        [this](const QString& key) { (key == InviteKey ? m_InviteTab : m_FriendTab).setChecked(true); });
     m_AddFriendBtn.setText(TextConst::FriendListPanel_AddFriend());
     m_AddFriendBtn.setIcon(QStringLiteral("person-plus"));
     m_InviteButton.setText(TextConst::FriendListPanel_AddFriend());

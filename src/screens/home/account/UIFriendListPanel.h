@@ -87,7 +87,8 @@ private:
     void OnFriendContentClick(UIFriendContent* cell);
     void OnInviteFriendContentClick(UIInviteFriendContent* cell);
     void ConfirmAgreeInvited(const BaseFriendData& inviter);
-    void OnAuthAvatarConfirmClick(const BaseFriendData& inviter, const std::vector<std::shared_ptr<AvatarData>>& chosen);
+    void OnAuthAvatarConfirmClick(const BaseFriendData& inviter,
+                                  const std::vector<std::shared_ptr<AvatarData>>& chosen);
     QCoro::Task<> SendAgreeInvite(BaseFriendData inviter, std::optional<QStringList> avatarIds);
 
     ToggleGroupState m_TabGroup;

@@ -25,9 +25,8 @@ public:
     explicit NotificationPicture(std::shared_ptr<NotificationData> n) : m_Notice(std::move(n)) {}
     QCoro::Task<QImage> LoadThumbnail() override
     {
-        co_return co_await FileManager::LoadThumbnail(FileManager::ThumbnailType::Notification,
-                                                      m_Notice->Identifer(), m_Notice->imageUrl,
-                                                      m_Notice->updatedTime, {}, true);
+        co_return co_await FileManager::LoadThumbnail(FileManager::ThumbnailType::Notification, m_Notice->Identifer(),
+                                                      m_Notice->imageUrl, m_Notice->updatedTime, {}, true);
     }
 
 private:

@@ -4,8 +4,8 @@
 // target depends on the notice's type. The list reloads on a pull; read-all marks every row.
 #include "app/records/Social.h"
 #include "app/ui/UIAnimatedPanel.h"
-#include "app/ui/lists/UILoopScrollRect.h"
 #include "app/ui/lists/UIListContent.h"
+#include "app/ui/lists/UILoopScrollRect.h"
 
 #include <functional>
 #include <memory>

@@ -189,10 +189,9 @@ QCoro::Task<> UIPersonalInfoPanel::Save()
     a->EnableLoadingMask(true);
     QString answer;
     try {
-        answer = co_await a->UserData().SaveMemberData(mNeedUpdateName ? mTempName.trimmed() : QString(),
-                                                       mNeedUpdateId ? mTempId.trimmed() : QString(),
-                                                       mNeedUpdateThumbnail,
-                                                       mNeedUpdateThumbnail ? mTempThumbnail : QImage());
+        answer = co_await a->UserData().SaveMemberData(
+            mNeedUpdateName ? mTempName.trimmed() : QString(), mNeedUpdateId ? mTempId.trimmed() : QString(),
+            mNeedUpdateThumbnail, mNeedUpdateThumbnail ? mTempThumbnail : QImage());
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
         answer = TextConst::Error_NetworkNotReachable();
