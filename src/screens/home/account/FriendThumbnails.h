@@ -8,7 +8,7 @@ namespace friends {
 
 class FriendPhoto : public IThumbnailData {
 public:
-    explicit FriendPhoto(BaseFriendData person) : m_Person(std::move(person)) {}
+    explicit FriendPhoto(const BaseFriendData& person) : m_Person(person) {}
     QCoro::Task<QImage> LoadThumbnail() override;
 
 private:

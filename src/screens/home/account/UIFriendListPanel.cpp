@@ -43,11 +43,11 @@ void UIFriendContent::Init(QuibixApp* app, std::shared_ptr<FriendInfoData> data,
     m_Toggle.onChanged([this, onClick = std::move(onClick)](bool) { onClick(this); });
 }
 
-void UIInviteFriendContent::Init(QuibixApp* app, BaseFriendData data,
+void UIInviteFriendContent::Init(QuibixApp* app, const BaseFriendData& data,
                                  std::function<void(UIInviteFriendContent*)> onClick)
 {
     UIListContent::Init(app);
-    Data = std::move(data);
+    Data = data;
     m_NameText.setText(Data.name);
     engine::forget(LoadThumbnail(std::make_shared<friends::FriendPhoto>(Data)));
     m_AgreeBtn.setText(TextConst::Dialog_FriendInvite_Confirm());

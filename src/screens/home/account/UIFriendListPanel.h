@@ -38,7 +38,7 @@ class UIInviteFriendContent : public UIListContent {
 public:
     using UIListContent::Init;
     using UIListContent::UIListContent;
-    void Init(QuibixApp* app, BaseFriendData data, std::function<void(UIInviteFriendContent*)> onClick);
+    void Init(QuibixApp* app, const BaseFriendData& data, std::function<void(UIInviteFriendContent*)> onClick);
 
     BaseFriendData Data;
 };
