@@ -4,6 +4,7 @@
 // takes the face from the selfie: a selfie without one fails, and after three failures the
 // avatar has reached its failure limit.
 #include "Avatars.h"
+#include "Notices.h"
 #include "SampleContent.h"
 #include "SelfieFace.h"
 #include "Topics.h"
@@ -83,6 +84,7 @@ void produced(Sandbox& sb, const Json& job)
     a["avatarCode"] = "S" + metaId;
     a["personalHaircuts"] = Json::array({"generated"});
     touchAvatar(sb, a);
+    notifyMember(sb, a["memberId"].get<std::string>(), NoticeKind::SelfieReady, a["id"].get<std::string>());
 }
 
 Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, const std::string& name, int gender)

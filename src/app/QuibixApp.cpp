@@ -318,6 +318,16 @@ void QuibixApp::OpenTerms()
     openPanel(UIPanelType::UITermsPanel, false, {});
 }
 
+void QuibixApp::OpenARCharacter(const QString&)
+{
+    throw engine::NotBuiltYet("QuibixApp::OpenARCharacter");
+}
+
+void QuibixApp::OpenARAnimation(const QString&)
+{
+    throw engine::NotBuiltYet("QuibixApp::OpenARAnimation");
+}
+
 void QuibixApp::OpenPelkoPaymentInfo()
 {
     ExternalToolWrapper::OpenUrl(GameConst::PageForStoredLocale(GameConst::Url_pelkoPaymentSetting()));

@@ -263,6 +263,9 @@ public:
     void OpenPrivacy();
     void OpenTerms();
     void OpenPelkoPaymentInfo();
+    /// The shooting stage with a catalogue character or a motion, by its id.
+    void OpenARCharacter(const QString& characterId);
+    void OpenARAnimation(const QString& animationId);
     bool checkCouponMechanism() const;
 
     /// Whether the app has the focus (it starts with it).

@@ -3,6 +3,12 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UIAccountDeletePanel.h
   screens/home/account/UIAccountSettingPanel.cpp
   screens/home/account/UIAccountSettingPanel.h
+  screens/home/account/FriendAvatarSheets.cpp
+  screens/home/account/FriendAvatarSheets.h
+  screens/home/account/FriendThumbnails.cpp
+  screens/home/account/FriendThumbnails.h
+  screens/home/account/NotificationRoutes.cpp
+  screens/home/account/NotificationRoutes.h
   screens/home/account/UIFriendListPanel.cpp
   screens/home/account/UIFriendListPanel.h
   screens/home/account/UIInviteFriendPanel.cpp
@@ -11,6 +17,8 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UINotificationPanel.h
   screens/home/account/UIPersonalInfoPanel.cpp
   screens/home/account/UIPersonalInfoPanel.h
+  screens/home/account/UIProfilePhotoEditPanel.cpp
+  screens/home/account/UIProfilePhotoEditPanel.h
   screens/home/account/UISettingPanel.cpp
   screens/home/account/UISettingPanel.h
   screens/avatar/AvatarLinks.cpp
@@ -81,6 +89,16 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
   screens/home/account/UIAccountSettingPanel.qml
   screens/home/account/UIInviteFriendPanel.qml
+  screens/home/account/AvatarTile.qml
+  screens/home/account/FriendAvatarListSheet.qml
+  screens/home/account/PersonCard.qml
+  screens/home/account/SharedAvatarPickerSheet.qml
+  screens/home/account/SheetFrame.qml
+  screens/home/account/UIFriendListPanel.qml
+  screens/home/account/NotificationCard.qml
+  screens/home/account/UINotificationPanel.qml
+  screens/home/account/UIPersonalInfoPanel.qml
+  screens/home/account/UIProfilePhotoEditPanel.qml
   screens/home/account/UISettingPanel.qml
   screens/avatar/create/UIAvatarCreationPanel.qml
   screens/avatar/create/UIAvatarPreviewPanel.qml

@@ -14,7 +14,11 @@
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/account/UIAccountDeletePanel.h"
 #include "screens/home/account/UIAccountSettingPanel.h"
+#include "screens/home/account/UIFriendListPanel.h"
 #include "screens/home/account/UIInviteFriendPanel.h"
+#include "screens/home/account/UINotificationPanel.h"
+#include "screens/home/account/UIPersonalInfoPanel.h"
+#include "screens/home/account/UIProfilePhotoEditPanel.h"
 #include "screens/home/account/UISettingPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
@@ -49,6 +53,10 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIMyStickerPanel>(layout("screens/home/UIMyStickerPanel.qml"));
     c.add<UIAccountDeletePanel>(layout("screens/home/account/UIAccountDeletePanel.qml"));
     c.add<UIAccountSettingPanel>(layout("screens/home/account/UIAccountSettingPanel.qml"));
+    c.add<UIFriendListPanel>(layout("screens/home/account/UIFriendListPanel.qml"));
+    c.add<UINotificationPanel>(layout("screens/home/account/UINotificationPanel.qml"));
+    c.add<UIPersonalInfoPanel>(layout("screens/home/account/UIPersonalInfoPanel.qml"));
+    c.add<UIProfilePhotoEditPanel>(layout("screens/home/account/UIProfilePhotoEditPanel.qml"));
     c.add<UIInviteFriendPanel>(layout("screens/home/account/UIInviteFriendPanel.qml"));
     c.add<UISettingPanel>(layout("screens/home/account/UISettingPanel.qml"));
     c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));

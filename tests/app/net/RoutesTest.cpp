@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -146,7 +147,7 @@ std::vector<Op> operations()
          [](World& w) {
              const auto r = w.test->wait(API::GetUserMember());
              EXPECT_EQ(r->memberId, w.ids["me"]);
-             EXPECT_EQ(r->uid, QStringLiteral("Q") + w.ids["me"]);
+             EXPECT_TRUE(r->uid.isEmpty()) << "a new member chooses a user id later";
          }},
         {"PutUserMember",
          "PUT",
@@ -316,8 +317,8 @@ std::vector<Op> operations()
          "POST",
          "/v1.10/user/friend",
          B::Form,
-         "uid=MIKA",
-         [](World& w) { EXPECT_TRUE(w.test->wait(API::PostUserFriendData(QStringLiteral("MIKA")))); },
+         "uid=MIKA2026",
+         [](World& w) { EXPECT_TRUE(w.test->wait(API::PostUserFriendData(QStringLiteral("MIKA2026")))); },
          {},
          [](World& w) { w.test->forceStep("friendAccept"); }},
         {"GetUserFriendInfoData", "GET", "/v1.10/user/friend/info", B::None, "",
@@ -347,7 +348,11 @@ std::vector<Op> operations()
              ASSERT_EQ(r->friends->size(), 1u);
              w.ids["bob"] = (*r->friends)[0].memberId;
          },
-         [](World& w) { w.test->inviteFrom("bob", QStringLiteral("Q") + w.ids["me"]); }},
+         [](World& w) {
+             // A new member has no user id until it chooses one.
+             ASSERT_TRUE(w.test->wait(API::PutUserMember({}, QStringLiteral("GUS2024"), false)));
+             w.test->inviteFrom("bob", QStringLiteral("GUS2024"));
+         }},
         {"GetUserFriendInvitesData", "GET", "/v1.10/user/friend/invites", B::None, "",
          [](World& w) { EXPECT_TRUE(need(w.test->wait(API::GetUserFriendInvitesData())).isInvite); }},
         {"PutUserFriend",
@@ -578,9 +583,16 @@ std::vector<Op> operations()
 
         // ---- notifications, devices, log ------------------------------------------------------------------
         {"GetNotifications", "GET", "/v1.10/user/notification", B::None, "",
-         [](World& w) { EXPECT_TRUE(w.test->wait(API::GetNotifications()).empty()); }},
+         [](World& w) {
+             // Bob's invitation raised a notice that leads to the invitations tab.
+             const auto notices = w.test->wait(API::GetNotifications());
+             EXPECT_TRUE(std::ranges::any_of(notices, [](const PersonalNotificationData& n) {
+                 return n.type == NotificationType::Friend && n.info == QStringLiteral("0") &&
+                        n.title.contains(QStringLiteral("bob"));
+             }));
+         }},
         {"GetNews", "GET", "/v1.10/user/news/1", B::None, "",
-         [](World& w) { EXPECT_EQ(w.test->wait(API::GetNews()).size(), 1u); }},
+         [](World& w) { EXPECT_EQ(w.test->wait(API::GetNews()).size(), 2u); }},
         {"GetStickerBlackList", "GET", "/v1.10/user/stickerBlock", B::None, "",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetStickerBlackList())).stickerBlock->size(), 2u); }},
         {"PostDeviceToken", "POST", "/v1.10/user/deviceToken", B::Form, "deviceToken=tok-1",
