@@ -35,6 +35,12 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/edit/CompositionJob.cpp
   screens/shoot/edit/FFmpegCommands.cpp
   screens/sticker/StickerManager.cpp
+  screens/sticker/package/UIStickerCreditPanel.cpp
+  screens/sticker/package/UIStickerCreditPanel.h
+  screens/sticker/package/UIStickerOptionButton.cpp
+  screens/sticker/package/UIStickerOptionButton.h
+  screens/sticker/package/UIStickerReferralPanel.cpp
+  screens/sticker/package/UIStickerReferralPanel.h
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
   screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
@@ -55,6 +61,7 @@ list(APPEND QUIBIX_QML
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
+  screens/sticker/package/StickerOptionCard.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
@@ -77,4 +84,6 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/web/UIPrivacyPanel.qml
   screens/home/web/UITermsPanel.qml
   screens/shoot/camera/UIARVideoPanel.qml
+  screens/sticker/package/UIStickerCreditPanel.qml
+  screens/sticker/package/UIStickerReferralPanel.qml
 )
