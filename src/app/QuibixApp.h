@@ -287,6 +287,7 @@ public:
     QCoro::Task<> ChangeStickerPreview(StickerData stickerData, QString avatarIds, bool defaultAvatar,
                                        StickerType stickerType);
     void ClearThumbnailsCatch();
+    bool IsStickerDownloaded(const StickerData& stickerData) const;
     /// Whether every non-empty id is one of the user's scanned or selfie avatars, a licensed
     /// character of `type` or a friend's shared avatar; with `updateFriendAvatar` a friend's avatar
     /// not loaded yet is fetched first.

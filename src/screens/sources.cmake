@@ -35,6 +35,8 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/edit/CompositionJob.cpp
   screens/shoot/edit/FFmpegCommands.cpp
   screens/sticker/StickerManager.cpp
+  screens/sticker/cells/StickerCells.cpp
+  screens/sticker/cells/StickerCells.h
   screens/sticker/package/UIStickerCreditPanel.cpp
   screens/sticker/package/UIStickerCreditPanel.h
   screens/sticker/package/UIStickerOptionButton.cpp

@@ -285,6 +285,11 @@ QCoro::Task<std::unique_ptr<engine::Node>> StickerManager::SpawnCharacter(std::s
     co_return root && root->avatar ? root->avatar->clone() : nullptr;
 }
 
+bool StickerManager::IsStickerDownloaded(const StickerData& stickerData) const
+{
+    return m_Content->hasTemplate(stickerData.GetBundleId(true));
+}
+
 void StickerManager::PlaySticker()
 {
     m_PlayStart = app.loop().frameTime();
