@@ -37,6 +37,8 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/StickerManager.cpp
   screens/sticker/cells/StickerCells.cpp
   screens/sticker/cells/StickerCells.h
+  screens/sticker/orders/UIStickerOrderContent.cpp
+  screens/sticker/orders/UIStickerOrderContent.h
   screens/sticker/package/UIStickerCreditPanel.cpp
   screens/sticker/package/UIStickerCreditPanel.h
   screens/sticker/package/UIStickerOptionButton.cpp

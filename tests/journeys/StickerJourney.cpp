@@ -22,10 +22,6 @@ void signIn(Journey& j)
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
 }
 
-void expectNoQmlWarnings()
-{
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
-}
 } // namespace
 
 TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndReferralCode)
