@@ -1,6 +1,6 @@
 // Personal stickers as a user meets them, against a sandbox of its own: from the store's entry
 // to the package page, its tip, a package tapped without an avatar, and the referral page with
-// the user's code.
+// the user's code; then the GIF page with its free set.
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
@@ -63,5 +63,16 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     j.screenshot();
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel"));
+
+    // The GIF page, as the store's GIF entry opens it: the free set ready now, and the paid one.
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel"));
+    j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(), std::any(StickerType::GIF)});
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    EXPECT_TRUE(j.isShown(QStringLiteral("option_gif_free")));
+    EXPECT_TRUE(j.isShown(QStringLiteral("option_gif_4")));
+    EXPECT_EQ(j.whyNotTappable(QStringLiteral("option_gif_free")), QString()) << "a new member's free set is ready";
+    j.screenshot(QStringLiteral("UIStickerCreditPanel_Gif"));
     expectNoQmlWarnings();
 }
