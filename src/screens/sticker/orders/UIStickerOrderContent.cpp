@@ -11,7 +11,7 @@ void UIStickerOrderContent::Init(QuibixApp* app, StickerOrderData data, StickerT
     UIListContent::Init(app);
     m_Toggle.setInteractable(false);
     stickerType = type;
-    // One line: the layout neither wraps nor reads markup in it.
+    // Plain text, never markup; the row's layout keeps it to one line.
     m_Title.setText(data.title);
     m_Id.setText(TextConst::Format(TextConst::StickersOrderNumber(), {data.id}));
     m_ClickCallback = std::move(onClick);
