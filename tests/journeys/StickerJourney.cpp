@@ -72,7 +72,8 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
     EXPECT_TRUE(j.isShown(QStringLiteral("option_gif_free")));
     EXPECT_TRUE(j.isShown(QStringLiteral("option_gif_4")));
-    EXPECT_EQ(j.whyNotTappable(QStringLiteral("option_gif_free")), QString()) << "a new member's free set is ready";
+    EXPECT_EQ(j.whyNotTappable(QStringLiteral("option_gif_free")).toStdString(), std::string())
+        << "a new member's free set is ready";
     j.screenshot(QStringLiteral("UIStickerCreditPanel_Gif"));
     expectNoQmlWarnings();
 }

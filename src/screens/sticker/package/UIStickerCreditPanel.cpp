@@ -148,9 +148,17 @@ QCoro::Task<> UIStickerCreditPanel::OnOpenTask(StickerType type)
         m_PreviewAvatarBtn.setVisible(main && (main->GetAvatarType() < AvatarType::MetaPerson ||
                                                main->status == AvatarStatus::ThumbnailUploaded));
     } catch (...) {
-        app()->EnableLoadingMask(false);
+        buildEnded();
         throw;
     }
+    buildEnded();
+}
+
+// The layout takes the buttons once they are all bound, so that it never keeps a card of a list
+// that was replaced meanwhile.
+void UIStickerCreditPanel::buildEnded()
+{
+    emit optionsChanged();
     app()->EnableLoadingMask(false);
 }
 
@@ -177,7 +185,6 @@ UIStickerOptionButton* UIStickerCreditPanel::getCreditButton()
     }
     b->button()->m_BackgroundColor = styleColours(stickerType);
     activeBtnLst.push_back(b);
-    emit optionsChanged();
     return b;
 }
 

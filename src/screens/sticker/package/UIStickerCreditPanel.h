@@ -58,6 +58,7 @@ signals:
 
 private:
     void ClearAllCreditBtns();
+    void buildEnded();
     UIStickerOptionButton* getCreditButton();
     bool allows(int size) const;
     void openPreview(bool ownAvatar);
