@@ -8,6 +8,8 @@
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "support/Journey.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +24,20 @@ void signIn(Journey& j)
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
 }
 
+/// Waits until `name` has kept its place for a while: the store's rows move as its banner arrives.
+void waitUntilStill(Journey& j, const QString& name)
+{
+    QPointF last(-1, -1);
+    int still = 0;
+    ASSERT_TRUE(j.waitUntil(
+        [&] {
+            const QPointF now = j.find(name)->mapToScene(QPointF());
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 30;
+        },
+        3000));
+}
 } // namespace
 
 TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndReferralCode)
@@ -33,6 +49,7 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     j.app().OpenPanel<UIStickerIpStorePanel>({std::any(StickerType::LINE)});
     ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel", 3000));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_PersonalEntryBtn"), 3000));
+    waitUntilStill(j, QStringLiteral("m_PersonalEntryBtn"));
     j.tap(QStringLiteral("m_PersonalEntryBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
@@ -72,8 +89,9 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
     EXPECT_TRUE(j.isShown(QStringLiteral("option_gif_free")));
     EXPECT_TRUE(j.isShown(QStringLiteral("option_gif_4")));
-    EXPECT_EQ(j.whyNotTappable(QStringLiteral("option_gif_free")).toStdString(), std::string())
-        << "a new member's free set is ready";
+    // The cards take their places in the next layout pass.
+    EXPECT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("option_gif_free")).isEmpty(); }, 60))
+        << "a new member's free set is ready: " << j.whyNotTappable(QStringLiteral("option_gif_free")).toStdString();
     j.screenshot(QStringLiteral("UIStickerCreditPanel_Gif"));
     expectNoQmlWarnings();
 }
