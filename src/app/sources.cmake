@@ -25,6 +25,7 @@ list(APPEND QUIBIX_SOURCES
   app/QuibixApp_Avatars.cpp
   app/QuibixApp_Stickers.cpp
   app/QuibixApp_DeepLinks.cpp
+  app/ScreenRecord.cpp
   app/Settings.cpp
   app/avatar/AvatarAnimator.cpp
   app/avatar/AvatarAppearanceManager.cpp
@@ -151,6 +152,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/PermissionSheet.qml
   app/ui/qml/PrimaryButton.qml
   app/ui/qml/RoundButton.qml
+  app/ui/qml/BottomSheet.qml
   app/ui/qml/SecondaryButton.qml
   app/ui/qml/ShareSheetView.qml
   app/ui/qml/Sparkle.qml
