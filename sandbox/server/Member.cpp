@@ -42,7 +42,7 @@ std::string bearerOf(const Call& c)
 Json memberAnswer(Sandbox& sb, const Json& m)
 {
     return Json{{"memberId", m["memberId"]},
-                {"sharedToken", ""},
+                {"sharedToken", "QBX" + m["memberId"].get<std::string>()},
                 {"uid", m["uid"]},
                 {"name", m["name"]},
                 {"thumbnailUrl", photoUrl(sb, m)},

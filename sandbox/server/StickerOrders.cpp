@@ -242,12 +242,12 @@ void registerStickers(Sandbox& sb, Router& router)
         if (c.query("scope") == "time")
             return Reply::of({{"msg", "success"}, {"countDownTime", countDown}});
         const Json products = Json::array({{{"amount", 1},
-                                            {"productName", "Free GIF set"},
+                                            {"productName", "quibix.gif_free_1"},
                                             {"record", countDown > 0 ? 0 : 1},
                                             {"IsFree", true},
                                             {"CountDownTime", countDown}},
-                                           {{"amount", 1},
-                                            {"productName", "GIF set"},
+                                           {{"amount", 4},
+                                            {"productName", "quibix.gif_4"},
                                             {"record", credits(me)["gif"]},
                                             {"IsFree", false},
                                             {"CountDownTime", 0}}});

@@ -406,6 +406,11 @@ void QuibixApp::ClearThumbnailsCatch()
     m_StickerManager->DestroyThumbnailCatch();
 }
 
+bool QuibixApp::IsStickerDownloaded(const StickerData& stickerData) const
+{
+    return m_StickerManager->IsStickerDownloaded(stickerData);
+}
+
 void QuibixApp::SetReferralBtnRecord(bool value)
 {
     m_StickerManager->IsReferralBtnClicked = value;

@@ -62,6 +62,16 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/pickers/UIMusicPanel.cpp
   screens/shoot/pickers/UIMusicPanel.h
   screens/sticker/StickerManager.cpp
+  screens/sticker/cells/StickerCells.cpp
+  screens/sticker/cells/StickerCells.h
+  screens/sticker/orders/UIStickerOrderContent.cpp
+  screens/sticker/orders/UIStickerOrderContent.h
+  screens/sticker/package/UIStickerCreditPanel.cpp
+  screens/sticker/package/UIStickerCreditPanel.h
+  screens/sticker/package/UIStickerOptionButton.cpp
+  screens/sticker/package/UIStickerOptionButton.h
+  screens/sticker/package/UIStickerReferralPanel.cpp
+  screens/sticker/package/UIStickerReferralPanel.h
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
   screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
@@ -84,6 +94,7 @@ list(APPEND QUIBIX_QML
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
   screens/shoot/pickers/PickerSheet.qml
+  screens/sticker/package/StickerOptionCard.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
@@ -125,4 +136,6 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shoot/pickers/UIBackgroundPanel.qml
   screens/shoot/pickers/UIBackgroundTypePanel.qml
   screens/shoot/pickers/UIMusicPanel.qml
+  screens/sticker/package/UIStickerCreditPanel.qml
+  screens/sticker/package/UIStickerReferralPanel.qml
 )

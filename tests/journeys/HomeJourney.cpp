@@ -9,13 +9,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-void expectNoQmlWarnings()
-{
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
-}
-} // namespace
-
 TEST(HomeJourney, StartsSignedOutAndShowsTheTermsPage)
 {
     Journey j;

@@ -64,11 +64,6 @@ UIStickerIpStorePanel* openStore(Journey& j, UIParams params)
     return store;
 }
 
-void expectNoQmlWarnings()
-{
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
-}
-
 } // namespace
 
 TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)

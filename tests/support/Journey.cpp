@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -346,4 +347,9 @@ QImage Journey::screenshot(const QString& name)
     QDir().mkpath(dir);
     image.save(dir + QLatin1Char('/') + file + QStringLiteral(".png"));
     return image;
+}
+
+void expectNoQmlWarnings()
+{
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }

@@ -29,6 +29,8 @@
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
+#include "screens/sticker/package/UIStickerCreditPanel.h"
+#include "screens/sticker/package/UIStickerReferralPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -71,5 +73,7 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIBackgroundTypePanel>(layout("screens/shoot/pickers/UIBackgroundTypePanel.qml"));
     c.add<UIBackgroundPanel>(layout("screens/shoot/pickers/UIBackgroundPanel.qml"));
     c.add<UIMusicPanel>(layout("screens/shoot/pickers/UIMusicPanel.qml"));
+    c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
+    c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
     return c;
 }

@@ -56,6 +56,8 @@ public:
     QCoro::Task<std::shared_ptr<IAvatarData>> GetAvatarDatas(QString avatarId, StickerType type);
     /// A fresh instance of the avatar's model; the default preview character for none.
     QCoro::Task<std::unique_ptr<engine::Node>> SpawnCharacter(std::shared_ptr<IAvatarData> avatar);
+    /// Whether the sticker's template is on the device.
+    bool IsStickerDownloaded(const StickerData& stickerData) const;
     /// Starts playing the sticker on the stage from its beginning.
     void PlaySticker();
     /// Draws the stage as it stands now into the preview picture (the screens' frame handler).
