@@ -37,7 +37,12 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/StickerManager.cpp
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
+  screens/shop/purchase/StoreStickerCell.cpp
+  screens/shop/purchase/UIInvoiceInfoPanel.cpp
+  screens/shop/purchase/UIIPStoreStickerConfirmPanel.cpp
+  screens/shop/purchase/UIIPStoreStickerContent.cpp
   screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
+  screens/shop/purchase/UIIPStoreStickerSucceedPanel.cpp
   screens/shop/store/StoreCells.cpp
   screens/shop/store/StoreSetSelection.cpp
   screens/shop/store/StoreSetTexts.cpp
@@ -55,6 +60,10 @@ list(APPEND QUIBIX_QML
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
+  screens/shop/purchase/SearchConditionSheet.qml
+  screens/shop/purchase/StoreStickersSheet.qml
+  screens/shop/purchase/StoreStickerTile.qml
+  screens/shop/store/StoreAvatarPickerSheet.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
@@ -65,8 +74,10 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UILoginPanel.qml
   screens/home/UIMainPanel.qml
+  screens/shop/purchase/UIInvoiceInfoPanel.qml
+  screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml
   screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
-  screens/shop/store/StoreAvatarPickerSheet.qml
+  screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml
   screens/shop/store/StoreRow.qml
   screens/shop/store/StoreSetCard.qml
   screens/shop/store/StoreTagChip.qml
