@@ -37,6 +37,7 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/StickerManager.cpp
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
+  screens/shop/purchase/PointsEntry.cpp
   screens/shop/purchase/StoreStickerCell.cpp
   screens/shop/purchase/UIInvoiceInfoPanel.cpp
   screens/shop/purchase/UIIPStoreStickerConfirmPanel.cpp

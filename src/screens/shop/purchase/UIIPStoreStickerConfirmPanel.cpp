@@ -5,7 +5,6 @@
 #include "app/FirebaseManager.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
-#include "app/Utility.h"
 #include "app/net/ApiCallback.h"
 #include "app/records/Commerce.h"
 #include "app/store/UserDataSO.h"
@@ -15,6 +14,7 @@
 #include "engine/loop/Task.h"
 #include "screens/home/LoginManager.h"
 #include "screens/home/UIMainPanel.h"
+#include "screens/shop/purchase/PointsEntry.h"
 #include "screens/shop/purchase/UIIPStoreStickerSucceedPanel.h"
 #include "screens/shop/purchase/UIInvoiceInfoPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
@@ -22,7 +22,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 constexpr double kBuyBlockSeconds = 3.0;
@@ -32,16 +31,6 @@ bool isGif(const LocalTempStickerOrderData& order)
     return order.stickerType == StickerType::GIF;
 }
 
-/// A points entry as a number: anything but a whole number without a leading zero is 0, and a
-/// number too large for the amounts is clamped to the largest.
-int pointsEntry(const QString& text)
-{
-    if (!Utility::IsMatchNumberPrice(text))
-        return 0;
-    bool ok = false;
-    const qlonglong v = text.toLongLong(&ok);
-    return ok && v <= std::numeric_limits<int>::max() ? int(v) : std::numeric_limits<int>::max();
-}
 } // namespace
 
 UIIPStoreStickerConfirmPanel::UIIPStoreStickerConfirmPanel(QObject* parent)
@@ -244,18 +233,11 @@ void UIIPStoreStickerConfirmPanel::TogglePayTypeChanged(bool isOn)
 
 void UIIPStoreStickerConfirmPanel::OnInputUnSelect(const QString& text)
 {
-    const int a = pointsEntry(text);
-    useVexPoint = a;
-    if (a < priceStickerGroup && a < allVexPoint) {
-        Present(Presentation::Partial);
-        m_UseVexPointInput.setText(QString::number(std::max(a, 0)));
-    } else if (allVexPoint < priceStickerGroup) {
-        m_UseVexPointInput.setText(QString::number(std::min(allVexPoint, priceStickerGroup)));
-    } else {
-        Present(Presentation::CoverAll);
-        m_UseVexPointInput.setText(QString::number(priceStickerGroup));
-    }
-    useVexPoint = pointsEntry(m_UseVexPointInput.text());
+    const shop::PointsEntry e = shop::settlePoints(text, priceStickerGroup, allVexPoint);
+    if (e.coversAll)
+        Present(*e.coversAll ? Presentation::CoverAll : Presentation::Partial);
+    m_UseVexPointInput.setText(e.shown);
+    useVexPoint = e.use;
     UpdateBuyBtnText();
 }
 
