@@ -52,6 +52,12 @@ build() {
   cmake --build "$dir" -j"${QUIBIX_JOBS:-$(nproc)}" || die "the build failed"
 }
 
+# Points QUIBIX_TEST_DATA at the outside test data beside the checkout, when it is there.
+use_test_data() {
+  export QUIBIX_TEST_DATA="${QUIBIX_TEST_DATA:-$(cd "$ROOT/.." && pwd)/shared/data}"
+  [ -d "$QUIBIX_TEST_DATA" ] || unset QUIBIX_TEST_DATA
+}
+
 # Runs "$@" with a display: the user's own, else a private Xvfb.
 with_display() {
   if [ -n "${DISPLAY:-}" ] && [ -z "${QUIBIX_FORCE_XVFB:-}" ]; then

@@ -14,6 +14,12 @@ std::unique_ptr<engine::Node> buildAppScene()
     thumbnail.setActive(false);
     auto& camera = thumbnail.add<engine::Camera>();
     camera.projection = engine::Camera::Projection::Orthographic;
+    // The home stage's camera frames a person of 1.65 m standing on the podium, which the home
+    // layout draws at four fifths of the stage's height: 2.75 m are visible at the avatar.
+    engine::Node& home = avatar.addChild(QStringLiteral("MainMenuCamera"));
+    home.setLocalPosition({0, 0.825f, 5.13f});
+    home.setActive(false);
+    home.add<engine::Camera>().fieldOfView = 30;
     engine::Node& stage = root->addChild(QStringLiteral("ARMeta"));
     stage.setActive(false);
     stage.addChild(QStringLiteral("MetaAvatarCache"));

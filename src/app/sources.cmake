@@ -123,6 +123,7 @@ list(APPEND QUIBIX_SOURCES
   app/ui/pager/UITipPageViewController.cpp
   app/ui/panels/UIResultPanel.cpp
   app/ui/widgets/InputWidgets.cpp
+  app/ui/widgets/StageView.cpp
   app/ui/widgets/TextWidgets.cpp
 )
 # Shared controls: QML types of the module.

@@ -1,6 +1,6 @@
 #pragma once
 // An off-screen picture to draw into: multisampled colour and depth, resolved into a texture that
-// Qt Quick can show (RenderView) and that can be read back. Its pixels are premultiplied, with a
+// Qt Quick can show (StageView) and that can be read back. Its pixels are premultiplied, with a
 // transparent background where nothing was drawn. Make its GpuContext current before use.
 #include <QImage>
 #include <QObject>

@@ -43,6 +43,9 @@ void UIMainPanel::Init(QuibixApp* app)
     m_LoginBtn.setText(TextConst::Home_LoginBtn());
     m_DefaultAvatarThumbnail.setArt(QStringLiteral("mochi-wave"));
     m_UnknowIcon.setText(TextConst::MainNoAvatarTip());
+    engine::Node* camera = app->scene().find(u"Avatar/MainMenuCamera");
+    m_AvatarStage.setSubject(app->scene().find(u"Avatar/MainMenuAvatar"),
+                             camera ? camera->get<engine::Camera>() : nullptr);
 
     for (ButtonState* b : {&m_NotificationBtn, &m_PersonalInfoBtn, &m_AvatarEditBtn, &m_AvatarBtn, &m_AvatarListBtn,
                            &m_SmallAddAvatarBtn, &m_ARBtn, &m_ARBtnUnlogin, &m_StickerIpBtn, &m_StickerIpBtnUnlogin,

@@ -2,6 +2,7 @@
 // The home screen: the user's main avatar on the home stage, its thumbnail, and the entries to
 // everything else. Signed out, the same screen invites the user to sign in.
 #include "app/ui/UIPanelBase.h"
+#include "engine/render/LiveStage.h"
 
 #include <memory>
 
@@ -31,6 +32,8 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(ButtonState, m_StickerIpBtnUnlogin)
     UI_CONTROL(LabelState, m_LoginBanner)
     UI_CONTROL(ButtonState, m_LoginBtn)
+    /// The main avatar, dancing live on the home stage.
+    Q_PROPERTY(QObject* avatarStage READ avatarStage CONSTANT)
 public:
     using UIPanel::UIPanel;
     void Init(QuibixApp* app) override;
@@ -48,6 +51,7 @@ public:
     void OnAvatarListBtnClick();
 
     bool m_CheckNewAvatar = true;
+    QObject* avatarStage() { return &m_AvatarStage; }
 
 private:
     /// The thumbnail of `data`, or the placeholder when it has none.
@@ -56,4 +60,5 @@ private:
     /// The sign-in invitation shows exactly while signed out.
     void applyLoginState();
     std::vector<int> m_Listeners;
+    engine::LiveStage m_AvatarStage;
 };

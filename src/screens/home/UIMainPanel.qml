@@ -19,6 +19,14 @@ PanelFrame {
         podiumY: height * 0.80
     }
 
+    // The main avatar dances on the podium; where none stands, Mochi below takes its place.
+    StageView {
+        objectName: "m_AvatarStage"
+        anchors.fill: stage
+        visible: !root.panel.m_UnknowIcon.visible && !root.panel.m_LoginBanner.visible
+        stage: root.panel.avatarStage
+    }
+
     // Title, bell and profile.
     Text {
         id: title

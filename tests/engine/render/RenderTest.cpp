@@ -1,5 +1,6 @@
 // Needs an OpenGL context: run under a display (Xvfb in the test script).
-#include "engine/render/RenderView.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/render/LiveStage.h"
 #include "engine/render/Renderer.h"
 
 #include <QGuiApplication>
@@ -74,16 +75,36 @@ TEST(Render, HalfTransparentMaterialsComeBackWithStraightAlpha)
     EXPECT_GT(qBlue(centre), 200);
 }
 
-TEST(Render, ViewFollowsItsTarget)
+TEST(Render, LiveStageDrawsEachFrameOnlyWhileShown)
 {
-    Stage s({1, 1, 1, 1});
-    RenderView view;
-    int changes = 0;
-    QObject::connect(&view, &RenderView::targetChanged, [&] { ++changes; });
-    view.setTarget(&s.target);
-    view.setTarget(&s.target);
-    EXPECT_EQ(changes, 1);
-    EXPECT_NE(s.target.textureId(), 0u);
+    Stage s({0, 1, 0, 1});
+    FrameLoop loop{std::make_shared<ManualClock>(), 1};
+    LiveStage live;
+    int pictures = 0;
+    QObject::connect(&live, &LiveStage::changed, [&] { ++pictures; });
+    live.setSubject(&s.scene, s.camera);
+    live.setViewSize(QSize(40, 30));
+
+    loop.step();
+    EXPECT_EQ(pictures, 0) << "nobody sees it yet";
+    live.setShown(true);
+    loop.step();
+    loop.step();
+    EXPECT_EQ(pictures, 2);
+    ASSERT_NE(live.target(), nullptr);
+    EXPECT_EQ(live.target()->size(), QSize(40, 30));
+    EXPECT_EQ(qAlpha(live.target()->readBack().pixel(20, 15)), 255);
+
+    live.setViewSize(QSize(64, 48));
+    loop.step();
+    EXPECT_EQ(live.target()->size(), QSize(64, 48)) << "the picture follows its view";
+
+    live.setShown(false);
+    loop.step();
+    EXPECT_EQ(pictures, 3);
+    live.setSubject(nullptr, nullptr);
+    live.draw();
+    EXPECT_EQ(pictures, 3) << "a cleared stage draws nothing";
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,82 @@
+#include "app/ui/widgets/StageView.h"
+
+#include "engine/render/LiveStage.h"
+
+#include <QQuickWindow>
+#include <QSGSimpleTextureNode>
+#include <QSGTexture>
+
+StageView::StageView(QQuickItem* parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents, true);
+}
+
+StageView::~StageView()
+{
+    if (m_stage)
+        m_stage->setShown(false);
+}
+
+QObject* StageView::stage() const { return m_stage; }
+
+void StageView::setStage(QObject* stage)
+{
+    auto* live = qobject_cast<engine::LiveStage*>(stage);
+    if (live == m_stage)
+        return;
+    disconnect(m_changed);
+    if (m_stage)
+        m_stage->setShown(false);
+    m_stage = live;
+    if (live)
+        m_changed = connect(live, &engine::LiveStage::changed, this, &QQuickItem::update);
+    tellStage();
+    emit stageChanged();
+    update();
+}
+
+void StageView::geometryChange(const QRectF& now, const QRectF& before)
+{
+    QQuickItem::geometryChange(now, before);
+    tellStage();
+}
+
+void StageView::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        tellStage();
+}
+
+void StageView::tellStage()
+{
+    if (!m_stage)
+        return;
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    m_stage->setViewSize((size() * ratio).toSize());
+    m_stage->setShown(isVisible() && window() != nullptr);
+}
+
+QSGNode* StageView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
+{
+    engine::RenderTarget* target = m_stage ? m_stage->target() : nullptr;
+    if (!target || !window()) {
+        delete old;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGSimpleTextureNode*>(old);
+    if (!node) {
+        node = new QSGSimpleTextureNode;
+        node->setOwnsTexture(true);
+    }
+    QSGTexture* current = node->texture();
+    const auto* native = current ? current->nativeInterface<QNativeInterface::QSGOpenGLTexture>() : nullptr;
+    if (!native || native->nativeTexture() != target->textureId() || current->textureSize() != target->size()) {
+        // The scene graph wraps the stage's texture; the stage keeps owning the GL object.
+        node->setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(target->textureId(), window(), target->size(),
+                                                                      QQuickWindow::TextureHasAlphaChannel));
+    }
+    node->setRect(boundingRect());
+    node->markDirty(QSGNode::DirtyMaterial);
+    return node;
+}
