@@ -4,7 +4,6 @@
 #include "app/QuibixApp.h"
 #include "app/ui/ImageProviders.h"
 #include "app/ui/UIManager.h"
-#include "engine/render/RenderView.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,7 +15,6 @@ AppWindow::AppWindow(QuibixApp& app)
     resize(432, 936);
     setResizeMode(QQuickView::SizeRootObjectToView);
     engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine::registerRenderView(); // the live sticker previews
     engine()->addImageProvider(QStringLiteral("icon"), new IconProvider);
     engine()->addImageProvider(QStringLiteral("art"), new ArtProvider);
     engine()->addImageProvider(QStringLiteral("texture"), new TextureProvider);

@@ -207,7 +207,6 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::RefreshUnit()
     co_await app()->loop().nextFrame(this);
     m_currentAvatarID = m_selectAvatarID;
     app()->EnableStickerPreview(true, false);
-    m_PreviewTarget = &app()->stickerManager().previewTarget();
     emit cellsChanged();
 }
 
@@ -323,6 +322,8 @@ void UIIPStoreStickerOptionPanel::OnStickerToggleValueChange(StoreStickerCell* c
     if (!on)
         return;
     m_selectStickerId = cell->StickerId();
+    if (const QImage* picture = m_CurrentOrder->thumbnails.find(m_selectStickerId))
+        m_StickerPreview.setTexture(*picture);
     const auto& stickers = m_CurrentOrder->stickerDatas;
     const auto sticker = std::ranges::find_if(stickers, [&](const StickerData& s) { return s.id == m_selectStickerId; });
     if (sticker != stickers.end())

@@ -1,11 +1,10 @@
 #pragma once
-// The preview of a store set with the user's own avatar: a live preview of one sticker, the
+// The preview of a store set with the user's own avatar: a large picture of one sticker, the
 // thumbnails of every sticker of the set, its name, count, price and offer period, a button to
 // change the avatar and a buy button that leads to the purchase confirmation.
 #include "app/records/StickerOrders.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/widgets/InputWidgets.h"
-#include "engine/render/RenderTarget.h"
 #include "screens/shop/purchase/StoreStickerCell.h"
 #include "screens/shop/store/UIStickerAvatarPicker.h"
 
@@ -18,10 +17,9 @@ class UIIPStoreStickerOptionPanel : public UIAnimatedPanel {
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY cellsChanged)
-    Q_PROPERTY(engine::RenderTarget* previewTarget READ previewTarget NOTIFY cellsChanged)
     Q_PROPERTY(UIStickerAvatarPicker* m_AvatarPicker READ avatarPicker CONSTANT)
     Q_PROPERTY(UISearchCondition* m_UISearchCondition READ searchCondition CONSTANT)
-    UI_CONTROL(ControlState, m_StickerPreview)
+    UI_CONTROL(PictureState, m_StickerPreview)
     UI_CONTROL(LabelState, m_StickerTitle)
     UI_CONTROL(LabelState, m_StickerCount)
     UI_CONTROL(LabelState, m_StickerPrice)
@@ -49,7 +47,6 @@ public:
     const QString& SelectedStickerId() const { return m_selectStickerId; }
     UIStickerAvatarPicker* avatarPicker() { return &m_AvatarPicker; }
     UISearchCondition* searchCondition() { return &m_UISearchCondition; }
-    engine::RenderTarget* previewTarget() const { return m_PreviewTarget; }
 
 signals:
     void cellsChanged();
@@ -75,7 +72,6 @@ private:
     UISearchCondition m_UISearchCondition;
     ToggleGroupState m_StickerContentToggleGroup;
     std::vector<std::unique_ptr<StoreStickerCell>> m_StickerThumbnailContents;
-    engine::RenderTarget* m_PreviewTarget = nullptr;
     bool mIsLoading = false;
     QString m_currentAvatarID, m_selectAvatarID, m_selectStickerId;
     std::shared_ptr<LocalTempStickerOrderData> m_CurrentOrder;

@@ -1,8 +1,7 @@
 import QtQuick
 import Quibix
-import Quibix.Engine
 
-// A store set with the user's avatar: the live sticker on a pastel stage, the set's name, count,
+// A store set with the user's avatar: the chosen sticker large on a pastel stage, the set's name, count,
 // price and offer period, the thumbnails four across, and the change-avatar and buy buttons.
 PanelFrame {
     id: root
@@ -29,11 +28,9 @@ PanelFrame {
                 clip: true
                 color: Theme.card
                 Stage { anchors.fill: parent; podiumY: height * 0.78 }
-                RenderView {
-                    objectName: "m_StickerPreview"
-                    visible: root.panel.m_StickerPreview.visible && root.panel.previewTarget !== null
-                    target: root.panel.previewTarget
-                    width: 240; height: 240
+                Picture {
+                    control: root.panel.m_StickerPreview
+                    width: 220; height: 220
                     anchors.centerIn: parent
                 }
             }
