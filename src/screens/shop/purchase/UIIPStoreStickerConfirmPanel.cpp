@@ -116,9 +116,8 @@ QCoro::Task<> UIIPStoreStickerConfirmPanel::Refresh(UIParams)
     useVexPoint = allVexPoint = 0;
     if (priceStickerGroup <= 0) {
         Present(Presentation::Free);
-    } else if (app()->checkCouponMechanism() &&
-               app()->prefs().GetInt(QStringLiteral("LoginChannel"), -1) ==
-                   static_cast<int>(LoginManager::LoginChannel::OVT)) {
+    } else if (app()->checkCouponMechanism() && app()->prefs().GetInt(QStringLiteral("LoginChannel"), -1) ==
+                                                    static_cast<int>(LoginManager::LoginChannel::OVT)) {
         std::optional<GetAvatarOrderGetVexBalanceResponse> balance;
         try {
             balance = co_await user.GetVexBalance();
@@ -131,7 +130,8 @@ QCoro::Task<> UIIPStoreStickerConfirmPanel::Refresh(UIParams)
             allVexPoint = balance->coin;
         if (balance && balance->isPelko == 1) {
             m_UseVexPointInput.setText({});
-            m_AllPointText.setText(TextConst::Format(TextConst::IpStorePay_PointsBalance(), {QString::number(allVexPoint)}));
+            m_AllPointText.setText(
+                TextConst::Format(TextConst::IpStorePay_PointsBalance(), {QString::number(allVexPoint)}));
             const bool coverAll = allVexPoint >= priceStickerGroup;
             useVexPoint = coverAll ? priceStickerGroup : allVexPoint;
             Present(coverAll ? Presentation::CoverAll : Presentation::Partial);
@@ -376,8 +376,10 @@ QCoro::Task<> UIIPStoreStickerConfirmPanel::HandOverToInvoice()
     UserDataSO& user = app()->UserData();
     auto invoiceOrder = std::make_shared<LocalTempAvatarOrderData>(QString(), QString(), user.RemoteInvoiceData());
     user.SetCurrentAvatarOrder(invoiceOrder);
-    const InvoiceBuyType type = priceWillPay < 1 ? InvoiceBuyType::IpStoreStickerBuyZero : InvoiceBuyType::IpStoreStickerBuy;
-    co_await app()->OpenPanelAsync<UIInvoiceInfoPanel>({std::any(invoiceOrder), std::any(type), std::any(user.IPStoreOrderNo())});
+    const InvoiceBuyType type =
+        priceWillPay < 1 ? InvoiceBuyType::IpStoreStickerBuyZero : InvoiceBuyType::IpStoreStickerBuy;
+    co_await app()->OpenPanelAsync<UIInvoiceInfoPanel>(
+        {std::any(invoiceOrder), std::any(type), std::any(user.IPStoreOrderNo())});
 }
 
 void UIIPStoreStickerConfirmPanel::OnBuyStickerGroupFinish(const QString& orderNo)

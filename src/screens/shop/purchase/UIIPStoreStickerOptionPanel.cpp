@@ -94,8 +94,7 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::Refresh(UIParams)
     m_CurrentOrder = app()->UserData().CurrentStickerOrder();
     if (m_CurrentOrder && !m_CurrentOrder->avatarIds.isEmpty())
         m_currentAvatarID = m_selectAvatarID = m_CurrentOrder->avatarIds.front();
-    const QString type =
-        m_CurrentOrder && isGif(*m_CurrentOrder) ? QStringLiteral("GIF") : QStringLiteral("LINE");
+    const QString type = m_CurrentOrder && isGif(*m_CurrentOrder) ? QStringLiteral("GIF") : QStringLiteral("LINE");
     m_PanelTitle.setText(TextConst::Format(TextConst::IpStore_PreviewStickers(), {type}));
     co_await app()->loop().nextFrame(this);
 }
@@ -138,7 +137,7 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::RefreshUI()
         co_return;
     }
     m_CurrentGroup = (co_await app()->UserData().GetIPStoreSingleGroupsStickers(m_CurrentOrder->sGroupId,
-                                                                                 m_CurrentOrder->isIPStoreCoupon, false))
+                                                                                m_CurrentOrder->isIPStoreCoupon, false))
                          .first;
     m_StickerPreview.setVisible(false);
     m_UISearchCondition.setEnabled(false);
@@ -160,8 +159,8 @@ void UIIPStoreStickerOptionPanel::RefreshTitle()
     if (!m_CurrentGroup)
         return;
     const StickerGroup& set = *m_CurrentGroup;
-    m_StickerCount.setText(TextConst::Format(TextConst::IpStore_StickerPreview_StickerAmount(),
-                                             {QString::number(set.amount)}));
+    m_StickerCount.setText(
+        TextConst::Format(TextConst::IpStore_StickerPreview_StickerAmount(), {QString::number(set.amount)}));
     const bool offer = set.isEvent || set.IsCoupon();
     m_StickerLimit.setVisible(offer);
     if (offer) {
@@ -262,8 +261,8 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::MakeThumbnails(bool avatarChanged)
                 *stored = replaceAvatar(*stored, m_currentAvatarID, m_selectAvatarID);
             combination = *stored;
         } else {
-            combination = sticker.GenerateAvatarConbinations_Single(
-                app()->stickerManager().SlotCount(sticker).value_or(0), star);
+            combination =
+                sticker.GenerateAvatarConbinations_Single(app()->stickerManager().SlotCount(sticker).value_or(0), star);
             order.stickerRecords.insert_or_assign(sticker.id, combination);
         }
         const QImage picture = co_await app()->CaptureStickerThumbnail(sticker, combination, order.stickerType);
@@ -325,7 +324,8 @@ void UIIPStoreStickerOptionPanel::OnStickerToggleValueChange(StoreStickerCell* c
     if (const QImage* picture = m_CurrentOrder->thumbnails.find(m_selectStickerId))
         m_StickerPreview.setTexture(*picture);
     const auto& stickers = m_CurrentOrder->stickerDatas;
-    const auto sticker = std::ranges::find_if(stickers, [&](const StickerData& s) { return s.id == m_selectStickerId; });
+    const auto sticker =
+        std::ranges::find_if(stickers, [&](const StickerData& s) { return s.id == m_selectStickerId; });
     if (sticker != stickers.end())
         engine::forget(PreviewSticker(*sticker));
 }
