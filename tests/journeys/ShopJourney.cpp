@@ -107,14 +107,15 @@ void preparePendingOrder(Journey& j, const QString& sGroupId)
     j.app().UserData().SetCurrentStickerOrder(order);
 }
 
-/// How many store orders the app has posted.
-int ordersPosted(Journey& j)
+/// The bodies of the store orders the app has posted.
+QStringList ordersPosted(Journey& j)
 {
-    int n = 0;
+    QStringList bodies;
     for (const QJsonValue& entry : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array())
-        n += entry[QStringLiteral("method")] == QStringLiteral("POST") &&
-             entry[QStringLiteral("path")].toString().startsWith(API::Url_IPStore_StickerGroupOrder);
-    return n;
+        if (entry[QStringLiteral("method")] == QStringLiteral("POST") &&
+            entry[QStringLiteral("path")].toString().startsWith(API::Url_IPStore_StickerGroupOrder))
+            bodies.push_back(entry[QStringLiteral("body")].toString());
+    return bodies;
 }
 
 UIIPStoreStickerConfirmPanel* openConfirm(Journey& j, const QString& sGroupId)
@@ -243,7 +244,7 @@ TEST(ShopJourney, ConfirmsAFreeSetShowsItsStickersAndOrdersItOnce)
     auto* done = j.app().GetCachedPanel<UIIPStoreStickerSucceedPanel>();
     EXPECT_FALSE(done->value.isEmpty());
     EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
-    EXPECT_EQ(ordersPosted(j), 1);
+    EXPECT_EQ(ordersPosted(j).size(), 1);
     j.screenshot(QStringLiteral("UIIPStoreStickerSucceedPanel"));
     expectNoQmlWarnings();
 }
@@ -266,6 +267,23 @@ TEST(ShopJourney, APriceChangedOnTheServerIsCheckedBeforeOrdering)
     EXPECT_NE(j.app().UserData().CurrentStickerOrder(), nullptr);
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel", 5000));
-    EXPECT_EQ(ordersPosted(j), 0);
+    EXPECT_TRUE(ordersPosted(j).isEmpty());
     expectNoQmlWarnings();
+}
+
+TEST(ShopJourney, APricedSetWithoutTheCardOptionIsLeftToTheServer)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signIn(j);
+    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::NotMember);
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerSucceedPanel", 10000));
+    const QStringList posted = ordersPosted(j);
+    ASSERT_EQ(posted.size(), 1);
+    const QJsonObject order = QJsonDocument::fromJson(posted.front().toUtf8()).object();
+    EXPECT_EQ(order[QStringLiteral("transMode")].toInt(), 3) << posted.front().toStdString();
+    EXPECT_EQ(order[QStringLiteral("vexPrice")].toInt(), 0);
 }
