@@ -9,8 +9,8 @@ namespace sandbox {
 
 namespace {
 
-/// A body as the request log keeps it: text as it came, a binary upload by its size only, so
-/// that the log can always be answered as JSON.
+/// A request body as the traffic log keeps it: text as it came, a binary upload (a photo) by its
+/// size, since the log is served as JSON.
 std::string loggedBody(const std::string& body)
 {
     try {
