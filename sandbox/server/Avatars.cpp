@@ -30,20 +30,25 @@ void scanned(Sandbox& sb, const Json& job)
     const Json* owner = sb.member((*avatar)["memberId"].get<std::string>());
     if (!owner)
         return;
-    // Until sandbox/content provides the sample cast, the file seals an empty model.
-    const QByteArray file = vrc::VrcContainer::seal(QString::fromStdString((*owner)["vrcId"].get<std::string>()),
-                                                    QString::fromStdString((*owner)["vrcPassword"].get<std::string>()),
-                                                    QString::fromStdString((*avatar)["relationId"].get<std::string>()),
-                                                    QByteArray(), {QByteArray(), "png"});
-    sb.writeBlob("avatars/" + (*avatar)["id"].get<std::string>() + "/scan.vrc", file.toStdString());
-    (*avatar)["status"] = 1;
-    (*avatar)["scannedTime"] = sb.now();
-    touchAvatar(sb, *avatar);
+    writeScan(sb, *avatar, *owner);
     notifyMember(sb, (*avatar)["memberId"].get<std::string>(), NoticeKind::AvatarReady,
                  (*avatar)["id"].get<std::string>());
 }
 
 } // namespace
+
+void writeScan(Sandbox& sb, Json& avatar, const Json& owner)
+{
+    // Until sandbox/content provides the sample cast, the file seals an empty model.
+    const QByteArray file = vrc::VrcContainer::seal(QString::fromStdString(owner["vrcId"].get<std::string>()),
+                                                    QString::fromStdString(owner["vrcPassword"].get<std::string>()),
+                                                    QString::fromStdString(avatar["relationId"].get<std::string>()),
+                                                    QByteArray(), {QByteArray(), "png"});
+    sb.writeBlob("avatars/" + avatar["id"].get<std::string>() + "/scan.vrc", file.toStdString());
+    avatar["status"] = 1;
+    avatar["scannedTime"] = sb.now();
+    touchAvatar(sb, avatar);
+}
 
 Json& ownAvatar(Sandbox& sb, const std::string& memberId, const std::string& avatarId)
 {

@@ -15,6 +15,8 @@ Json avatarWire(Sandbox& sb, const Json& avatar);
 bool avatarSharedWith(const Json& avatar, const std::string& viewer);
 /// Marks a visible change: the avatar's `updatedTime` moves on.
 void touchAvatar(Sandbox& sb, Json& avatar);
+/// Seals the scan file of a vrc avatar for its owner's platform account and marks it scanned.
+void writeScan(Sandbox& sb, Json& avatar, const Json& owner);
 /// The avatars of `memberId` that are not deleted.
 std::vector<Json*> avatarsOf(Sandbox& sb, const std::string& memberId);
 

@@ -24,7 +24,6 @@ list(APPEND QUIBIX_SOURCES
   app/QuibixApp_Startup.cpp
   app/QuibixApp_Avatars.cpp
   app/QuibixApp_Stickers.cpp
-  app/QuibixApp_DeepLinks.cpp
   app/ScreenRecord.cpp
   app/Settings.cpp
   app/avatar/AvatarAnimator.cpp

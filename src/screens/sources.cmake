@@ -74,7 +74,13 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/package/UIStickerReferralPanel.h
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
+  screens/shop/purchase/PointsEntry.cpp
+  screens/shop/purchase/StoreStickerCell.cpp
+  screens/shop/purchase/UIInvoiceInfoPanel.cpp
+  screens/shop/purchase/UIIPStoreStickerConfirmPanel.cpp
+  screens/shop/purchase/UIIPStoreStickerContent.cpp
   screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
+  screens/shop/purchase/UIIPStoreStickerSucceedPanel.cpp
   screens/shop/store/StoreCells.cpp
   screens/shop/store/StoreSetSelection.cpp
   screens/shop/store/StoreSetTexts.cpp
@@ -95,6 +101,10 @@ list(APPEND QUIBIX_QML
   screens/home/web/WebViewSlot.qml
   screens/shoot/pickers/PickerSheet.qml
   screens/sticker/package/StickerOptionCard.qml
+  screens/shop/purchase/SearchConditionSheet.qml
+  screens/shop/purchase/StoreStickersSheet.qml
+  screens/shop/purchase/StoreStickerTile.qml
+  screens/shop/store/StoreAvatarPickerSheet.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
@@ -121,8 +131,10 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UILoginPanel.qml
   screens/home/UIMainPanel.qml
+  screens/shop/purchase/UIInvoiceInfoPanel.qml
+  screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml
   screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
-  screens/shop/store/StoreAvatarPickerSheet.qml
+  screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml
   screens/shop/store/StoreRow.qml
   screens/shop/store/StoreSetCard.qml
   screens/shop/store/StoreTagChip.qml

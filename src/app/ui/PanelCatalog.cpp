@@ -26,7 +26,10 @@
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIBackgroundTypePanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
+#include "screens/shop/purchase/UIIPStoreStickerConfirmPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
+#include "screens/shop/purchase/UIIPStoreStickerSucceedPanel.h"
+#include "screens/shop/purchase/UIInvoiceInfoPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
@@ -48,6 +51,9 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIStickerIpStorePanel>(layout("screens/shop/store/UIStickerIpStorePanel.qml"));
     c.add<UIStickerIpStoreGroupPanel>(layout("screens/shop/store/UIStickerIpStoreGroupPanel.qml"));
     c.add<UIIPStoreStickerOptionPanel>(layout("screens/shop/purchase/UIIPStoreStickerOptionPanel.qml"));
+    c.add<UIIPStoreStickerConfirmPanel>(layout("screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml"));
+    c.add<UIIPStoreStickerSucceedPanel>(layout("screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml"));
+    c.add<UIInvoiceInfoPanel>(layout("screens/shop/purchase/UIInvoiceInfoPanel.qml"));
     c.add<UILoginPanel>(layout("screens/home/UILoginPanel.qml"));
     c.add<UIOVTLoginPanel>(layout("screens/home/web/UIOVTLoginPanel.qml"));
     c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));

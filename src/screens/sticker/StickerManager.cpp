@@ -169,6 +169,14 @@ QCoro::Task<std::optional<StickerTemplate>> StickerManager::build(StickerData st
     co_return t;
 }
 
+std::optional<int> StickerManager::SlotCount(const StickerData& stickerData) const
+{
+    const std::optional<StickerTemplate> t = m_Content->loadTemplate(stickerData.GetBundleId(true));
+    if (!t)
+        return std::nullopt;
+    return int(t->characters.size());
+}
+
 QStringList StickerManager::SlotAvatarIds(const StickerData& stickerData, int slotCount, const QString& avatarIds,
                                           bool defaultAvatar)
 {

@@ -48,6 +48,8 @@ public:
                                                               StickerType stickerType, bool compress,
                                                               std::shared_ptr<CancellationTokenSource> token);
     QCoro::Task<> DestroySticker();
+    /// The character slots of the sticker's template; none when the template cannot be loaded.
+    std::optional<int> SlotCount(const StickerData& stickerData) const;
     /// Who stands in each of `slotCount` slots: an avatar id, or empty for the default character.
     static QStringList SlotAvatarIds(const StickerData& stickerData, int slotCount, const QString& avatarIds,
                                      bool defaultAvatar);
