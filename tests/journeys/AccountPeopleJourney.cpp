@@ -20,11 +20,6 @@
 
 namespace {
 
-void expectNoQmlWarnings()
-{
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
-}
-
 /// Signs in from the home screen with the provider's furnished account, which stays the same
 /// member between sign-ins.
 void signIn(Journey& j, const char* providerButton)
