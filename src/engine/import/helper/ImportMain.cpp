@@ -4,6 +4,8 @@
 #include "engine/import/Formats.h"
 #include "engine/import/ModelCodec.h"
 #include "engine/import/helper/AssimpConvert.h"
+#include "engine/import/helper/FbxShapes.h"
+#include "engine/import/helper/ShapeNormals.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
@@ -83,7 +85,13 @@ int main(int argc, char** argv)
     if (!scene || !scene->mRootNode)
         return failWith(std::string("cannot read the model: ") + importer.GetErrorString());
     try {
-        return writeAll(engine::encodeModel(engine::helper::convertScene(*scene))) ? 0 : 1;
+        engine::ModelData model = engine::helper::convertScene(*scene);
+        if (*format == engine::ModelFormat::Fbx)
+            if (const auto tree = engine::helper::readFbxTree(input))
+                engine::helper::applyFbxShapes(model, engine::helper::readFbxShapes(*tree));
+        for (auto& mesh : model.meshes)
+            engine::helper::fillShapeNormals(mesh);
+        return writeAll(engine::encodeModel(model)) ? 0 : 1;
     } catch (const std::exception& e) {
         return failWith(e.what());
     }
