@@ -17,7 +17,7 @@ public:
 
     std::optional<FbxRecord> run()
     {
-        if (m_data.size() < 27 || std::memcmp(m_data.constData(), kMagic, sizeof kMagic - 1) != 0)
+        if (m_data.size() < 27 || !isBinaryFbx(m_data))
             return std::nullopt;
         m_pos = 23;
         std::uint32_t version = 0;
@@ -25,7 +25,8 @@ public:
             return std::nullopt;
         m_wide = version >= 7500;
         FbxRecord root;
-        if (!children(root, std::uint64_t(m_data.size()), 0))
+        // The top-level list must reach its closing record: a file cut between two records fails.
+        if (!children(root, std::uint64_t(m_data.size()), 0) || !m_closed)
             return std::nullopt;
         return root;
     }
@@ -70,8 +71,10 @@ private:
             std::uint8_t nameLength = 0;
             if (!readOffset(recordEnd) || !readOffset(count) || !readOffset(listLength) || !read(nameLength))
                 return false;
-            if (recordEnd == 0)
+            if (recordEnd == 0) {
+                m_closed = m_closed || depth == 0;
                 return true; // the closing empty record
+            }
             if (recordEnd <= m_pos || recordEnd > end)
                 return false;
             FbxRecord r;
@@ -176,6 +179,7 @@ private:
     const QByteArray& m_data;
     std::uint64_t m_pos = 0;
     bool m_wide = false;
+    bool m_closed = false;
 };
 
 } // namespace
@@ -222,6 +226,11 @@ std::vector<std::int64_t> FbxRecord::integers(std::size_t i) const
 {
     const auto* n = i < values.size() ? std::get_if<std::vector<std::int64_t>>(&values[i]) : nullptr;
     return n ? *n : std::vector<std::int64_t>();
+}
+
+bool isBinaryFbx(const QByteArray& bytes)
+{
+    return bytes.startsWith(kMagic);
 }
 
 std::optional<FbxRecord> readFbxTree(const QByteArray& bytes)

@@ -26,6 +26,9 @@ struct FbxRecord {
     std::vector<std::int64_t> integers(std::size_t i) const;
 };
 
+/// Whether the bytes open as a binary FBX file does.
+bool isBinaryFbx(const QByteArray& bytes);
+
 /// The top-level records, or nothing when the bytes are not a well-formed binary FBX file.
 std::optional<FbxRecord> readFbxTree(const QByteArray& bytes);
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -74,6 +75,13 @@ int main(int argc, char** argv)
     if (engine::sniffFormat(input) != *format)
         return failWith("the bytes are not a " + std::string(argv[1]) + " file");
 
+    // A binary FBX file must hold together as a tree before Assimp sees it: Assimp crashes on some
+    // damaged trees and spends seconds and gigabytes on others.
+    std::optional<engine::helper::FbxRecord> tree;
+    if (*format == engine::ModelFormat::Fbx && engine::helper::isBinaryFbx(input) &&
+        !(tree = engine::helper::readFbxTree(input)))
+        return failWith("the FBX file is damaged");
+
     Assimp::Importer importer;
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
     importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
@@ -86,9 +94,8 @@ int main(int argc, char** argv)
         return failWith(std::string("cannot read the model: ") + importer.GetErrorString());
     try {
         engine::ModelData model = engine::helper::convertScene(*scene);
-        if (*format == engine::ModelFormat::Fbx)
-            if (const auto tree = engine::helper::readFbxTree(input))
-                engine::helper::applyFbxShapes(model, engine::helper::readFbxShapes(*tree));
+        if (tree)
+            engine::helper::applyFbxShapes(model, engine::helper::readFbxShapes(*tree));
         for (auto& mesh : model.meshes)
             engine::helper::fillShapeNormals(mesh);
         return writeAll(engine::encodeModel(model)) ? 0 : 1;
