@@ -84,10 +84,7 @@ TEST(ModelStream, ValidationCatchesWhatWouldReadOutOfBounds)
         {"corner past the vertices", [](ModelData& m) { m.meshes[0].indices[2] = 3; }},
         {"missing normals", [](ModelData& m) { m.meshes[0].normals.pop_back(); }},
         {"material out of range", [](ModelData& m) { m.meshes[0].subMeshes[0].material = 1; }},
-        {"node below a later node",
-         [](ModelData& m) {
-             m.nodes.push_back({"b", 2, {}, {}});
-         }},
+        {"node below a later node", [](ModelData& m) { m.nodes.push_back({"b", 2, {}, {}}); }},
         {"mesh out of range", [](ModelData& m) { m.nodes[0].meshes = {1}; }},
         {"position not finite", [](ModelData& m) { m.meshes[0].positions[1].setX(NAN); }},
         {"weight on an unlisted joint",
@@ -100,14 +97,9 @@ TEST(ModelStream, ValidationCatchesWhatWouldReadOutOfBounds)
              me.joints[1][1] = 5;
              me.weights[1] = {0.5f, 0.5f, 0, 0};
          }},
-        {"shape of the wrong size",
-         [](ModelData& m) {
-             m.meshes[0].blendShapes.push_back({"s", {{0, 0, 0}}, {}});
-         }},
+        {"shape of the wrong size", [](ModelData& m) { m.meshes[0].blendShapes.push_back({"s", {{0, 0, 0}}, {}}); }},
         {"keys out of order",
-         [](ModelData& m) {
-             m.clips.push_back({"c", 1, {{"root", {{1, {}}, {0.5f, {}}}, {}, {}}}, {}});
-         }},
+         [](ModelData& m) { m.clips.push_back({"c", 1, {{"root", {{1, {}}, {0.5f, {}}}, {}, {}}}, {}}); }},
     };
     for (const auto& c : cases) {
         ModelData m = triangle();
