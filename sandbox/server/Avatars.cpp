@@ -3,6 +3,7 @@
 // scanned at the studio a few seconds later (the step "scan").
 #include "Avatars.h"
 
+#include "Notices.h"
 #include "SampleContent.h"
 #include "Topics.h"
 #include "platform/desktop/VrcContainer.h"
@@ -38,6 +39,8 @@ void scanned(Sandbox& sb, const Json& job)
     (*avatar)["status"] = 1;
     (*avatar)["scannedTime"] = sb.now();
     touchAvatar(sb, *avatar);
+    notifyMember(sb, (*avatar)["memberId"].get<std::string>(), NoticeKind::AvatarReady,
+                 (*avatar)["id"].get<std::string>());
 }
 
 } // namespace

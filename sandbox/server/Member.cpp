@@ -59,9 +59,16 @@ void changeUid(Sandbox& sb, Json& me, const std::string& uid)
     if (uid.size() > 32 ||
         uid.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
         throw ApiError(400, "a user id holds up to 32 letters, digits and underscores", "40003");
-    for (const auto& [id, other] : sb.db["members"].items())
-        if (me["memberId"] != id && other["uid"] == uid && !other.value("deleted", false))
-            throw ApiError(400, "that user id is taken", "40004");
+    // A user id is chosen once and stays unique, also against deleted accounts.
+    if (!me["uid"].get<std::string>().empty() && me["uid"] != uid)
+        throw ApiError(400, "the user id is already set", "40009");
+    for (const auto& [id, other] : sb.db["members"].items()) {
+        if (me["memberId"] == id || other["uid"] != uid)
+            continue;
+        if (other.value("deleted", false))
+            throw ApiError(400, "此ID已刪除", "40017");
+        throw ApiError(400, "that user id is taken", "40004");
+    }
     me["uid"] = uid;
 }
 
@@ -71,7 +78,7 @@ std::string createMember(Sandbox& sb, const std::string& provider, const std::st
 {
     const std::string id = std::to_string(sb.newId("member"));
     sb.db["members"][id] = Json{{"memberId", id},
-                                {"uid", "Q" + id},
+                                {"uid", ""},
                                 {"name", name},
                                 {"provider", provider},
                                 {"account", account},

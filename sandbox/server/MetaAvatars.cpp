@@ -1,9 +1,16 @@
 // Selfie avatars: the slot, the consent, the selfie's upload and its confirmation, production
 // (the step "production", a few seconds after the upload), the finished archive, personal
-// haircuts, deletion, the daily allowance, and the hair and clothes that dress them.
+// haircuts, deletion, the daily allowance, and the hair and clothes that dress them. Production
+// takes the face from the selfie: a selfie without one fails, and after three failures the
+// avatar has reached its failure limit.
 #include "Avatars.h"
+#include "Notices.h"
 #include "SampleContent.h"
+#include "SelfieFace.h"
 #include "Topics.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace sandbox {
 
@@ -11,7 +18,21 @@ namespace {
 
 constexpr int kDailyAmount = 3;
 constexpr std::int64_t kProductionDelay = 8;
-constexpr int kProduced = 4, kProducing = 3, kUnproduced = 1;
+constexpr int kFailed = 5, kProduced = 4, kProducing = 3, kUnproduced = 1;
+constexpr int kFailureLimit = 3;
+
+bool reachedFailureLimit(const Json& a)
+{
+    return a.value("failures", 0) >= kFailureLimit;
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 std::string dayOf(std::int64_t seconds)
 {
@@ -44,6 +65,17 @@ void produced(Sandbox& sb, const Json& job)
         return;
     Json& a = *found;
     const std::string metaId = a["metaAvatarId"].get<std::string>();
+    const std::optional<std::string> face = faceOf(readFile(sb.blobPath("meta/" + metaId + "/selfie.jpg")));
+    if (!face) {
+        a["statusMeta"] = kFailed;
+        a["failures"] = a.value("failures", 0) + 1;
+        touchAvatar(sb, a);
+        return;
+    }
+    // The avatar's pictures show the face of its selfie.
+    const std::string pictures = "avatars/" + a["id"].get<std::string>() + "/";
+    sb.writeBlob(pictures + "thumbnail.png", *face);
+    sb.writeBlob(pictures + "full.png", *face);
     // Until sandbox/content provides the sample cast, the archive holds no model.
     sb.writeBlob(archiveObject(metaId), emptyArchive());
     sb.writeBlob("meta/" + metaId + "/haircut-generated.zip", emptyArchive());
@@ -52,6 +84,7 @@ void produced(Sandbox& sb, const Json& job)
     a["avatarCode"] = "S" + metaId;
     a["personalHaircuts"] = Json::array({"generated"});
     touchAvatar(sb, a);
+    notifyMember(sb, a["memberId"].get<std::string>(), NoticeKind::SelfieReady, a["id"].get<std::string>());
 }
 
 Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, const std::string& name, int gender)
@@ -137,14 +170,15 @@ void registerMetaAvatars(Sandbox& sb, Router& router)
         a["statusMeta"] = kProducing;
         touchAvatar(c.sb, a);
         c.sb.schedule("production", kProductionDelay, {{"avatarId", a["id"]}});
-        return Reply::of({{"msg", "success"}, {"returnCode", "0"}, {"reachedFailureLimit", false}});
+        return Reply::of({{"msg", "success"}, {"returnCode", "0000"}, {"reachedFailureLimit", reachedFailureLimit(a)}});
     });
     router.add("GET", base + "/metaAvatar/{avatarId}/{metaAvatarId}", Access::Member, [](Call& c) {
         const Json& a = ownAvatar(c.sb, c.memberId, c.param("avatarId"));
         if (a["metaAvatarId"] != c.param("metaAvatarId"))
             throw ApiError(404, "the production id is not this avatar's", "40402");
-        return Reply::of(
-            {{"msg", "success"}, {"statusMeta", a.value("statusMeta", kUnproduced)}, {"reachedFailureLimit", false}});
+        return Reply::of({{"msg", "success"},
+                          {"statusMeta", a.value("statusMeta", kUnproduced)},
+                          {"reachedFailureLimit", reachedFailureLimit(a)}});
     });
     router.add("GET", base + "/metaFileDownloadUrl/{id}", Access::Member, [](Call& c) {
         const Json& a = ownAvatar(c.sb, c.memberId, c.param("id"));

@@ -4,6 +4,7 @@
 #include "StickerOrders.h"
 
 #include "Avatars.h"
+#include "Notices.h"
 #include "SampleContent.h"
 #include "Topics.h"
 
@@ -27,7 +28,8 @@ void reviewed(Sandbox& sb, const Json& job)
         return;
     (*found)["state"] = kLaunch;
     (*found)["updatedTime"] = sb.stamp();
-    sb.changed();
+    notifyMember(sb, (*found)["memberId"].get<std::string>(), NoticeKind::OrderLaunched,
+                 (*found)["id"].get<std::string>());
 }
 
 Json& credits(Json& me)

@@ -10,6 +10,7 @@
 #include "platform/desktop/DeepLinkServer.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopBeautyFilter.h"
+#include "platform/desktop/DesktopCamera.h"
 #include "platform/desktop/DesktopClipboard.h"
 #include "platform/desktop/DesktopCrashReports.h"
 #include "platform/desktop/DesktopGallery.h"
@@ -60,12 +61,13 @@ QString providerTitle(SignInProvider p)
 }
 } // namespace
 
-PhoneServices::PhoneServices(QuibixApp& app)
+PhoneServices::PhoneServices(QuibixApp& app, const QString& cameraFile)
     : m_App(app), m_PermissionPrompt(std::make_unique<UIPermissionPrompt>()),
       m_ShareView(std::make_unique<UIShareSheet>()), m_AccountChooser(std::make_unique<UIAccountChooser>()),
       m_GalleryPicker(std::make_unique<UIGalleryPicker>())
 {
     makeServices();
+    m_Camera = std::make_unique<DesktopCamera>(cameraFile);
 }
 
 PhoneServices::~PhoneServices()
@@ -90,7 +92,9 @@ void PhoneServices::makeServices()
         });
     m_Gallery = std::make_unique<DesktopGallery>(
         DesktopGallery::defaultAlbumDir(GameConst::Gallery_Name), dir.filePath(QStringLiteral("picked")),
-        [this](std::function<void(const QString&)> chosen) { m_GalleryPicker->Show(std::move(chosen)); });
+        [this](platform::MediaKind kind, std::function<void(const QString&)> chosen) {
+            m_GalleryPicker->Show(kind == platform::MediaKind::Video, std::move(chosen));
+        });
     m_Links = std::make_unique<DesktopLinks>();
     m_Clipboard = std::make_unique<DesktopClipboard>();
     m_ShareSheet = std::make_unique<DesktopShareSheet>(

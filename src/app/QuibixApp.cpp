@@ -96,7 +96,7 @@ void QuibixApp::routeUnobservedFailure(std::exception_ptr e)
 
 void QuibixApp::makeManagers(const AppEnvironment& env)
 {
-    m_Phone = std::make_unique<PhoneServices>(*this);
+    m_Phone = std::make_unique<PhoneServices>(*this, env.cameraFile);
     m_FileManager = std::make_unique<FileManager>(*this);
     PanelCatalog panels = PanelCatalog::appPanels();
     if (env.extraPanels)
@@ -316,6 +316,16 @@ void QuibixApp::OpenPrivacy()
 void QuibixApp::OpenTerms()
 {
     openPanel(UIPanelType::UITermsPanel, false, {});
+}
+
+void QuibixApp::OpenARCharacter(const QString&)
+{
+    throw engine::NotBuiltYet("QuibixApp::OpenARCharacter");
+}
+
+void QuibixApp::OpenARAnimation(const QString&)
+{
+    throw engine::NotBuiltYet("QuibixApp::OpenARAnimation");
 }
 
 void QuibixApp::OpenPelkoPaymentInfo()

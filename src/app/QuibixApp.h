@@ -67,6 +67,7 @@ struct AppEnvironment {
     QString settingsPath;     ///< the settings file
     std::uint64_t seed = 1;   ///< the loop's random source
     bool manualClock = false; ///< tests step time by hand
+    QString cameraFile;       ///< the picture that the desktop camera films
     /// Content folders (sticker templates, motions, the sample cast), searched in order.
     QStringList contentDirs;
     /// Adds panels to the app's own (tests add panels of their own).
@@ -262,6 +263,9 @@ public:
     void OpenPrivacy();
     void OpenTerms();
     void OpenPelkoPaymentInfo();
+    /// The shooting stage with a catalogue character or a motion, by its id.
+    void OpenARCharacter(const QString& characterId);
+    void OpenARAnimation(const QString& animationId);
     bool checkCouponMechanism() const;
 
     /// Whether the app has the focus (it starts with it).

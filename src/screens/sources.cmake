@@ -3,6 +3,12 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UIAccountDeletePanel.h
   screens/home/account/UIAccountSettingPanel.cpp
   screens/home/account/UIAccountSettingPanel.h
+  screens/home/account/FriendAvatarSheets.cpp
+  screens/home/account/FriendAvatarSheets.h
+  screens/home/account/FriendThumbnails.cpp
+  screens/home/account/FriendThumbnails.h
+  screens/home/account/NotificationRoutes.cpp
+  screens/home/account/NotificationRoutes.h
   screens/home/account/UIFriendListPanel.cpp
   screens/home/account/UIFriendListPanel.h
   screens/home/account/UIInviteFriendPanel.cpp
@@ -11,9 +17,23 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UINotificationPanel.h
   screens/home/account/UIPersonalInfoPanel.cpp
   screens/home/account/UIPersonalInfoPanel.h
+  screens/home/account/UIProfilePhotoEditPanel.cpp
+  screens/home/account/UIProfilePhotoEditPanel.h
   screens/home/account/UISettingPanel.cpp
   screens/home/account/UISettingPanel.h
   screens/avatar/AvatarLinks.cpp
+  screens/avatar/create/CameraImage.cpp
+  screens/avatar/create/CameraImage.h
+  screens/avatar/create/SelfieFlow.cpp
+  screens/avatar/create/SelfieFlow.h
+  screens/avatar/create/SelfieSheets.cpp
+  screens/avatar/create/UIAvatarCreateSelect.cpp
+  screens/avatar/create/UIAvatarCreationPanel.cpp
+  screens/avatar/create/UIAvatarPreviewPanel.cpp
+  screens/avatar/create/UICameraPanel.cpp
+  screens/avatar/create/UIConfirmPhotoPanel.cpp
+  screens/avatar/create/UIMetaAvatarResultPanel.cpp
+  screens/avatar/list/UIAvatarListPanel.cpp
   screens/avatar/studio/UIDeleteQRCodePanel.cpp
   screens/avatar/studio/UIScanQRCodePanel.cpp
   screens/home/LoginManager.cpp
@@ -34,6 +54,13 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
   screens/shoot/edit/FFmpegCommands.cpp
+  screens/shoot/pickers/CatalogueThumbnails.h
+  screens/shoot/pickers/UIBackgroundPanel.cpp
+  screens/shoot/pickers/UIBackgroundPanel.h
+  screens/shoot/pickers/UIBackgroundTypePanel.cpp
+  screens/shoot/pickers/UIBackgroundTypePanel.h
+  screens/shoot/pickers/UIMusicPanel.cpp
+  screens/shoot/pickers/UIMusicPanel.h
   screens/sticker/StickerManager.cpp
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
@@ -49,18 +76,36 @@ list(APPEND QUIBIX_SOURCES
 )
 # Controls of the screens: QML types of the module.
 list(APPEND QUIBIX_QML
+  screens/avatar/create/AvatarCreateSelectSheet.qml
   screens/home/EntryTile.qml
   screens/home/HomeEntryTile.qml
   screens/home/LoginProviderButton.qml
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
+  screens/shoot/pickers/PickerSheet.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
   screens/home/account/UIAccountSettingPanel.qml
   screens/home/account/UIInviteFriendPanel.qml
+  screens/home/account/AvatarTile.qml
+  screens/home/account/FriendAvatarListSheet.qml
+  screens/home/account/PersonCard.qml
+  screens/home/account/SharedAvatarPickerSheet.qml
+  screens/home/account/SheetFrame.qml
+  screens/home/account/UIFriendListPanel.qml
+  screens/home/account/NotificationCard.qml
+  screens/home/account/UINotificationPanel.qml
+  screens/home/account/UIPersonalInfoPanel.qml
+  screens/home/account/UIProfilePhotoEditPanel.qml
   screens/home/account/UISettingPanel.qml
+  screens/avatar/create/UIAvatarCreationPanel.qml
+  screens/avatar/create/UIAvatarPreviewPanel.qml
+  screens/avatar/create/UICameraPanel.qml
+  screens/avatar/create/UIConfirmPhotoPanel.qml
+  screens/avatar/create/UIMetaAvatarResultPanel.qml
+  screens/avatar/list/UIAvatarListPanel.qml
   screens/avatar/studio/UIDeleteQRCodePanel.qml
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UILoginPanel.qml
@@ -77,4 +122,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/web/UIPrivacyPanel.qml
   screens/home/web/UITermsPanel.qml
   screens/shoot/camera/UIARVideoPanel.qml
+  screens/shoot/pickers/UIBackgroundPanel.qml
+  screens/shoot/pickers/UIBackgroundTypePanel.qml
+  screens/shoot/pickers/UIMusicPanel.qml
 )

@@ -1,6 +1,12 @@
 #include "app/ui/PanelCatalog.h"
 
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/avatar/create/UIAvatarCreationPanel.h"
+#include "screens/avatar/create/UIAvatarPreviewPanel.h"
+#include "screens/avatar/create/UICameraPanel.h"
+#include "screens/avatar/create/UIConfirmPhotoPanel.h"
+#include "screens/avatar/create/UIMetaAvatarResultPanel.h"
+#include "screens/avatar/list/UIAvatarListPanel.h"
 #include "screens/avatar/studio/UIDeleteQRCodePanel.h"
 #include "screens/avatar/studio/UIScanQRCodePanel.h"
 #include "screens/home/UILoginPanel.h"
@@ -8,11 +14,18 @@
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/account/UIAccountDeletePanel.h"
 #include "screens/home/account/UIAccountSettingPanel.h"
+#include "screens/home/account/UIFriendListPanel.h"
 #include "screens/home/account/UIInviteFriendPanel.h"
+#include "screens/home/account/UINotificationPanel.h"
+#include "screens/home/account/UIPersonalInfoPanel.h"
+#include "screens/home/account/UIProfilePhotoEditPanel.h"
 #include "screens/home/account/UISettingPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/pickers/UIBackgroundPanel.h"
+#include "screens/shoot/pickers/UIBackgroundTypePanel.h"
+#include "screens/shoot/pickers/UIMusicPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
@@ -40,10 +53,23 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIMyStickerPanel>(layout("screens/home/UIMyStickerPanel.qml"));
     c.add<UIAccountDeletePanel>(layout("screens/home/account/UIAccountDeletePanel.qml"));
     c.add<UIAccountSettingPanel>(layout("screens/home/account/UIAccountSettingPanel.qml"));
+    c.add<UIFriendListPanel>(layout("screens/home/account/UIFriendListPanel.qml"));
+    c.add<UINotificationPanel>(layout("screens/home/account/UINotificationPanel.qml"));
+    c.add<UIPersonalInfoPanel>(layout("screens/home/account/UIPersonalInfoPanel.qml"));
+    c.add<UIProfilePhotoEditPanel>(layout("screens/home/account/UIProfilePhotoEditPanel.qml"));
     c.add<UIInviteFriendPanel>(layout("screens/home/account/UIInviteFriendPanel.qml"));
     c.add<UISettingPanel>(layout("screens/home/account/UISettingPanel.qml"));
     c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));
     c.add<UIDeleteQRCodePanel>(layout("screens/avatar/studio/UIDeleteQRCodePanel.qml"));
+    c.add<UIAvatarPreviewPanel>(layout("screens/avatar/create/UIAvatarPreviewPanel.qml"));
+    c.add<UICameraPanel>(layout("screens/avatar/create/UICameraPanel.qml"));
+    c.add<UIConfirmPhotoPanel>(layout("screens/avatar/create/UIConfirmPhotoPanel.qml"));
+    c.add<UIAvatarCreationPanel>(layout("screens/avatar/create/UIAvatarCreationPanel.qml"));
+    c.add<UIMetaAvatarResultPanel>(layout("screens/avatar/create/UIMetaAvatarResultPanel.qml"));
+    c.add<UIAvatarListPanel>(layout("screens/avatar/list/UIAvatarListPanel.qml"));
     c.add<UIARVideoPanel>(layout("screens/shoot/camera/UIARVideoPanel.qml"));
+    c.add<UIBackgroundTypePanel>(layout("screens/shoot/pickers/UIBackgroundTypePanel.qml"));
+    c.add<UIBackgroundPanel>(layout("screens/shoot/pickers/UIBackgroundPanel.qml"));
+    c.add<UIMusicPanel>(layout("screens/shoot/pickers/UIMusicPanel.qml"));
     return c;
 }

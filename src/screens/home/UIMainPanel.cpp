@@ -12,6 +12,7 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
 #include "screens/home/UILoginPanel.h"
+#include "screens/home/account/UINotificationPanel.h"
 
 void UIMainPanel::Init(QuibixApp* app)
 {
@@ -54,6 +55,10 @@ void UIMainPanel::Init(QuibixApp* app)
     m_AvatarBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_AvatarListBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_LoginBtn.onClick([this] { OnLoginBtnClick(); });
+    m_NotificationBtn.onClick([this] { this->app()->OpenPanel<UINotificationPanel>(); });
+    m_SmallAddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
+    m_AvatarCreateSelect.setObjectName(QStringLiteral("m_AvatarCreateSelect"));
+    m_AvatarCreateSelect.Init(app);
 
     m_Listeners.push_back(app->userAvatarUpdateEvent.add([this] { OnDataUpdated(); }));
     m_Listeners.push_back(app->userAvatarNeedUpdateEvent.add([this] {
@@ -193,4 +198,13 @@ void UIMainPanel::OnAvatarListBtnClick()
                                        : FirebaseConst::Value_MainPanel_Login);
     if (!signedIn)
         app()->OpenPanel<UILoginPanel>();
+}
+
+void UIMainPanel::OnAddAvatarBtnClick()
+{
+    if (!app()->UserData().IsLogin()) {
+        app()->OpenPanel<UILoginPanel>();
+        return;
+    }
+    engine::forget(m_AvatarCreateSelect.Open(false, {}));
 }

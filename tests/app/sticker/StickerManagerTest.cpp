@@ -53,6 +53,7 @@ public:
     bool saveImage(const QImage& image, const QString& fileName) override { return image.save(m_Dir + "/" + fileName); }
     bool saveFile(const QString& path) override { return QFile::copy(path, m_Dir + "/" + QFileInfo(path).fileName()); }
     void pickImage(std::function<void(const QString&)>) override {}
+    void pickVideo(std::function<void(const QString&)>) override {}
 
 private:
     QString m_Dir;
