@@ -14,9 +14,9 @@ namespace sandbox {
 
 namespace {
 
-/// The share of the photo's shorter side that the face spans: the selfie screen frames the face
-/// in the middle of the picture.
-constexpr double kFaceShare = 0.5;
+/// The share of the face picture's shorter side that the face spans: the picture is the area
+/// that the camera outlines for the face.
+constexpr double kFaceShare = 0.85;
 /// The face map's half face width, in its own units (a head width).
 constexpr double kMapFaceHalfWidth = 0.4;
 
@@ -158,7 +158,7 @@ std::string castSelfieArchive(const SelfieOrder& order)
 {
     const std::string dir = std::string("selfie/") + (order.gender == 3 ? "female" : "male") + "/avatar/";
     const QJsonObject info = castInfo(dir + "avatar.json");
-    const QImage photo = QImage::fromData(reinterpret_cast<const uchar*>(order.selfie.data()), int(order.selfie.size()));
+    const QImage photo = QImage::fromData(reinterpret_cast<const uchar*>(order.face.data()), int(order.face.size()));
     QImage texture = castImage(dir + info.value("texture").toString().toStdString());
     if (!photo.isNull())
         texture = paintFace(std::move(texture), castImage(dir + info.value("faceMap").toString().toStdString()),
@@ -188,11 +188,11 @@ std::string castOutfitArchive(const std::string& code)
                   {code + "/" + code + "_body_visibility_mask.png", readCast(dir + code + "_body_visibility_mask.png")}});
 }
 
-QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& selfie)
+QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& face)
 {
     body = body.convertToFormat(QImage::Format_RGB32);
     const QImage map = faceMap.scaled(body.size()).convertToFormat(QImage::Format_RGB32);
-    const QImage photo = selfie.convertToFormat(QImage::Format_RGB32);
+    const QImage photo = face.convertToFormat(QImage::Format_RGB32);
     const double unit = kFaceShare * std::min(photo.width(), photo.height()) / (2 * kMapFaceHalfWidth);
     const QPointF middle(photo.width() / 2.0, photo.height() / 2.0);
     // The tone of the cheeks and forehead, away from hair and background.

@@ -23,7 +23,7 @@ std::string castScanFile(const std::string& name, const std::string& vrcId, cons
 struct SelfieOrder {
     std::string prefix;   ///< the folder of the archive's entries, "metaAvatar_MEMBER_AVATAR_META"
     int gender = 0;       ///< 3 female, anything else male
-    std::string selfie;   ///< the uploaded photo's bytes
+    std::string face;     ///< the face cut from the uploaded photo (see SelfieFace.h)
     std::string password; ///< what the archive's entries are sealed with
 };
 /// The selfie archive: the body with the photo's face and the generated haircut, each an inner
@@ -36,9 +36,9 @@ std::string castHaircutTexture(const std::string& code);
 /// The outfit `code`: its model, texture and the body's visibility mask under it.
 std::string castOutfitArchive(const std::string& code);
 
-/// `body` (the body texture) with its bare skin tinted to the tone of the face in the middle of
-/// `selfie` and that face painted where `faceMap` says, fading into the skin at its rim. `skin`
-/// is the body's own skin colour.
-QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& selfie);
+/// `body` (the body texture) with its bare skin tinted to the tone of the face picture `face`
+/// and that face painted where `faceMap` says, fading into the skin at its rim. `skin` is the
+/// body's own skin colour.
+QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& face);
 
 } // namespace sandbox

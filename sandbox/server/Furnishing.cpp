@@ -14,7 +14,7 @@ namespace sandbox {
 
 namespace {
 
-/// A sample selfie: a drawn face filling the middle of the picture, as the selfie screen frames it.
+/// A sample selfie: a drawn face filling the area that the camera outlines for it (SelfieFace.cpp).
 std::string samplePhoto()
 {
     QImage photo(720, 960, QImage::Format_RGB32);
@@ -22,7 +22,7 @@ std::string samplePhoto()
     QPainter p(&photo);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const QPointF middle(360, 480);
+    const QPointF middle(360, 336);
     p.setBrush(QColor(0x3B2416));
     p.drawEllipse(middle + QPointF(0, -60), 230, 250);
     p.setBrush(QColor(0xE8B894));

@@ -1,14 +1,18 @@
 // Selfie avatars: the slot, the consent, the selfie's upload and its confirmation, production
 // (the step "production", a few seconds after the upload), the finished archive, personal
-// haircuts, deletion, the daily allowance, and the hair and clothes that dress them.
+// haircuts, deletion, the daily allowance, and the hair and clothes that dress them. Production
+// takes the face from the selfie: a selfie without one fails, and after three failures the
+// avatar has reached its failure limit.
 #include "Avatars.h"
 #include "CastContent.h"
 #include "SampleContent.h"
+#include "SelfieFace.h"
 #include "Topics.h"
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 namespace sandbox {
 
@@ -16,7 +20,21 @@ namespace {
 
 constexpr int kDailyAmount = 3;
 constexpr std::int64_t kProductionDelay = 8;
-constexpr int kProduced = 4, kProducing = 3, kUnproduced = 1;
+constexpr int kFailed = 5, kProduced = 4, kProducing = 3, kUnproduced = 1;
+constexpr int kFailureLimit = 3;
+
+bool reachedFailureLimit(const Json& a)
+{
+    return a.value("failures", 0) >= kFailureLimit;
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 std::string dayOf(std::int64_t seconds)
 {
@@ -107,13 +125,21 @@ void finishProduction(Sandbox& sb, Json& a)
 {
     const std::string metaId = a["metaAvatarId"].get<std::string>();
     const std::string memberId = a["memberId"].get<std::string>();
+    const std::optional<std::string> face = faceOf(readFile(sb.blobPath("meta/" + metaId + "/selfie.jpg")));
+    if (!face) {
+        a["statusMeta"] = kFailed;
+        a["failures"] = a.value("failures", 0) + 1;
+        touchAvatar(sb, a);
+        return;
+    }
+    // The avatar's pictures show the face of its selfie.
+    const std::string pictures = "avatars/" + a["id"].get<std::string>() + "/";
+    sb.writeBlob(pictures + "thumbnail.png", *face);
+    sb.writeBlob(pictures + "full.png", *face);
     a["avatarCode"] = "S" + metaId;
-    std::string selfie;
-    if (std::ifstream in(sb.blobPath("meta/" + metaId + "/selfie.jpg"), std::ios::binary); in)
-        selfie.assign(std::istreambuf_iterator<char>(in), {});
     sb.writeBlob(archiveObject(metaId),
                  castSelfieArchive({"metaAvatar_" + memberId + "_" + a["id"].get<std::string>() + "_" + metaId,
-                                    a["gender"].get<int>(), selfie, memberId + a["avatarCode"].get<std::string>()}));
+                                    a["gender"].get<int>(), *face, memberId + a["avatarCode"].get<std::string>()}));
     Json fitted = Json::array();
     for (const std::string& code : castNames("hair")) {
         sb.writeBlob("meta/" + metaId + "/haircut-" + code + ".zip", castFittedHaircut(code));
@@ -184,14 +210,15 @@ void registerMetaAvatars(Sandbox& sb, Router& router)
         a["statusMeta"] = kProducing;
         touchAvatar(c.sb, a);
         c.sb.schedule("production", kProductionDelay, {{"avatarId", a["id"]}});
-        return Reply::of({{"msg", "success"}, {"returnCode", "0"}, {"reachedFailureLimit", false}});
+        return Reply::of({{"msg", "success"}, {"returnCode", "0000"}, {"reachedFailureLimit", reachedFailureLimit(a)}});
     });
     router.add("GET", base + "/metaAvatar/{avatarId}/{metaAvatarId}", Access::Member, [](Call& c) {
         const Json& a = ownAvatar(c.sb, c.memberId, c.param("avatarId"));
         if (a["metaAvatarId"] != c.param("metaAvatarId"))
             throw ApiError(404, "the production id is not this avatar's", "40402");
-        return Reply::of(
-            {{"msg", "success"}, {"statusMeta", a.value("statusMeta", kUnproduced)}, {"reachedFailureLimit", false}});
+        return Reply::of({{"msg", "success"},
+                          {"statusMeta", a.value("statusMeta", kUnproduced)},
+                          {"reachedFailureLimit", reachedFailureLimit(a)}});
     });
     router.add("GET", base + "/metaFileDownloadUrl/{id}", Access::Member, [](Call& c) {
         const Json& a = ownAvatar(c.sb, c.memberId, c.param("id"));

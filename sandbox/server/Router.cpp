@@ -9,6 +9,18 @@ namespace sandbox {
 
 namespace {
 
+/// A request body as the traffic log keeps it: text as it came, a binary upload (a photo) by its
+/// size, since the log is served as JSON.
+std::string loggedBody(const std::string& body)
+{
+    try {
+        (void)Json(body).dump();
+        return body;
+    } catch (const Json::type_error&) {
+        return "<" + std::to_string(body.size()) + " bytes>";
+    }
+}
+
 constexpr std::size_t kLogLimit = 5000;
 constexpr std::size_t kBodyLimit = 64u << 20;
 
@@ -209,7 +221,7 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
                              {"method", call.method},
                              {"path", call.target},
                              {"headers", headers},
-                             {"body", call.body},
+                             {"body", loggedBody(call.body)},
                              {"status", 0}});
         if (m_Log.size() > kLogLimit)
             m_Log.pop_front();

@@ -10,6 +10,7 @@
 #include "platform/desktop/DeepLinkServer.h"
 #include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopBeautyFilter.h"
+#include "platform/desktop/DesktopCamera.h"
 #include "platform/desktop/DesktopClipboard.h"
 #include "platform/desktop/DesktopCrashReports.h"
 #include "platform/desktop/DesktopGallery.h"
@@ -60,12 +61,13 @@ QString providerTitle(SignInProvider p)
 }
 } // namespace
 
-PhoneServices::PhoneServices(QuibixApp& app)
+PhoneServices::PhoneServices(QuibixApp& app, const QString& cameraFile)
     : m_App(app), m_PermissionPrompt(std::make_unique<UIPermissionPrompt>()),
       m_ShareView(std::make_unique<UIShareSheet>()), m_AccountChooser(std::make_unique<UIAccountChooser>()),
       m_GalleryPicker(std::make_unique<UIGalleryPicker>())
 {
     makeServices();
+    m_Camera = std::make_unique<DesktopCamera>(cameraFile);
 }
 
 PhoneServices::~PhoneServices()

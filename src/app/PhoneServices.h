@@ -4,6 +4,7 @@
 // The controller owns it; tests may replace a service with a scripted one before using it.
 #include "platform/Analytics.h"
 #include "platform/BeautyFilter.h"
+#include "platform/Camera.h"
 #include "platform/Clipboard.h"
 #include "platform/CrashReports.h"
 #include "platform/DeepLinks.h"
@@ -47,7 +48,8 @@ public:
     static constexpr double PushPollSeconds = 2.0;
     static constexpr double ReminderCheckSeconds = 1.0;
 
-    explicit PhoneServices(QuibixApp& app);
+    /// `cameraFile`: the picture that the desktop camera films; empty for its sample portrait.
+    PhoneServices(QuibixApp& app, const QString& cameraFile);
     ~PhoneServices() override;
     /// Once the panel framework exists: binds the sheets and starts the periodic checks.
     void Init();
@@ -68,6 +70,7 @@ public:
     platform::DeepLinks& deepLinks() const;
     platform::Reminders& reminders() const;
     platform::BeautyFilter& beautyFilter() const { return *m_BeautyFilter; }
+    platform::Camera& camera() const { return *m_Camera; }
     PhotoManager& photoManager() const { return *m_PhotoManager; }
 
     void setRemote(std::unique_ptr<platform::RemoteService> s);
@@ -75,6 +78,7 @@ public:
     void setGallery(std::unique_ptr<platform::Gallery> s) { m_Gallery = std::move(s); }
     void setPermissions(std::unique_ptr<platform::Permissions> s) { m_Permissions = std::move(s); }
     void setBeautyFilter(std::unique_ptr<platform::BeautyFilter> s) { m_BeautyFilter = std::move(s); }
+    void setCamera(std::unique_ptr<platform::Camera> s) { m_Camera = std::move(s); }
 
     UIPermissionPrompt* permissionPrompt() const { return m_PermissionPrompt.get(); }
     UIShareSheet* shareSheetView() const { return m_ShareView.get(); }
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<platform::desktop::DesktopReminders> m_Reminders;
     std::unique_ptr<platform::desktop::DeepLinkServer> m_DeepLinks;
     std::unique_ptr<platform::BeautyFilter> m_BeautyFilter;
+    std::unique_ptr<platform::Camera> m_Camera;
     std::unique_ptr<PhotoManager> m_PhotoManager;
     int m_PollCall = 0, m_ReminderCall = 0; ///< the loop's timed calls, removed with us
 };

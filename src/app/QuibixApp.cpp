@@ -96,7 +96,7 @@ void QuibixApp::routeUnobservedFailure(std::exception_ptr e)
 
 void QuibixApp::makeManagers(const AppEnvironment& env)
 {
-    m_Phone = std::make_unique<PhoneServices>(*this);
+    m_Phone = std::make_unique<PhoneServices>(*this, env.cameraFile);
     m_FileManager = std::make_unique<FileManager>(*this);
     PanelCatalog panels = PanelCatalog::appPanels();
     if (env.extraPanels)

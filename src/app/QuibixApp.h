@@ -67,6 +67,7 @@ struct AppEnvironment {
     QString settingsPath;     ///< the settings file
     std::uint64_t seed = 1;   ///< the loop's random source
     bool manualClock = false; ///< tests step time by hand
+    QString cameraFile;       ///< the picture that the desktop camera films
     /// Content folders (sticker templates, motions, the sample cast), searched in order.
     QStringList contentDirs;
     /// Adds panels to the app's own (tests add panels of their own).

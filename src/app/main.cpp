@@ -84,6 +84,7 @@ int main(int argc, char** argv)
         AppEnvironment env;
         env.dataDir = a.dataDir;
         env.settingsPath = a.settingsPath;
+        env.cameraFile = a.cameraFile;
         env.contentDirs = QString::fromUtf8(QUIBIX_CONTENT_DIRS).split(QLatin1Char('|'));
         QuibixApp app(env);
         QString linkError;

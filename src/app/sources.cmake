@@ -24,6 +24,7 @@ list(APPEND QUIBIX_SOURCES
   app/QuibixApp_Startup.cpp
   app/QuibixApp_Avatars.cpp
   app/QuibixApp_DeepLinks.cpp
+  app/ScreenRecord.cpp
   app/Settings.cpp
   app/avatar/AvatarAnimator.cpp
   app/avatar/AvatarAppearanceManager.cpp
@@ -150,6 +151,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/PermissionSheet.qml
   app/ui/qml/PrimaryButton.qml
   app/ui/qml/RoundButton.qml
+  app/ui/qml/BottomSheet.qml
   app/ui/qml/SecondaryButton.qml
   app/ui/qml/ShareSheetView.qml
   app/ui/qml/Sparkle.qml

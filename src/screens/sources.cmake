@@ -14,6 +14,18 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UISettingPanel.cpp
   screens/home/account/UISettingPanel.h
   screens/avatar/AvatarLinks.cpp
+  screens/avatar/create/CameraImage.cpp
+  screens/avatar/create/CameraImage.h
+  screens/avatar/create/SelfieFlow.cpp
+  screens/avatar/create/SelfieFlow.h
+  screens/avatar/create/SelfieSheets.cpp
+  screens/avatar/create/UIAvatarCreateSelect.cpp
+  screens/avatar/create/UIAvatarCreationPanel.cpp
+  screens/avatar/create/UIAvatarPreviewPanel.cpp
+  screens/avatar/create/UICameraPanel.cpp
+  screens/avatar/create/UIConfirmPhotoPanel.cpp
+  screens/avatar/create/UIMetaAvatarResultPanel.cpp
+  screens/avatar/list/UIAvatarListPanel.cpp
   screens/avatar/studio/UIDeleteQRCodePanel.cpp
   screens/avatar/studio/UIScanQRCodePanel.cpp
   screens/home/LoginManager.cpp
@@ -49,6 +61,7 @@ list(APPEND QUIBIX_SOURCES
 )
 # Controls of the screens: QML types of the module.
 list(APPEND QUIBIX_QML
+  screens/avatar/create/AvatarCreateSelectSheet.qml
   screens/home/EntryTile.qml
   screens/home/HomeEntryTile.qml
   screens/home/LoginProviderButton.qml
@@ -61,6 +74,12 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountSettingPanel.qml
   screens/home/account/UIInviteFriendPanel.qml
   screens/home/account/UISettingPanel.qml
+  screens/avatar/create/UIAvatarCreationPanel.qml
+  screens/avatar/create/UIAvatarPreviewPanel.qml
+  screens/avatar/create/UICameraPanel.qml
+  screens/avatar/create/UIConfirmPhotoPanel.qml
+  screens/avatar/create/UIMetaAvatarResultPanel.qml
+  screens/avatar/list/UIAvatarListPanel.qml
   screens/avatar/studio/UIDeleteQRCodePanel.qml
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UILoginPanel.qml

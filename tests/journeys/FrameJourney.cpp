@@ -3,6 +3,7 @@
 // font follows. Screenshots land in build/screens/<lang>/.
 #include "JourneyPanels.h"
 #include "app/QuibixApp.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UILoadingMask.h"
@@ -33,8 +34,9 @@ TEST(FrameJourney, ResultPanelOpensAndClosesBackToHome)
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     j.screenshot();
     bool confirmed = false;
-    j.app().OpenPanel<UIResultPanel>({QStringLiteral("Done"), true, true, QStringLiteral("All set"),
-                                      QStringLiteral("Your avatar is ready."), QStringLiteral("Great"),
+    j.app().OpenPanel<UIResultPanel>({TextConst::Title_UIPaymentResultPanel(), true, true,
+                                      TextConst::PaymentResult_Succeed(), TextConst::PaymentReason_Succeed(),
+                                      TextConst::Button_Invoice_BackMainPanel(),
                                       std::function<void()>([&] { confirmed = true; })});
     ASSERT_TRUE(j.waitForPanel("UIResultPanel"));
     j.screenshot();
@@ -95,13 +97,11 @@ TEST(FrameJourney, DialogToastMaskAndDropDownShow)
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     int yes = 0, exits = 0;
     UIDialog::DialogData d;
-    d.title = QStringLiteral("Clear 128 MB of cache?");
-    d.description = QStringLiteral("Your avatars and stickers are safe.\nThey download again when needed.");
+    d.title = TextConst::DeleteImage();
+    d.description = TextConst::DeleteImageCheck();
     d.descriptionTextAlignment = 514;
     d.onYes = [&] { ++yes; };
-    d.onNo = [] {};
-    d.buttonYesText = QStringLiteral("Clear");
-    d.buttonNoText = QStringLiteral("Not now");
+    d.onNo = [] {}; // the buttons keep the default confirm and cancel texts
     d.onExist = [&] { ++exits; };
     j.app().OpenDialog(d, true);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
@@ -112,14 +112,15 @@ TEST(FrameJourney, DialogToastMaskAndDropDownShow)
     EXPECT_EQ(exits, 0);
     EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); }));
 
-    j.app().ShowToast(QStringLiteral("Saved to your photos"), 3.0);
+    j.app().ShowToast(TextConst::DownloadSuccess(), 3.0);
     j.frames(6);
     EXPECT_TRUE(j.isShown(QStringLiteral("UIToast")));
     j.screenshot(QStringLiteral("UIToast"));
     j.frames(95);
     EXPECT_FALSE(j.isShown(QStringLiteral("UIToast")));
 
-    j.app().EnableLoadingText(true, QStringLiteral("Saving 3 of 8"), QStringLiteral("Keep the app open"));
+    j.app().EnableLoadingText(true, TextConst::Format(TextConst::Sticker_GifLoadingMsgMain(), {QStringLiteral("3")}),
+                              TextConst::Format(TextConst::Sticker_GifLoadingMsgSub(), {QStringLiteral("8")}));
     j.app().uiManager().loadingMask()->SetProgress(0.4);
     j.frames(2);
     EXPECT_TRUE(j.isShown(QStringLiteral("m_TextRoot")));
@@ -129,11 +130,12 @@ TEST(FrameJourney, DialogToastMaskAndDropDownShow)
     EXPECT_FALSE(j.isShown(QStringLiteral("UILoadingMask")));
 
     int chosen = -1;
+    const QStringList types{TextConst::InvoiceType_Electronic(), TextConst::InvoiceType_Company(),
+                            TextConst::InvoiceType_Donation()};
     j.app().OpenDropDownOptions(
-        [&](int i) { chosen = i; }, QStringLiteral("Invoice type"), 1,
-        {QStringLiteral("E-invoice"), QStringLiteral("Company invoice"), QStringLiteral("Donate the invoice")},
-        {QStringLiteral("mochi-wave"), QStringLiteral("mochi-wave"), QStringLiteral("mochi-wave")},
-        QStringLiteral("E-invoice"), 420, {});
+        [&](int i) { chosen = i; }, TextConst::InvoiceTypeOptionTitle(), 1, types,
+        {QStringLiteral("mochi-wave"), QStringLiteral("mochi-wave"), QStringLiteral("mochi-wave")}, types.first(), 420,
+        {});
     ASSERT_TRUE(j.waitForControl(QStringLiteral("option-1")));
     j.frames(15);
     j.screenshot(QStringLiteral("UIDropDownOptionList"));

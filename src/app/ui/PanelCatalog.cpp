@@ -1,6 +1,12 @@
 #include "app/ui/PanelCatalog.h"
 
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/avatar/create/UIAvatarCreationPanel.h"
+#include "screens/avatar/create/UIAvatarPreviewPanel.h"
+#include "screens/avatar/create/UICameraPanel.h"
+#include "screens/avatar/create/UIConfirmPhotoPanel.h"
+#include "screens/avatar/create/UIMetaAvatarResultPanel.h"
+#include "screens/avatar/list/UIAvatarListPanel.h"
 #include "screens/avatar/studio/UIDeleteQRCodePanel.h"
 #include "screens/avatar/studio/UIScanQRCodePanel.h"
 #include "screens/home/UILoginPanel.h"
@@ -44,6 +50,12 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UISettingPanel>(layout("screens/home/account/UISettingPanel.qml"));
     c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));
     c.add<UIDeleteQRCodePanel>(layout("screens/avatar/studio/UIDeleteQRCodePanel.qml"));
+    c.add<UIAvatarPreviewPanel>(layout("screens/avatar/create/UIAvatarPreviewPanel.qml"));
+    c.add<UICameraPanel>(layout("screens/avatar/create/UICameraPanel.qml"));
+    c.add<UIConfirmPhotoPanel>(layout("screens/avatar/create/UIConfirmPhotoPanel.qml"));
+    c.add<UIAvatarCreationPanel>(layout("screens/avatar/create/UIAvatarCreationPanel.qml"));
+    c.add<UIMetaAvatarResultPanel>(layout("screens/avatar/create/UIMetaAvatarResultPanel.qml"));
+    c.add<UIAvatarListPanel>(layout("screens/avatar/list/UIAvatarListPanel.qml"));
     c.add<UIARVideoPanel>(layout("screens/shoot/camera/UIARVideoPanel.qml"));
     return c;
 }

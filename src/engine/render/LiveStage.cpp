@@ -25,7 +25,10 @@ void LiveStage::setSubject(const Node* subject, const Camera* camera)
     m_camera = camera;
 }
 
-void LiveStage::setViewSize(QSize pixels) { m_viewSize = pixels; }
+void LiveStage::setViewSize(QSize pixels)
+{
+    m_viewSize = pixels;
+}
 
 void LiveStage::setShown(bool shown)
 {

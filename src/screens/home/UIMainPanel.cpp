@@ -54,6 +54,9 @@ void UIMainPanel::Init(QuibixApp* app)
     m_AvatarBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_AvatarListBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_LoginBtn.onClick([this] { OnLoginBtnClick(); });
+    m_SmallAddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
+    m_AvatarCreateSelect.setObjectName(QStringLiteral("m_AvatarCreateSelect"));
+    m_AvatarCreateSelect.Init(app);
 
     m_Listeners.push_back(app->userAvatarUpdateEvent.add([this] { OnDataUpdated(); }));
     m_Listeners.push_back(app->userAvatarNeedUpdateEvent.add([this] {
@@ -193,4 +196,13 @@ void UIMainPanel::OnAvatarListBtnClick()
                                        : FirebaseConst::Value_MainPanel_Login);
     if (!signedIn)
         app()->OpenPanel<UILoginPanel>();
+}
+
+void UIMainPanel::OnAddAvatarBtnClick()
+{
+    if (!app()->UserData().IsLogin()) {
+        app()->OpenPanel<UILoginPanel>();
+        return;
+    }
+    engine::forget(m_AvatarCreateSelect.Open(false, {}));
 }

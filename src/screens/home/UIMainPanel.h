@@ -3,6 +3,7 @@
 // everything else. Signed out, the same screen invites the user to sign in.
 #include "app/ui/UIPanelBase.h"
 #include "engine/render/LiveStage.h"
+#include "screens/avatar/create/UIAvatarCreateSelect.h"
 
 #include <memory>
 
@@ -32,6 +33,7 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(ButtonState, m_StickerIpBtnUnlogin)
     UI_CONTROL(LabelState, m_LoginBanner)
     UI_CONTROL(ButtonState, m_LoginBtn)
+    Q_PROPERTY(UIAvatarCreateSelect* m_AvatarCreateSelect READ avatarCreateSelect CONSTANT)
     /// The main avatar, dancing live on the home stage.
     Q_PROPERTY(QObject* avatarStage READ avatarStage CONSTANT)
 public:
@@ -49,6 +51,8 @@ public:
     QCoro::Task<> ChangeAvatar(std::shared_ptr<AvatarData> data);
     void OnLoginBtnClick();
     void OnAvatarListBtnClick();
+    void OnAddAvatarBtnClick();
+    UIAvatarCreateSelect* avatarCreateSelect() { return &m_AvatarCreateSelect; }
 
     bool m_CheckNewAvatar = true;
     QObject* avatarStage() { return &m_AvatarStage; }
@@ -60,5 +64,6 @@ private:
     /// The sign-in invitation shows exactly while signed out.
     void applyLoginState();
     std::vector<int> m_Listeners;
+    UIAvatarCreateSelect m_AvatarCreateSelect{this};
     engine::LiveStage m_AvatarStage;
 };

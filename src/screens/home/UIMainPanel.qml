@@ -213,4 +213,5 @@ PanelFrame {
             }
         }
     }
+    AvatarCreateSelectSheet { chooser: root.panel.m_AvatarCreateSelect }
 }

@@ -250,7 +250,7 @@ std::vector<Op> operations()
              const auto r = w.test->wait(API::PostMetaAvatarPicUploadUrl(w.ids["meta"], 3));
              ASSERT_TRUE(r && signedPlain(r->metaAvatarPicUploadUrl));
              w.ids["metaId"] = r->metaAvatarId;
-             w.test->uploadTo(r->metaAvatarPicUploadUrl);
+             w.test->uploadTo(r->metaAvatarPicUploadUrl, portraitPng());
          }},
         {"PostMetaAvatarPicUploadConfirm",
          "POST",
@@ -258,7 +258,7 @@ std::vector<Op> operations()
          B::None,
          "",
          [](World& w) {
-             EXPECT_EQ(need(w.test->wait(API::PostMetaAvatarPicUploadConfirm(w.ids["metaId"]))).returnCode, "0");
+             EXPECT_EQ(need(w.test->wait(API::PostMetaAvatarPicUploadConfirm(w.ids["metaId"]))).returnCode, "0000");
          },
          {},
          [](World& w) { w.test->forceStep("production"); }},

@@ -3,10 +3,12 @@
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
 #include "app/store/UserDataSO.h"
+#include "platform/desktop/DesktopCamera.h"
 #include "support/SandboxProcess.h"
 #include "support/TestApp.h"
 
 #include <QAbstractEventDispatcher>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -16,6 +18,22 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+
+/// `image` as PNG bytes.
+inline QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+/// A selfie with a face where production looks for one: the desktop camera's sample portrait.
+inline QByteArray portraitPng()
+{
+    return pngBytes(platform::desktop::DesktopCamera::samplePortrait(QSize(240, 520)));
+}
 
 class SandboxTest : public ::testing::Test {
 public:

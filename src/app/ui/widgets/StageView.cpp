@@ -17,7 +17,10 @@ StageView::~StageView()
         m_stage->setShown(false);
 }
 
-QObject* StageView::stage() const { return m_stage; }
+QObject* StageView::stage() const
+{
+    return m_stage;
+}
 
 void StageView::setStage(QObject* stage)
 {
@@ -74,7 +77,7 @@ QSGNode* StageView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (!native || native->nativeTexture() != target->textureId() || current->textureSize() != target->size()) {
         // The scene graph wraps the stage's texture; the stage keeps owning the GL object.
         node->setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(target->textureId(), window(), target->size(),
-                                                                      QQuickWindow::TextureHasAlphaChannel));
+                                                                        QQuickWindow::TextureHasAlphaChannel));
     }
     node->setRect(boundingRect());
     node->markDirty(QSGNode::DirtyMaterial);

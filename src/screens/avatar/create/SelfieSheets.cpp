@@ -1,0 +1,117 @@
+#include "screens/avatar/create/SelfieSheets.h"
+
+#include "app/AppLogger.h"
+#include "app/QuibixApp.h"
+#include "app/net/API.h"
+#include "app/records/Avatars.h"
+#include "app/ui/TextConst.h"
+#include "engine/loop/Task.h"
+#include "screens/avatar/create/SelfieFlow.h"
+
+// ---- consent --------------------------------------------------------------------------------
+
+UIAgreePanel::UIAgreePanel(QObject* parent) : UIAnimatedComponent(parent)
+{
+    m_CloseBtns.push_back(&m_CloseBtn);
+}
+
+void UIAgreePanel::Init(QuibixApp* app)
+{
+    UIAnimatedComponent::Init(app);
+    m_Title.setText(TextConst::AvatarAgree_Title());
+    useSelfPhotoToggle.setText(TextConst::AvatarAgree_SelfPhoto());
+    agreeTermsToggle.setText(TextConst::AvatarAgree_Terms());
+    confirmBtn.setText(TextConst::AvatarAgree_Confirm());
+    confirmBtn.clearListeners();
+    useSelfPhotoToggle.onChanged([this](bool) { updateButtonState(); });
+    agreeTermsToggle.onChanged([this](bool) { updateButtonState(); });
+}
+
+void UIAgreePanel::OnOpen(const UIParams& uiParams)
+{
+    mMetaAvatarData = uiParam<std::shared_ptr<MetaAvatarData>>(uiParams, 0).value_or(nullptr);
+    confirmCallback = uiParam<std::function<void()>>(uiParams, 1).value_or(nullptr);
+    useSelfPhotoToggle.setCheckedWithoutNotify(false);
+    agreeTermsToggle.setCheckedWithoutNotify(false);
+    updateButtonState();
+}
+
+void UIAgreePanel::updateButtonState()
+{
+    const bool enabled = useSelfPhotoToggle.checked() && agreeTermsToggle.checked();
+    confirmBtn.clearListeners();
+    if (enabled)
+        confirmBtn.onClick([this] { engine::forget(OnBtnConfirm()); });
+    confirmBtn.setInteractable(enabled);
+}
+
+QCoro::Task<> UIAgreePanel::OnBtnConfirm()
+{
+    logSelfieClick(QStringLiteral("條款同意"));
+    if (mMetaAvatarData)
+        co_await API::PutMetaAvatarApprove(mMetaAvatarData->id); // the answer is not examined
+    if (confirmCallback)
+        confirmCallback();
+    Close();
+}
+
+// ---- gender ---------------------------------------------------------------------------------
+
+UISelectGender::UISelectGender(QObject* parent) : UIAnimatedComponent(parent)
+{
+    // The consent sheet has a confirm button too; both may be on screen while one slides away.
+    confirmBtn.setObjectName(QStringLiteral("genderConfirmBtn"));
+}
+
+void UISelectGender::Init(QuibixApp* app)
+{
+    UIAnimatedComponent::Init(app);
+    m_Title.setText(TextConst::AvatarGender_Title());
+    maleBtn.setText(TextConst::AvatarGender_Male());
+    femaleBtn.setText(TextConst::AvatarGender_Female());
+    confirmBtn.setText(TextConst::AvatarGender_Confirm());
+    BlockBtn.setText(TextConst::AvatarGender_Confirm());
+    maleBtn.onClick([this] { updateBtnState(AvatarGender::Male); });
+    femaleBtn.onClick([this] { updateBtnState(AvatarGender::Female); });
+    BlockBtn.onClick([this] { this->app()->ShowToast(TextConst::AvatarPreview_SelectGender(), 3); });
+    confirmBtn.onClick([this] { openCapturePhoto(); });
+    m_CloseBtn.clearListeners();
+    m_CloseBtn.onClick([this] { OnExit(); });
+}
+
+void UISelectGender::OnOpen(const UIParams& uiParams)
+{
+    try {
+        openCaptruePhoto = uiParam<GenderAction>(uiParams, 0).value_or(nullptr);
+        updateBtnState(uiParam<AvatarGender>(uiParams, 1).value_or(AvatarGender::Male));
+    } catch (...) {
+        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
+    }
+}
+
+void UISelectGender::updateBtnState(AvatarGender gender)
+{
+    mGender = gender;
+    maleBtn.setSelected(gender == AvatarGender::Male);
+    femaleBtn.setSelected(gender == AvatarGender::Female);
+    const bool chosen = gender == AvatarGender::Male || gender == AvatarGender::Female;
+    BlockBtn.setVisible(!chosen);
+    confirmBtn.setVisible(chosen);
+}
+
+void UISelectGender::openCapturePhoto()
+{
+    if (mGender == AvatarGender::None) {
+        app()->ShowToast(TextConst::AvatarPreview_SelectGender(), 3);
+        return;
+    }
+    if (openCaptruePhoto)
+        openCaptruePhoto(mGender);
+    Close();
+}
+
+void UISelectGender::OnExit()
+{
+    logSelfieClick(QStringLiteral("性別確認取消"));
+    Close();
+}
