@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <algorithm>
 #include <cmath>
 #include <zip.h>
@@ -183,9 +184,10 @@ std::string castHaircutTexture(const std::string& code)
 std::string castOutfitArchive(const std::string& code)
 {
     const std::string dir = "outfits/" + code + "/";
-    return zipOf({{code + "/model.fbx", readCast(dir + "model.fbx")},
-                  {code + "/" + code + ".png", readCast(dir + code + ".png")},
-                  {code + "/" + code + "_body_visibility_mask.png", readCast(dir + code + "_body_visibility_mask.png")}});
+    return zipOf(
+        {{code + "/model.fbx", readCast(dir + "model.fbx")},
+         {code + "/" + code + ".png", readCast(dir + code + ".png")},
+         {code + "/" + code + "_body_visibility_mask.png", readCast(dir + code + "_body_visibility_mask.png")}});
 }
 
 QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& face)
@@ -197,7 +199,8 @@ QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& 
     const QPointF middle(photo.width() / 2.0, photo.height() / 2.0);
     // The tone of the cheeks and forehead, away from hair and background.
     const QColor tone = meanColour(photo, middle, 0.5 * kMapFaceHalfWidth * unit, 0.6 * kMapFaceHalfWidth * unit);
-    const double tint[3] = {tone.red() / double(std::max(skin.red(), 1)), tone.green() / double(std::max(skin.green(), 1)),
+    const double tint[3] = {tone.red() / double(std::max(skin.red(), 1)),
+                            tone.green() / double(std::max(skin.green(), 1)),
                             tone.blue() / double(std::max(skin.blue(), 1))};
     for (int y = 0; y < body.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(body.scanLine(y));

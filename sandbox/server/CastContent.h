@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+
 #include <vector>
 
 namespace sandbox {

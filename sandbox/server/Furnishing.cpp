@@ -57,7 +57,8 @@ std::string samplePhoto()
 void giveScanAccount(Json& member)
 {
     const QByteArray address = QByteArray::fromStdString(member["vrcEmail"].get<std::string>()).trimmed().toLower();
-    member["vrcId"] = "vrc" + QCryptographicHash::hash(address, QCryptographicHash::Sha256).toHex().left(24).toStdString();
+    member["vrcId"] =
+        "vrc" + QCryptographicHash::hash(address, QCryptographicHash::Sha256).toHex().left(24).toStdString();
 }
 
 void giveScannedAvatar(Sandbox& sb, const std::string& memberId)

@@ -78,24 +78,23 @@ Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, cons
     const std::string stamp = std::to_string(sb.stamp());
     if (code != "generated")
         sb.writeBlob(appearanceFile(code, type), type == 1 ? castHaircutTexture(code) : castOutfitArchive(code));
-    return Json{
-        {"id", id},
-        {"appearanceCode", code},
-        {"type", type},
-        {"desplayName", name},
-        {"gender", 1},
-        {"thumbnailUrl", samplePicture(sb, "appearance/thumb-" + code + ".png", 0x806040u + 0x101010u * (id % 8), 128, 128)},
-        {"updatedTime", stamp},
-        {"createdTime", stamp},
-        {"archive", false}};
+    return Json{{"id", id},
+                {"appearanceCode", code},
+                {"type", type},
+                {"desplayName", name},
+                {"gender", 1},
+                {"thumbnailUrl",
+                 samplePicture(sb, "appearance/thumb-" + code + ".png", 0x806040u + 0x101010u * (id % 8), 128, 128)},
+                {"updatedTime", stamp},
+                {"createdTime", stamp},
+                {"archive", false}};
 }
 
 /// "hair_bob" reads "Bob", "outfit_dress_mint" "Dress mint".
 std::string displayName(std::string code)
 {
-    static const std::map<std::string, std::string> named = {{"generated", "Your own"},
-                                                             {"outfit_meta_0_lowpoly", "Everyday"},
-                                                             {"outfit_meta_1_lowpoly", "Casual"}};
+    static const std::map<std::string, std::string> named = {
+        {"generated", "Your own"}, {"outfit_meta_0_lowpoly", "Everyday"}, {"outfit_meta_1_lowpoly", "Casual"}};
     if (const auto n = named.find(code); n != named.end())
         return n->second;
     code = code.substr(code.find('_') + 1);

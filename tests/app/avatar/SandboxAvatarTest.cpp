@@ -10,6 +10,7 @@
 #include "engine/scene/SkinnedMeshRenderer.h"
 
 #include <QFile>
+
 #include <map>
 
 namespace {
@@ -119,7 +120,8 @@ TEST_F(SandboxAvatar, TheScanAndTheSelfieAvatarGoFromTheSandboxToRenderedPicture
     EXPECT_EQ(root->Outfit->OutfitName, "outfit_jacket_coral");
     const QImage dressed = full(root);
     dressed.save(QStringLiteral(QUIBIX_BUILD_DIR "/sandbox-selfie-full.png"));
-    wait(avatars().CaptureAvatarThumbnail(root, false)).save(QStringLiteral(QUIBIX_BUILD_DIR "/sandbox-selfie-head.png"));
+    wait(avatars().CaptureAvatarThumbnail(root, false))
+        .save(QStringLiteral(QUIBIX_BUILD_DIR "/sandbox-selfie-head.png"));
     EXPECT_GT(opaque(dressed), 670 * 1024 / 20);
     // Every file has its stamp: a load in a fresh run (the caches emptied) downloads nothing.
     for (const Download& d : selfieFiles())
