@@ -270,8 +270,10 @@ std::vector<Op> operations()
          [](World& w) { EXPECT_TRUE(signedPlain(w.test->wait(API::GetMetaFileDownloadUrl(w.ids["meta"])))); }},
         {"GetMetaAvatarPersonalHaircutCheck", "GET", "/v1.10/user/avatar/personalHaircutCheck/{metaId}", B::None, "",
          [](World& w) {
-             EXPECT_EQ(w.test->wait(API::GetMetaAvatarPersonalHaircutCheck(w.ids["metaId"])),
-                       QStringList{QStringLiteral("generated")});
+             // Its own haircut and every catalogue haircut, fitted to it.
+             const auto fitted = w.test->wait(API::GetMetaAvatarPersonalHaircutCheck(w.ids["metaId"]));
+             EXPECT_TRUE(fitted.contains(QStringLiteral("generated")));
+             EXPECT_TRUE(fitted.contains(QStringLiteral("hair_bob")));
          }},
         {"PostMetaAvatarPersonalHaircutUrl", "POST", "/v1.10/user/avatar/personalHaircut", B::Json,
          R"({"appearanceCodeList":["generated"]})",
