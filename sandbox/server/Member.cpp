@@ -28,8 +28,10 @@ Reply signIn(Call& c, const std::string& provider, const std::string& token, con
         throw ApiError(400, "no " + provider + " token", "40001");
     const auto [p, account] = verifyProviderToken(c.sb, provider, token);
     std::string id = memberOfAccount(c.sb, p, account).value_or("");
-    if (id.empty())
+    if (id.empty()) {
         id = createMember(c.sb, p, account, name.empty() ? account : name);
+        furnishMember(c.sb, account, *c.sb.member(id));
+    }
     return Reply::of(c.sb.issueTokens(id));
 }
 

@@ -136,8 +136,8 @@ void registerResources(Sandbox& sb, Router& router)
         return Reply::of({{"version", 1},
                           {"assetUrl", ""},
                           {"assetVersion", "0"},
-                          {"defaultClothes", {{"female", "C02"}, {"male", "C01"}}},
-                          {"defaultHair", {{"female", "H02"}, {"male", "H01"}}},
+                          {"defaultClothes", {{"female", "outfit_meta_0_lowpoly"}, {"male", "outfit_meta_1_lowpoly"}}},
+                          {"defaultHair", {{"female", "generated"}, {"male", "generated"}}},
                           {"appCheckMetaStatusTime", 10},
                           {"app_version_i", ""},
                           {"app_version_a", ""}});

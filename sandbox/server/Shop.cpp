@@ -334,7 +334,7 @@ void registerShop(Sandbox& sb, Router& router)
             (*member)["vrcId"] = "shop-" + randomHex(6);
         Json& a = createAvatar(c.sb, memberId, "vrc");
         a["relationId"] = "shop-" + randomHex(6);
-        writeScan(c.sb, a, *member);
+        finishScan(c.sb, a);
         a["status"] = 2;
         c.sb.writeBlob("avatars/" + a["id"].get<std::string>() + "/thumbnail.png", pngBytes(0xffd9b8u, 256, 256));
         c.sb.changed();

@@ -272,8 +272,10 @@ std::vector<Op> operations()
          [](World& w) { EXPECT_TRUE(signedPlain(w.test->wait(API::GetMetaFileDownloadUrl(w.ids["meta"])))); }},
         {"GetMetaAvatarPersonalHaircutCheck", "GET", "/v1.10/user/avatar/personalHaircutCheck/{metaId}", B::None, "",
          [](World& w) {
-             EXPECT_EQ(w.test->wait(API::GetMetaAvatarPersonalHaircutCheck(w.ids["metaId"])),
-                       QStringList{QStringLiteral("generated")});
+             // Its own haircut and every catalogue haircut, fitted to it.
+             const auto fitted = w.test->wait(API::GetMetaAvatarPersonalHaircutCheck(w.ids["metaId"]));
+             EXPECT_TRUE(fitted.contains(QStringLiteral("generated")));
+             EXPECT_TRUE(fitted.contains(QStringLiteral("hair_bob")));
          }},
         {"PostMetaAvatarPersonalHaircutUrl", "POST", "/v1.10/user/avatar/personalHaircut", B::Json,
          R"({"appearanceCodeList":["generated"]})",
@@ -284,17 +286,25 @@ std::vector<Op> operations()
              EXPECT_TRUE(signedPlain((*r->appearanceUrls)[0].appearanceUrl));
          }},
         {"GetAvatarAppearance", "GET", "/v1.10/user/avatar/appearance", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetAvatarAppearance())).appearance->size(), 4u); }},
-        {"PostAvatarAppearanceThumbnailUrl", "POST", "/v1.10/user/avatar/appearance/thumbnailUrl", B::Json,
-         R"({"appearanceCodeList":["H01"]})",
          [](World& w) {
-             const auto r = w.test->wait(API::PostAvatarAppearanceThumbnailUrl({QStringLiteral("H01")}));
-             EXPECT_TRUE((*r->appearanceUrls)[0].thumbnailUrl.endsWith(QLatin1String("/content/appearance/H01.png")));
+             // Every selfie avatar's own haircut and both default outfits are offered.
+             QStringList codes;
+             for (const auto& item : *need(w.test->wait(API::GetAvatarAppearance())).appearance)
+                 codes << item.appearanceCode;
+             for (const char* code : {"generated", "outfit_meta_0_lowpoly", "outfit_meta_1_lowpoly"})
+                 EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
+         }},
+        {"PostAvatarAppearanceThumbnailUrl", "POST", "/v1.10/user/avatar/appearance/thumbnailUrl", B::Json,
+         R"({"appearanceCodeList":["hair_bob"]})",
+         [](World& w) {
+             const auto r = w.test->wait(API::PostAvatarAppearanceThumbnailUrl({QStringLiteral("hair_bob")}));
+             EXPECT_TRUE((*r->appearanceUrls)[0].thumbnailUrl.endsWith(
+                 QLatin1String("/content/appearance/thumb-hair_bob.png")));
          }},
         {"PostAvatarAppearanceDownloadUrl", "POST", "/v1.10/user/avatar/appearance/downloadUrl", B::Json,
-         R"({"type":1,"appearanceCodeList":["H01"]})",
+         R"({"type":1,"appearanceCodeList":["hair_bob"]})",
          [](World& w) {
-             EXPECT_EQ(need(w.test->wait(API::PostAvatarAppearanceDownloadUrl(1, {QStringLiteral("H01")})))
+             EXPECT_EQ(need(w.test->wait(API::PostAvatarAppearanceDownloadUrl(1, {QStringLiteral("hair_bob")})))
                            .appearanceUrls->size(),
                        1u);
          }},
@@ -309,7 +319,7 @@ std::vector<Op> operations()
              const auto r = w.test->wait(API::GetUserAvatarFromId(w.ids["meta"]));
              EXPECT_EQ(r->faceShape, 3);
              ASSERT_EQ(r->appearances->size(), 2u);
-             EXPECT_EQ((*r->appearances)[0].appearanceCode, QStringLiteral("H01"));
+             EXPECT_EQ((*r->appearances)[0].appearanceCode, QStringLiteral("generated"));
          }},
 
         // ---- friends and saved marks ------------------------------------------------------------------
