@@ -303,10 +303,11 @@ void registerShop(Sandbox& sb, Router& router)
                 submitForReview(c.sb, *order);
             }
             c.sb.changed();
-            const std::string status = pay ? "success" : "fail";
+            // As a provider's return page does, it names the outcome in its return link.
+            const std::string status = pay ? "webSuccess" : "webFail";
             return Reply::text(page(pay ? "Paid" : "Declined", "<p>" + std::string(pay ? "Paid" : "Declined") +
-                                                                   "</p><p>url=quibix://payment?status=" + status +
-                                                                   "</p>"),
+                                                                   "</p><a id=\"return\" href=\"/payment/return?url=" +
+                                                                   status + "\">Back to Quibix</a>"),
                                "text/html; charset=utf-8");
         });
     }

@@ -147,24 +147,6 @@ void registerWallet(Sandbox& sb, Router& router)
     });
     router.add("GET", base + "/avatarOrder/getVexBalance", Access::Member,
                [](Call& c) { return Reply::of({{"isPelko", 1}, {"coin", c.me().value("points", 0)}}); });
-
-    // The card payment page: showing it is enough to pay, as a test card would.
-    router.add("GET", "/payment/{orderNoCC}", Access::Plain, [](Call& c) {
-        const std::string cc = c.param("orderNoCC");
-        for (auto& [id, order] : c.sb.db["stickerOrders"].items()) {
-            if (order.value("orderNoCC", "") != cc)
-                continue;
-            if (!order.value("placed", true)) {
-                order["placed"] = true;
-                if (Json* owner = c.sb.member(order["memberId"].get<std::string>()))
-                    recordPurchase(*owner, order, c.sb.now());
-                submitForReview(c.sb, order);
-            }
-            return Reply::text("<!doctype html><html><body><h1>Paid</h1><p>Order " + cc + "</p></body></html>",
-                               "text/html; charset=utf-8");
-        }
-        throw ApiError(404, "no such payment");
-    });
 }
 
 } // namespace sandbox

@@ -76,7 +76,10 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/StickerManager.h
   screens/shop/purchase/PointsEntry.cpp
   screens/shop/purchase/StoreStickerCell.cpp
+  screens/shop/purchase/InvoiceChecks.cpp
+  screens/shop/purchase/UICreditWebviewPanel.cpp
   screens/shop/purchase/UIInvoiceInfoPanel.cpp
+  screens/shop/purchase/UIPaymentResultPanel.cpp
   screens/shop/purchase/UIIPStoreStickerConfirmPanel.cpp
   screens/shop/purchase/UIIPStoreStickerContent.cpp
   screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
@@ -131,7 +134,9 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UILoginPanel.qml
   screens/home/UIMainPanel.qml
+  screens/shop/purchase/UICreditWebviewPanel.qml
   screens/shop/purchase/UIInvoiceInfoPanel.qml
+  screens/shop/purchase/UIPaymentResultPanel.qml
   screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml
   screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
   screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml

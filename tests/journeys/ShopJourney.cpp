@@ -6,9 +6,12 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "engine/loop/Task.h"
+#include "screens/home/LoginManager.h"
+#include "screens/shop/purchase/UICreditWebviewPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerConfirmPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerSucceedPanel.h"
+#include "screens/shop/purchase/UIInvoiceInfoPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "support/Journey.h"
@@ -118,6 +121,26 @@ QStringList ordersPosted(Journey& j)
     return bodies;
 }
 
+/// The bodies of the payments the app has posted.
+QStringList paymentsPosted(Journey& j)
+{
+    QStringList bodies;
+    for (const QJsonValue& entry : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array())
+        if (entry[QStringLiteral("method")] == QStringLiteral("POST") &&
+            entry[QStringLiteral("path")].toString() == API::Url_AvatarOrderPayment)
+            bodies.push_back(entry[QStringLiteral("body")].toString());
+    return bodies;
+}
+
+/// Picks the first option of the shared list that `button` opens.
+void pickFirst(Journey& j, const QString& button)
+{
+    j.tap(button);
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("option-0")));
+    j.tap(QStringLiteral("option-0"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("option-0")); }));
+}
+
 UIIPStoreStickerConfirmPanel* openConfirm(Journey& j, const QString& sGroupId)
 {
     preparePendingOrder(j, sGroupId);
@@ -201,7 +224,8 @@ TEST(ShopJourney, PreviewsASetStarringTheShoppersAvatar)
     EXPECT_EQ(preview->m_PanelTitle.text(), TextConst::Format(TextConst::IpStore_PreviewStickers(), {"LINE"}));
     // The avatar, templates and thumbnails load behind the mask; no failure dialog follows.
     ASSERT_TRUE(j.waitUntil([&] {
-        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) && preview->Interactable();
+        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) &&
+               preview->Interactable();
     }));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_YesBtn")));
     EXPECT_EQ(preview->m_StickerTitle.text(), QStringLiteral("Mia Says Hi"));
@@ -282,4 +306,58 @@ TEST(ShopJourney, APricedSetWithoutTheCardOptionIsLeftToTheServer)
     const QJsonObject order = QJsonDocument::fromJson(posted.front().toUtf8()).object();
     EXPECT_EQ(order[QStringLiteral("transMode")].toInt(), 3) << posted.front().toStdString();
     EXPECT_EQ(order[QStringLiteral("vexPrice")].toInt(), 0);
+}
+
+TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenOpensTheCardPageOnce)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signIn(j);
+    // The member login is what offers the card.
+    j.app().prefs().SetInt(QStringLiteral("LoginChannel"), static_cast<int>(LoginManager::LoginChannel::OVT));
+    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::NoPoints);
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
+    auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    EXPECT_TRUE(form->IsElectronic());
+    EXPECT_TRUE(form->IsQuibixCarrier());
+    EXPECT_FALSE(form->m_DistrictBtn.interactable()) << "no county is chosen yet";
+    j.screenshot(QStringLiteral("UIInvoiceInfoPanel"));
+
+    // Every field that fails shows its error at once, and nothing is sent.
+    j.tap(QStringLiteral("m_NextBtn"));
+    EXPECT_EQ(form->m_BuyerNameInput.error(), TextConst::InvoiceInfo_Mismatch_3());
+    EXPECT_EQ(form->m_EmailInput.error(), TextConst::InvoiceInfo_Mismatch_4());
+    EXPECT_EQ(form->m_AddressInput.error(), TextConst::InvoiceInfo_Mismatch_7());
+    EXPECT_FALSE(j.isShown(QStringLiteral("loadingMask")));
+    EXPECT_TRUE(paymentsPosted(j).isEmpty());
+
+    j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
+    j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
+    pickFirst(j, QStringLiteral("m_CountyBtn"));
+    ASSERT_TRUE(form->m_DistrictBtn.interactable());
+    pickFirst(j, QStringLiteral("m_DistrictBtn"));
+    j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
+    // A second press while the payment is on its way pays nothing more.
+    j.tap(QStringLiteral("m_NextBtn"));
+    form->OnNextBtnClick();
+    ASSERT_TRUE(j.waitForPanel("UICreditWebviewPanel", 10000));
+    auto* card = j.app().GetCachedPanel<UICreditWebviewPanel>();
+    EXPECT_TRUE(card->m_WebView.url().toString().contains(card->mCreditWebviewData.orderNo));
+    const QStringList posted = paymentsPosted(j);
+    ASSERT_EQ(posted.size(), 1);
+    const QJsonObject payment = QJsonDocument::fromJson(posted.front().toUtf8()).object();
+    EXPECT_EQ(payment[QStringLiteral("issueType")].toString(), QStringLiteral("2"));
+    EXPECT_EQ(payment[QStringLiteral("carrierType")].toString(), QStringLiteral("A"));
+    EXPECT_EQ(payment[QStringLiteral("buyerType")].toString(), QStringLiteral("C"));
+    EXPECT_EQ(payment[QStringLiteral("buyerTitle")].toString(), QStringLiteral("M"));
+    EXPECT_EQ(payment[QStringLiteral("donee")].toString(), QStringLiteral("N"));
+    EXPECT_EQ(payment[QStringLiteral("printOutFlag")].toString(), QStringLiteral("N"));
+    EXPECT_FALSE(payment.contains(QStringLiteral("carrierId"))) << posted.front().toStdString();
+    EXPECT_TRUE(payment[QStringLiteral("address")].toString().endsWith(QStringLiteral("12 Harbour Road, 3F")));
+    EXPECT_EQ(payment[QStringLiteral("orderNo")].toString(), j.app().UserData().IPStoreOrderNo());
+    expectNoQmlWarnings();
 }

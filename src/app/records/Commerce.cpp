@@ -72,9 +72,10 @@ void InvoiceData::Clear()
 void CountyDistrictsData::add(const CountyRawData& entry)
 {
     allCountyRawDict[entry.Code].push_back(entry);
-    if (entry.parentCode.isEmpty())
+    if (entry.parentCode.isEmpty()) {
         countiesDict.insert(entry.Code, entry);
-    else
+        countyList.push_back(entry);
+    } else
         districtsDict[entry.parentCode].push_back(entry);
 }
 

@@ -118,6 +118,7 @@ public:
     QHash<QString, std::vector<CountyRawData>> allCountyRawDict;
     QHash<QString, CountyRawData> countiesDict;
     QHash<QString, std::vector<CountyRawData>> districtsDict;
+    std::vector<CountyRawData> countyList; ///< the county rows in table order
     /// Files one entry of the table.
     void add(const CountyRawData& entry);
 };

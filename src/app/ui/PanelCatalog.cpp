@@ -26,10 +26,12 @@
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIBackgroundTypePanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
+#include "screens/shop/purchase/UICreditWebviewPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerConfirmPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerSucceedPanel.h"
 #include "screens/shop/purchase/UIInvoiceInfoPanel.h"
+#include "screens/shop/purchase/UIPaymentResultPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
@@ -54,6 +56,8 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIIPStoreStickerConfirmPanel>(layout("screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml"));
     c.add<UIIPStoreStickerSucceedPanel>(layout("screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml"));
     c.add<UIInvoiceInfoPanel>(layout("screens/shop/purchase/UIInvoiceInfoPanel.qml"));
+    c.add<UICreditWebviewPanel>(layout("screens/shop/purchase/UICreditWebviewPanel.qml"));
+    c.add<UIPaymentResultPanel>(layout("screens/shop/purchase/UIPaymentResultPanel.qml"));
     c.add<UILoginPanel>(layout("screens/home/UILoginPanel.qml"));
     c.add<UIOVTLoginPanel>(layout("screens/home/web/UIOVTLoginPanel.qml"));
     c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));

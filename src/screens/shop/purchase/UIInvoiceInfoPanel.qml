@@ -1,9 +1,104 @@
 import QtQuick
 import Quibix
 
+// The e-invoice form: the invoice kind and its carrier, the contact, the address or the
+// donation, the rules and Next. Each section shows only when the chosen kind needs it.
 PanelFrame {
     id: root
     required property UIInvoiceInfoPanel panel
     base: panel
-    TopBar { title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
+
+    component Card: Rectangle {
+        default property alias rows: rows.data
+        width: parent.width
+        height: visible ? rows.height : 0
+        radius: Theme.radiusCard
+        color: Theme.card
+        Column { id: rows; width: parent.width }
+    }
+    component Heading: AppText {
+        role: "heading"
+        width: parent.width
+        visible: control && control.visible && control.text !== ""
+    }
+
+    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
+    Flickable {
+        anchors.top: bar.bottom
+        anchors.bottom: next.top
+        anchors.bottomMargin: Theme.s12
+        width: parent.width
+        contentHeight: form.height + Theme.s24
+        clip: true
+        Column {
+            id: form
+            x: Theme.margin
+            y: Theme.s8
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.s12
+
+            AppText { control: root.panel.m_ZeroTip; width: parent.width; color: Theme.muted; visible: root.panel.m_ZeroTip.visible }
+            Heading { control: root.panel.m_InvoiceTitle; visible: root.panel.m_InvoiceTypeRoot.visible }
+            Card {
+                visible: root.panel.m_InvoiceTypeRoot.visible
+                CardRow { control: root.panel.m_InvoiceTypeBtn; iconName: "receipt"; tintIndex: 0 }
+                CardRow {
+                    control: root.panel.m_CarrierTypeBtn
+                    wanted: root.panel.m_CarrierRoot.visible
+                    iconName: "wallet2"
+                    tintIndex: 2
+                }
+            }
+            InputField {
+                control: root.panel.m_CarrierIdInput
+                width: parent.width
+                visible: root.panel.m_CarrierRoot.visible && root.panel.m_CarrierIdInput.visible
+            }
+            Heading { control: root.panel.m_ContactTitle }
+            AppText { control: root.panel.m_TipText; width: parent.width; color: Theme.muted; visible: root.panel.m_TipText.visible }
+            InputField { control: root.panel.m_BuyerIdInput; width: parent.width; visible: root.panel.m_BuyerIdInput.visible }
+            InputField { control: root.panel.m_BuyerNameInput; width: parent.width }
+            InputField { control: root.panel.m_EmailInput; width: parent.width }
+            Heading { control: root.panel.m_AddressTitle; visible: root.panel.m_AddressRoot.visible }
+            Card {
+                visible: root.panel.m_AddressRoot.visible
+                CardRow { control: root.panel.m_CountyBtn; iconName: "geo-alt"; tintIndex: 1 }
+                CardRow {
+                    control: root.panel.m_DistrictBtn
+                    iconName: "signpost"
+                    tintIndex: 3
+                    opacity: root.panel.m_DistrictBtn.interactable ? 1 : 0.45
+                }
+            }
+            InputField { control: root.panel.m_AddressInput; width: parent.width; visible: root.panel.m_AddressRoot.visible }
+            Card {
+                visible: root.panel.m_DonationRoot.visible
+                AppText {
+                    control: root.panel.m_DonationAgencyText
+                    x: Theme.s16
+                    width: parent.width - 2 * Theme.s16
+                    topPadding: Theme.s12
+                    bottomPadding: Theme.s12
+                }
+            }
+            Card {
+                visible: root.panel.m_RuleText.visible
+                CardRow {
+                    control: root.panel.m_RuleBtn
+                    label: root.panel.m_RuleText.text
+                    iconName: "info-circle"
+                    tintIndex: 4
+                }
+            }
+        }
+    }
+    Item {
+        id: next
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: Theme.buttonHeight
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.s24
+        PrimaryButton { control: root.panel.m_NextBtn; anchors.fill: parent }
+    }
 }

@@ -1,0 +1,7 @@
+import QtQuick
+import Quibix
+
+WebPanelLayout {
+    required property UICreditWebviewPanel panel
+    page: panel
+}

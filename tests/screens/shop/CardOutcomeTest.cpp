@@ -1,0 +1,27 @@
+// What the card provider's pages tell the payment page: only the text after the first "url="
+// and before its double quote names an outcome.
+#include "screens/shop/purchase/UICreditWebviewPanel.h"
+
+#include <gtest/gtest.h>
+
+TEST(CardOutcome, OnlyTheReturnTextNamesTheOutcome)
+{
+    using O = UICreditWebviewPanel::Outcome;
+    const struct {
+        const char* what;
+        QString html;
+        std::optional<O> outcome;
+    } cases[] = {
+        {"the card form", QStringLiteral("<form action=\"/pay\"><button>Pay</button></form>"), std::nullopt},
+        {"an empty page", QString(), std::nullopt},
+        {"a paid page", QStringLiteral("<a href=\"/r?url=webSuccess\">back</a>"), O::Success},
+        {"a declined page", QStringLiteral("<a href=\"/r?url=webFail\">back</a>"), O::Fail},
+        {"both markers", QStringLiteral("<a href=\"?url=webFail&webSuccess\">"), O::Success},
+        {"no double quote after it", QStringLiteral("<p>url=webSuccess</p>"), std::nullopt},
+        {"a marker only after the quote", QStringLiteral("<a href=\"?url=done\">webSuccess</a>"), O::None},
+        {"a marker only after the next url=", QStringLiteral("url=a url=webSuccess\""), std::nullopt},
+        {"markers are case-sensitive", QStringLiteral("<a href=\"?url=WEBSUCCESS\">"), O::None},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UICreditWebviewPanel::ReadOutcome(c.html), c.outcome) << c.what;
+}
