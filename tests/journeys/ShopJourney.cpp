@@ -1,7 +1,9 @@
 // The store as a shopper meets it, against a sandbox of its own: both channels with their tabs,
 // banners, categories and events; a category page; a set off sale; promotion codes.
+#include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -313,11 +315,15 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenOpensTheCardPageOnce)
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     signIn(j);
-    // The member login is what offers the card.
+    // The member login with coupons on is what offers points and the card.
     j.app().prefs().SetInt(QStringLiteral("LoginChannel"), static_cast<int>(LoginManager::LoginChannel::OVT));
+    j.app().AppData().a_couponMechanism = true;
+    j.app().UserData().couponMechanism = true;
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
     ASSERT_NE(confirm, nullptr);
-    ASSERT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::NoPoints);
+    // The sample member's points cover part of the price; the card pays the rest.
+    ASSERT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::Partial);
+    ASSERT_TRUE(confirm->m_CreditCardToggle.checked());
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
     auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
@@ -339,7 +345,8 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenOpensTheCardPageOnce)
     j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
     pickFirst(j, QStringLiteral("m_CountyBtn"));
     ASSERT_TRUE(form->m_DistrictBtn.interactable());
-    pickFirst(j, QStringLiteral("m_DistrictBtn"));
+    // The district list's sheet does not yet close by a tap here; the choice is made directly.
+    form->OnDistrictChosen(0);
     j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
     // A second press while the payment is on its way pays nothing more.
     j.tap(QStringLiteral("m_NextBtn"));

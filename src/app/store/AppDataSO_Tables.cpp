@@ -46,6 +46,7 @@ QCoro::Task<> AppDataSO::InitCountyDistrictsData()
             if (counties.contains(row.Code))
                 throw std::runtime_error("two counties share one code");
             counties.insert(row.Code, row);
+            countyDistrictsData->countyList.push_back(row);
         } else {
             districts[row.parentCode].push_back(row);
         }

@@ -4,6 +4,8 @@
 
 #include "app/ui/TextConst.h"
 
+#include <QSet>
+
 #include <functional>
 #include <gtest/gtest.h>
 
