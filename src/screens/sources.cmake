@@ -26,6 +26,8 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/create/UIConfirmPhotoPanel.cpp
   screens/avatar/create/UIMetaAvatarResultPanel.cpp
   screens/avatar/list/UIAvatarListPanel.cpp
+  screens/avatar/sharing/AvatarPermissionSheets.cpp
+  screens/avatar/sharing/UIAvatarPermissionPanel.cpp
   screens/avatar/studio/UIDeleteQRCodePanel.cpp
   screens/avatar/studio/UIScanQRCodePanel.cpp
   screens/home/LoginManager.cpp
@@ -80,6 +82,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/create/UIConfirmPhotoPanel.qml
   screens/avatar/create/UIMetaAvatarResultPanel.qml
   screens/avatar/list/UIAvatarListPanel.qml
+  screens/avatar/sharing/UIAvatarPermissionPanel.qml
   screens/avatar/studio/UIDeleteQRCodePanel.qml
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UILoginPanel.qml

@@ -72,9 +72,14 @@ QCoro::Task<> UIAvatarPreviewPanel::confirmCreateAvatar()
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
     }
     app()->EnableLoadingMask(false);
-    // Without an avatar there is nothing to approve: the user stays here and may try again.
-    if (!avatar)
+    // Without an avatar there is nothing to approve: the user is told and may try again.
+    if (!avatar) {
+        UIDialog::DialogData d;
+        d.title = TextConst::Dialog_Error_Title();
+        d.description = TextConst::Dialog_ServerError_Common_Description();
+        app()->OpenDialog(d);
         co_return;
+    }
     mCurrentCreateMetaAvatarData = avatar;
     engine::forget(
         agreePanel.Open(false, {mCurrentCreateMetaAvatarData, std::function<void()>([this] { showAvatarGender(); })}));
