@@ -25,6 +25,7 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/create/UICameraPanel.cpp
   screens/avatar/create/UIConfirmPhotoPanel.cpp
   screens/avatar/create/UIMetaAvatarResultPanel.cpp
+  screens/avatar/edit/UIMetaEditPanel.cpp
   screens/avatar/list/UIAvatarListPanel.cpp
   screens/avatar/sharing/AvatarPermissionSheets.cpp
   screens/avatar/sharing/UIAvatarPermissionPanel.cpp
@@ -81,6 +82,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/create/UICameraPanel.qml
   screens/avatar/create/UIConfirmPhotoPanel.qml
   screens/avatar/create/UIMetaAvatarResultPanel.qml
+  screens/avatar/edit/UIMetaEditPanel.qml
   screens/avatar/list/UIAvatarListPanel.qml
   screens/avatar/sharing/UIAvatarPermissionPanel.qml
   screens/avatar/studio/UIDeleteQRCodePanel.qml
