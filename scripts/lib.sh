@@ -14,7 +14,8 @@ PACKAGES=(
   qt6-webengine-dev qcoro-qt6-dev libgl-dev libegl-dev libgl1-mesa-dri
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtqml-workerscript qml6-module-qtmultimedia qml6-module-qtwebengine
-  qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qtqml libqt6webenginecore6-bin
+  qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel qml6-module-qtqml
+  libqt6webenginecore6-bin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libboost1.81-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev libzip-dev libzxing-dev libassimp-dev
   libcgif-dev ffmpeg fonts-noto-cjk bootstrap-icons libgtest-dev libgmock-dev xvfb xauth imagemagick

@@ -85,7 +85,7 @@ struct Set {
         stage.spawnScene(t);
         const StickerCharacterData& slot = t.characters.front();
         stage.addCharacter(0, instantiate(cast.model), slot.controllers.front(), cast.motion, slot.normalizeHeight,
-                           t.normalizeCharacter, false);
+                           t.normalizeCharacter, false, IKAvatarType::Normal);
         stage.attachHeldProps();
     }
     QImage draw(float seconds, RenderTarget& target)

@@ -3,9 +3,10 @@
 // scanned at the studio a few seconds later (the step "scan").
 #include "Avatars.h"
 
+#include "CastContent.h"
+#include "Notices.h"
 #include "SampleContent.h"
 #include "Topics.h"
-#include "platform/desktop/VrcContainer.h"
 
 namespace sandbox {
 
@@ -18,29 +19,34 @@ std::string thumbObject(const Json& a, const char* which)
     return "avatars/" + a["id"].get<std::string>() + "/" + which + ".png";
 }
 
-/// The studio scans the slot: the scan file is sealed for the member's platform account.
+/// The studio scans the slot.
 void scanned(Sandbox& sb, const Json& job)
 {
-    Json* avatar = nullptr;
     const auto found = sb.db["avatars"].find(job.at("avatarId").get<std::string>());
     if (found == sb.db["avatars"].end() || found->value("deleted", false))
         return;
-    avatar = &*found;
-    const Json* owner = sb.member((*avatar)["memberId"].get<std::string>());
-    if (!owner)
-        return;
-    // Until sandbox/content provides the sample cast, the file seals an empty model.
-    const QByteArray file = vrc::VrcContainer::seal(QString::fromStdString((*owner)["vrcId"].get<std::string>()),
-                                                    QString::fromStdString((*owner)["vrcPassword"].get<std::string>()),
-                                                    QString::fromStdString((*avatar)["relationId"].get<std::string>()),
-                                                    QByteArray(), {QByteArray(), "png"});
-    sb.writeBlob("avatars/" + (*avatar)["id"].get<std::string>() + "/scan.vrc", file.toStdString());
-    (*avatar)["status"] = 1;
-    (*avatar)["scannedTime"] = sb.now();
-    touchAvatar(sb, *avatar);
+    finishScan(sb, *found);
+    notifyMember(sb, (*found)["memberId"].get<std::string>(), NoticeKind::AvatarReady,
+                 (*found)["id"].get<std::string>());
 }
 
 } // namespace
+
+void finishScan(Sandbox& sb, Json& avatar)
+{
+    const Json* owner = sb.member(avatar["memberId"].get<std::string>());
+    const std::vector<std::string> cast = castNames("scanned");
+    if (!owner || cast.empty())
+        return;
+    // Each slot gets one of the cast's scanned people, the same one on every run.
+    const std::string& person = cast[std::stoul(avatar["id"].get<std::string>()) % cast.size()];
+    sb.writeBlob("avatars/" + avatar["id"].get<std::string>() + "/scan.vrc",
+                 castScanFile(person, (*owner)["vrcId"].get<std::string>(), (*owner)["vrcPassword"].get<std::string>(),
+                              avatar["relationId"].get<std::string>()));
+    avatar["status"] = 1;
+    avatar["scannedTime"] = sb.now();
+    touchAvatar(sb, avatar);
+}
 
 Json& ownAvatar(Sandbox& sb, const std::string& memberId, const std::string& avatarId)
 {

@@ -15,6 +15,12 @@ Json avatarWire(Sandbox& sb, const Json& avatar);
 bool avatarSharedWith(const Json& avatar, const std::string& viewer);
 /// Marks a visible change: the avatar's `updatedTime` moves on.
 void touchAvatar(Sandbox& sb, Json& avatar);
+/// The studio's scan of a slot: the scan file seals one of the cast's scanned people for the
+/// owner's platform account, and the avatar counts as scanned.
+void finishScan(Sandbox& sb, Json& avatar);
+/// A selfie avatar's production from its uploaded photo: the archive, the fitted haircuts and
+/// the produced status.
+void finishProduction(Sandbox& sb, Json& avatar);
 /// The avatars of `memberId` that are not deleted.
 std::vector<Json*> avatarsOf(Sandbox& sb, const std::string& memberId);
 

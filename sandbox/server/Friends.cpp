@@ -2,6 +2,7 @@
 // accepts an invitation a few seconds after it is sent (the step "friendAccept").
 #include "Avatars.h"
 #include "Members.h"
+#include "Notices.h"
 #include "SampleContent.h"
 #include "Topics.h"
 
@@ -43,8 +44,11 @@ void befriend(Sandbox& sb, const std::string& a, const std::string& b)
 void accepted(Sandbox& sb, const Json& job)
 {
     const std::string from = job.at("from").get<std::string>(), to = job.at("to").get<std::string>();
-    if (sb.member(from) && sb.member(to))
+    const Json* friendWho = sb.member(to);
+    if (sb.member(from) && friendWho) {
         befriend(sb, from, to);
+        notifyMember(sb, from, NoticeKind::Accepted, "1", (*friendWho)["name"].get<std::string>());
+    }
 }
 
 /// The friend's avatars that `viewer` may use, as friend and sticker screens read them.
@@ -128,7 +132,7 @@ void seedFriends(Sandbox& sb)
     // The sample friend, who shares one avatar with everybody and accepts every invitation.
     const std::string id = createMember(sb, "sample", "friend", "Mika");
     Json& mika = sb.db["members"][id];
-    mika["uid"] = "MIKA";
+    mika["uid"] = "MIKA2026";
     mika["vrcId"] = "sample-" + randomHex(6);
     mika["photo"] = samplePicture(sb, "members/mika.png", 0xf0a0b0u);
     sb.db["sampleFriend"] = id;
@@ -190,7 +194,7 @@ void registerFriends(Sandbox& sb, Router& router)
         if (areFriends(c.sb, c.memberId, target))
             throw ApiError(400, "already friends", "40023");
         c.sb.db["invites"].push_back({{"from", c.memberId}, {"to", target}, {"time", c.sb.now()}});
-        c.sb.changed();
+        notifyMember(c.sb, target, NoticeKind::Invited, "0", c.me()["name"].get<std::string>());
         if (c.sb.db.value("sampleFriend", "") == target)
             c.sb.schedule("friendAccept", kAcceptDelay, {{"from", c.memberId}, {"to", target}});
         return Reply::ok();
@@ -204,6 +208,7 @@ void registerFriends(Sandbox& sb, Router& router)
         if (!invited)
             throw ApiError(404, "no invitation from that member", "40024");
         befriend(c.sb, from, c.memberId);
+        notifyMember(c.sb, from, NoticeKind::Accepted, "1", c.me()["name"].get<std::string>());
         std::string ids = c.field("authAvatarIds").value_or("");
         for (std::size_t at = 0; !ids.empty() && at <= ids.size();) {
             const std::size_t comma = std::min(ids.find(',', at), ids.size());

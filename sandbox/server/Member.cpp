@@ -28,8 +28,10 @@ Reply signIn(Call& c, const std::string& provider, const std::string& token, con
         throw ApiError(400, "no " + provider + " token", "40001");
     const auto [p, account] = verifyProviderToken(c.sb, provider, token);
     std::string id = memberOfAccount(c.sb, p, account).value_or("");
-    if (id.empty())
+    if (id.empty()) {
         id = createMember(c.sb, p, account, name.empty() ? account : name);
+        furnishMember(c.sb, account, *c.sb.member(id));
+    }
     return Reply::of(c.sb.issueTokens(id));
 }
 
@@ -42,7 +44,7 @@ std::string bearerOf(const Call& c)
 Json memberAnswer(Sandbox& sb, const Json& m)
 {
     return Json{{"memberId", m["memberId"]},
-                {"sharedToken", ""},
+                {"sharedToken", "QBX" + m["memberId"].get<std::string>()},
                 {"uid", m["uid"]},
                 {"name", m["name"]},
                 {"thumbnailUrl", photoUrl(sb, m)},
@@ -59,9 +61,16 @@ void changeUid(Sandbox& sb, Json& me, const std::string& uid)
     if (uid.size() > 32 ||
         uid.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
         throw ApiError(400, "a user id holds up to 32 letters, digits and underscores", "40003");
-    for (const auto& [id, other] : sb.db["members"].items())
-        if (me["memberId"] != id && other["uid"] == uid && !other.value("deleted", false))
-            throw ApiError(400, "that user id is taken", "40004");
+    // A user id is chosen once and stays unique, also against deleted accounts.
+    if (!me["uid"].get<std::string>().empty() && me["uid"] != uid)
+        throw ApiError(400, "the user id is already set", "40009");
+    for (const auto& [id, other] : sb.db["members"].items()) {
+        if (me["memberId"] == id || other["uid"] != uid)
+            continue;
+        if (other.value("deleted", false))
+            throw ApiError(400, "此ID已刪除", "40017");
+        throw ApiError(400, "that user id is taken", "40004");
+    }
     me["uid"] = uid;
 }
 
@@ -71,7 +80,7 @@ std::string createMember(Sandbox& sb, const std::string& provider, const std::st
 {
     const std::string id = std::to_string(sb.newId("member"));
     sb.db["members"][id] = Json{{"memberId", id},
-                                {"uid", "Q" + id},
+                                {"uid", ""},
                                 {"name", name},
                                 {"provider", provider},
                                 {"account", account},

@@ -7,6 +7,11 @@ namespace sandbox {
 
 /// A new member for a sign-in account, with a scan platform account kept for it.
 std::string createMember(Sandbox& sb, const std::string& provider, const std::string& account, const std::string& name);
+/// The sample account whose member holds avatars (and more) from its first sign-in.
+inline constexpr const char* kFurnishedAccount = "regular";
+/// Gives a new member of a sample account what that account holds (Furnishing.cpp); nothing for
+/// other accounts.
+void furnishMember(Sandbox& sb, const std::string& account, Json& member);
 /// The member signed in with `provider` and `account`, if any.
 std::optional<std::string> memberOfAccount(Sandbox& sb, const std::string& provider, const std::string& account);
 /// The profile photo's download URL, or "" without one.

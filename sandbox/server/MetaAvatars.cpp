@@ -4,11 +4,15 @@
 // takes the face from the selfie: a selfie without one fails, and after three failures the
 // avatar has reached its failure limit.
 #include "Avatars.h"
+#include "CastContent.h"
+#include "Notices.h"
 #include "SampleContent.h"
 #include "SelfieFace.h"
 #include "Topics.h"
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace sandbox {
@@ -62,43 +66,46 @@ void produced(Sandbox& sb, const Json& job)
     const auto found = sb.db["avatars"].find(job.at("avatarId").get<std::string>());
     if (found == sb.db["avatars"].end() || found->value("deleted", false))
         return;
-    Json& a = *found;
-    const std::string metaId = a["metaAvatarId"].get<std::string>();
-    const std::optional<std::string> face = faceOf(readFile(sb.blobPath("meta/" + metaId + "/selfie.jpg")));
-    if (!face) {
-        a["statusMeta"] = kFailed;
-        a["failures"] = a.value("failures", 0) + 1;
-        touchAvatar(sb, a);
-        return;
-    }
-    // The avatar's pictures show the face of its selfie.
-    const std::string pictures = "avatars/" + a["id"].get<std::string>() + "/";
-    sb.writeBlob(pictures + "thumbnail.png", *face);
-    sb.writeBlob(pictures + "full.png", *face);
-    // Until sandbox/content provides the sample cast, the archive holds no model.
-    sb.writeBlob(archiveObject(metaId), emptyArchive());
-    sb.writeBlob("meta/" + metaId + "/haircut-generated.zip", emptyArchive());
-    a["statusMeta"] = kProduced;
-    a["status"] = 1;
-    a["avatarCode"] = "S" + metaId;
-    a["personalHaircuts"] = Json::array({"generated"});
-    touchAvatar(sb, a);
+    finishProduction(sb, *found);
+    if ((*found)["statusMeta"] == kProduced)
+        notifyMember(sb, (*found)["memberId"].get<std::string>(), NoticeKind::SelfieReady,
+                     (*found)["id"].get<std::string>());
 }
 
-Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, const std::string& name, int gender)
+std::string appearanceFile(const std::string& code, int type)
+{
+    return "content/appearance/" + code + (type == 1 ? ".png" : ".zip");
+}
+
+/// A catalogue item made from the cast's haircut or outfit `code`.
+Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, const std::string& name)
 {
     const std::string stamp = std::to_string(sb.stamp());
-    sb.writeBlob("content/appearance/" + code + ".zip", emptyArchive());
-    return Json{
-        {"id", id},
-        {"appearanceCode", code},
-        {"type", type},
-        {"desplayName", name},
-        {"gender", gender},
-        {"thumbnailUrl", samplePicture(sb, "appearance/" + code + ".png", 0x806040u + 0x101010u * id, 128, 128)},
-        {"updatedTime", stamp},
-        {"createdTime", stamp},
-        {"archive", false}};
+    if (code != "generated")
+        sb.writeBlob(appearanceFile(code, type), type == 1 ? castHaircutTexture(code) : castOutfitArchive(code));
+    return Json{{"id", id},
+                {"appearanceCode", code},
+                {"type", type},
+                {"desplayName", name},
+                {"gender", 1},
+                {"thumbnailUrl",
+                 samplePicture(sb, "appearance/thumb-" + code + ".png", 0x806040u + 0x101010u * (id % 8), 128, 128)},
+                {"updatedTime", stamp},
+                {"createdTime", stamp},
+                {"archive", false}};
+}
+
+/// "hair_bob" reads "Bob", "outfit_dress_mint" "Dress mint".
+std::string displayName(std::string code)
+{
+    static const std::map<std::string, std::string> named = {
+        {"generated", "Your own"}, {"outfit_meta_0_lowpoly", "Everyday"}, {"outfit_meta_1_lowpoly", "Casual"}};
+    if (const auto n = named.find(code); n != named.end())
+        return n->second;
+    code = code.substr(code.find('_') + 1);
+    std::replace(code.begin(), code.end(), '_', ' ');
+    code[0] = char(std::toupper(static_cast<unsigned char>(code[0])));
+    return code;
 }
 
 const Json& appearanceByCode(Sandbox& sb, const std::string& code)
@@ -118,11 +125,50 @@ std::vector<std::string> codesOf(const Json& body)
 
 } // namespace
 
+void finishProduction(Sandbox& sb, Json& a)
+{
+    const std::string metaId = a["metaAvatarId"].get<std::string>();
+    const std::string memberId = a["memberId"].get<std::string>();
+    const std::optional<std::string> face = faceOf(readFile(sb.blobPath("meta/" + metaId + "/selfie.jpg")));
+    if (!face) {
+        a["statusMeta"] = kFailed;
+        a["failures"] = a.value("failures", 0) + 1;
+        touchAvatar(sb, a);
+        return;
+    }
+    // The avatar's pictures show the face of its selfie.
+    const std::string pictures = "avatars/" + a["id"].get<std::string>() + "/";
+    sb.writeBlob(pictures + "thumbnail.png", *face);
+    sb.writeBlob(pictures + "full.png", *face);
+    a["avatarCode"] = "S" + metaId;
+    sb.writeBlob(archiveObject(metaId),
+                 castSelfieArchive({"metaAvatar_" + memberId + "_" + a["id"].get<std::string>() + "_" + metaId,
+                                    a["gender"].get<int>(), *face, memberId + a["avatarCode"].get<std::string>()}));
+    Json fitted = Json::array();
+    for (const std::string& code : castNames("hair")) {
+        sb.writeBlob("meta/" + metaId + "/haircut-" + code + ".zip", castFittedHaircut(code));
+        fitted.push_back(code);
+    }
+    a["statusMeta"] = kProduced;
+    a["status"] = 1;
+    a["personalHaircuts"] = fitted;
+    touchAvatar(sb, a);
+}
+
 void seedMetaAvatars(Sandbox& sb)
 {
-    sb.db["appearances"] =
-        Json::array({appearanceItem(sb, 101, "H01", 1, "Short", 2), appearanceItem(sb, 102, "H02", 1, "Long", 3),
-                     appearanceItem(sb, 201, "C01", 2, "Hoodie", 2), appearanceItem(sb, 202, "C02", 2, "Dress", 3)});
+    // "generated" first: every selfie avatar's own haircut, then the catalogue's haircuts and outfits.
+    Json items = Json::array();
+    std::vector<std::string> hair = castNames("hair");
+    if (const auto own = std::find(hair.begin(), hair.end(), "generated"); own != hair.end())
+        std::rotate(hair.begin(), own, own + 1);
+    int id = 101;
+    for (const std::string& code : hair)
+        items.push_back(appearanceItem(sb, id++, code, 1, displayName(code)));
+    id = 201;
+    for (const std::string& code : castNames("outfits"))
+        items.push_back(appearanceItem(sb, id++, code, 2, displayName(code)));
+    sb.db["appearances"] = items;
 }
 
 void registerMetaAvatars(Sandbox& sb, Router& router)
@@ -230,7 +276,7 @@ void registerMetaAvatars(Sandbox& sb, Router& router)
         for (const std::string& code : codesOf(body)) {
             if (appearanceByCode(c.sb, code)["type"] != type)
                 throw ApiError(400, code + " is not of type " + std::to_string(type), "30007");
-            urls.push_back({{"code", code}, {"appearanceUrl", c.sb.baseUrl + "/content/appearance/" + code + ".zip"}});
+            urls.push_back({{"code", code}, {"appearanceUrl", c.sb.baseUrl + "/" + appearanceFile(code, type)}});
         }
         return Reply::of({{"msg", "success"}, {"appearanceUrls", urls}});
     });

@@ -87,29 +87,6 @@ Json catalogueOf(Sandbox& sb)
                    {"archive", false}});
         c["characters"].push_back(ch);
     }
-    c["music"] = Json::array();
-    {
-        Json m = entry(sb, 6101, 1);
-        m.update({{"song", "Sandbox Theme"},
-                  {"artist", "Quibix"},
-                  {"coverUrl", samplePicture(sb, "music/1.png", 0x303080u)},
-                  {"musicUrl", ""},
-                  {"duration", 30},
-                  {"promote", false}});
-        c["music"].push_back(m);
-    }
-    c["backgrounds"] = Json::array();
-    for (int i = 1; i <= 2; ++i) {
-        Json b = entry(sb, 6200 + i, i);
-        b.update({{"name", "Background " + std::to_string(i)},
-                  {"thumbnailUrl", samplePicture(sb, "backgrounds/" + std::to_string(i) + "-thumb.png", 0x80d0f0u - i)},
-                  {"url", samplePicture(sb, "backgrounds/" + std::to_string(i) + ".png", 0x80d0f0u - i, 432, 936)}});
-        c["backgrounds"].push_back(b);
-    }
-    Json w = entry(sb, 7001, 1);
-    w.update(
-        {{"name", "Quibix"}, {"alignment", 1}, {"url", samplePicture(sb, "watermarks/1.png", 0xffffffu, 128, 32)}});
-    c["waterMarks"] = Json::array({w});
     return c;
 }
 
@@ -159,8 +136,8 @@ void registerResources(Sandbox& sb, Router& router)
         return Reply::of({{"version", 1},
                           {"assetUrl", ""},
                           {"assetVersion", "0"},
-                          {"defaultClothes", {{"female", "C02"}, {"male", "C01"}}},
-                          {"defaultHair", {{"female", "H02"}, {"male", "H01"}}},
+                          {"defaultClothes", {{"female", "outfit_meta_0_lowpoly"}, {"male", "outfit_meta_1_lowpoly"}}},
+                          {"defaultHair", {{"female", "generated"}, {"male", "generated"}}},
                           {"appCheckMetaStatusTime", 10},
                           {"app_version_i", ""},
                           {"app_version_a", ""}});

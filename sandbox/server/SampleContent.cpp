@@ -37,15 +37,4 @@ Json expandUrls(const Sandbox& sb, Json records)
     return records;
 }
 
-std::string emptyArchive()
-{
-    // The end-of-central-directory record alone.
-    std::string zip(22, '\0');
-    zip[0] = 'P';
-    zip[1] = 'K';
-    zip[2] = 5;
-    zip[3] = 6;
-    return zip;
-}
-
 } // namespace sandbox

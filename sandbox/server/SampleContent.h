@@ -1,6 +1,5 @@
 #pragma once
-// Small sample files made at first start, until sandbox/content generates the real cast:
-// flat pictures for thumbnails and covers, and an empty archive where a model would go.
+// Small sample files made at first start: flat pictures for thumbnails and covers.
 #include "Sandbox.h"
 
 namespace sandbox {
@@ -13,7 +12,5 @@ std::string samplePicture(Sandbox& sb, const std::string& name, unsigned rgb, in
 std::string pngBytes(unsigned rgb, int width, int height);
 /// `records` with every text that names public content ("content/...") made a full URL.
 Json expandUrls(const Sandbox& sb, Json records);
-/// A zip archive without entries.
-std::string emptyArchive();
 
 } // namespace sandbox

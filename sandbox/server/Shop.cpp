@@ -3,6 +3,7 @@
 // voucher and expired sets; promotion codes of every type, each good once per member; a price
 // that a test may change while a purchase runs; and a card page with Pay and Decline. Its routes
 // are registered before the plain store's, which they refine.
+#include "Avatars.h"
 #include "SampleContent.h"
 #include "StickerOrders.h"
 #include "Topics.h"
@@ -321,6 +322,23 @@ void registerShop(Sandbox& sb, Router& router)
                 return Reply::ok();
             }
         throw ApiError(404, "no such sticker set");
+    });
+    // A scanned avatar for a shopper, so that a set can star them: {"memberId"}. The member's
+    // platform account is opened too when they have none; they read it at their next sign-in.
+    router.add("POST", "/control/shop/avatar", Access::Control, [](Call& c) {
+        const std::string memberId = c.json().at("memberId").get<std::string>();
+        Json* member = c.sb.member(memberId);
+        if (!member)
+            throw ApiError(404, "no such member");
+        if ((*member)["vrcId"].get<std::string>().empty())
+            (*member)["vrcId"] = "shop-" + randomHex(6);
+        Json& a = createAvatar(c.sb, memberId, "vrc");
+        a["relationId"] = "shop-" + randomHex(6);
+        finishScan(c.sb, a);
+        a["status"] = 2;
+        c.sb.writeBlob("avatars/" + a["id"].get<std::string>() + "/thumbnail.png", pngBytes(0xffd9b8u, 256, 256));
+        c.sb.changed();
+        return Reply::of({{"avatarId", a["id"]}});
     });
     // Points for the signed-in sample member: {"memberId", "points"}.
     router.add("POST", "/control/shop/points", Access::Control, [](Call& c) {

@@ -19,7 +19,7 @@ void registerSignIn(Sandbox& sb, Router& router)
 {
     router.add("GET", "/signin/accounts", Access::Plain, [](Call&) {
         return Reply::of(Json::array(
-            {{{"account", "newcomer"}, {"name", "Newcomer"}}, {{"account", "regular"}, {"name", "Regular"}}}));
+            {{{"account", "newcomer"}, {"name", "Newcomer"}}, {{"account", kFurnishedAccount}, {"name", "Regular"}}}));
     });
     // Form "provider" (apple, google or facebook) and "account": the token that provider's
     // sign-in would give for that account.

@@ -4,6 +4,7 @@
 #include "StickerOrders.h"
 
 #include "Avatars.h"
+#include "Notices.h"
 #include "SampleContent.h"
 #include "Topics.h"
 
@@ -27,7 +28,8 @@ void reviewed(Sandbox& sb, const Json& job)
         return;
     (*found)["state"] = kLaunch;
     (*found)["updatedTime"] = sb.stamp();
-    sb.changed();
+    notifyMember(sb, (*found)["memberId"].get<std::string>(), NoticeKind::OrderLaunched,
+                 (*found)["id"].get<std::string>());
 }
 
 Json& credits(Json& me)
@@ -240,12 +242,12 @@ void registerStickers(Sandbox& sb, Router& router)
         if (c.query("scope") == "time")
             return Reply::of({{"msg", "success"}, {"countDownTime", countDown}});
         const Json products = Json::array({{{"amount", 1},
-                                            {"productName", "Free GIF set"},
+                                            {"productName", "quibix.gif_free_1"},
                                             {"record", countDown > 0 ? 0 : 1},
                                             {"IsFree", true},
                                             {"CountDownTime", countDown}},
-                                           {{"amount", 1},
-                                            {"productName", "GIF set"},
+                                           {{"amount", 4},
+                                            {"productName", "quibix.gif_4"},
                                             {"record", credits(me)["gif"]},
                                             {"IsFree", false},
                                             {"CountDownTime", 0}}});

@@ -20,6 +20,7 @@ void registerAll(Sandbox& sb, Router& router)
     registerWallet(sb, router);
     registerNotifications(sb, router);
     registerRemoteConfig(sb, router);
+    registerStageSamples(sb, router);
 }
 
 void seedAll(Sandbox& sb)
@@ -33,6 +34,7 @@ void seedAll(Sandbox& sb)
     seedShop(sb); // after the store and the wallet, whose samples it replaces and extends
     seedNotifications(sb);
     seedStickerSamples(sb);
+    seedStageSamples(sb);
 }
 
 } // namespace sandbox

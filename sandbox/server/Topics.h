@@ -23,6 +23,7 @@ void registerWallet(Sandbox& sb, Router& router);
 void registerNotifications(Sandbox& sb, Router& router);
 void registerPages(Sandbox& sb, Router& router);
 void registerRemoteConfig(Sandbox& sb, Router& router);
+void registerStageSamples(Sandbox& sb, Router& router);
 
 void seedFriends(Sandbox& sb);
 void seedMetaAvatars(Sandbox& sb);
@@ -34,6 +35,8 @@ void seedWallet(Sandbox& sb);
 void seedNotifications(Sandbox& sb);
 /// After the resources and the notifications: replaces their plain sticker list.
 void seedStickerSamples(Sandbox& sb);
+/// After the resources: the shooting stage's music, backgrounds and watermark, and the GIFs.
+void seedStageSamples(Sandbox& sb);
 
 /// Every topic's routes and steps.
 void registerAll(Sandbox& sb, Router& router);

@@ -188,16 +188,30 @@ void ExternalToolWrapper::SaveVideoToGallery(const QString& mediaPath, Callback 
         saveResult(phone().gallery().saveFile(mediaPath), onSucceed, onFail);
 }
 
-void ExternalToolWrapper::OpenNativeGallery(std::function<void(const QString& path)> onSucceed, Callback onFail)
+namespace {
+// A pick's handler may throw: then the failure callback runs instead.
+std::function<void(const QString&)> guardedPick(std::function<void(const QString& path)> onSucceed,
+                                                ExternalToolWrapper::Callback onFail)
 {
-    if (!galleryAllowed(platform::Permission::PhotoRead))
-        return;
-    phone().gallery().pickImage([onSucceed = std::move(onSucceed), onFail = std::move(onFail)](const QString& path) {
+    return [onSucceed = std::move(onSucceed), onFail = std::move(onFail)](const QString& path) {
         try {
             if (onSucceed)
                 onSucceed(path);
         } catch (...) {
             call(onFail);
         }
-    });
+    };
+}
+} // namespace
+
+void ExternalToolWrapper::OpenNativeGallery(std::function<void(const QString& path)> onSucceed, Callback onFail)
+{
+    if (galleryAllowed(platform::Permission::PhotoRead))
+        phone().gallery().pickImage(guardedPick(std::move(onSucceed), std::move(onFail)));
+}
+
+void ExternalToolWrapper::OpenNativeVideoGallery(std::function<void(const QString& path)> onSucceed, Callback onFail)
+{
+    if (galleryAllowed(platform::Permission::PhotoRead))
+        phone().gallery().pickVideo(guardedPick(std::move(onSucceed), std::move(onFail)));
 }

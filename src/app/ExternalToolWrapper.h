@@ -37,6 +37,8 @@ public:
     static void SaveImageToGallery(const QString& mediaPath, Callback onSucceed, Callback onFail);
     static void SaveVideoToGallery(const QString& mediaPath, Callback onSucceed, Callback onFail);
     static void OpenNativeGallery(std::function<void(const QString& path)> onSucceed, Callback onFail);
+    /// The same for a video; the desktop has one read permission for both.
+    static void OpenNativeVideoGallery(std::function<void(const QString& path)> onSucceed, Callback onFail);
 
     /// The "mailto:" address of a support mail whose body ends with `infoBlock`.
     static QString SupportMailAddress(const QString& subject, const QString& content, const QString& infoBlock);

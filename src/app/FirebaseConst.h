@@ -299,6 +299,9 @@ public:
     static inline const QString Value_StickerReferralPanel_Copy = QStringLiteral("複製邀請朋友優惠序號");
     static inline const QString Value_StickerReferralPanel_Share = QStringLiteral("分享序號");
     static inline const QString Value_StickerReferralPanel_SharePush = QStringLiteral("分享序號push");
+    static inline const QString Value_StickerAvatar_NoAvatar = QStringLiteral("尚未有分身");
+    static inline const QString Value_StickerAvatar_Remake = QStringLiteral("重新製作貼圖");
+    static inline const QString Value_StickerAvatar_Continue = QStringLiteral("繼續製作貼圖");
     static inline const QString Value_StickerSelectPanel_Next = QStringLiteral("完成挑選貼圖，進入挑選封面頁");
     static inline const QString Value_StickerSelectGifPanel_Next = QStringLiteral("確認製作貼圖");
     static inline const QString Value_StickerSelectPanel_Random = QStringLiteral("剩餘隨機生成");

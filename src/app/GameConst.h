@@ -22,6 +22,8 @@ public:
     static inline const QString Key_Ask_Upgrade_Count = QStringLiteral("AskUpgradeCount");
     static inline const QString Key_TempStickerOrder = QStringLiteral("TempStickerOrder_{0}_{1}");
     static inline const QString Key_TempIpStickerOrder = QStringLiteral("TempIpStickerOrder_{0}_{1}");
+    /// The store's product ids of the LINE packages: this, ".", then the package's name.
+    static inline const QString LineProductPrefix = QStringLiteral("quibix");
     static inline const QString Key_LoginChannel = QStringLiteral("LoginChannel");
     static inline const QString Key_LoginAlert = QStringLiteral("LoginAlert");
     static inline const QString Key_Access_Token = QStringLiteral("AccessToken");

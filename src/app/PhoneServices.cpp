@@ -92,7 +92,9 @@ void PhoneServices::makeServices()
         });
     m_Gallery = std::make_unique<DesktopGallery>(
         DesktopGallery::defaultAlbumDir(GameConst::Gallery_Name), dir.filePath(QStringLiteral("picked")),
-        [this](std::function<void(const QString&)> chosen) { m_GalleryPicker->Show(std::move(chosen)); });
+        [this](platform::MediaKind kind, std::function<void(const QString&)> chosen) {
+            m_GalleryPicker->Show(kind == platform::MediaKind::Video, std::move(chosen));
+        });
     m_Links = std::make_unique<DesktopLinks>();
     m_Clipboard = std::make_unique<DesktopClipboard>();
     m_ShareSheet = std::make_unique<DesktopShareSheet>(

@@ -318,6 +318,16 @@ void QuibixApp::OpenTerms()
     openPanel(UIPanelType::UITermsPanel, false, {});
 }
 
+void QuibixApp::OpenARCharacter(const QString&)
+{
+    throw engine::NotBuiltYet("QuibixApp::OpenARCharacter");
+}
+
+void QuibixApp::OpenARAnimation(const QString&)
+{
+    throw engine::NotBuiltYet("QuibixApp::OpenARAnimation");
+}
+
 void QuibixApp::OpenPelkoPaymentInfo()
 {
     ExternalToolWrapper::OpenUrl(GameConst::PageForStoredLocale(GameConst::Url_pelkoPaymentSetting()));
@@ -394,6 +404,11 @@ QCoro::Task<> QuibixApp::ChangeStickerPreview(StickerData stickerData, QString a
 void QuibixApp::ClearThumbnailsCatch()
 {
     m_StickerManager->DestroyThumbnailCatch();
+}
+
+bool QuibixApp::IsStickerDownloaded(const StickerData& stickerData) const
+{
+    return m_StickerManager->IsStickerDownloaded(stickerData);
 }
 
 void QuibixApp::SetReferralBtnRecord(bool value)

@@ -263,6 +263,9 @@ public:
     void OpenPrivacy();
     void OpenTerms();
     void OpenPelkoPaymentInfo();
+    /// The shooting stage with a catalogue character or a motion, by its id.
+    void OpenARCharacter(const QString& characterId);
+    void OpenARAnimation(const QString& animationId);
     bool checkCouponMechanism() const;
 
     /// Whether the app has the focus (it starts with it).
@@ -288,6 +291,15 @@ public:
     QCoro::Task<> ChangeStickerPreview(StickerData stickerData, QString avatarIds, bool defaultAvatar,
                                        StickerType stickerType);
     void ClearThumbnailsCatch();
+    bool IsStickerDownloaded(const StickerData& stickerData) const;
+    /// Whether every non-empty id is one of the user's scanned or selfie avatars, a licensed
+    /// character of `type` or a friend's shared avatar; with `updateFriendAvatar` a friend's avatar
+    /// not loaded yet is fetched first.
+    QCoro::Task<bool> IsAvatarValid(QStringList avatarIds, StickerType type, bool updateFriendAvatar);
+    /// The store's product id of a package; empty for a GIF package that the credit list lacks.
+    QString StickerPackageId(StickerType type, int creditType) const;
+    /// Whether the sticker of `stickerBundle` is blocked for the package.
+    bool CheckStickIsLocked(StickerType type, int creditType, const QString& stickerBundle) const;
     void SetReferralBtnRecord(bool value);
     bool GetReferralBtnRecord() const;
 

@@ -23,7 +23,7 @@ list(APPEND QUIBIX_SOURCES
   app/QuibixApp_Events.cpp
   app/QuibixApp_Startup.cpp
   app/QuibixApp_Avatars.cpp
-  app/QuibixApp_DeepLinks.cpp
+  app/QuibixApp_Stickers.cpp
   app/ScreenRecord.cpp
   app/Settings.cpp
   app/avatar/AvatarAnimator.cpp

@@ -3,6 +3,12 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UIAccountDeletePanel.h
   screens/home/account/UIAccountSettingPanel.cpp
   screens/home/account/UIAccountSettingPanel.h
+  screens/home/account/FriendAvatarSheets.cpp
+  screens/home/account/FriendAvatarSheets.h
+  screens/home/account/FriendThumbnails.cpp
+  screens/home/account/FriendThumbnails.h
+  screens/home/account/NotificationRoutes.cpp
+  screens/home/account/NotificationRoutes.h
   screens/home/account/UIFriendListPanel.cpp
   screens/home/account/UIFriendListPanel.h
   screens/home/account/UIInviteFriendPanel.cpp
@@ -11,6 +17,8 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UINotificationPanel.h
   screens/home/account/UIPersonalInfoPanel.cpp
   screens/home/account/UIPersonalInfoPanel.h
+  screens/home/account/UIProfilePhotoEditPanel.cpp
+  screens/home/account/UIProfilePhotoEditPanel.h
   screens/home/account/UISettingPanel.cpp
   screens/home/account/UISettingPanel.h
   screens/avatar/AvatarLinks.cpp
@@ -49,10 +57,33 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
   screens/shoot/edit/FFmpegCommands.cpp
+  screens/shoot/pickers/CatalogueThumbnails.h
+  screens/shoot/pickers/UIBackgroundPanel.cpp
+  screens/shoot/pickers/UIBackgroundPanel.h
+  screens/shoot/pickers/UIBackgroundTypePanel.cpp
+  screens/shoot/pickers/UIBackgroundTypePanel.h
+  screens/shoot/pickers/UIMusicPanel.cpp
+  screens/shoot/pickers/UIMusicPanel.h
   screens/sticker/StickerManager.cpp
+  screens/sticker/cells/StickerCells.cpp
+  screens/sticker/cells/StickerCells.h
+  screens/sticker/orders/UIStickerOrderContent.cpp
+  screens/sticker/orders/UIStickerOrderContent.h
+  screens/sticker/package/UIStickerCreditPanel.cpp
+  screens/sticker/package/UIStickerCreditPanel.h
+  screens/sticker/package/UIStickerOptionButton.cpp
+  screens/sticker/package/UIStickerOptionButton.h
+  screens/sticker/package/UIStickerReferralPanel.cpp
+  screens/sticker/package/UIStickerReferralPanel.h
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
+  screens/shop/purchase/PointsEntry.cpp
+  screens/shop/purchase/StoreStickerCell.cpp
+  screens/shop/purchase/UIInvoiceInfoPanel.cpp
+  screens/shop/purchase/UIIPStoreStickerConfirmPanel.cpp
+  screens/shop/purchase/UIIPStoreStickerContent.cpp
   screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
+  screens/shop/purchase/UIIPStoreStickerSucceedPanel.cpp
   screens/shop/store/StoreCells.cpp
   screens/shop/store/StoreSetSelection.cpp
   screens/shop/store/StoreSetTexts.cpp
@@ -71,11 +102,27 @@ list(APPEND QUIBIX_QML
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
+  screens/shoot/pickers/PickerSheet.qml
+  screens/sticker/package/StickerOptionCard.qml
+  screens/shop/purchase/SearchConditionSheet.qml
+  screens/shop/purchase/StoreStickersSheet.qml
+  screens/shop/purchase/StoreStickerTile.qml
+  screens/shop/store/StoreAvatarPickerSheet.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
   screens/home/account/UIAccountSettingPanel.qml
   screens/home/account/UIInviteFriendPanel.qml
+  screens/home/account/AvatarTile.qml
+  screens/home/account/FriendAvatarListSheet.qml
+  screens/home/account/PersonCard.qml
+  screens/home/account/SharedAvatarPickerSheet.qml
+  screens/home/account/SheetFrame.qml
+  screens/home/account/UIFriendListPanel.qml
+  screens/home/account/NotificationCard.qml
+  screens/home/account/UINotificationPanel.qml
+  screens/home/account/UIPersonalInfoPanel.qml
+  screens/home/account/UIProfilePhotoEditPanel.qml
   screens/home/account/UISettingPanel.qml
   screens/avatar/create/UIAvatarCreationPanel.qml
   screens/avatar/create/UIAvatarPreviewPanel.qml
@@ -89,8 +136,10 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UILoginPanel.qml
   screens/home/UIMainPanel.qml
+  screens/shop/purchase/UIInvoiceInfoPanel.qml
+  screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml
   screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
-  screens/shop/store/StoreAvatarPickerSheet.qml
+  screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml
   screens/shop/store/StoreRow.qml
   screens/shop/store/StoreSetCard.qml
   screens/shop/store/StoreTagChip.qml
@@ -101,4 +150,9 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/web/UIPrivacyPanel.qml
   screens/home/web/UITermsPanel.qml
   screens/shoot/camera/UIARVideoPanel.qml
+  screens/shoot/pickers/UIBackgroundPanel.qml
+  screens/shoot/pickers/UIBackgroundTypePanel.qml
+  screens/shoot/pickers/UIMusicPanel.qml
+  screens/sticker/package/UIStickerCreditPanel.qml
+  screens/sticker/package/UIStickerReferralPanel.qml
 )

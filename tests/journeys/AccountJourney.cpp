@@ -42,10 +42,6 @@ void tapSend(Journey& j)
     j.frames(20);
     j.tap(QStringLiteral("m_SendTheApplication"));
 }
-void expectNoQmlWarnings()
-{
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
-}
 } // namespace
 
 TEST(AccountJourney, SettingsShowAccountRowsOnlyWhenSignedInAndSwitchLanguage)

@@ -23,11 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-void expectNoQmlWarnings()
-{
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
-}
-
 void signInAsNewMember(Journey& j)
 {
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));

@@ -22,10 +22,6 @@ JourneyOptions withSandbox()
     options.extraPanels = journey::addPanels;
     return options;
 }
-void expectNoQmlWarnings()
-{
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
-}
 } // namespace
 
 TEST(FrameJourney, ResultPanelOpensAndClosesBackToHome)

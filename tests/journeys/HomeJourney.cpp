@@ -5,16 +5,10 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UILoadingMask.h"
+#include "engine/scene/Node.h"
 #include "support/Journey.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-void expectNoQmlWarnings()
-{
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
-}
-} // namespace
 
 TEST(HomeJourney, StartsSignedOutAndShowsTheTermsPage)
 {
@@ -70,6 +64,12 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     EXPECT_EQ(j.app().prefs().GetInt(QStringLiteral("LoginChannel"), -1), 1) << "Google is remembered";
     EXPECT_TRUE(j.isShown(QStringLiteral("m_ARBtn")));
     EXPECT_TRUE(j.isShown(QStringLiteral("m_StickerIpBtn")));
+    // The furnished member's avatar dances on the home stage.
+    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarStage")); }));
+    const engine::Node* dancer = j.app().scene().find(u"Avatar/MainMenuAvatar");
+    ASSERT_NE(dancer, nullptr);
+    ASSERT_TRUE(j.waitUntil([&] { return !dancer->children().empty(); }));
+    j.frames(10);
     j.screenshot(QStringLiteral("UIMainPanel_SignedIn"));
 
     j.tap(QStringLiteral("m_AvatarListBtn"));

@@ -96,7 +96,7 @@ TEST(DesktopGallery, PickingCopiesOnlyPictures)
     QTemporaryDir dir;
     QString chosen;
     DesktopGallery gallery(dir.filePath("album"), dir.filePath("picked"),
-                           [&](std::function<void(const QString&)> done) { done(chosen); });
+                           [&](platform::MediaKind, std::function<void(const QString&)> done) { done(chosen); });
     QImage img(4, 4, QImage::Format_RGB32);
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(dir.filePath("face.png")));
@@ -119,6 +119,40 @@ TEST(DesktopGallery, PickingCopiesOnlyPictures)
             EXPECT_TRUE(path->startsWith(dir.filePath("picked")));
             EXPECT_EQ(QImage(*path).pixel(0, 0), img.pixel(0, 0));
         }
+    }
+}
+
+TEST(DesktopGallery, PickingAVideoAsksForVideosAndCopiesOnlyVideoFiles)
+{
+    QTemporaryDir dir;
+    QString chosen;
+    std::optional<platform::MediaKind> asked;
+    DesktopGallery gallery(dir.filePath("album"), dir.filePath("picked"),
+                           [&](platform::MediaKind kind, std::function<void(const QString&)> done) {
+                               asked = kind;
+                               done(chosen);
+                           });
+    for (const char* name : {"beach clip.MP4", "face.png"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("bytes");
+    }
+    const struct {
+        QString chosen;
+        bool picked;
+    } cases[] = {{dir.filePath("beach clip.MP4"), true},
+                 {dir.filePath("face.png"), false},
+                 {dir.filePath("gone.mp4"), false},
+                 {QString(), false}};
+    for (const auto& c : cases) {
+        chosen = c.chosen;
+        std::optional<QString> path;
+        gallery.pickVideo([&](const QString& p) { path = p; });
+        EXPECT_EQ(asked, platform::MediaKind::Video);
+        ASSERT_TRUE(path.has_value()) << "the pick always answers";
+        EXPECT_EQ(!path->isEmpty(), c.picked) << c.chosen.toStdString();
+        if (c.picked)
+            EXPECT_TRUE(path->startsWith(dir.filePath("picked")));
     }
 }
 

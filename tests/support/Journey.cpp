@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -95,10 +96,23 @@ QQuickItem* topmostTouchable(QQuickItem* item, QPointF scenePos)
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (QQuickItem* hit = topmostTouchable(*it, scenePos))
             return hit;
+    // The controls' overlay takes touches only through the popups open in it, its children.
+    if (item->inherits("QQuickOverlay"))
+        return nullptr;
     const QPointF local = item->mapFromScene(scenePos);
     if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local))
         return item;
     return nullptr;
+}
+
+/// The covering item and the named items it lies in, innermost first.
+QString coveringPath(QQuickItem* top)
+{
+    QStringList path{top->objectName() + "/" + top->metaObject()->className()};
+    for (QQuickItem* p = top->parentItem(); p; p = p->parentItem())
+        if (!p->objectName().isEmpty())
+            path << p->objectName();
+    return path.join(QStringLiteral(" in "));
 }
 
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& into)
@@ -115,6 +129,10 @@ QQuickItem* findIn(QQuickItem* root, const QString& name)
 {
     QList<QQuickItem*> all;
     collect(root, name, all);
+    // A screen under a sheet may show a control of the same name, but only the sheet's takes input.
+    for (QQuickItem* i : all)
+        if (effectivelyVisible(i) && effectivelyEnabled(i))
+            return i;
     for (QQuickItem* i : all)
         if (effectivelyVisible(i))
             return i;
@@ -230,8 +248,7 @@ QString Journey::whyNotTappable(const QString& name) const
     QQuickItem* top = topmostTouchable(m_Window->contentItem(), at);
     if (!top || !isAncestorOrSelf(item, top))
         return QStringLiteral("%1 is covered by %2")
-            .arg(name, top ? top->objectName() + "/" + top->metaObject()->className()
-                           : QStringLiteral("nothing that takes touches"));
+            .arg(name, top ? coveringPath(top) : QStringLiteral("nothing that takes touches"));
     return {};
 }
 
@@ -330,4 +347,9 @@ QImage Journey::screenshot(const QString& name)
     QDir().mkpath(dir);
     image.save(dir + QLatin1Char('/') + file + QStringLiteral(".png"));
     return image;
+}
+
+void expectNoQmlWarnings()
+{
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }

@@ -73,3 +73,6 @@ private:
     std::unique_ptr<QuibixApp> m_App;
     std::unique_ptr<AppWindow> m_Window;
 };
+
+/// Fails the running test on any QML warning seen so far.
+void expectNoQmlWarnings();

@@ -220,19 +220,24 @@ void repaint(TexturedMesh& mesh, const std::vector<Shell>& shells)
     dilate(mesh.texture, filled, 4);
 }
 
-QImage paintMask(const TexturedMesh& mesh, const std::function<bool(V3)>& keep)
+QImage paintMap(const TexturedMesh& mesh, const std::function<V3(V3)>& colour, V3 background)
 {
     const int size = mesh.texture.width();
-    QImage mask(size, size, QImage::Format_RGBA8888);
-    mask.fill(Qt::white);
+    QImage map(size, size, QImage::Format_RGBA8888);
+    map.fill(QColor::fromRgbF(background.x, background.y, background.z));
     std::vector<std::uint8_t> filled(std::size_t(size) * std::size_t(size), 0);
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
         rasterise(mesh, mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2], size, [&](int x, int y, V3 p) {
-            put(mask, x, y, keep(p) ? V3{1, 1, 1} : V3{0, 0, 0});
+            put(map, x, y, colour(p));
             filled[texel(x, y, size)] = 1;
         });
-    dilate(mask, filled, 4);
-    return mask;
+    dilate(map, filled, 4);
+    return map;
+}
+
+QImage paintMask(const TexturedMesh& mesh, const std::function<bool(V3)>& keep)
+{
+    return paintMap(mesh, [&](V3 p) { return keep(p) ? V3{1, 1, 1} : V3{0, 0, 0}; }, {1, 1, 1});
 }
 
 } // namespace cast

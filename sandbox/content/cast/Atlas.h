@@ -29,6 +29,10 @@ TexturedMesh layOut(const std::vector<ShellMesh>& shells, int textureSize);
 /// of other colours on the same layout).
 void repaint(TexturedMesh& mesh, const std::vector<Shell>& shells);
 
+/// A picture in the texture's layout: each texel `colour` of the surface point it shows, texels
+/// that show none `background`.
+QImage paintMap(const TexturedMesh& mesh, const std::function<V3(V3)>& colour, V3 background);
+
 /// A mask in the texture's layout: white where `keep` holds at the surface point, black elsewhere.
 QImage paintMask(const TexturedMesh& mesh, const std::function<bool(V3)>& keep);
 

@@ -4,6 +4,7 @@
 #include "Asset.h"
 #include "Motion.h"
 
+#include <QColor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -132,6 +134,22 @@ Shell changedHead(const Figure& f, float round, float jaw)
     return head;
 }
 
+// Where a photographed face goes on the body texture: red and green give the place in the face
+// (0.5 its middle, x to the figure's left, y up, 1 a head width), blue how much of the photo shows
+// (all in the middle of the face, fading to none at its rim).
+QImage faceMap(const Figure& figure, const TexturedMesh& mesh)
+{
+    const Frame H = figure.head;
+    return paintMap(mesh,
+                    [H](V3 w) {
+                        const V3 q = H.local(w);
+                        const float rim = std::hypot(q.x / 0.40f, (q.y + 0.05f) / 0.42f);
+                        const float weight = smoothstep(1.f, 0.6f, rim) * smoothstep(0.05f, 0.25f, q.z);
+                        return V3{0.5f + q.x, 0.5f + q.y, weight};
+                    },
+                    {0, 0, 0});
+}
+
 // The two selfie bodies share one layout, so that every outfit's visibility mask fits both.
 void selfieBodies(const Output& out, const Part& base, const std::vector<std::pair<std::string, Look>>& bodies)
 {
@@ -147,12 +165,15 @@ void selfieBodies(const Output& out, const Part& base, const std::vector<std::pa
         part.textureFile = "model.jpg";
         const QString dir = "selfie/" + QString::fromStdString(id) + "/avatar/";
         out.image(dir + "model.jpg", part.mesh.texture.convertToFormat(QImage::Format_RGB888));
+        out.image(dir + "face_map.png", faceMap(figure, part.mesh));
         a.parts.push_back(std::move(part));
         writeFbx(a, out.path(dir + "model.fbx"));
         QJsonObject o = info(a, "selfie", "selfie");
         o.insert("model", "model.fbx");
         o.insert("texture", "model.jpg");
         o.insert("shapes", QJsonArray{"faceShape", "jawShape"});
+        o.insert("faceMap", "face_map.png");
+        o.insert("skin", QColor::fromRgb(QRgb(l.skin)).name());
         out.json(dir + "avatar.json", o);
     }
 }

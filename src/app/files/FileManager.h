@@ -242,6 +242,8 @@ public:
     static void ReleaseTexutureRes(ThumbnailType thumbnailType);
     static QImage LoadTexture2D(const QString& filePath);
     static QCoro::Task<QImage> LoadBackground(QString id, QString url, QString updatedTime);
+    /// The track's file, downloaded when it is missing or stale; fails when the download fails.
+    static QCoro::Task<QString> LoadMusic(QString id, QString url, QString updatedTime);
     static QCoro::Task<QImage> LoadWatermark(QString id, QString url, QString updatedTime,
                                              WatermarkAlignment alignment);
     static QCoro::Task<std::optional<QByteArray>> LoadGif(QString id, QString fixedWidthUrl);

@@ -212,3 +212,11 @@ QCoro::Task<QImage> FileManager::LoadAICardThumbnail(QString url, QString fileNa
     }
     co_return QImage();
 }
+
+QCoro::Task<QString> FileManager::LoadMusic(QString id, QString url, QString updatedTime)
+{
+    const QString path = GetMusicFilePath(id);
+    if (IsFileNeedDownload(path, updatedTime))
+        co_await DownloadFile(url, path, updatedTime);
+    co_return path;
+}

@@ -6,10 +6,30 @@
 #include "app/records/DefaultAvatars.h"
 #include "app/store/UserDataSO.h"
 
+#include <QFile>
+
 namespace {
 UserDataSO& user()
 {
     return QuibixApp::instance()->UserData();
+}
+
+/// Downloads `url` to `path` stamped with `updatedTime`. A failure removes what the download left
+/// and is logged, never passed on: the caller sees the file missing or stale.
+QCoro::Task<> downloadOrForget(std::optional<QString> url, QString path, QString updatedTime)
+{
+    std::exception_ptr failure;
+    try {
+        if (!url)
+            throw std::runtime_error("no download address");
+        co_await FileManager::DownloadFile(*url, path, updatedTime);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        QFile::remove(path);
+        AppLogger::LogException(LogLevel::CRITICAL, failure);
+    }
 }
 } // namespace
 
@@ -38,9 +58,12 @@ QString MetaAvatarData::HairFilePath(const QString& appearanceCode)
     return FileManager::GetFitHaircutZipPath(memberId, id, appearanceCode);
 }
 
-QCoro::Task<> MetaAvatarData::DownloadHairFbx(QString)
+QCoro::Task<> MetaAvatarData::DownloadHairFbx(QString appearanceCode)
 {
-    throw engine::NotBuiltYet("MetaAvatarData::DownloadHairFbx");
+    const QString path = HairFilePath(appearanceCode);
+    // The address request logs its own failure and answers nothing then.
+    const std::optional<QString> url = co_await user().GetHaircutDownloadUrl(*this, appearanceCode);
+    co_await downloadOrForget(url, path, updatedTime);
 }
 
 QString AvatarDefaultData::FilePath()
@@ -52,7 +75,7 @@ QString AvatarDefaultData::FilePath()
 
 QCoro::Task<> AvatarDefaultData::DownloadFile()
 {
-    throw engine::NotBuiltYet("AvatarDefaultData::DownloadFile");
+    return downloadOrForget(downloadSignUrl, FilePath(), updatedTime);
 }
 
 QString AvatarDefaultData::HairFilePath(const QString& appearanceCode)
@@ -60,9 +83,9 @@ QString AvatarDefaultData::HairFilePath(const QString& appearanceCode)
     return FileManager::GetFitHaircutZipPath(memberId, AvatarId(), appearanceCode);
 }
 
-QCoro::Task<> AvatarDefaultData::DownloadHairFbx(QString)
+QCoro::Task<> AvatarDefaultData::DownloadHairFbx(QString appearanceCode)
 {
-    throw engine::NotBuiltYet("AvatarDefaultData::DownloadHairFbx");
+    return downloadOrForget(haircutUrl, HairFilePath(appearanceCode), updatedTime);
 }
 
 QString AvatarAppearanceData::FilePath() const
@@ -93,7 +116,9 @@ QCoro::Task<bool> AvatarAppearanceData::IsHairModelDownloaded(std::shared_ptr<IA
         AppLogger::LogError(QStringLiteral("type is not hair"), false);
         co_return false;
     }
-    if (!isGenerated(code) && FileManager::IsFileNeedDownload(avatar->HairFilePath(code), updatedTime))
-        co_await avatar->DownloadHairFbx(code);
-    co_return true;
+    // The fitted haircut is the avatar's own file, stamped with the avatar's update time.
+    if (isGenerated(code) || !FileManager::IsFileNeedDownload(avatar->HairFilePath(code), avatar->UpdateTime()))
+        co_return true;
+    co_await avatar->DownloadHairFbx(code);
+    co_return !FileManager::IsFileNeedDownload(avatar->HairFilePath(code), avatar->UpdateTime());
 }

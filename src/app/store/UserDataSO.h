@@ -183,6 +183,11 @@ public:
     // ---- sticker orders and unfinished orders --------------------------------------------
     std::vector<StickerOrderData>& StickerOrders() { return stickerOrders; }
     std::vector<StickerOrderData>& StickerGifOrders() { return gifStickerOrders; }
+    std::shared_ptr<LocalTempAvatarOrderData> CurrentAvatarOrder() const { return currentAvatarOrder; }
+    void SetCurrentAvatarOrder(std::shared_ptr<LocalTempAvatarOrderData> order)
+    {
+        currentAvatarOrder = std::move(order);
+    }
     std::shared_ptr<LocalTempStickerOrderData> CurrentStickerOrder() const { return currentStickerOrder; }
     void SetCurrentStickerOrder(std::shared_ptr<LocalTempStickerOrderData> order)
     {

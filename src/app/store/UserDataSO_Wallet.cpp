@@ -27,6 +27,28 @@ QString refusal(const QString& body, const QString& fallback, const QString& cod
         return fallback;
     return error->Message();
 }
+/// What a redeem call brought: the answer, or the error body of a refusal. Any other failure
+/// is logged and brings neither.
+template <typename T> struct Redeemed {
+    std::optional<T> answer;
+    std::optional<QString> errorBody;
+};
+
+template <typename T> QCoro::Task<Redeemed<T>> redeem(QCoro::Task<Maybe<T>> call, const char* noAnswer)
+{
+    Redeemed<T> r;
+    try {
+        r.answer = co_await std::move(call);
+        if (!r.answer)
+            throw store::NoAnswer(noAnswer);
+    } catch (...) {
+        r.errorBody = store::errorBodyOf(std::current_exception());
+        if (!r.errorBody)
+            store::log(LogLevel::CRITICAL, std::current_exception());
+    }
+    co_return r;
+}
+
 } // namespace
 
 std::vector<CouponData> UserDataSO::ValidCoupons() const
@@ -63,17 +85,7 @@ QCoro::Task<> UserDataSO::UpdateCoupons()
 
 QCoro::Task<UserDataSO::RedeemResult> UserDataSO::RedeemCoupon(QString code, bool jumpToPanel)
 {
-    std::optional<CouponData> coupon;
-    std::optional<QString> errorBody;
-    try {
-        coupon = co_await API::PostCoupon(code);
-        if (!coupon)
-            throw store::NoAnswer("no redeemed coupon");
-    } catch (...) {
-        errorBody = store::errorBodyOf(std::current_exception());
-        if (!errorBody)
-            store::log(LogLevel::CRITICAL, std::current_exception());
-    }
+    auto [coupon, errorBody] = co_await redeem(API::PostCoupon(code), "no redeemed coupon");
     if (errorBody)
         co_return RedeemResult{false, refusal(*errorBody, TextConst::PromoNumIsInvalid()), 0};
     if (!coupon)
@@ -109,17 +121,7 @@ QCoro::Task<UserDataSO::RedeemResult> UserDataSO::RedeemCoupon(QString code, boo
 
 QCoro::Task<std::pair<QString, std::optional<PostIPStoreCouponResponse>>> UserDataSO::RedeemIpstoreCoupon(QString code)
 {
-    std::optional<PostIPStoreCouponResponse> res;
-    std::optional<QString> errorBody;
-    try {
-        res = co_await API::PostIPStoreCoupon(code);
-        if (!res)
-            throw store::NoAnswer("no store coupon answer");
-    } catch (...) {
-        errorBody = store::errorBodyOf(std::current_exception());
-        if (!errorBody)
-            store::log(LogLevel::CRITICAL, std::current_exception());
-    }
+    auto [res, errorBody] = co_await redeem(API::PostIPStoreCoupon(code), "no store coupon answer");
     const QString failed = TextConst::IpStore_Goupon_RedemptionFailedDescription();
     if (errorBody)
         co_return std::pair{refusal(*errorBody, failed, kStoreCouponRefused), std::nullopt};

@@ -16,14 +16,26 @@
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/account/UIAccountDeletePanel.h"
 #include "screens/home/account/UIAccountSettingPanel.h"
+#include "screens/home/account/UIFriendListPanel.h"
 #include "screens/home/account/UIInviteFriendPanel.h"
+#include "screens/home/account/UINotificationPanel.h"
+#include "screens/home/account/UIPersonalInfoPanel.h"
+#include "screens/home/account/UIProfilePhotoEditPanel.h"
 #include "screens/home/account/UISettingPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/pickers/UIBackgroundPanel.h"
+#include "screens/shoot/pickers/UIBackgroundTypePanel.h"
+#include "screens/shoot/pickers/UIMusicPanel.h"
+#include "screens/shop/purchase/UIIPStoreStickerConfirmPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
+#include "screens/shop/purchase/UIIPStoreStickerSucceedPanel.h"
+#include "screens/shop/purchase/UIInvoiceInfoPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
+#include "screens/sticker/package/UIStickerCreditPanel.h"
+#include "screens/sticker/package/UIStickerReferralPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -41,6 +53,9 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIStickerIpStorePanel>(layout("screens/shop/store/UIStickerIpStorePanel.qml"));
     c.add<UIStickerIpStoreGroupPanel>(layout("screens/shop/store/UIStickerIpStoreGroupPanel.qml"));
     c.add<UIIPStoreStickerOptionPanel>(layout("screens/shop/purchase/UIIPStoreStickerOptionPanel.qml"));
+    c.add<UIIPStoreStickerConfirmPanel>(layout("screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml"));
+    c.add<UIIPStoreStickerSucceedPanel>(layout("screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml"));
+    c.add<UIInvoiceInfoPanel>(layout("screens/shop/purchase/UIInvoiceInfoPanel.qml"));
     c.add<UILoginPanel>(layout("screens/home/UILoginPanel.qml"));
     c.add<UIOVTLoginPanel>(layout("screens/home/web/UIOVTLoginPanel.qml"));
     c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));
@@ -48,6 +63,10 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIMyStickerPanel>(layout("screens/home/UIMyStickerPanel.qml"));
     c.add<UIAccountDeletePanel>(layout("screens/home/account/UIAccountDeletePanel.qml"));
     c.add<UIAccountSettingPanel>(layout("screens/home/account/UIAccountSettingPanel.qml"));
+    c.add<UIFriendListPanel>(layout("screens/home/account/UIFriendListPanel.qml"));
+    c.add<UINotificationPanel>(layout("screens/home/account/UINotificationPanel.qml"));
+    c.add<UIPersonalInfoPanel>(layout("screens/home/account/UIPersonalInfoPanel.qml"));
+    c.add<UIProfilePhotoEditPanel>(layout("screens/home/account/UIProfilePhotoEditPanel.qml"));
     c.add<UIInviteFriendPanel>(layout("screens/home/account/UIInviteFriendPanel.qml"));
     c.add<UISettingPanel>(layout("screens/home/account/UISettingPanel.qml"));
     c.add<UIScanQRCodePanel>(layout("screens/avatar/studio/UIScanQRCodePanel.qml"));
@@ -61,5 +80,10 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIMetaEditPanel>(layout("screens/avatar/edit/UIMetaEditPanel.qml"));
     c.add<UIAvatarPermissionPanel>(layout("screens/avatar/sharing/UIAvatarPermissionPanel.qml"));
     c.add<UIARVideoPanel>(layout("screens/shoot/camera/UIARVideoPanel.qml"));
+    c.add<UIBackgroundTypePanel>(layout("screens/shoot/pickers/UIBackgroundTypePanel.qml"));
+    c.add<UIBackgroundPanel>(layout("screens/shoot/pickers/UIBackgroundPanel.qml"));
+    c.add<UIMusicPanel>(layout("screens/shoot/pickers/UIMusicPanel.qml"));
+    c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
+    c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
     return c;
 }

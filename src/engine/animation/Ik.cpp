@@ -63,6 +63,9 @@ void applyLimbGoal(const Rig& rig, Limb limb, const IkGoal& goal)
                                          {Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot},
                                          {Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot}};
     const auto& chain = chains[int(limb)];
+    // A rig without the whole limb (a prop-like character) keeps its pose.
+    if (!rig.bone(chain[0]) || !rig.bone(chain[1]) || !rig.bone(chain[2]))
+        return;
     applyTwoBone(*rig.bone(chain[0]), *rig.bone(chain[1]), *rig.bone(chain[2]), goal);
 }
 

@@ -28,7 +28,8 @@ void applyTwoBone(Node& upper, Node& lower, const Node& end, const IkGoal& goal)
 
 enum class Limb { LeftHand, RightHand, LeftFoot, RightFoot };
 
-/// Turns the rig's arm or leg so that its hand or foot reaches the goal.
+/// Turns the rig's arm or leg so that its hand or foot reaches the goal; nothing when the rig
+/// lacks one of the limb's bones.
 void applyLimbGoal(const Rig& rig, Limb limb, const IkGoal& goal);
 
 } // namespace engine

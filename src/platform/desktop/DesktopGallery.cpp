@@ -54,10 +54,29 @@ bool DesktopGallery::saveFile(const QString& path)
 
 void DesktopGallery::pickImage(std::function<void(const QString& path)> picked)
 {
-    m_Chooser([this, picked = std::move(picked)](const QString& chosen) {
-        // Only a readable picture is handed on; anything else is as if nothing was picked.
+    pick(MediaKind::Picture, [](const QString& chosen) { return QImageReader(chosen).canRead(); }, std::move(picked));
+}
+
+void DesktopGallery::pickVideo(std::function<void(const QString& path)> picked)
+{
+    // The stage's player reads the file itself; here it only has to be a video by its name.
+    static const QStringList videoSuffixes{"mp4", "m4v", "mov", "webm", "mkv"};
+    pick(
+        MediaKind::Video,
+        [](const QString& chosen) {
+            const QFileInfo info(chosen);
+            return info.isFile() && videoSuffixes.contains(info.suffix().toLower());
+        },
+        std::move(picked));
+}
+
+void DesktopGallery::pick(MediaKind kind, std::function<bool(const QString&)> accept,
+                          std::function<void(const QString&)> picked)
+{
+    m_Chooser(kind, [this, accept = std::move(accept), picked = std::move(picked)](const QString& chosen) {
+        // Only what the kind accepts is handed on; anything else is as if nothing was picked.
         QString copy;
-        if (!chosen.isEmpty() && QImageReader(chosen).canRead() && QDir().mkpath(m_PickDir)) {
+        if (!chosen.isEmpty() && accept(chosen) && QDir().mkpath(m_PickDir)) {
             copy = freePath(m_PickDir, chosen);
             if (!QFile::copy(chosen, copy))
                 copy.clear();

@@ -12,6 +12,7 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
 #include "screens/home/UILoginPanel.h"
+#include "screens/home/account/UINotificationPanel.h"
 
 void UIMainPanel::Init(QuibixApp* app)
 {
@@ -54,6 +55,7 @@ void UIMainPanel::Init(QuibixApp* app)
     m_AvatarBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_AvatarListBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_LoginBtn.onClick([this] { OnLoginBtnClick(); });
+    m_NotificationBtn.onClick([this] { this->app()->OpenPanel<UINotificationPanel>(); });
     m_SmallAddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
     m_AvatarCreateSelect.setObjectName(QStringLiteral("m_AvatarCreateSelect"));
     m_AvatarCreateSelect.Init(app);

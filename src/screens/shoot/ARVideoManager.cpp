@@ -1,8 +1,10 @@
 #include "screens/shoot/ARVideoManager.h"
 
 #include "app/AppLogger.h"
+#include "app/ExternalToolWrapper.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
+#include "app/files/FileManager.h"
 #include "app/records/Avatars.h"
 #include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"
@@ -15,6 +17,15 @@
 #include "screens/shoot/camera/UIARVideoPanel.h"
 
 #include <algorithm>
+
+namespace {
+void showTitleDialog(QuibixApp& app, const QString& title)
+{
+    UIDialog::DialogData dialog;
+    dialog.title = title;
+    app.OpenDialog(dialog);
+}
+} // namespace
 
 ARVideoManager::ARVideoManager(QuibixApp& app) : AbstractAppManager(app) {}
 
@@ -159,6 +170,83 @@ QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData)
     co_return;
 }
 
+void ARVideoManager::leaveAR()
+{
+    if (m_Mode != ARVideoMode::Background)
+        engine::forget(EnableARMode(false));
+}
+
+QCoro::Task<> ARVideoManager::ChangeBackgroundPicture(BackgroundData data)
+{
+    try {
+        const QImage texture = co_await FileManager::SaveSelectedBackground(data.id, data.url, data.updatedTime);
+        if (texture.isNull())
+            throw std::runtime_error("the background picture cannot be read");
+        app.uiManager().mainCameraBackground()->ChangeARBackgroundPicture(texture);
+        leaveAR();
+    } catch (...) {
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception());
+        showTitleDialog(app, TextConst::Error_CannotReadPhoto());
+    }
+}
+
+void ARVideoManager::ChangeBackgroundPhoto()
+{
+    ExternalToolWrapper::OpenNativeGallery(
+        [this](const QString& path) {
+            if (path.isEmpty())
+                return; // the user picked nothing
+            app.uiManager().mainCameraBackground()->ChangeARBackgroundPicture(FileManager::SaveSelectedPhoto(path));
+            leaveAR();
+        },
+        [this] { showTitleDialog(app, TextConst::Error_CannotReadPhoto()); });
+}
+
+void ARVideoManager::ChangeBackgroundVideo()
+{
+    ExternalToolWrapper::OpenNativeVideoGallery(
+        [this](const QString& path) {
+            if (path.isEmpty())
+                return;
+            app.uiManager().mainCameraBackground()->ChangeARBackgroundVideo(FileManager::SaveSelectedVideo(path));
+            leaveAR();
+        },
+        [this] { showTitleDialog(app, TextConst::Error_CannotReadVideo()); });
+}
+
+QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> ARVideoManager::PlayMusic(MusicData data)
+{
+    m_AudioSource.stop();
+    m_TempMusicData = data;
+    std::shared_ptr<const engine::media::AudioClip> clip = m_DMusicCache.value(data.id);
+    try {
+        if (!clip) {
+            const QString path = co_await FileManager::LoadMusic(data.id, data.musicUrl, data.updatedTime);
+            clip = co_await engine::media::DecodeAudio(path);
+            m_DMusicCache.insert(data.id, clip);
+        }
+        m_AudioSource.setClip(clip);
+        m_AudioSource.play(app.loop().frameTime());
+    } catch (...) {
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception());
+        clip.reset();
+    }
+    co_return clip;
+}
+
+void ARVideoManager::StopMusic()
+{
+    m_AudioSource.stop();
+}
+
+void ARVideoManager::ChangeMusic()
+{
+    if (m_TempMusicData) {
+        app.UserData().SetSelectedMusicData(std::make_shared<MusicData>(*m_TempMusicData));
+        m_TempMusicData.reset();
+    }
+}
+
 void ARVideoManager::Pause()
 {
     m_Paused = true;
@@ -184,6 +272,8 @@ void ARVideoManager::Close()
     else
         app.uiManager().mainCameraBackground()->EnableARBackground(false);
     app.UserData().SetSelectedMusicData({});
+    m_AudioSource.stop();
+    m_AudioSource.setClip({});
     if (m_Mode != ARVideoMode::None)
         app.UserData().SetPreviousMode(m_Mode);
     m_Mode = ARVideoMode::None;

@@ -2,17 +2,18 @@
 // The AR and background shooting stage: which mode it is in, how it is opened, paused and
 // closed, and what it hands to the screens on top of it.
 #include "app/AbstractAppManager.h"
+#include "app/records/StageCatalogue.h"
+#include "engine/media/AudioClip.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QImage>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class IModelData;
-class AnimationData;
-class MusicData;
-class BackgroundData;
 
 /// The stored values are those of the user's last mode; do not renumber.
 enum class ARVideoMode { None = -1, Background = 0, AR = 1 };
@@ -39,6 +40,22 @@ public:
     // Stage content.
     QCoro::Task<bool> ChangeModel(std::shared_ptr<IModelData> modelData);
     QCoro::Task<> ChangeAnimation(AnimationData data);
+    /// A catalogue picture behind the model; leaves AR mode. A picture that cannot be read is
+    /// reported with a dialog.
+    QCoro::Task<> ChangeBackgroundPicture(BackgroundData data);
+    /// A photo or a video from the phone's gallery behind the model; without the gallery's read
+    /// permission only asks for it.
+    void ChangeBackgroundPhoto();
+    void ChangeBackgroundVideo();
+
+    // Music.
+    /// Stops any sound, makes `data` the pending track and plays it from its start; the clip, or
+    /// none when the track cannot be loaded.
+    QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> PlayMusic(MusicData data);
+    void StopMusic();
+    /// The pending track becomes the chosen music.
+    void ChangeMusic();
+    const engine::media::AudioSource& AudioSource() const { return m_AudioSource; }
 
     // Capture.
     /// The finished frame as the user sees it, handed to the photo editor.
@@ -53,9 +70,14 @@ private:
     QCoro::Task<> initARSession();
     void closeARSession();
     std::shared_ptr<IModelData> startModel() const;
+    /// After a background change: the stage films the background.
+    void leaveAR();
 
     ARVideoMode m_Mode = ARVideoMode::None;
     std::shared_ptr<IModelData> m_CurrentModelData;
+    QHash<QString, std::shared_ptr<const engine::media::AudioClip>> m_DMusicCache;
+    std::optional<MusicData> m_TempMusicData;
+    engine::media::AudioSource m_AudioSource;
     bool m_HasHolder = false;
     bool m_IsRecording = false;
     bool m_Paused = false;

@@ -169,6 +169,14 @@ QCoro::Task<std::optional<StickerTemplate>> StickerManager::build(StickerData st
     co_return t;
 }
 
+std::optional<int> StickerManager::SlotCount(const StickerData& stickerData) const
+{
+    const std::optional<StickerTemplate> t = m_Content->loadTemplate(stickerData.GetBundleId(true));
+    if (!t)
+        return std::nullopt;
+    return int(t->characters.size());
+}
+
 QStringList StickerManager::SlotAvatarIds(const StickerData& stickerData, int slotCount, const QString& avatarIds,
                                           bool defaultAvatar)
 {
@@ -205,6 +213,9 @@ QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const Stic
         if (kind != AvatarType::None && kind != AvatarType::Vrc && kind != AvatarType::MetaPerson)
             AppLogger::LogWarning(
                 QStringLiteral("avatar type isn't defined, please check avaratr. id: ") + avatar->AvatarId(), false);
+        const IKAvatarType ikType = kind == AvatarType::MetaPerson                        ? IKAvatarType::MetaPerson
+                                    : kind == AvatarType::None || kind == AvatarType::Vrc ? IKAvatarType::Normal
+                                                                                          : IKAvatarType::None;
         const StickerCharacterData& plain = t.characters[std::size_t(s)];
         const StickerCharacterData* meta =
             std::size_t(s) < t.characters_meta.size() ? &t.characters_meta[std::size_t(s)] : nullptr;
@@ -218,7 +229,8 @@ QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const Stic
             if (!instance)
                 continue;
             m_Stage.addCharacter(s, std::move(instance), controller,
-                                 m_Content->motion(controller.motion, controller.clip), height, normalize, compress);
+                                 m_Content->motion(controller.motion, controller.clip), height, normalize, compress,
+                                 ikType);
         }
     }
     m_Stage.attachHeldProps();
@@ -279,6 +291,11 @@ QCoro::Task<std::unique_ptr<engine::Node>> StickerManager::SpawnCharacter(std::s
     }
     AvatarRoot* root = co_await app.avatarManager().LoadAvatar(std::dynamic_pointer_cast<IAvatarVrcData>(avatar));
     co_return root && root->avatar ? root->avatar->clone() : nullptr;
+}
+
+bool StickerManager::IsStickerDownloaded(const StickerData& stickerData) const
+{
+    return m_Content->hasTemplate(stickerData.GetBundleId(true));
 }
 
 void StickerManager::PlaySticker()

@@ -48,6 +48,8 @@ public:
                                                               StickerType stickerType, bool compress,
                                                               std::shared_ptr<CancellationTokenSource> token);
     QCoro::Task<> DestroySticker();
+    /// The character slots of the sticker's template; none when the template cannot be loaded.
+    std::optional<int> SlotCount(const StickerData& stickerData) const;
     /// Who stands in each of `slotCount` slots: an avatar id, or empty for the default character.
     static QStringList SlotAvatarIds(const StickerData& stickerData, int slotCount, const QString& avatarIds,
                                      bool defaultAvatar);
@@ -56,6 +58,8 @@ public:
     QCoro::Task<std::shared_ptr<IAvatarData>> GetAvatarDatas(QString avatarId, StickerType type);
     /// A fresh instance of the avatar's model; the default preview character for none.
     QCoro::Task<std::unique_ptr<engine::Node>> SpawnCharacter(std::shared_ptr<IAvatarData> avatar);
+    /// Whether the sticker's template is on the device.
+    bool IsStickerDownloaded(const StickerData& stickerData) const;
     /// Starts playing the sticker on the stage from its beginning.
     void PlaySticker();
     /// Draws the stage as it stands now into the preview picture (the screens' frame handler).

@@ -4,11 +4,13 @@
 #include "SandboxSupport.h"
 #include "app/Settings.h"
 #include "app/records/AES.h"
+#include "app/store/AppDataSO.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -145,7 +147,7 @@ std::vector<Op> operations()
          [](World& w) {
              const auto r = w.test->wait(API::GetUserMember());
              EXPECT_EQ(r->memberId, w.ids["me"]);
-             EXPECT_EQ(r->uid, QStringLiteral("Q") + w.ids["me"]);
+             EXPECT_TRUE(r->uid.isEmpty()) << "a new member chooses a user id later";
          }},
         {"PutUserMember",
          "PUT",
@@ -270,8 +272,10 @@ std::vector<Op> operations()
          [](World& w) { EXPECT_TRUE(signedPlain(w.test->wait(API::GetMetaFileDownloadUrl(w.ids["meta"])))); }},
         {"GetMetaAvatarPersonalHaircutCheck", "GET", "/v1.10/user/avatar/personalHaircutCheck/{metaId}", B::None, "",
          [](World& w) {
-             EXPECT_EQ(w.test->wait(API::GetMetaAvatarPersonalHaircutCheck(w.ids["metaId"])),
-                       QStringList{QStringLiteral("generated")});
+             // Its own haircut and every catalogue haircut, fitted to it.
+             const auto fitted = w.test->wait(API::GetMetaAvatarPersonalHaircutCheck(w.ids["metaId"]));
+             EXPECT_TRUE(fitted.contains(QStringLiteral("generated")));
+             EXPECT_TRUE(fitted.contains(QStringLiteral("hair_bob")));
          }},
         {"PostMetaAvatarPersonalHaircutUrl", "POST", "/v1.10/user/avatar/personalHaircut", B::Json,
          R"({"appearanceCodeList":["generated"]})",
@@ -282,17 +286,25 @@ std::vector<Op> operations()
              EXPECT_TRUE(signedPlain((*r->appearanceUrls)[0].appearanceUrl));
          }},
         {"GetAvatarAppearance", "GET", "/v1.10/user/avatar/appearance", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetAvatarAppearance())).appearance->size(), 4u); }},
-        {"PostAvatarAppearanceThumbnailUrl", "POST", "/v1.10/user/avatar/appearance/thumbnailUrl", B::Json,
-         R"({"appearanceCodeList":["H01"]})",
          [](World& w) {
-             const auto r = w.test->wait(API::PostAvatarAppearanceThumbnailUrl({QStringLiteral("H01")}));
-             EXPECT_TRUE((*r->appearanceUrls)[0].thumbnailUrl.endsWith(QLatin1String("/content/appearance/H01.png")));
+             // Every selfie avatar's own haircut and both default outfits are offered.
+             QStringList codes;
+             for (const auto& item : *need(w.test->wait(API::GetAvatarAppearance())).appearance)
+                 codes << item.appearanceCode;
+             for (const char* code : {"generated", "outfit_meta_0_lowpoly", "outfit_meta_1_lowpoly"})
+                 EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
+         }},
+        {"PostAvatarAppearanceThumbnailUrl", "POST", "/v1.10/user/avatar/appearance/thumbnailUrl", B::Json,
+         R"({"appearanceCodeList":["hair_bob"]})",
+         [](World& w) {
+             const auto r = w.test->wait(API::PostAvatarAppearanceThumbnailUrl({QStringLiteral("hair_bob")}));
+             EXPECT_TRUE((*r->appearanceUrls)[0].thumbnailUrl.endsWith(
+                 QLatin1String("/content/appearance/thumb-hair_bob.png")));
          }},
         {"PostAvatarAppearanceDownloadUrl", "POST", "/v1.10/user/avatar/appearance/downloadUrl", B::Json,
-         R"({"type":1,"appearanceCodeList":["H01"]})",
+         R"({"type":1,"appearanceCodeList":["hair_bob"]})",
          [](World& w) {
-             EXPECT_EQ(need(w.test->wait(API::PostAvatarAppearanceDownloadUrl(1, {QStringLiteral("H01")})))
+             EXPECT_EQ(need(w.test->wait(API::PostAvatarAppearanceDownloadUrl(1, {QStringLiteral("hair_bob")})))
                            .appearanceUrls->size(),
                        1u);
          }},
@@ -307,7 +319,7 @@ std::vector<Op> operations()
              const auto r = w.test->wait(API::GetUserAvatarFromId(w.ids["meta"]));
              EXPECT_EQ(r->faceShape, 3);
              ASSERT_EQ(r->appearances->size(), 2u);
-             EXPECT_EQ((*r->appearances)[0].appearanceCode, QStringLiteral("H01"));
+             EXPECT_EQ((*r->appearances)[0].appearanceCode, QStringLiteral("generated"));
          }},
 
         // ---- friends and saved marks ------------------------------------------------------------------
@@ -315,8 +327,8 @@ std::vector<Op> operations()
          "POST",
          "/v1.10/user/friend",
          B::Form,
-         "uid=MIKA",
-         [](World& w) { EXPECT_TRUE(w.test->wait(API::PostUserFriendData(QStringLiteral("MIKA")))); },
+         "uid=MIKA2026",
+         [](World& w) { EXPECT_TRUE(w.test->wait(API::PostUserFriendData(QStringLiteral("MIKA2026")))); },
          {},
          [](World& w) { w.test->forceStep("friendAccept"); }},
         {"GetUserFriendInfoData", "GET", "/v1.10/user/friend/info", B::None, "",
@@ -346,7 +358,11 @@ std::vector<Op> operations()
              ASSERT_EQ(r->friends->size(), 1u);
              w.ids["bob"] = (*r->friends)[0].memberId;
          },
-         [](World& w) { w.test->inviteFrom("bob", QStringLiteral("Q") + w.ids["me"]); }},
+         [](World& w) {
+             // A new member has no user id until it chooses one.
+             ASSERT_TRUE(w.test->wait(API::PutUserMember({}, QStringLiteral("GUS2024"), false)));
+             w.test->inviteFrom("bob", QStringLiteral("GUS2024"));
+         }},
         {"GetUserFriendInvitesData", "GET", "/v1.10/user/friend/invites", B::None, "",
          [](World& w) { EXPECT_TRUE(need(w.test->wait(API::GetUserFriendInvitesData())).isInvite); }},
         {"PutUserFriend",
@@ -577,9 +593,16 @@ std::vector<Op> operations()
 
         // ---- notifications, devices, log ------------------------------------------------------------------
         {"GetNotifications", "GET", "/v1.10/user/notification", B::None, "",
-         [](World& w) { EXPECT_TRUE(w.test->wait(API::GetNotifications()).empty()); }},
+         [](World& w) {
+             // Bob's invitation raised a notice that leads to the invitations tab.
+             const auto notices = w.test->wait(API::GetNotifications());
+             EXPECT_TRUE(std::ranges::any_of(notices, [](const PersonalNotificationData& n) {
+                 return n.type == NotificationType::Friend && n.info == QStringLiteral("0") &&
+                        n.title.contains(QStringLiteral("bob"));
+             }));
+         }},
         {"GetNews", "GET", "/v1.10/user/news/1", B::None, "",
-         [](World& w) { EXPECT_EQ(w.test->wait(API::GetNews()).size(), 1u); }},
+         [](World& w) { EXPECT_EQ(w.test->wait(API::GetNews()).size(), 2u); }},
         {"GetStickerBlackList", "GET", "/v1.10/user/stickerBlock", B::None, "",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetStickerBlackList())).stickerBlock->size(), 2u); }},
         {"PostDeviceToken", "POST", "/v1.10/user/deviceToken", B::Form, "deviceToken=tok-1",
@@ -660,4 +683,24 @@ TEST_F(SandboxTest, EveryOperationOverRealHttp)
         if (op.after)
             op.after(w);
     }
+}
+
+TEST_F(SandboxTest, TheGifSearchFindsTheSampleStickersByTheirTitles)
+{
+    const auto trending = wait(app().AppData().GetGiphyData(QString()));
+    ASSERT_TRUE(trending);
+    EXPECT_EQ(trending->size(), 12u);
+    for (const GiphyData& g : *trending) {
+        ASSERT_TRUE(g.images && g.images->original && g.images->fixed_width) << g.id.toStdString();
+        EXPECT_TRUE(g.images->fixed_width->url.endsWith(QLatin1String(".gif")));
+        EXPECT_LT(g.images->original->frames, 41) << "every sample gets a cell";
+    }
+    const auto hearts = wait(app().AppData().GetGiphyData(QStringLiteral("HEART")));
+    ASSERT_TRUE(hearts);
+    EXPECT_EQ(hearts->size(), 3u);
+    for (const GiphyData& g : *hearts)
+        EXPECT_TRUE(g.title.contains(QLatin1String("heart"))) << g.title.toStdString();
+    const auto none = wait(app().AppData().GetGiphyData(QStringLiteral("zebra")));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->empty());
 }

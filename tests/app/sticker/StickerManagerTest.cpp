@@ -4,6 +4,9 @@
 
 #include "app/PhoneServices.h"
 #include "app/records/Catalogue.h"
+#include "engine/animation/Humanoid.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/Node.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "support/TestApp.h"
@@ -53,6 +56,7 @@ public:
     bool saveImage(const QImage& image, const QString& fileName) override { return image.save(m_Dir + "/" + fileName); }
     bool saveFile(const QString& path) override { return QFile::copy(path, m_Dir + "/" + QFileInfo(path).fileName()); }
     void pickImage(std::function<void(const QString&)>) override {}
+    void pickVideo(std::function<void(const QString&)>) override {}
 
 private:
     QString m_Dir;
@@ -191,5 +195,35 @@ TEST(StickerManager, EverySampleTemplateStandsItsCastInFrame)
         for (int y = 0; y < picture.height(); ++y)
             edge += (qAlpha(picture.pixel(0, y)) > 128) + (qAlpha(picture.pixel(picture.width() - 1, y)) > 128);
         EXPECT_EQ(edge, 0) << bundle.toStdString();
+    }
+}
+
+TEST(StickerManager, IkTargetsBringTheHandsOfEachSlotToTheirTarget)
+{
+    struct Case {
+        QString bundle, target;
+        std::vector<engine::Bone> hands; ///< by slot
+    };
+    const std::vector<Case> cases = {
+        {"handshake_two", "shake", {engine::Bone::LeftHand, engine::Bone::RightHand}},
+        {"flower_for_you", "hold", {engine::Bone::RightHand}},
+    };
+    Stage s;
+    s.t.app().EnableStickerPreview(true, false);
+    for (const Case& c : cases) {
+        s.t.await(s.t.app().ChangeStickerPreview(sticker("9", c.bundle), "", true, StickerType::LINE));
+        s.stage().RenderPreview(s.t.app().loop().frameTime() + 0.8);
+        const engine::Node* scene = s.stage().stage().scene();
+        ASSERT_TRUE(scene) << c.bundle.toStdString();
+        const QVector3D target = scene->findDeep(c.target)->worldPosition();
+        std::size_t slot = 0;
+        for (const auto& child : scene->children()) {
+            if (child->children().empty())
+                continue; // the camera and the IK targets
+            ASSERT_LT(slot, c.hands.size());
+            const engine::Node* hand = engine::mapHumanoid(*child)[std::size_t(c.hands[slot++])];
+            EXPECT_LT((hand->worldPosition() - target).length(), 0.01f) << c.bundle.toStdString() << " slot " << slot;
+        }
+        EXPECT_EQ(slot, c.hands.size());
     }
 }

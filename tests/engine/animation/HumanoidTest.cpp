@@ -134,33 +134,60 @@ TEST(Humanoid, MissingLimbsAreNamed)
     EXPECT_THROW(mapHumanoid(root), std::runtime_error);
 }
 
-TEST(Retarget, OneWalkPlaysUprightOnEveryRig)
+namespace {
+HumanoidMotion motionIn(const QString& file)
 {
-    QUIBIX_REQUIRE_TEST_DATA(dir);
-    Model walkFile = importModelFile(dir + "/humanoids/pab_walk.fbx");
-    ASSERT_FALSE(walkFile->clips.empty());
-    const HumanoidMotion walk = HumanoidMotion::fromClip(walkFile, walkFile->clips.front());
-    for (const char* name : {"quaternius_man.fbx", "pab_arnaud.fbx", "maya_kenney_character_7700_binary.fbx"}) {
-        SCOPED_TRACE(name);
-        auto root = instantiate(importModelFile(dir + "/humanoids/" + name));
-        const Rig rig = Rig::of(*root);
-        auto pos = [&](Bone b) { return rig.bone(b)->worldPosition(); };
-        const QVector3D restLeft = (pos(Bone::LeftUpperLeg) - pos(Bone::RightUpperLeg)).normalized();
-        const QVector3D restUp = (pos(Bone::Head) - pos(Bone::Hips)).normalized();
-        for (float t = 0; t < walk.duration(); t += walk.duration() / 7) {
-            rig.apply(walk.sample(t));
-            const QVector3D up = (pos(Bone::Head) - pos(Bone::Hips)).normalized();
-            const QVector3D left = (pos(Bone::LeftUpperLeg) - pos(Bone::RightUpperLeg)).normalized();
-            EXPECT_GT(QVector3D::dotProduct(up, restUp), 0.9f) << "leaning at " << t;
-            EXPECT_GT(QVector3D::dotProduct(left, restLeft), 0.8f) << "hips turned at " << t;
-            for (Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
-                const QVector3D leg = pos(foot) - pos(Bone::Hips);
-                EXPECT_LT(QVector3D::dotProduct(leg, restUp), -0.6f * rig.hipsHeight()) << "foot raised at " << t;
-            }
+    Model m = importModelFile(file);
+    EXPECT_FALSE(m->clips.empty());
+    return HumanoidMotion::fromClip(m, m->clips.front());
+}
+
+// Through eight times of the motion the figure stays upright, faces the way it stood and keeps
+// its feet below its hips; a walk also keeps its hands below its head.
+void expectUprightAndUntwisted(const Node& root, const HumanoidMotion& motion, bool walking)
+{
+    const Rig rig = Rig::of(root);
+    auto pos = [&](Bone b) { return rig.bone(b)->worldPosition(); };
+    const QVector3D restLeft = (pos(Bone::LeftUpperLeg) - pos(Bone::RightUpperLeg)).normalized();
+    const QVector3D restUp = (pos(Bone::Head) - pos(Bone::Hips)).normalized();
+    for (float t = 0; t < motion.duration(); t += motion.duration() / 7) {
+        rig.apply(motion.sample(t));
+        const QVector3D up = (pos(Bone::Head) - pos(Bone::Hips)).normalized();
+        const QVector3D left = (pos(Bone::LeftUpperLeg) - pos(Bone::RightUpperLeg)).normalized();
+        EXPECT_GT(QVector3D::dotProduct(up, restUp), 0.9f) << "leaning at " << t;
+        EXPECT_GT(QVector3D::dotProduct(left, restLeft), 0.8f) << "hips turned at " << t;
+        for (Bone foot : {Bone::LeftFoot, Bone::RightFoot}) {
+            const QVector3D leg = pos(foot) - pos(Bone::Hips);
+            EXPECT_LT(QVector3D::dotProduct(leg, restUp), -0.6f * rig.hipsHeight()) << "foot raised at " << t;
+        }
+        if (walking)
             for (Bone hand : {Bone::LeftHand, Bone::RightHand})
                 EXPECT_LT(QVector3D::dotProduct(pos(hand) - pos(Bone::Hips), restUp),
                           QVector3D::dotProduct(pos(Bone::Head) - pos(Bone::Hips), restUp))
                     << "walking hands above the head at " << t;
-        }
+    }
+}
+
+const char* const OutsideHumanoids[] = {"quaternius_man.fbx", "pab_arnaud.fbx",
+                                        "maya_kenney_character_7700_binary.fbx"};
+const char* const CastHumanoids[] = {"characters/kestra_bill.glb", "scanned/scan_ben/model.fbx",
+                                     "selfie/female/avatar/model.fbx"};
+} // namespace
+
+TEST(Retarget, OutsideWalkAndOurDancePlayUprightOnEveryRig)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    const HumanoidMotion walk = motionIn(dir + "/humanoids/pab_walk.fbx");
+    const HumanoidMotion dance = motionIn(QStringLiteral(QUIBIX_CAST_DIR "/motions/bboy_hip_hop_move.glb"));
+    for (const char* name : OutsideHumanoids) {
+        SCOPED_TRACE(name);
+        auto root = instantiate(importModelFile(dir + "/humanoids/" + name));
+        expectUprightAndUntwisted(*root, walk, true);
+        expectUprightAndUntwisted(*root, dance, false);
+    }
+    for (const char* name : CastHumanoids) {
+        SCOPED_TRACE(name);
+        auto root = instantiate(importModelFile(QStringLiteral(QUIBIX_CAST_DIR "/") + name));
+        expectUprightAndUntwisted(*root, walk, true);
     }
 }

@@ -1,7 +1,9 @@
 #include "engine/import/Importer.h"
+#include "engine/import/helper/FbxShapes.h"
 #include "support/TestData.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -118,4 +120,24 @@ TEST(ModelStream, SkinWeightsAreNormalised)
     EXPECT_FLOAT_EQ(me.weights[0].x(), 0.5f);
     EXPECT_FLOAT_EQ(me.weights[1].x(), 1.f);
     EXPECT_FLOAT_EQ(me.weights[2].x(), 1.f);
+}
+
+// The helper checks binary FBX trees before the library sees them: a cut-short or overwritten
+// file is refused or read within its bytes, never read past them.
+TEST(FbxTree, CutShortOrOverwrittenFilesAreRefused)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    QFile file(dir + "/blend-shapes/blender440_shape_weight_anim_7400_binary.fbx");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    const auto tree = helper::readFbxTree(whole);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(helper::readFbxShapes(*tree).size(), 1u);
+    for (qsizetype n = 0; n < whole.size() - 200; n += 31)
+        EXPECT_FALSE(helper::readFbxTree(whole.first(n))) << n;
+    for (qsizetype at = 27; at < whole.size(); at += 29) {
+        QByteArray broken = whole;
+        broken[at] = char(0xff);
+        (void)helper::readFbxTree(broken);
+    }
 }

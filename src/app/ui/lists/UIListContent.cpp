@@ -31,6 +31,16 @@ void UIListContent::Init(QuibixApp* app)
         icon->setVisible(false);
 }
 
+void UIListContent::BindToggle(ToggleGroupState* group, std::function<void(bool on)> onChanged)
+{
+    m_Toggle.setGroup(group);
+    m_Toggle.onChanged([this, onChanged = std::move(onChanged)](bool on) {
+        EnableCheckmark(on);
+        if (onChanged)
+            onChanged(on);
+    });
+}
+
 QCoro::Task<> UIListContent::OnContentClick()
 {
     co_await app()->loop().nextFrame(this);

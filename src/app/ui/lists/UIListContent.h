@@ -9,7 +9,9 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class IThumbnailData;
 
@@ -47,10 +49,22 @@ public:
 
     /// The cell leaves its row: a load still running for it never lands.
     void ForgetPendingLoads() { ++m_Generation; }
+    /// Puts the cell's toggle into `group`; each change shows or hides the check mark, then runs
+    /// `onChanged`.
+    void BindToggle(ToggleGroupState* group, std::function<void(bool on)> onChanged);
 
 private:
     int m_Generation = 0;
 };
+
+/// The cells of a list as QML reads them.
+template <typename Cell> QList<QObject*> cellObjects(const std::vector<std::unique_ptr<Cell>>& cells)
+{
+    QList<QObject*> out;
+    for (const auto& c : cells)
+        out.push_back(c.get());
+    return out;
+}
 
 /// A lone picture that loads an item's thumbnail the same way.
 class UIThumbnail : public UIBase {

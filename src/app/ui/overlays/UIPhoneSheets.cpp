@@ -46,10 +46,11 @@ void UIAccountChooser::SetButtonTexts()
     m_FurnishedMemberBtn.setText(TextConst::Phone_Account_Furnished());
 }
 
-void UIGalleryPicker::Show(std::function<void(const QString& path)> chosen)
+void UIGalleryPicker::Show(bool videos, std::function<void(const QString& path)> chosen)
 {
     if (auto earlier = std::exchange(m_Chosen, {}))
         earlier({});
+    m_Videos = videos;
     m_Chosen = std::move(chosen);
     emit openChanged();
 }

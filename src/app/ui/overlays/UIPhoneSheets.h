@@ -58,11 +58,14 @@ class UIGalleryPicker : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the phone services")
     Q_PROPERTY(bool open READ open NOTIFY openChanged)
+    Q_PROPERTY(bool videos READ videos NOTIFY openChanged)
 public:
     using QObject::QObject;
     bool open() const { return static_cast<bool>(m_Chosen); }
+    /// The dialog offers videos rather than pictures.
+    bool videos() const { return m_Videos; }
     /// Opens the dialog; an earlier one still open is answered with nothing.
-    void Show(std::function<void(const QString& path)> chosen);
+    void Show(bool videos, std::function<void(const QString& path)> chosen);
     Q_INVOKABLE void choose(const QUrl& file);
     Q_INVOKABLE void cancel() { choose({}); }
 
@@ -71,4 +74,5 @@ signals:
 
 private:
     std::function<void(const QString&)> m_Chosen;
+    bool m_Videos = false;
 };

@@ -2,17 +2,28 @@ import QtQuick
 import QtQuick.Dialogs
 import Quibix
 
-// The phone's picture picker: a file dialog, made only while a pick is asked for.
+// The phone's picture and video picker: a file dialog, made only while a pick is asked for. A
+// pick answered elsewhere (a newer pick, the app itself) closes the dialog before it goes.
 Item {
     id: root
     required property UIGalleryPicker picker
     Loader {
-        active: root.picker.open
+        id: loader
+        active: false
         sourceComponent: FileDialog {
-            nameFilters: ["Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
+            nameFilters: root.picker.videos ? ["Videos (*.mp4 *.m4v *.mov *.webm *.mkv)"]
+                                            : ["Pictures (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"]
             onAccepted: root.picker.choose(selectedFile)
             onRejected: root.picker.cancel()
             Component.onCompleted: open()
+        }
+    }
+    Connections {
+        target: root.picker
+        function onOpenChanged() {
+            if (!root.picker.open && loader.item)
+                loader.item.close()
+            loader.active = root.picker.open
         }
     }
 }

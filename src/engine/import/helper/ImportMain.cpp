@@ -4,6 +4,8 @@
 #include "engine/import/Formats.h"
 #include "engine/import/ModelCodec.h"
 #include "engine/import/helper/AssimpConvert.h"
+#include "engine/import/helper/FbxShapes.h"
+#include "engine/import/helper/ShapeNormals.h"
 
 #include <assimp/Importer.hpp>
 #include <assimp/postprocess.h>
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -72,6 +75,13 @@ int main(int argc, char** argv)
     if (engine::sniffFormat(input) != *format)
         return failWith("the bytes are not a " + std::string(argv[1]) + " file");
 
+    // A binary FBX file must hold together as a tree before Assimp sees it: Assimp crashes on some
+    // damaged trees and spends seconds and gigabytes on others.
+    std::optional<engine::helper::FbxRecord> tree;
+    if (*format == engine::ModelFormat::Fbx && engine::helper::isBinaryFbx(input) &&
+        !(tree = engine::helper::readFbxTree(input)))
+        return failWith("the FBX file is damaged");
+
     Assimp::Importer importer;
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
     importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
@@ -83,7 +93,12 @@ int main(int argc, char** argv)
     if (!scene || !scene->mRootNode)
         return failWith(std::string("cannot read the model: ") + importer.GetErrorString());
     try {
-        return writeAll(engine::encodeModel(engine::helper::convertScene(*scene))) ? 0 : 1;
+        engine::ModelData model = engine::helper::convertScene(*scene);
+        if (tree)
+            engine::helper::applyFbxShapes(model, engine::helper::readFbxShapes(*tree));
+        for (auto& mesh : model.meshes)
+            engine::helper::fillShapeNormals(mesh);
+        return writeAll(engine::encodeModel(model)) ? 0 : 1;
     } catch (const std::exception& e) {
         return failWith(e.what());
     }

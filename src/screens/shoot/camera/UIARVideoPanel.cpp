@@ -30,6 +30,13 @@ UIARVideoPanel::UIARVideoPanel(QObject* parent) : UIPanel(parent) {}
 void UIARVideoPanel::Init(QuibixApp* app)
 {
     UIPanel::Init(app);
+    m_ARBtn.setText(TextConst::ARVideo_AR());
+    m_BGBtn.setText(TextConst::ARVideo_Background());
+    m_ModelBtn.setText(TextConst::ARVideo_Cast());
+    m_AnimationBtn.setText(TextConst::ARVideo_Motion());
+    m_SceneLabel.setText(TextConst::ARVideo_Scene());
+    m_PhotoHint.setText(TextConst::ARVideo_Photo());
+    m_VideoHint.setText(TextConst::ARVideo_Video());
     m_BGBtn.onClick([this] { OnBGBtnClick(); });
     m_MusicBtn.onClick([this] { OnMusicBtnClick(); });
     m_ModelBtn.onClick([this] { OnModelBtnClick(); });

@@ -1,12 +1,14 @@
 import QtQuick
 import Quibix
 
-// Full-bleed scene; AR and Background pills on top, a labelled tool rail on the right, and
+// Full-bleed scene; AR and Background pills and the close button on top, a labelled tool rail
+// on the right, and
 // the shutter (an 80 white ring with an orange core) over the Photo/Video hint.
 PanelFrame {
     id: root
     required property UIARVideoPanel panel
     base: panel
+    backdrop: "transparent" // the stage shows through
     opacity: panel.shown ? 1 : 0
 
     component Pill: Rectangle {
@@ -39,17 +41,24 @@ PanelFrame {
     Row {
         visible: root.panel.groupsVisible
         x: Theme.margin; y: Theme.s16; spacing: 8
-        Pill { control: root.panel.m_ARBtn; label: "AR" }
-        Pill { control: root.panel.m_BGBtn; label: "Background" }
+        Pill { control: root.panel.m_ARBtn; label: root.panel.m_ARBtn.text }
+        Pill { control: root.panel.m_BGBtn; label: root.panel.m_BGBtn.text }
+    }
+    RoundButton {
+        visible: root.panel.groupsVisible
+        control: root.panel.m_CloseBtn
+        iconName: "x-lg"
+        anchors.right: parent.right; anchors.rightMargin: Theme.margin
+        y: Theme.s16 - 4
     }
     Column {
         visible: root.panel.groupsVisible
         anchors.right: parent.right; anchors.rightMargin: Theme.margin
         y: parent.height * 0.2; spacing: 14
-        Tool { control: root.panel.m_ModelBtn; iconName: "person"; label: "Cast" }
-        Tool { control: root.panel.m_AnimationBtn; iconName: "person-arms-up"; label: "Motion" }
+        Tool { control: root.panel.m_ModelBtn; iconName: "person"; label: root.panel.m_ModelBtn.text }
+        Tool { control: root.panel.m_AnimationBtn; iconName: "universal-access"; label: root.panel.m_AnimationBtn.text }
         Tool { control: root.panel.m_MusicBtn; iconName: "music-note-beamed"; label: root.panel.m_MusicPlaying.text }
-        Tool { control: root.panel.m_BGBtn; objectName: ""; iconName: "image"; label: "Scene" }
+        Tool { control: root.panel.m_BGBtn; objectName: ""; iconName: "image"; label: root.panel.m_SceneLabel.text }
     }
     Item {
         id: shutter
@@ -78,7 +87,7 @@ PanelFrame {
         visible: root.panel.groupsVisible
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom; anchors.bottomMargin: 30; spacing: 24
-        Text { text: "Photo"; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
-        Text { text: "Video"; color: "white"; opacity: 0.7; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+        Text { text: root.panel.m_PhotoHint.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+        Text { text: root.panel.m_VideoHint.text; color: "white"; opacity: 0.7; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
     }
 }

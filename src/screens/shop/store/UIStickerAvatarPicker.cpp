@@ -115,10 +115,7 @@ void UIStickerAvatarPicker::OnOpen(const UIParams& uiParams)
 
 QList<QObject*> UIStickerAvatarPicker::cells() const
 {
-    QList<QObject*> out;
-    for (const auto& c : m_AvatarContents)
-        out.push_back(c.get());
-    return out;
+    return cellObjects(m_AvatarContents);
 }
 
 void UIStickerAvatarPicker::onCellChanged(UIStickerAvatarPickerContent* cell)

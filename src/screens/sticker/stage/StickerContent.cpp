@@ -33,6 +33,11 @@ QString StickerContent::find(const QString& relative) const
     return {};
 }
 
+bool StickerContent::hasTemplate(const QString& bundleId) const
+{
+    return !find(QStringLiteral("stickers/templates/") + bundleId + QStringLiteral(".json")).isEmpty();
+}
+
 std::optional<StickerTemplate> StickerContent::loadTemplate(const QString& bundleId) const
 {
     const QString path = find(QStringLiteral("stickers/templates/") + bundleId + QStringLiteral(".json"));

@@ -16,6 +16,8 @@ public:
 
     /// The template of `bundleId`, or nothing when no folder holds it. A malformed file throws.
     std::optional<StickerTemplate> loadTemplate(const QString& bundleId) const;
+    /// Whether the template of `bundleId` is on the device.
+    bool hasTemplate(const QString& bundleId) const;
     /// The humanoid motion of content key `key` ("cast/motions/wave"), read once.
     std::shared_ptr<const engine::HumanoidMotion> motion(const QString& key, const QString& clip);
     /// A fresh instance of the character that stands in for nobody.

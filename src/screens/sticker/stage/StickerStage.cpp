@@ -1,5 +1,6 @@
 #include "screens/sticker/stage/StickerStage.h"
 
+#include "engine/animation/Ik.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
 #include "screens/sticker/stage/PropMeshes.h"
 
@@ -53,7 +54,7 @@ Node& StickerStage::spawnScene(const StickerTemplate& t)
 
 void StickerStage::addCharacter(int slot, std::unique_ptr<Node> instance, const StickerController& controller,
                                 std::shared_ptr<const HumanoidMotion> motion, float height, bool normalize,
-                                bool posterize)
+                                bool posterize, IKAvatarType ikType)
 {
     if (!m_scene)
         throw std::logic_error("a character needs a sticker scene");
@@ -76,7 +77,7 @@ void StickerStage::addCharacter(int slot, std::unique_ptr<Node> instance, const 
     }
     n.setLocalPosition(controller.position);
     n.setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, controller.yaw));
-    m_actors.push_back({slot, &n, Rig::of(n), std::move(motion), controller.offset});
+    m_actors.push_back({slot, &n, Rig::of(n), std::move(motion), controller.offset, unitFor(slot, ikType)});
 }
 
 void StickerStage::attachHeldProps()
@@ -97,11 +98,47 @@ void StickerStage::attachHeldProps()
     }
 }
 
+std::optional<IKUnit> StickerStage::unitFor(int slot, IKAvatarType ikType) const
+{
+    if (ikType == IKAvatarType::None)
+        return std::nullopt;
+    for (const IKUnit& u : m_template.stickerPrefab.m_Units)
+        if (u.m_ControllerIndex == slot && u.m_IKAvatarType == ikType)
+            return u;
+    return std::nullopt;
+}
+
 void StickerStage::poseAt(float seconds)
 {
-    for (const Actor& a : m_actors)
+    for (const Actor& a : m_actors) {
         if (a.motion)
             a.rig.apply(a.motion->sample(a.offset + seconds));
+        if (a.ik)
+            reachTargets(a);
+    }
+}
+
+// Each limb with a goal reaches its target's world position, bending towards its hint when one is
+// given. Targets absent from the scene or switched off are passed over. Head targets set no
+// weight in the content, so the head keeps the clip's turn.
+void StickerStage::reachTargets(const Actor& a) const
+{
+    std::array<std::optional<QVector3D>, 4> goals, hints;
+    for (const TargetUnit& t : a.ik->targets) {
+        const Node* target = m_scene->findDeep(t.m_TargetObj);
+        if (!target || !target->activeInHierarchy())
+            continue;
+        if (t.enableIKGoal)
+            goals[std::size_t(t.m_IKGoal)] = target->worldPosition();
+        if (t.enableIKHint)
+            hints[std::size_t(t.m_IKHint)] = target->worldPosition();
+    }
+    // Goals and hints are numbered left foot, right foot, left hand, right hand and knee, knee,
+    // elbow, elbow: the same limb at the same index.
+    static constexpr Limb limbs[] = {Limb::LeftFoot, Limb::RightFoot, Limb::LeftHand, Limb::RightHand};
+    for (std::size_t i = 0; i < goals.size(); ++i)
+        if (goals[i])
+            applyLimbGoal(a.rig, limbs[i], {*goals[i], hints[i], 1});
 }
 
 void StickerStage::destroyScene()

@@ -8,6 +8,7 @@
 #include "screens/sticker/stage/StickerTemplate.h"
 
 #include <memory>
+#include <optional>
 
 class StickerStage {
 public:
@@ -24,15 +25,16 @@ public:
 
     /// One character instance of slot `slot` playing `controller`; scaled so its head's top is at
     /// `height` when `normalize`. With `posterize`, its materials get the posterised look of the
-    /// template's level.
+    /// template's level. `ikType` picks the scene's IK unit for the slot (Normal for the default
+    /// character and scanned avatars, MetaPerson for selfie ones, None for no IK).
     void addCharacter(int slot, std::unique_ptr<engine::Node> instance, const StickerController& controller,
                       std::shared_ptr<const engine::HumanoidMotion> motion, float height, bool normalize,
-                      bool posterize);
+                      bool posterize, IKAvatarType ikType);
 
     /// Gives held props to the first character of their slot; after the characters are placed.
     void attachHeldProps();
 
-    /// Every character at `seconds` into the sticker.
+    /// Every character at `seconds` into the sticker, its limbs then reaching their IK targets.
     void poseAt(float seconds);
 
     /// The scene's camera, or nullptr while the stage is empty.
@@ -48,7 +50,11 @@ private:
         engine::Rig rig;
         std::shared_ptr<const engine::HumanoidMotion> motion;
         float offset;
+        std::optional<IKUnit> ik; ///< the IK unit in force, none to animate without IK
     };
+
+    std::optional<IKUnit> unitFor(int slot, IKAvatarType ikType) const;
+    void reachTargets(const Actor& a) const;
 
     engine::Node& m_root;
     engine::Node* m_scene = nullptr;

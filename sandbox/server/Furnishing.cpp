@@ -1,0 +1,107 @@
+// What the account chooser's furnished member ("regular") holds from its first sign-in, so that
+// every screen has something to show: a platform account with a finished scan, and a finished,
+// dressed selfie avatar made from a sample photo. Topics that give that member more (credits,
+// points, coupons, orders, friends) add a step to `furnishMember`.
+#include "Avatars.h"
+#include "Members.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QImage>
+#include <QPainter>
+
+namespace sandbox {
+
+namespace {
+
+/// A sample selfie: a drawn face filling the area that the camera outlines for it (SelfieFace.cpp).
+std::string samplePhoto()
+{
+    QImage photo(720, 960, QImage::Format_RGB32);
+    photo.fill(QColor(0x9FC7E8));
+    QPainter p(&photo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QPointF middle(360, 336);
+    p.setBrush(QColor(0x3B2416));
+    p.drawEllipse(middle + QPointF(0, -60), 230, 250);
+    p.setBrush(QColor(0xE8B894));
+    p.drawEllipse(middle, 178, 200);
+    p.setBrush(QColor(0x3B2416));
+    p.drawChord(QRectF(middle.x() - 190, middle.y() - 230, 380, 220), 0, 180 * 16);
+    for (const double side : {-1.0, 1.0}) {
+        const QPointF eye = middle + QPointF(side * 68, -20);
+        p.setBrush(Qt::white);
+        p.drawEllipse(eye, 30, 18);
+        p.setBrush(QColor(0x4A2E1C));
+        p.drawEllipse(eye, 14, 14);
+        p.setBrush(QColor(0x3B2416));
+        p.drawRoundedRect(QRectF(eye.x() - 34, eye.y() - 48, 68, 12), 6, 6);
+        p.setBrush(QColor(0xF2A0A0));
+        p.drawEllipse(middle + QPointF(side * 105, 60), 30, 18);
+    }
+    p.setBrush(QColor(0xD49A78));
+    p.drawEllipse(middle + QPointF(0, 45), 16, 22);
+    p.setBrush(QColor(0xC0505A));
+    p.drawChord(QRectF(middle.x() - 55, middle.y() + 75, 110, 60), 180 * 16, 180 * 16);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPG", 90);
+    return bytes.toStdString();
+}
+
+/// The platform account the app would make for the member's scan e-mail (the platform names an
+/// account after its address).
+void giveScanAccount(Json& member)
+{
+    const QByteArray address = QByteArray::fromStdString(member["vrcEmail"].get<std::string>()).trimmed().toLower();
+    member["vrcId"] =
+        "vrc" + QCryptographicHash::hash(address, QCryptographicHash::Sha256).toHex().left(24).toStdString();
+}
+
+void giveScannedAvatar(Sandbox& sb, const std::string& memberId)
+{
+    Json& scan = createAvatar(sb, memberId, "vrc");
+    scan["relationId"] = randomHex(8);
+    scan["qrCodeString"] = "furnished-" + scan["id"].get<std::string>();
+    finishScan(sb, scan);
+}
+
+const Json& appearance(Sandbox& sb, const std::string& code)
+{
+    for (const Json& item : sb.db["appearances"])
+        if (item["appearanceCode"] == code)
+            return item;
+    throw std::runtime_error("the sample cast has no appearance " + code);
+}
+
+void giveSelfieAvatar(Sandbox& sb, const std::string& memberId)
+{
+    Json& selfie = createAvatar(sb, memberId, "meta");
+    const std::string metaId = std::to_string(sb.newId("metaAvatar"));
+    selfie["approved"] = true;
+    selfie["metaAvatarId"] = metaId;
+    selfie["gender"] = 3;
+    sb.writeBlob("meta/" + metaId + "/selfie.jpg", samplePhoto());
+    finishProduction(sb, selfie);
+    selfie["appearances"] = Json::array({appearance(sb, "hair_bob"), appearance(sb, "outfit_jacket_coral")});
+    selfie["status"] = 2; // its appearance is confirmed
+    touchAvatar(sb, selfie);
+}
+
+} // namespace
+
+void furnishMember(Sandbox& sb, const std::string& account, Json& member)
+{
+    if (account != kFurnishedAccount)
+        return;
+    const std::string id = member["memberId"].get<std::string>();
+    giveScanAccount(member);
+    giveScannedAvatar(sb, id);
+    giveSelfieAvatar(sb, id);
+    sb.changed();
+}
+
+} // namespace sandbox

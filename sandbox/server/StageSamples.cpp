@@ -1,0 +1,457 @@
+// The shooting stage's sample content: three tunes with their covers, featured backgrounds
+// upright and wide, the watermark logo, and a dozen looping GIF stickers with the GIF search
+// service that finds them. Files are made at first start (the tunes through the `ffmpeg`
+// program) and kept with the sandbox's other content. Seeded after the resources, whose plain
+// catalogue it completes with its music, backgrounds and watermark.
+#include "SampleContent.h"
+#include "Topics.h"
+#include "engine/media/GifEncoder.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <numbers>
+#include <thread>
+
+namespace sandbox {
+
+namespace {
+
+constexpr int kSampleRate = 44100;
+
+std::string encoded(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+/// Writes the object once and gives its name.
+std::string content(Sandbox& sb, const std::string& name, const std::function<std::string()>& make)
+{
+    const std::string object = "content/" + name;
+    if (!sb.blobExists(object))
+        sb.writeBlob(object, make());
+    return object;
+}
+
+/// The fields that every catalogue entry shares.
+Json entryOf(Sandbox& sb, const std::string& id, int orders)
+{
+    const std::string stamp = std::to_string(sb.stamp());
+    return Json{{"id", id},
+                {"top", false},
+                {"orders", orders},
+                {"createdTime", stamp},
+                {"updatedTime", stamp},
+                {"startTime", sb.now() - 3600},
+                {"endTime", sb.now() + 10LL * 365 * 24 * 3600}};
+}
+
+// ---- tunes --------------------------------------------------------------------------------
+
+struct Tune {
+    const char* id;
+    const char* song;
+    const char* artist;
+    double beatsPerMinute;
+    std::vector<int> notes; ///< semitones above A3, one a beat, -1 a rest
+    unsigned tint;
+};
+
+const std::vector<Tune>& tunes()
+{
+    static const std::vector<Tune> all = {
+        {"6101", "Sunny Steps", "Mochi Band", 132, {3, 7, 10, 7, 5, 8, 12, 8, 3, 7, 10, 15, 12, 10, 7, -1}, 0xff8f08u},
+        {"6102", "Night Lights", "The Quibs", 96, {0, 3, 7, 3, 5, 8, 12, 8, -2, 2, 5, 2, 0, 3, 7, -1}, 0x624beeu},
+        {"6103", "Bounce Along", "DJ Toy", 150, {5, 5, 9, 12, 10, 9, 7, 5, 7, 7, 10, 14, 12, 10, 9, -1}, 0x0e7166u},
+    };
+    return all;
+}
+
+/// The tune's bars played twice over a soft bass, as mono samples.
+std::vector<float> melody(const Tune& t)
+{
+    const double beat = 60.0 / t.beatsPerMinute;
+    const int repeats = 4;
+    const std::size_t beatSamples = std::size_t(beat * kSampleRate);
+    std::vector<float> out(beatSamples * t.notes.size() * repeats, 0.0f);
+    for (int r = 0; r < repeats; ++r) {
+        for (std::size_t n = 0; n < t.notes.size(); ++n) {
+            const std::size_t start = (r * t.notes.size() + n) * beatSamples;
+            const double bass = 110.0 * std::pow(2.0, (t.notes[(n / 4) * 4] < 0 ? 0 : t.notes[(n / 4) * 4]) / 12.0) / 2;
+            for (std::size_t i = 0; i < beatSamples; ++i) {
+                const double s = double(i) / kSampleRate;
+                const double envelope = std::exp(-3.0 * s / beat);
+                double v = 0.18 * std::sin(2 * std::numbers::pi * bass * s);
+                if (t.notes[n] >= 0) {
+                    const double f = 220.0 * std::pow(2.0, t.notes[n] / 12.0);
+                    v += envelope *
+                         (0.35 * std::sin(2 * std::numbers::pi * f * s) + 0.1 * std::sin(4 * std::numbers::pi * f * s));
+                }
+                out[start + i] = float(v);
+            }
+        }
+    }
+    return out;
+}
+
+std::string mp3Of(const Tune& t)
+{
+    QTemporaryDir dir;
+    const std::vector<float> samples = melody(t);
+    QFile raw(dir.filePath("tune.f32"));
+    if (!raw.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write a sample tune");
+    raw.write(reinterpret_cast<const char*>(samples.data()), qint64(samples.size()) * qint64(sizeof(float)));
+    raw.close();
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "f32le", "-ar", QString::number(kSampleRate), "-ac",
+                            "1", "-i", raw.fileName(), "-c:a", "libmp3lame", "-b:a", "96k", dir.filePath("tune.mp3")});
+    if (!ffmpeg.waitForFinished(60'000) || ffmpeg.exitCode() != 0)
+        throw std::runtime_error("ffmpeg could not make a sample tune: " + ffmpeg.readAllStandardError().toStdString());
+    QFile mp3(dir.filePath("tune.mp3"));
+    mp3.open(QIODevice::ReadOnly);
+    return mp3.readAll().toStdString();
+}
+
+int seconds(const Tune& t)
+{
+    return int(std::lround(60.0 / t.beatsPerMinute * t.notes.size() * 4));
+}
+
+QImage cover(unsigned tint, int seed)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 256, 256);
+    g.setColorAt(0, QColor::fromRgb(tint).lighter(150));
+    g.setColorAt(1, QColor::fromRgb(tint));
+    p.fillRect(image.rect(), g);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 5; ++i) {
+        p.setBrush(QColor(255, 255, 255, 40 + 20 * i));
+        p.drawEllipse(QPointF(40 + ((seed * 37 + i * 53) % 180), 40 + ((seed * 61 + i * 29) % 180)), 18.0 + 6 * i,
+                      18.0 + 6 * i);
+    }
+    // A quaver in white.
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(104, 176), 30, 22);
+    p.drawRect(QRectF(124, 70, 10, 106));
+    QPainterPath flag;
+    flag.moveTo(134, 70);
+    flag.cubicTo(170, 80, 176, 110, 160, 136);
+    flag.cubicTo(166, 112, 156, 100, 134, 98);
+    p.drawPath(flag);
+    return image;
+}
+
+// ---- backgrounds and watermark ------------------------------------------------------------
+
+struct Scene {
+    const char* name;
+    QColor sky, horizon, ground;
+    bool wide;
+};
+
+const std::vector<Scene>& scenes()
+{
+    static const std::vector<Scene> all = {
+        {"Sunset Beach", QColor(255, 170, 120), QColor(255, 220, 160), QColor(90, 170, 200), false},
+        {"Candy Park", QColor(170, 220, 255), QColor(230, 245, 255), QColor(140, 210, 120), false},
+        {"Starry Night", QColor(30, 30, 80), QColor(90, 70, 150), QColor(40, 50, 70), true},
+        {"Snow Field", QColor(200, 225, 250), QColor(245, 250, 255), QColor(250, 250, 255), true},
+    };
+    return all;
+}
+
+QImage sceneImage(const Scene& s, QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    QLinearGradient sky(0, 0, 0, h * 0.65);
+    sky.setColorAt(0, s.sky);
+    sky.setColorAt(1, s.horizon);
+    p.fillRect(QRectF(0, 0, w, h * 0.65), sky);
+    p.fillRect(QRectF(0, h * 0.65, w, h * 0.35), s.ground);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 160));
+    const double unit = std::min(w, h);
+    p.drawEllipse(QPointF(w * 0.72, h * 0.22), unit * 0.12, unit * 0.12);
+    p.setBrush(s.ground.darker(115));
+    p.drawEllipse(QPointF(w * 0.2, h * 0.68), w * 0.45, h * 0.08);
+    p.drawEllipse(QPointF(w * 0.85, h * 0.7), w * 0.35, h * 0.06);
+    return image;
+}
+
+/// The app's mark: a white "Q" ring with its tail on an orange tile, and a shadow under it.
+QImage logo()
+{
+    QImage image(160, 160, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(51, 32, 46, 70));
+    p.drawRoundedRect(QRectF(14, 18, 136, 136), 36, 36);
+    p.setBrush(QColor(255, 103, 0, 230));
+    p.drawRoundedRect(QRectF(10, 10, 136, 136), 36, 36);
+    p.setPen(QPen(Qt::white, 16, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(76, 74), 36, 36);
+    p.drawLine(QPointF(92, 92), QPointF(116, 118));
+    return image;
+}
+
+// ---- GIF stickers -------------------------------------------------------------------------
+
+struct Sticker {
+    const char* id;
+    const char* title;
+    QColor colour;
+    int shape;  ///< 0 heart, 1 star, 2 ball, 3 smile
+    int motion; ///< 0 pulse, 1 spin, 2 bounce
+};
+
+const std::vector<Sticker>& stickers()
+{
+    static const std::vector<Sticker> all = {
+        {"q-heart-pulse", "love heart", QColor(244, 36, 20), 0, 0},
+        {"q-heart-spin", "spinning heart love", QColor(255, 120, 170), 0, 1},
+        {"q-heart-bounce", "bouncing heart", QColor(200, 30, 90), 0, 2},
+        {"q-star-pulse", "shiny star", QColor(255, 200, 0), 1, 0},
+        {"q-star-spin", "spinning star", QColor(255, 143, 8), 1, 1},
+        {"q-star-bounce", "jumping star", QColor(98, 75, 238), 1, 2},
+        {"q-ball-pulse", "party ball", QColor(14, 113, 102), 2, 0},
+        {"q-ball-spin", "beach ball spin", QColor(0, 140, 230), 2, 1},
+        {"q-ball-bounce", "bouncy ball", QColor(112, 192, 80), 2, 2},
+        {"q-smile-pulse", "happy smile", QColor(255, 190, 0), 3, 0},
+        {"q-smile-spin", "dizzy smile", QColor(255, 160, 60), 3, 1},
+        {"q-smile-bounce", "hello smile jump", QColor(240, 200, 40), 3, 2},
+    };
+    return all;
+}
+
+constexpr int kGifSize = 160;
+constexpr int kGifFrames = 12;
+
+QPainterPath shapePath(int shape)
+{
+    QPainterPath path;
+    switch (shape) {
+    case 0: // heart
+        path.moveTo(0, 30);
+        path.cubicTo(-60, -10, -30, -60, 0, -28);
+        path.cubicTo(30, -60, 60, -10, 0, 30);
+        break;
+    case 1: // star
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? 22 : 50, a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+            const QPointF pt(r * std::cos(a), r * std::sin(a));
+            i ? path.lineTo(pt) : path.moveTo(pt);
+        }
+        path.closeSubpath();
+        break;
+    default: // ball and smile
+        path.addEllipse(QPointF(0, 0), 44, 44);
+    }
+    return path;
+}
+
+QImage stickerFrame(const Sticker& s, int frame)
+{
+    QImage image(kGifSize, kGifSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double phase = 2 * std::numbers::pi * frame / kGifFrames;
+    p.translate(kGifSize / 2.0, kGifSize / 2.0);
+    if (s.motion == 0)
+        p.scale(1.0 + 0.15 * std::sin(phase), 1.0 + 0.15 * std::sin(phase));
+    else if (s.motion == 1)
+        p.rotate(360.0 * frame / kGifFrames);
+    else
+        p.translate(0, -24 * std::abs(std::sin(phase / 2)) + 15);
+    p.scale(1.1, 1.1);
+    p.setPen(QPen(Qt::white, 6));
+    p.setBrush(s.colour);
+    p.drawPath(shapePath(s.shape));
+    if (s.shape == 2) {
+        p.setPen(QPen(Qt::white, 5));
+        p.drawLine(QPointF(-44, 0), QPointF(44, 0));
+    }
+    if (s.shape == 3) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(51, 32, 46));
+        p.drawEllipse(QPointF(-15, -10), 6, 8);
+        p.drawEllipse(QPointF(15, -10), 6, 8);
+        p.setPen(QPen(QColor(51, 32, 46), 5, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(-22, -8, 44, 34), 200 * 16, 140 * 16);
+    }
+    return image;
+}
+
+std::string gifOf(const Sticker& s)
+{
+    std::vector<QImage> frames;
+    frames.reserve(kGifFrames);
+    for (int f = 0; f < kGifFrames; ++f)
+        frames.push_back(stickerFrame(s, f));
+    return engine::encodeGif(frames, {8, true}).toStdString();
+}
+
+Json rendition(const std::string& url, int size, std::size_t bytes)
+{
+    return {{"url", url},
+            {"width", std::to_string(size)},
+            {"height", std::to_string(size)},
+            {"size", std::to_string(bytes)}};
+}
+
+/// One answer of the search service: `list` as its records, at most `limit` of them.
+Json gifAnswer(Sandbox& sb, const Json& list, std::size_t limit)
+{
+    Json data = Json::array();
+    for (const Json& g : list) {
+        if (data.size() >= limit)
+            break;
+        data.push_back(g);
+    }
+    const std::size_t count = data.size();
+    return expandUrls(sb, Json{{"data", std::move(data)},
+                               {"pagination", {{"total_count", list.size()}, {"count", count}, {"offset", 0}}},
+                               {"meta", {{"status", 200}, {"msg", "OK"}}}});
+}
+
+std::string lower(std::string s)
+{
+    std::ranges::transform(s, s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
+}
+
+} // namespace
+
+namespace {
+/// The slow files, the tunes and the stickers, made side by side on a fresh state.
+void makeMediaFiles(Sandbox& sb)
+{
+    std::vector<std::pair<std::string, std::function<std::string()>>> jobs;
+    for (const Tune& t : tunes())
+        jobs.emplace_back(std::string("content/music/") + t.id + ".mp3", [&t] { return mp3Of(t); });
+    for (const Sticker& s : stickers())
+        jobs.emplace_back(std::string("content/gifs/") + s.id + ".gif", [&s] { return gifOf(s); });
+    std::vector<std::string> made(jobs.size());
+    std::vector<std::exception_ptr> failures(jobs.size());
+    std::vector<std::thread> workers;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (sb.blobExists(jobs[i].first))
+            continue;
+        workers.emplace_back([&, i] {
+            try {
+                made[i] = jobs[i].second();
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        });
+    }
+    for (std::thread& w : workers)
+        w.join();
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (failures[i])
+            std::rethrow_exception(failures[i]);
+        if (!made[i].empty())
+            sb.writeBlob(jobs[i].first, made[i]);
+    }
+}
+} // namespace
+
+void seedStageSamples(Sandbox& sb)
+{
+    makeMediaFiles(sb);
+    Json& cat = sb.db["catalogue"];
+    cat["music"] = Json::array();
+    int order = 1;
+    for (const Tune& t : tunes()) {
+        Json m = entryOf(sb, t.id, order);
+        m.update({{"song", t.song},
+                  {"artist", t.artist},
+                  {"coverUrl",
+                   content(sb, std::string("music/") + t.id + ".png", [&] { return encoded(cover(t.tint, order)); })},
+                  {"musicUrl", std::string("content/music/") + t.id + ".mp3"},
+                  {"duration", seconds(t)},
+                  {"promote", order == 1}});
+        cat["music"].push_back(m);
+        ++order;
+    }
+    cat["backgrounds"] = Json::array();
+    int id = 6201;
+    for (const Scene& s : scenes()) {
+        const QSize full = s.wide ? QSize(960, 540) : QSize(540, 960);
+        const QSize thumb = s.wide ? QSize(240, 135) : QSize(135, 240);
+        const std::string key = "backgrounds/" + std::to_string(id);
+        Json b = entryOf(sb, std::to_string(id), id - 6200);
+        b.update({{"name", s.name},
+                  {"thumbnailUrl", content(sb, key + "-thumb.png", [&] { return encoded(sceneImage(s, thumb)); })},
+                  {"url", content(sb, key + ".png", [&] { return encoded(sceneImage(s, full)); })}});
+        cat["backgrounds"].push_back(b);
+        ++id;
+    }
+    // The characters name this watermark.
+    Json mark = entryOf(sb, "7001", 1);
+    mark.update({{"name", "Quibix"}, {"alignment", 1}, {"url", content(sb, "watermarks/logo.png", [] {
+                                                            return encoded(logo());
+                                                        })}});
+    cat["waterMarks"] = Json::array({mark});
+
+    sb.db["gifs"] = Json::array();
+    for (const Sticker& s : stickers()) {
+        const std::string url = std::string("content/gifs/") + s.id + ".gif";
+        const Json r = rendition(url, kGifSize, std::size_t(std::filesystem::file_size(sb.blobPath(url))));
+        Json original = r;
+        original["frames"] = std::to_string(kGifFrames);
+        sb.db["gifs"].push_back({{"id", s.id},
+                                 {"title", s.title},
+                                 {"images", {{"original", original}, {"downsized", r}, {"fixed_width", r}}}});
+    }
+}
+
+void registerStageSamples(Sandbox&, Router& router)
+{
+    // The GIF search service: trending stickers, or those whose title holds the words asked for.
+    const auto keyed = [](Call& c) { return c.query("api_key").value_or("") == c.sb.key("gifSearchKey"); };
+    const auto limitOf = [](Call& c) {
+        const std::string text = c.query("limit").value_or("25");
+        return std::size_t(std::clamp(std::atoi(text.c_str()), 1, 50));
+    };
+    router.add("GET", "/gif/v1/stickers/trending", Access::Plain, [=](Call& c) {
+        if (!keyed(c))
+            return Reply{401, Json{{"message", "Invalid authentication credentials"}}.dump(), "application/json"};
+        return Reply::of(gifAnswer(c.sb, c.sb.db["gifs"], limitOf(c)));
+    });
+    router.add("GET", "/gif/v1/stickers/search", Access::Plain, [=](Call& c) {
+        if (!keyed(c))
+            return Reply{401, Json{{"message", "Invalid authentication credentials"}}.dump(), "application/json"};
+        const std::string q = lower(c.query("q").value_or(""));
+        Json found = Json::array();
+        for (const Json& g : c.sb.db["gifs"])
+            if (!q.empty() && lower(g["title"].get<std::string>()).find(q) != std::string::npos)
+                found.push_back(g);
+        return Reply::of(gifAnswer(c.sb, found, limitOf(c)));
+    });
+}
+
+} // namespace sandbox

@@ -1,0 +1,35 @@
+#pragma once
+// A binary FBX file as a tree of records with typed values. Only the parts that Assimp reads wrongly
+// are taken from it; every length is checked against the bytes, so a damaged file yields an error.
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace engine::helper {
+
+using FbxValue = std::variant<std::int64_t, double, QByteArray, std::vector<std::int64_t>, std::vector<double>>;
+
+struct FbxRecord {
+    QByteArray name;
+    std::vector<FbxValue> values;
+    std::vector<FbxRecord> children;
+
+    const FbxRecord* child(const char* childName) const;
+    std::int64_t integer(std::size_t i) const;        ///< 0 when missing or not a number
+    QByteArray text(std::size_t i) const;             ///< empty when missing or not text
+    std::vector<double> numbers(std::size_t i) const; ///< an array of any numeric kind, as doubles
+    std::vector<std::int64_t> integers(std::size_t i) const;
+};
+
+/// Whether the bytes open as a binary FBX file does.
+bool isBinaryFbx(const QByteArray& bytes);
+
+/// The top-level records, or nothing when the bytes are not a well-formed binary FBX file.
+std::optional<FbxRecord> readFbxTree(const QByteArray& bytes);
+
+} // namespace engine::helper

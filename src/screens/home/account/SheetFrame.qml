@@ -1,0 +1,41 @@
+import QtQuick
+import Quibix
+
+// A bottom sheet of the friends page over a dimmed backdrop; a tap on the backdrop closes it.
+Item {
+    id: root
+    required property UIAnimatedComponent panelSheet
+    required property ButtonState closeButton
+    default property alias body: column.data
+    anchors.fill: parent
+    visible: panelSheet.shown
+    enabled: panelSheet.interactable
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        MouseArea { anchors.fill: parent; onClicked: root.closeButton.click() }
+    }
+    Rectangle {
+        width: parent.width
+        height: Math.min(column.implicitHeight + 48, root.height - 48)
+        y: parent.height - height + root.panelSheet.contentY + radius
+        radius: Theme.radiusSheet
+        color: Theme.card
+        MouseArea { anchors.fill: parent } // keeps taps on the sheet
+        Flickable {
+            anchors.fill: parent
+            anchors.bottomMargin: Theme.radiusSheet
+            contentHeight: column.implicitHeight + Theme.s24
+            clip: true
+            Column {
+                id: column
+                x: Theme.s24
+                y: Theme.s12
+                width: parent.width - 2 * Theme.s24
+                spacing: Theme.s12
+                Rectangle { width: 36; height: 5; radius: 3; color: Theme.handle; anchors.horizontalCenter: parent.horizontalCenter }
+            }
+        }
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import Quibix
+
+// Two tabs over a swipeable pager: friend rows with the first avatar each shares, and the
+// invitations with their accept buttons under an explanatory line. The add-friend button sits
+// in the top bar and at the bottom.
+PanelFrame {
+    id: root
+    required property UIFriendListPanel panel
+    base: panel
+
+    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_AddFriendBtn }
+    Row {
+        id: tabs
+        anchors.top: bar.bottom
+        x: Theme.margin
+        spacing: Theme.s8
+        Repeater {
+            model: [root.panel.m_FriendTab, root.panel.m_InviteTab]
+            Rectangle {
+                id: tab
+                required property ToggleState modelData
+                objectName: modelData.objectName
+                height: Theme.tabHeight
+                width: label.implicitWidth + 2 * Theme.s16
+                radius: height / 2
+                color: modelData.checked ? Theme.ink : Theme.control
+                Accessible.role: Accessible.PageTab
+                Accessible.name: label.text
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    text: tab.modelData.text
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                    font.bold: tab.modelData.checked
+                    color: tab.modelData.checked ? "white" : Theme.muted
+                }
+                TapHandler { onTapped: if (!tab.modelData.checked) tab.modelData.toggle() }
+            }
+        }
+    }
+    PagerView {
+        id: pages
+        pager: root.panel.m_HorizontalScrollSnap
+        anchors.top: tabs.bottom
+        anchors.topMargin: Theme.s12
+        anchors.bottom: invite.top
+        anchors.bottomMargin: Theme.s12
+        width: parent.width
+        pageLayout: Component {
+            Item {
+                id: page
+                property QtObject page: null
+                readonly property bool invites: page.page !== null && page.page.key === "Invite"
+                AppText {
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.s24
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.muted
+                    text: page.page ? page.page.backgroundText : ""
+                    visible: text !== ""
+                }
+                Flickable {
+                    anchors.fill: parent
+                    contentHeight: list.height + Theme.s24
+                    clip: true
+                    Column {
+                        id: list
+                        x: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        spacing: Theme.s8
+                        AppText { control: root.panel.m_WaitingText; visible: page.invites && text !== ""; width: parent.width; color: Theme.muted; role: "caption" }
+                        Repeater {
+                            model: page.invites ? [] : root.panel.friendRows
+                            PersonCard {
+                                id: friendCard
+                                required property UIFriendContent modelData
+                                cell: modelData
+                                name: modelData.m_NameText
+                                Rectangle {
+                                    width: 48; height: 48; radius: Theme.radiusTile
+                                    color: Theme.cell
+                                    visible: friendCard.modelData.m_AvatarThumbnail.shown
+                                    Picture { control: friendCard.modelData.m_AvatarThumbnail.m_Thumbnail; anchors.fill: parent; anchors.margins: 4 }
+                                }
+                            }
+                        }
+                        Repeater {
+                            model: page.invites ? root.panel.inviteRows : []
+                            PersonCard {
+                                id: inviteCard
+                                required property UIInviteFriendContent modelData
+                                cell: modelData
+                                name: modelData.m_NameText
+                                PrimaryButton { control: inviteCard.modelData.m_AgreeBtn; width: 104; height: 40 }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    PrimaryButton {
+        id: invite
+        control: root.panel.m_InviteButton
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.s24
+    }
+    FriendAvatarListSheet { sheet: root.panel.m_UIFriendAvatarList }
+    SharedAvatarPickerSheet { sheet: root.panel.m_UISharedAvatarPicker }
+}

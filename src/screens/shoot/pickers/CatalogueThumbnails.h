@@ -1,0 +1,20 @@
+#pragma once
+// The pictures the shooting pickers' cells show, loaded through the file cache by kind, id and
+// update time.
+#include "app/files/FileManager.h"
+#include "app/records/IThumbnailData.h"
+
+class CatalogueThumbnail : public IThumbnailData {
+public:
+    CatalogueThumbnail(FileManager::ThumbnailType kind, QString id, QString url, QString updatedTime)
+        : m_Kind(kind), m_Id(std::move(id)), m_Url(std::move(url)), m_UpdatedTime(std::move(updatedTime))
+    {}
+    QCoro::Task<QImage> LoadThumbnail() override
+    {
+        co_return co_await FileManager::LoadThumbnail(m_Kind, m_Id, m_Url, m_UpdatedTime, {}, true);
+    }
+
+private:
+    FileManager::ThumbnailType m_Kind;
+    QString m_Id, m_Url, m_UpdatedTime;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// The featured-picture sheet: the catalogue's background pictures; choosing one puts it behind
+// the model on the shooting stage. The picture in use is on when the sheet opens.
+#include "app/records/StageCatalogue.h"
+#include "app/ui/UIAnimatedPanel.h"
+#include "app/ui/lists/UIListContent.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class UIBackgroundContent : public UIListContent {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a list cell")
+public:
+    using UIListContent::Init;
+    using UIListContent::UIListContent;
+    void Init(QuibixApp* app, BackgroundData data, ToggleGroupState* group,
+              std::function<void(UIBackgroundContent*)> onValueChange);
+    QCoro::Task<> OnContentClick() override;
+
+    BackgroundData Data;
+
+private:
+    std::function<void(UIBackgroundContent*)> m_ValueChange;
+};
+
+class UIBackgroundPanel : public UIAnimatedPanel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a panel")
+    Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY cellsChanged)
+public:
+    explicit UIBackgroundPanel(QObject* parent = nullptr);
+    QString PanelTitle() const override;
+    QCoro::Task<> Refresh(UIParams uiParams) override;
+    void OnOpen(const UIParams& uiParams) override;
+    void OnClose() override;
+
+    QList<QObject*> cells() const;
+    const std::vector<std::unique_ptr<UIBackgroundContent>>& Contents() const { return m_ContentList; }
+
+signals:
+    void cellsChanged();
+
+private:
+    void OnToggleValueChange(UIBackgroundContent* cell);
+    QCoro::Task<> ChangeBackground(UIBackgroundContent* cell);
+
+    ToggleGroupState m_ContentToggleGroup;
+    std::vector<std::unique_ptr<UIBackgroundContent>> m_ContentList;
+};

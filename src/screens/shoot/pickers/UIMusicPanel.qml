@@ -1,0 +1,78 @@
+import QtQuick
+import Quibix
+
+// Tracks as rows: cover, song and artist, length; the previewed one glows orange. Below them
+// the two choices: no music, or use this song.
+PickerSheet {
+    id: root
+    required property UIMusicPanel panel
+    base: panel
+    sheetHeight: parent ? parent.height * 0.55 : 500
+
+    ListView {
+        id: list
+        anchors.top: parent.top
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: Theme.s12
+        width: parent.width
+        clip: true
+        spacing: Theme.s8
+        model: root.panel.cells
+        delegate: Rectangle {
+            id: row
+            required property var modelData
+            readonly property bool chosen: modelData.m_CheckmarkGO.visible
+            objectName: "music_" + modelData.objectName
+            width: list.width; height: 72
+            radius: Theme.radiusTile
+            color: chosen ? Theme.peach : Theme.cell
+            Rectangle {
+                id: cover
+                x: Theme.s8; anchors.verticalCenter: parent.verticalCenter
+                width: 56; height: 56; radius: 10; clip: true; color: Theme.card
+                Picture { control: row.modelData.m_Thumbnail; anchors.fill: parent }
+                Rectangle {
+                    anchors.fill: parent; color: Theme.overlay; visible: row.chosen
+                    Image { anchors.centerIn: parent; source: Theme.icon("music-note-beamed", "white"); width: 24; height: 24; sourceSize: Qt.size(48, 48) }
+                }
+            }
+            Column {
+                anchors.left: cover.right; anchors.leftMargin: Theme.s12
+                anchors.right: side.left; anchors.rightMargin: Theme.s8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                AppText { control: row.modelData.m_Song; role: "title"; width: parent.width; elide: Text.ElideRight; wrapMode: Text.NoWrap }
+                AppText { control: row.modelData.m_Artist; role: "caption"; width: parent.width; elide: Text.ElideRight; wrapMode: Text.NoWrap; color: Theme.muted }
+            }
+            Row {
+                id: side
+                anchors.right: parent.right; anchors.rightMargin: Theme.s12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.s8
+                Rectangle {
+                    visible: row.modelData.m_IconNew.visible
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28; height: 20; radius: 10; color: Theme.dotRed
+                    Image { anchors.centerIn: parent; source: Theme.icon("stars", "white"); width: 14; height: 14; sourceSize: Qt.size(28, 28) }
+                }
+                Spinner { visible: row.modelData.m_IconDownloading.visible; running: visible; anchors.verticalCenter: parent.verticalCenter }
+                Image {
+                    visible: row.modelData.m_IconDownload.visible && !row.modelData.m_IconDownloading.visible
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: Theme.icon("download", Theme.muted); width: 18; height: 18; sourceSize: Qt.size(36, 36)
+                }
+                AppText { control: row.modelData.m_Duration; role: "caption"; color: Theme.muted; wrapMode: Text.NoWrap; anchors.verticalCenter: parent.verticalCenter }
+            }
+            TapHandler { onTapped: if (row.modelData.m_Toggle.interactable) row.modelData.m_Toggle.toggle() }
+        }
+    }
+    Row {
+        id: buttons
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.s12
+        width: parent.width
+        spacing: Theme.s12
+        SecondaryButton { control: root.panel.m_ClearMusicBtn; width: (parent.width - Theme.s12) / 2 }
+        PrimaryButton { control: root.panel.m_ChangeMusicBtn; width: (parent.width - Theme.s12) / 2 }
+    }
+}

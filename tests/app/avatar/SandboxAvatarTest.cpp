@@ -1,0 +1,227 @@
+// The furnished member's avatars from the sandbox to rendered pictures: the scan and the selfie
+// avatar, dressed and re-dressed, the files they leave on disk and what cut downloads leave.
+#include "../net/SandboxSupport.h"
+#include "app/avatar/AvatarManager.h"
+#include "app/avatar/AvatarParts.h"
+#include "app/avatar/HairMapping.h"
+#include "app/files/FileManager.h"
+#include "app/records/Appearance.h"
+#include "app/records/Avatars.h"
+#include "engine/scene/SkinnedMeshRenderer.h"
+
+#include <QFile>
+
+#include <map>
+
+namespace {
+
+using FM = FileManager;
+
+/// Rows of the full-body picture (670 x 1024, the avatar spanning its height).
+const QRect HeadRows(0, 40, 670, 180), FaceRows(235, 90, 200, 120), TorsoRows(0, 240, 670, 260),
+    LegRows(0, 640, 670, 340);
+constexpr int BelowHair = 300;
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int opaque(const QImage& picture, QRect region = {})
+{
+    region = region.isNull() ? picture.rect() : region;
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            n += qAlpha(picture.pixel(x, y)) > 200;
+    return n;
+}
+
+/// Pixels of `region` that differ clearly between two pictures.
+int changed(const QImage& a, const QImage& b, QRect region)
+{
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            n += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                     std::abs(qAlpha(p) - qAlpha(q)) >
+                 60;
+        }
+    return n;
+}
+
+class SandboxAvatar : public SandboxTest {
+protected:
+    AvatarManager& avatars() { return app().avatarManager(); }
+    UserDataSO& user() { return app().UserData(); }
+
+    /// Signs in as the furnished member and reads its avatars and the appearance catalogue.
+    void signInFurnished()
+    {
+        signInAs(QStringLiteral("regular"));
+        wait(user().UpdateVrcData());
+        ASSERT_TRUE(wait(user().UpdateAvatars(false)));
+        wait(user().UpdateAvatarAppearance());
+        ASSERT_EQ(user().VrcAvatars().size(), 1u);
+        ASSERT_EQ(user().MetaAvatars().size(), 1u);
+    }
+    std::shared_ptr<MetaAvatarData> selfie() { return user().MetaAvatars().front(); }
+    MetaAvatarRoot* loadSelfie()
+    {
+        return wait(avatars().LoadAvatar(std::static_pointer_cast<IAvatarMetaData>(selfie())));
+    }
+    QImage full(MetaAvatarRoot* root) { return wait(avatars().CaptureAvatarThumbnail(root, true)); }
+    /// Storage downloads since `seq`.
+    QStringList downloadsAfter(qint64 seq)
+    {
+        QStringList paths;
+        for (const QJsonValue v : control("GET", QStringLiteral("/control/log?after=%1").arg(seq)).toArray())
+            if (v[QStringLiteral("method")] == QStringLiteral("GET") &&
+                v[QStringLiteral("path")].toString().startsWith(QStringLiteral("/storage/")))
+                paths << v[QStringLiteral("path")].toString();
+        return paths;
+    }
+    struct Download {
+        QString object, path, stamp;
+    };
+    /// The files a load of the furnished selfie avatar downloads: where the sandbox keeps each,
+    /// where the app does and the update time it is stamped with.
+    std::vector<Download> selfieFiles()
+    {
+        const auto s = selfie();
+        const QString hair = QStringLiteral("hair_bob"), outfit = QStringLiteral("outfit_jacket_coral");
+        return {{QStringLiteral("/storage/meta/%1/avatar.zip").arg(s->metaAvatarId), s->FilePath(), s->updatedTime},
+                {QStringLiteral("/storage/meta/%1/haircut-%2.zip").arg(s->metaAvatarId, hair), s->HairFilePath(hair),
+                 s->updatedTime},
+                {"/storage/content/appearance/" + hair + ".png", FM::GetHaircutTexturePath(hair),
+                 user().AppearanceHairs.value(hair)->updatedTime},
+                {"/storage/content/appearance/" + outfit + ".zip", FM::GetOutfitZipPath(outfit),
+                 user().AppearanceClothes.value(outfit)->updatedTime}};
+    }
+};
+
+} // namespace
+
+TEST_F(SandboxAvatar, TheScanAndTheSelfieAvatarGoFromTheSandboxToRenderedPictures)
+{
+    signInFurnished();
+    AvatarRoot* scan = wait(avatars().LoadAvatar(user().VrcAvatars().front()));
+    ASSERT_NE(scan, nullptr);
+    const QImage scanned = wait(avatars().CaptureAvatarThumbnail(scan, true));
+    scanned.save(QStringLiteral(QUIBIX_BUILD_DIR "/sandbox-scan-full.png"));
+    EXPECT_GT(opaque(scanned), 670 * 1024 / 20);
+
+    MetaAvatarRoot* root = loadSelfie();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->CurrentHairMesh->node().name(), "hair_bob") << "dressed as the sandbox keeps it";
+    ASSERT_NE(root->Outfit, nullptr);
+    EXPECT_EQ(root->Outfit->OutfitName, "outfit_jacket_coral");
+    const QImage dressed = full(root);
+    dressed.save(QStringLiteral(QUIBIX_BUILD_DIR "/sandbox-selfie-full.png"));
+    wait(avatars().CaptureAvatarThumbnail(root, false))
+        .save(QStringLiteral(QUIBIX_BUILD_DIR "/sandbox-selfie-head.png"));
+    EXPECT_GT(opaque(dressed), 670 * 1024 / 20);
+    // Every file has its stamp: a load in a fresh run (the caches emptied) downloads nothing.
+    for (const Download& d : selfieFiles())
+        EXPECT_FALSE(FM::IsFileNeedDownload(d.path, d.stamp)) << d.path.toStdString();
+    const qint64 seq = lastSeq();
+    avatars().DeleteCacheMetaAvatar(selfie()->id);
+    ASSERT_NE(loadSelfie(), nullptr);
+    EXPECT_EQ(downloadsAfter(seq), QStringList());
+}
+
+TEST_F(SandboxAvatar, HairOutfitAndFaceValuesChangeThePictureWhereTheyShould)
+{
+    signInFurnished();
+    MetaAvatarRoot* root = loadSelfie();
+    ASSERT_NE(root, nullptr);
+    const QImage base = full(root);
+
+    wait(avatars().ChangeHair(root, QStringLiteral("hair_spiky")));
+    const QImage hair = full(root);
+    EXPECT_GT(changed(base, hair, HeadRows), 2000) << "the haircut changes the head";
+    EXPECT_LT(changed(base, hair, LegRows), 2000) << "but hardly the legs";
+    wait(avatars().ChangeHair(root, QStringLiteral("hair_bob")));
+
+    wait(avatars().ChangeOutfit(root, QStringLiteral("outfit_overalls")));
+    const QImage outfit = full(root);
+    EXPECT_GT(changed(base, outfit, TorsoRows), 4000) << "the outfit changes the body";
+    EXPECT_LT(changed(base, outfit, FaceRows), 100) << "but not the face";
+    wait(avatars().ChangeOutfit(root, QStringLiteral("outfit_jacket_coral")));
+
+    for (const FaceParam value : {FaceParam::faceShape, FaceParam::jawShape}) {
+        avatars().AdjustFaceShape(root->Body, value, 1);
+        const QImage face = full(root);
+        avatars().AdjustFaceShape(root->Body, value, 0);
+        EXPECT_GT(changed(base, face, FaceRows), 60) << faceParamName(value).toStdString() << " changes the face";
+        EXPECT_LT(changed(base, face, LegRows), 50) << faceParamName(value).toStdString();
+    }
+}
+
+TEST_F(SandboxAvatar, SkinNeverShowsThroughClothes)
+{
+    signInFurnished();
+    MetaAvatarRoot* root = loadSelfie();
+    ASSERT_NE(root, nullptr);
+    for (const char* outfit : {"outfit_jacket_coral", "outfit_overalls", "outfit_dress_mint"}) {
+        wait(avatars().ChangeOutfit(root, QString::fromLatin1(outfit)));
+        engine::Material& material = *root->Body->SkinnedMeshRenderer()->materials().front();
+        const auto own = material.getTexture(engine::prop::Texture);
+        // The body painted magenta where it is drawn at all, then not drawn at all.
+        QImage marked = own->image().convertToFormat(QImage::Format_ARGB32);
+        QImage none = marked;
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x) {
+                marked.setPixel(x, y, qRgba(255, 0, 255, qAlpha(marked.pixel(x, y))));
+                none.setPixel(x, y, qRgba(0, 0, 0, 0));
+            }
+        material.set(engine::prop::Texture, std::make_shared<engine::Texture>(marked));
+        const QImage withBody = full(root);
+        material.set(engine::prop::Texture, std::make_shared<engine::Texture>(none));
+        const QImage clothesOnly = full(root);
+        material.set(engine::prop::Texture, own);
+        // Below the hair, which the face rightly stands in front of.
+        int through = 0, covered = 0;
+        for (int y = BelowHair; y < withBody.height(); ++y)
+            for (int x = 0; x < withBody.width(); ++x) {
+                // The dark outline drawn around every mesh is no cloth.
+                const QRgb c = clothesOnly.pixel(x, y);
+                if (qAlpha(c) < 250 || qRed(c) + qGreen(c) + qBlue(c) < 200)
+                    continue;
+                ++covered;
+                const QRgb p = withBody.pixel(x, y);
+                through += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) > 200;
+            }
+        EXPECT_GT(covered, 670 * 1024 / 20) << outfit;
+        // Arms that hang in front of a skirt or a sleeve edge leave a thin seam, no more.
+        EXPECT_LT(through, covered / 50) << outfit << ": body pixels drawn over the clothes";
+    }
+}
+
+TEST_F(SandboxAvatar, ACutDownloadLeavesNoFreshFileAndTheNextLoadSucceeds)
+{
+    signInFurnished();
+    ASSERT_NE(loadSelfie(), nullptr);
+    std::map<QString, QByteArray> whole;
+    for (const Download& d : selfieFiles())
+        whole[d.path] = contents(d.path);
+    for (const Download& d : selfieFiles()) {
+        SCOPED_TRACE(d.object.toStdString());
+        avatars().DeleteCacheMetaAvatar(selfie()->id);
+        QFile::remove(d.path);
+        plant({{"kind", "cut"}, {"method", "GET"}, {"path", d.object}});
+        try {
+            loadSelfie();
+        } catch (const std::exception&) {
+            // A cut archive fails the load; a cut haircut or outfit leaves it without that part.
+        }
+        // A download tried again may have fetched the whole file; a fresh file is never cut short.
+        EXPECT_TRUE(FM::IsFileNeedDownload(d.path, d.stamp) || contents(d.path) == whole[d.path]);
+        avatars().DeleteCacheMetaAvatar(selfie()->id);
+        MetaAvatarRoot* root = loadSelfie();
+        ASSERT_NE(root, nullptr);
+        EXPECT_FALSE(FM::IsFileNeedDownload(d.path, d.stamp));
+    }
+}

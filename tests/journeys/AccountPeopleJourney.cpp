@@ -1,0 +1,197 @@
+// The account pages with two members on one back end, as users meet them: each sets a name,
+// a UID and (one of them) a framed photo; one invites the other by UID, who is told of it at
+// sign-in and accepts; the acceptance's notice waits in the inviter's notification centre.
+#include "app/PhoneServices.h"
+#include "app/QuibixApp.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
+#include "app/ui/overlays/UIPhoneSheets.h"
+#include "screens/home/account/UIFriendListPanel.h"
+#include "screens/home/account/UINotificationPanel.h"
+#include "screens/home/account/UIPersonalInfoPanel.h"
+#include "screens/home/account/UISettingPanel.h"
+#include "support/Journey.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Signs in from the home screen with the provider's furnished account, which stays the same
+/// member between sign-ins.
+void signIn(Journey& j, const char* providerButton)
+{
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
+    j.tap(QStringLiteral("m_LoginBtn"));
+    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
+    j.tap(QLatin1String(providerButton));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
+    j.tap(QStringLiteral("m_FurnishedMemberBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+}
+
+void signOut(Journey& j)
+{
+    j.app().JumpToPanel<UISettingPanel>(true);
+    ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_LogoutBtn")).isEmpty(); }));
+    j.tap(QStringLiteral("m_LogoutBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().IsLogin(); }));
+    j.frames(10);
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+}
+
+/// A picture on disk, as the phone's gallery would offer it.
+QString samplePhoto(Journey& j)
+{
+    QImage photo(600, 400, QImage::Format_RGB32);
+    photo.fill(QColor(0xff, 0xa0, 0x60));
+    for (int y = 120; y < 280; ++y)
+        for (int x = 220; x < 380; ++x)
+            photo.setPixelColor(x, y, QColor(0x62, 0x4b, 0xee));
+    const QString path = j.dataDir() + QStringLiteral("/gallery-photo.png");
+    photo.save(path);
+    return path;
+}
+
+/// Name, UID and, when asked, a photo framed on the edit page, then saved.
+void editProfile(Journey& j, const QString& name, const QString& uid, bool withPhoto)
+{
+    j.app().OpenPanel<UIPersonalInfoPanel>();
+    ASSERT_TRUE(j.waitForPanel("UIPersonalInfoPanel"));
+    auto* page = j.app().GetCachedPanel<UIPersonalInfoPanel>();
+    EXPECT_FALSE(page->m_SaveButton.interactable()) << "nothing changed yet";
+    page->m_NameInput.setText(QString());
+    j.type(QStringLiteral("m_NameInput"), name);
+    j.type(QStringLiteral("m_IdInput"), uid);
+    if (withPhoto) {
+        // The first tap asks for the gallery; the next one opens it.
+        j.tap(QStringLiteral("m_ChoosePhoto"));
+        if (j.waitForControl(QStringLiteral("m_AllowBtn"), 30)) {
+            j.tap(QStringLiteral("m_AllowBtn"));
+            j.frames(20);
+            j.tap(QStringLiteral("m_ChoosePhoto"));
+        }
+        ASSERT_TRUE(j.waitUntil([&] { return j.app().phone().galleryPicker()->open(); }));
+        j.app().phone().galleryPicker()->choose(QUrl::fromLocalFile(samplePhoto(j)));
+        ASSERT_TRUE(j.waitForPanel("UIProfilePhotoEditPanel"));
+        const bool free = j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_Selectable")).isEmpty(); }, 60);
+        ASSERT_TRUE(free) << j.whyNotTappable(QStringLiteral("m_Selectable")).toStdString();
+        j.drag(QStringLiteral("m_Selectable"), QPointF(12, 6));
+        j.screenshot();
+        j.tap(QStringLiteral("m_SaveBtn"));
+        ASSERT_TRUE(j.waitForPanel("UIPersonalInfoPanel"));
+        EXPECT_TRUE(page->NeedUpdateThumbnail());
+    }
+    j.screenshot();
+    ASSERT_TRUE(j.waitUntil([&] { return page->m_SaveButton.interactable(); }));
+    j.tap(QStringLiteral("m_SaveButton"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().UID() == uid; }));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_EQ(j.app().UserData().UserName(), name);
+}
+
+/// Opens the notification centre from the home bell and waits for a notice whose title has
+/// `words`; returns its card's name.
+QString openNotice(Journey& j, const QString& words)
+{
+    j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_NotificationBtn")).isEmpty(); });
+    j.tap(QStringLiteral("m_NotificationBtn"));
+    if (!j.waitForPanel("UINotificationPanel"))
+        return {};
+    auto* centre = j.app().GetCachedPanel<UINotificationPanel>();
+    QString card;
+    j.waitUntil([&] {
+        for (const auto& row : centre->NotifContents())
+            if (row->Data->title.contains(words))
+                card = QStringLiteral("notice_") + row->objectName();
+        return !card.isEmpty();
+    });
+    if (card.isEmpty())
+        return {};
+    j.waitForControl(card + QStringLiteral("_head"));
+    j.waitUntil([&] { return j.whyNotTappable(card + QStringLiteral("_head")).isEmpty(); });
+    j.tap(card + QStringLiteral("_head"));
+    j.frames(5);
+    return card;
+}
+
+/// The friends page, opened as the account menu would.
+UIFriendListPanel* openFriends(Journey& j)
+{
+    j.app().OpenPanel<UIFriendListPanel>();
+    if (!j.waitForPanel("UIFriendListPanel"))
+        return nullptr;
+    auto* page = j.app().GetCachedPanel<UIFriendListPanel>();
+    j.waitUntil([&] { return !page->IsRefreshing(); });
+    j.frames(10);
+    return page;
+}
+
+} // namespace
+
+TEST(AccountJourney, TwoMembersSetTheirProfilesBefriendAndReadTheNotice)
+{
+    Journey j;
+    // Alex: a name, a UID and a framed photo; Bea: a name and a UID.
+    signIn(j, "m_GoogleBtn");
+    editProfile(j, QStringLiteral("Alex"), QStringLiteral("ALEX2026"), true);
+    signOut(j);
+    signIn(j, "m_FbBtn");
+    editProfile(j, QStringLiteral("Bea"), QStringLiteral("BEA2026"), false);
+    signOut(j);
+
+    // Alex invites Bea by her UID and shares the invitation text.
+    signIn(j, "m_GoogleBtn");
+    UIFriendListPanel* friends = openFriends(j);
+    ASSERT_TRUE(friends);
+    j.screenshot(QStringLiteral("UIFriendListPanel-empty"));
+    j.tap(QStringLiteral("m_InviteButton"));
+    ASSERT_TRUE(j.waitForPanel("UIInviteFriendPanel"));
+    j.type(QStringLiteral("m_FriendIdInput"), QStringLiteral("BEA2026"));
+    j.tap(QStringLiteral("m_SendInviteBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_CopyBtn")));
+    j.tap(QStringLiteral("m_CopyBtn"));
+    j.frames(20);
+    signOut(j);
+
+    // Bea is told of the invitation when she signs in, and accepts it.
+    signIn(j, "m_FbBtn");
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIFriendListPanel"));
+    friends = j.app().GetCachedPanel<UIFriendListPanel>();
+    // Opening on the Invite tab reloads the lists once more; the rows are tapped after it.
+    ASSERT_TRUE(j.waitUntil([&] { return friends->m_InviteTab.checked() && !friends->IsRefreshing(); }));
+    j.frames(30);
+    ASSERT_TRUE(j.waitUntil([&] { return !friends->IsRefreshing() && !friends->inviteRows().isEmpty(); }));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AgreeBtn")));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_AgreeBtn")).isEmpty(); }));
+    j.screenshot(QStringLiteral("UIFriendListPanel-invites"));
+    j.tap(QStringLiteral("m_AgreeBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().FriendInfos().empty(); }));
+    EXPECT_EQ(j.app().UserData().FriendInfos().front()->name, QStringLiteral("Alex"));
+    signOut(j);
+
+    // Alex reads Bea's acceptance in the notification centre.
+    signIn(j, "m_GoogleBtn");
+    const QString notice = openNotice(j, QStringLiteral("Bea"));
+    ASSERT_FALSE(notice.isEmpty());
+    EXPECT_TRUE(j.isShown(notice + QStringLiteral("_action")));
+    j.screenshot(QStringLiteral("UINotificationPanel"));
+    j.frames(30);
+    expectNoQmlWarnings();
+}
