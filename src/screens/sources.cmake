@@ -21,6 +21,7 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UIProfilePhotoEditPanel.h
   screens/home/account/UISettingPanel.cpp
   screens/home/account/UISettingPanel.h
+  screens/avatar/AvatarErrorDialog.cpp
   screens/avatar/AvatarLinks.cpp
   screens/avatar/create/CameraImage.cpp
   screens/avatar/create/CameraImage.h

@@ -155,6 +155,8 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
         if (!editor->hairCells().isEmpty())
             j.tap(editor->hairCells().back()->objectName());
     }
+    // A change of clothes or hair holds input until the avatar wears it.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
     j.tap(QStringLiteral("m_TagFace"));
     j.drag(QStringLiteral("m_UISliderCheek"), {60, 0});
     j.drag(QStringLiteral("m_UISliderCheekbones"), {-60, 0});
@@ -165,11 +167,10 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     j.tap(QStringLiteral("m_NextBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
-    j.frames(200); j.screenshot(QStringLiteral("DEBUG"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
-    ASSERT_TRUE(j.waitUntil(
-        [&] { return !user.MetaAvatars().empty() && user.MetaAvatars().back()->status == AvatarStatus::ThumbnailUploaded; }))
-        << "confirmed: the avatar may now be shared";
+    ASSERT_TRUE(j.waitUntil([&] {
+        return !user.MetaAvatars().empty() && user.MetaAvatars().back()->status == AvatarStatus::ThumbnailUploaded;
+    })) << "confirmed: the avatar may now be shared";
 
     // The avatar list shows it on the selfie page, with its sharing state.
     j.app().OpenPanel<UIAvatarListPanel>({AvatarType::MetaPerson});

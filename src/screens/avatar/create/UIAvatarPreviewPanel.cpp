@@ -7,6 +7,7 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
+#include "screens/avatar/AvatarErrorDialog.h"
 #include "screens/avatar/AvatarLinks.h"
 #include "screens/avatar/create/SelfieFlow.h"
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
@@ -74,10 +75,7 @@ QCoro::Task<> UIAvatarPreviewPanel::confirmCreateAvatar()
     app()->EnableLoadingMask(false);
     // Without an avatar there is nothing to approve: the user is told and may try again.
     if (!avatar) {
-        UIDialog::DialogData d;
-        d.title = TextConst::Dialog_Error_Title();
-        d.description = TextConst::Dialog_ServerError_Common_Description();
-        app()->OpenDialog(d);
+        openErrorDialog(*app());
         co_return;
     }
     mCurrentCreateMetaAvatarData = avatar;

@@ -14,6 +14,7 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
 #include "engine/scene/Node.h"
+#include "screens/avatar/AvatarErrorDialog.h"
 #include "screens/home/UIMainPanel.h"
 
 #include <cmath>
@@ -211,6 +212,8 @@ void UIMetaEditPanel::buildLists()
     UserDataSO& user = app()->UserData();
     const int gender = int(mPreviewMetaAvatarData->gender);
     m_AvatarAppearanceDatas.clear();
+    for (auto& [type, cells] : m_DTabAppearanceContents)
+        retireRows(cells);
     m_DTabAppearanceContents.clear();
     currentAppearanceId.clear();
     auto& clothes = m_AvatarAppearanceDatas[Clothes];
@@ -396,10 +399,7 @@ QCoro::Task<> UIMetaEditPanel::ConfirmAvatarAppearance()
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
         a->EnableLoadingMask(false);
-        UIDialog::DialogData d;
-        d.title = TextConst::Dialog_Error_Title();
-        d.description = TextConst::Dialog_ServerError_Common_Description();
-        a->OpenDialog(d);
+        openErrorDialog(*a);
         co_return;
     }
     a->userAvatarNeedUpdateEvent.raise();

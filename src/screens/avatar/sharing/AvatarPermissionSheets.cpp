@@ -81,7 +81,7 @@ void UIAvatarAuthFriendPicker::OnOpen(const UIParams& uiParams)
         mAuthMemberIds = uiParam<QStringList>(uiParams, 0).value_or(QStringList());
         mFriendList = uiParam<FriendList>(uiParams, 1).value_or(FriendList());
     }
-    mFriendContentList.clear();
+    retireRows(mFriendContentList);
     tempAuthFriendData.clear();
     try {
         for (const auto& f : mFriendList) {

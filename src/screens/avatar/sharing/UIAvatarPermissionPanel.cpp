@@ -8,6 +8,7 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
+#include "screens/avatar/AvatarErrorDialog.h"
 #include "screens/avatar/list/UIAvatarListPanel.h"
 #include "screens/shop/store/StoreThumbnails.h"
 
@@ -143,7 +144,7 @@ void UIAvatarPermissionPanel::UpdateDisplay()
 
 void UIAvatarPermissionPanel::BuildFriendRows(const FriendList& friends)
 {
-    mAuthFriendContentList.clear();
+    retireRows(mAuthFriendContentList);
     for (const auto& f : friends) {
         auto row = std::make_unique<UIAuthFriendContent>(this);
         row->Init(app(), f, nullptr);
@@ -276,10 +277,7 @@ QCoro::Task<> UIAvatarPermissionPanel::Delete()
         a->DeleteCacheMetaAvatar(id);
         co_return;
     }
-    UIDialog::DialogData d;
-    d.title = TextConst::Dialog_Error_Title();
-    d.description = failure;
-    a->OpenDialog(d);
+    openErrorDialog(*a, failure);
 }
 
 void UIAvatarPermissionPanel::close()

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-
 void logPermissionClick(const QString& value);
 
 class UIAvatarPermissionPanel : public UIAnimatedPanel {
