@@ -184,7 +184,7 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     expectNoQmlWarnings();
 }
 
-TEST(ShopJourney, PreviewsASetAndTellsWhenItsStickersCannotBeDrawn)
+TEST(ShopJourney, PreviewsASetStarringTheShoppersAvatar)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
@@ -199,15 +199,16 @@ TEST(ShopJourney, PreviewsASetAndTellsWhenItsStickersCannotBeDrawn)
     ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerOptionPanel", 5000));
     auto* preview = j.app().GetCachedPanel<UIIPStoreStickerOptionPanel>();
     EXPECT_EQ(preview->m_PanelTitle.text(), TextConst::Format(TextConst::IpStore_PreviewStickers(), {"LINE"}));
-    // The sandbox's avatars seal no model yet, so the stickers cannot be drawn: the mask is
-    // down when the failure's dialog comes, and its button leaves the page.
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn"), 20000));
-    EXPECT_FALSE(j.isShown(QStringLiteral("loadingMask")));
+    // The avatar, templates and thumbnails load behind the mask; no failure dialog follows.
+    ASSERT_TRUE(j.waitUntil([&] {
+        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) && preview->Interactable();
+    }));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_YesBtn")));
     EXPECT_EQ(preview->m_StickerTitle.text(), QStringLiteral("Mia Says Hi"));
     EXPECT_FALSE(preview->m_StickerLimit.text().isEmpty());
     j.screenshot(QStringLiteral("UIIPStoreStickerOptionPanel"));
-    j.tap(QStringLiteral("m_YesBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel", 3000));
+    j.tap(QStringLiteral("m_Exit"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel", 300));
     expectNoQmlWarnings();
 }
 
