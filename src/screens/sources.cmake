@@ -95,6 +95,7 @@ list(APPEND QUIBIX_QML
   screens/avatar/create/AvatarCreateSelectSheet.qml
   screens/home/EntryTile.qml
   screens/home/HomeEntryTile.qml
+  screens/home/StickerOptionsSheet.qml
   screens/home/LoginProviderButton.qml
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
