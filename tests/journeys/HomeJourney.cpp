@@ -85,15 +85,15 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
 }
 
 namespace {
-/// Signs in as the furnished member from the sign-in screen and waits for the signed-in home.
-void signInFurnished(Journey& j)
+/// Signs in as the furnished member from the sign-in screen and waits for `backTo` again.
+void signInFurnished(Journey& j, const char* backTo = "UIMainPanel")
 {
     ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
     j.tap(QStringLiteral("m_GoogleBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
     j.tap(QStringLiteral("m_FurnishedMemberBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForPanel(backTo));
 }
 
 void backHome(Journey& j)
@@ -142,10 +142,37 @@ TEST(HomeJourney, EveryEntryLeadsToItsScreen)
     j.tap(QStringLiteral("m_ARBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AllowBtn")));
     j.tap(QStringLiteral("m_AllowBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return j.app().phone().permissions().status(platform::Permission::Camera) ==
-                                         platform::PermissionStatus::Granted; }));
+    ASSERT_TRUE(j.waitUntil([&] {
+        return j.app().phone().permissions().status(platform::Permission::Camera) ==
+               platform::PermissionStatus::Granted;
+    }));
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_DenyBtn")).isEmpty(); }));
     j.tap(QStringLiteral("m_DenyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    expectNoQmlWarnings();
+}
+
+TEST(HomeJourney, TheMyMenuLeadsToTheAccountPages)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_EditBtn"))) << "signed out, nothing to edit";
+    j.screenshot(QStringLiteral("UIMyPanel_SignedOut"));
+    // Signed out, the pages that need an account ask to sign in first.
+    j.tap(QStringLiteral("m_StickerBtn"));
+    ASSERT_NO_FATAL_FAILURE(signInFurnished(j, "UIMyPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_EditBtn")); }));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_LoginBtn")));
+    j.screenshot(QStringLiteral("UIMyPanel"));
+    for (const auto& [button, page] :
+         {std::pair{"m_SettingBtn", "UISettingPanel"}, std::pair{"m_EditBtn", "UIPersonalInfoPanel"},
+          std::pair{"m_StickerBtn", "UIMyStickerPanel"}, std::pair{"m_AvatarListBtn", "UIAvatarListPanel"}}) {
+        j.tap(QString::fromLatin1(button));
+        ASSERT_TRUE(j.waitForPanel(page)) << button;
+        j.tap(QStringLiteral("m_CloseBtn"));
+        ASSERT_TRUE(j.waitForPanel("UIMyPanel")) << page;
+    }
     expectNoQmlWarnings();
 }

@@ -60,6 +60,13 @@ Item {
         radius: Theme.radiusSheet
         color: Theme.card
         MouseArea { anchors.fill: parent } // keeps taps on the sheet
+        RoundButton {
+            control: root.panel.m_StickerOptionsCloseBtn
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.s12
+            y: Theme.s12
+            z: 1
+        }
         Column {
             id: body
             x: Theme.s24

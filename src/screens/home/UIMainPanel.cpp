@@ -16,10 +16,11 @@
 #include "screens/avatar/create/UIAvatarPreviewPanel.h"
 #include "screens/home/UILoginPanel.h"
 #include "screens/home/UIMyStickerPanel.h"
+#include "screens/home/account/UIMyPanel.h"
+#include "screens/home/account/UINotificationPanel.h"
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
-#include "screens/home/account/UINotificationPanel.h"
 
 namespace {
 void logHomeClick(const QString& value)
@@ -69,6 +70,7 @@ void UIMainPanel::Init(QuibixApp* app)
     m_StickerGifMakerBtn.setText(TextConst::Home_MakeGifStickers());
     m_StickerIpLineBtn.setText(TextConst::Home_LineStickerStore());
     m_StickerIpGifBtn.setText(TextConst::Home_GifStickerStore());
+    m_StickerOptionsCloseBtn.setIcon(QStringLiteral("x-lg"));
     engine::Node* camera = app->scene().find(u"Avatar/MainMenuCamera");
     m_AvatarStage.setSubject(app->scene().find(u"Avatar/MainMenuAvatar"),
                              camera ? camera->get<engine::Camera>() : nullptr);
@@ -84,6 +86,10 @@ void UIMainPanel::Init(QuibixApp* app)
     m_NotificationBtn.onClick([this] { OnNotificationBtnClick(); });
     m_SmallAddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
     m_MyStickerBtn.onClick([this] { OnMyStickerBtnClick(); });
+    m_PersonalInfoBtn.onClick([this] {
+        logHomeClick(FirebaseConst::Value_MainPanel_PersonalInfo);
+        this->app()->OpenPanel<UIMyPanel>();
+    });
     for (ButtonState* b : {&m_StickerIpBtn, &m_StickerIpBtnUnlogin})
         b->onClick([this] { OnStickerBtnIpClick(); });
     for (ButtonState* b : {&m_ARBtn, &m_ARBtnUnlogin})
