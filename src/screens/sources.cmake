@@ -13,6 +13,8 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UIFriendListPanel.h
   screens/home/account/UIInviteFriendPanel.cpp
   screens/home/account/UIInviteFriendPanel.h
+  screens/home/account/UIMyPanel.cpp
+  screens/home/account/UIMyPanel.h
   screens/home/account/UINotificationPanel.cpp
   screens/home/account/UINotificationPanel.h
   screens/home/account/UIPersonalInfoPanel.cpp
@@ -102,6 +104,7 @@ list(APPEND QUIBIX_QML
   screens/avatar/create/AvatarCreateSelectSheet.qml
   screens/home/EntryTile.qml
   screens/home/HomeEntryTile.qml
+  screens/home/StickerOptionsSheet.qml
   screens/home/LoginProviderButton.qml
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
@@ -124,6 +127,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/account/SheetFrame.qml
   screens/home/account/UIFriendListPanel.qml
   screens/home/account/NotificationCard.qml
+  screens/home/account/UIMyPanel.qml
   screens/home/account/UINotificationPanel.qml
   screens/home/account/UIPersonalInfoPanel.qml
   screens/home/account/UIProfilePhotoEditPanel.qml

@@ -1,4 +1,5 @@
 // The home issue's screens as a user meets them.
+#include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
@@ -6,6 +7,7 @@
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/scene/Node.h"
+#include "platform/Permissions.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "support/Journey.h"
 
@@ -90,5 +92,98 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     j.tap(QStringLiteral("m_AvatarListBtn"));
     j.frames(5);
     EXPECT_EQ(j.settledPanel()->PanelType(), UIPanelType::UIMainPanel) << "signed in, the chooser asks no sign-in";
+    expectNoQmlWarnings();
+}
+
+namespace {
+/// Signs in as the furnished member from the sign-in screen and waits for `backTo` again.
+void signInFurnished(Journey& j, const char* backTo = "UIMainPanel")
+{
+    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
+    j.tap(QStringLiteral("m_GoogleBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
+    j.tap(QStringLiteral("m_FurnishedMemberBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
+    ASSERT_TRUE(j.waitForPanel(backTo));
+}
+
+void backHome(Journey& j)
+{
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+}
+} // namespace
+
+TEST(HomeJourney, EveryEntryLeadsToItsScreen)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    // Signed out, my stickers asks for an account first.
+    j.tap(QStringLiteral("m_MyStickerBtn"));
+    ASSERT_NO_FATAL_FAILURE(signInFurnished(j));
+
+    j.tap(QStringLiteral("m_MyStickerBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyStickerPanel"));
+    ASSERT_NO_FATAL_FAILURE(backHome(j));
+
+    j.tap(QStringLiteral("m_NotificationBtn"));
+    ASSERT_TRUE(j.waitForPanel("UINotificationPanel"));
+    ASSERT_NO_FATAL_FAILURE(backHome(j));
+
+    // The store entry offers making or the themed store, for LINE and for GIF.
+    j.tap(QStringLiteral("m_StickerIpBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerLineMakerBtn")));
+    j.screenshot(QStringLiteral("UIMainPanel_StickerOptions"));
+    j.tap(QStringLiteral("m_StickerOptionsCloseBtn"));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_StickerOpsionsObj")));
+    j.tap(QStringLiteral("m_StickerIpBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerIpGifBtn")));
+    j.tap(QStringLiteral("m_StickerIpGifBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel"));
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(backHome(j));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_StickerOpsionsObj"))) << "choosing closes the sheet";
+    j.tap(QStringLiteral("m_StickerIpBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerLineMakerBtn")));
+    j.tap(QStringLiteral("m_StickerLineMakerBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel"));
+    ASSERT_NO_FATAL_FAILURE(backHome(j));
+
+    // AR asks for the camera and the microphone; refusing one still opens the stage.
+    j.tap(QStringLiteral("m_ARBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AllowBtn")));
+    j.tap(QStringLiteral("m_AllowBtn"));
+    ASSERT_TRUE(j.waitUntil([&] {
+        return j.app().phone().permissions().status(platform::Permission::Camera) ==
+               platform::PermissionStatus::Granted;
+    }));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_DenyBtn")).isEmpty(); }));
+    j.tap(QStringLiteral("m_DenyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    expectNoQmlWarnings();
+}
+
+TEST(HomeJourney, TheMyMenuLeadsToTheAccountPages)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_EditBtn"))) << "signed out, nothing to edit";
+    j.screenshot(QStringLiteral("UIMyPanel_SignedOut"));
+    // Signed out, the pages that need an account ask to sign in first.
+    j.tap(QStringLiteral("m_StickerBtn"));
+    ASSERT_NO_FATAL_FAILURE(signInFurnished(j, "UIMyPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_EditBtn")); }));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_LoginBtn")));
+    j.screenshot(QStringLiteral("UIMyPanel"));
+    for (const auto& [button, page] :
+         {std::pair{"m_SettingBtn", "UISettingPanel"}, std::pair{"m_EditBtn", "UIPersonalInfoPanel"},
+          std::pair{"m_StickerBtn", "UIMyStickerPanel"}, std::pair{"m_AvatarListBtn", "UIAvatarListPanel"}}) {
+        j.tap(QString::fromLatin1(button));
+        ASSERT_TRUE(j.waitForPanel(page)) << button;
+        j.tap(QStringLiteral("m_CloseBtn"));
+        ASSERT_TRUE(j.waitForPanel("UIMyPanel")) << page;
+    }
     expectNoQmlWarnings();
 }

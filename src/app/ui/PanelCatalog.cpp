@@ -18,6 +18,7 @@
 #include "screens/home/account/UIAccountSettingPanel.h"
 #include "screens/home/account/UIFriendListPanel.h"
 #include "screens/home/account/UIInviteFriendPanel.h"
+#include "screens/home/account/UIMyPanel.h"
 #include "screens/home/account/UINotificationPanel.h"
 #include "screens/home/account/UIPersonalInfoPanel.h"
 #include "screens/home/account/UIProfilePhotoEditPanel.h"
@@ -68,6 +69,7 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIAccountDeletePanel>(layout("screens/home/account/UIAccountDeletePanel.qml"));
     c.add<UIAccountSettingPanel>(layout("screens/home/account/UIAccountSettingPanel.qml"));
     c.add<UIFriendListPanel>(layout("screens/home/account/UIFriendListPanel.qml"));
+    c.add<UIMyPanel>(layout("screens/home/account/UIMyPanel.qml"));
     c.add<UINotificationPanel>(layout("screens/home/account/UINotificationPanel.qml"));
     c.add<UIPersonalInfoPanel>(layout("screens/home/account/UIPersonalInfoPanel.qml"));
     c.add<UIProfilePhotoEditPanel>(layout("screens/home/account/UIProfilePhotoEditPanel.qml"));

@@ -3,6 +3,7 @@
 #include "app/AppLogger.h"
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
+#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/Utility.h"
 #include "app/files/FileManager.h"
@@ -11,8 +12,27 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
+#include "platform/Permissions.h"
+#include "screens/avatar/create/UIAvatarPreviewPanel.h"
 #include "screens/home/UILoginPanel.h"
+#include "screens/home/UIMyStickerPanel.h"
+#include "screens/home/account/UIMyPanel.h"
 #include "screens/home/account/UINotificationPanel.h"
+#include "screens/shoot/ARVideoManager.h"
+#include "screens/shop/store/UIStickerIpStorePanel.h"
+#include "screens/sticker/package/UIStickerCreditPanel.h"
+
+namespace {
+void logHomeClick(const QString& value)
+{
+    FirebaseManager::LogEvent(FirebaseConst::Event_MainPanel_Click, FirebaseConst::Paremeter_Content, value);
+}
+
+void logStoreClick(const QString& value)
+{
+    FirebaseManager::LogEvent(FirebaseConst::Event_MainPanel_IPStore_Click, FirebaseConst::Paremeter_Content, value);
+}
+} // namespace
 
 void UIMainPanel::Init(QuibixApp* app)
 {
@@ -44,19 +64,53 @@ void UIMainPanel::Init(QuibixApp* app)
     m_LoginBtn.setText(TextConst::Home_LoginBtn());
     m_DefaultAvatarThumbnail.setArt(QStringLiteral("mochi-wave"));
     m_UnknowIcon.setText(TextConst::MainNoAvatarTip());
+    m_StickerOpsionsObj.setText(TextConst::Home_StickerOptions());
+    m_StickerOpsionsObj.setVisible(false);
+    m_StickerLineMakerBtn.setText(TextConst::Home_MakeLineStickers());
+    m_StickerGifMakerBtn.setText(TextConst::Home_MakeGifStickers());
+    m_StickerIpLineBtn.setText(TextConst::Home_LineStickerStore());
+    m_StickerIpGifBtn.setText(TextConst::Home_GifStickerStore());
+    m_StickerOptionsCloseBtn.setIcon(QStringLiteral("x-lg"));
     engine::Node* camera = app->scene().find(u"Avatar/MainMenuCamera");
     m_AvatarStage.setSubject(app->scene().find(u"Avatar/MainMenuAvatar"),
                              camera ? camera->get<engine::Camera>() : nullptr);
 
     for (ButtonState* b : {&m_NotificationBtn, &m_PersonalInfoBtn, &m_AvatarEditBtn, &m_AvatarBtn, &m_AvatarListBtn,
                            &m_SmallAddAvatarBtn, &m_ARBtn, &m_ARBtnUnlogin, &m_StickerIpBtn, &m_StickerIpBtnUnlogin,
-                           &m_MyStickerBtn, &m_LoginBtn, &m_AICardBtn})
+                           &m_MyStickerBtn, &m_LoginBtn, &m_AICardBtn, &m_StickerLineMakerBtn, &m_StickerGifMakerBtn,
+                           &m_StickerIpLineBtn, &m_StickerIpGifBtn, &m_StickerOptionsCloseBtn})
         b->clearListeners();
     m_AvatarBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_AvatarListBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_LoginBtn.onClick([this] { OnLoginBtnClick(); });
-    m_NotificationBtn.onClick([this] { this->app()->OpenPanel<UINotificationPanel>(); });
+    m_NotificationBtn.onClick([this] { OnNotificationBtnClick(); });
     m_SmallAddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
+    m_MyStickerBtn.onClick([this] { OnMyStickerBtnClick(); });
+    m_PersonalInfoBtn.onClick([this] {
+        logHomeClick(FirebaseConst::Value_MainPanel_PersonalInfo);
+        this->app()->OpenPanel<UIMyPanel>();
+    });
+    for (ButtonState* b : {&m_StickerIpBtn, &m_StickerIpBtnUnlogin})
+        b->onClick([this] { OnStickerBtnIpClick(); });
+    for (ButtonState* b : {&m_ARBtn, &m_ARBtnUnlogin})
+        b->onClick([this] { OnARBtnClick(); });
+    m_StickerLineMakerBtn.onClick([this] {
+        logStoreClick(FirebaseConst::Value_IPStoreType_ClickPersonalFriendSticker_LINE);
+        SelectStickerOption(StickerType::LINE);
+    });
+    m_StickerGifMakerBtn.onClick([this] {
+        logStoreClick(FirebaseConst::Value_IPStoreType_ClickPersonalFriendSticker_GIF);
+        SelectStickerOption(StickerType::GIF);
+    });
+    m_StickerIpLineBtn.onClick([this] {
+        logStoreClick(FirebaseConst::Value_IPStoreType_LINE);
+        SelectIPStickerOption(StickerType::LINE);
+    });
+    m_StickerIpGifBtn.onClick([this] {
+        logStoreClick(FirebaseConst::Value_IPStoreType_GIF);
+        SelectIPStickerOption(StickerType::GIF);
+    });
+    m_StickerOptionsCloseBtn.onClick([this] { CloseStickerOption(); });
     m_AvatarCreateSelect.setObjectName(QStringLiteral("m_AvatarCreateSelect"));
     m_AvatarCreateSelect.Init(app);
 
@@ -183,6 +237,102 @@ QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
         app()->ClearMainMenuAvatar();
         m_UnknowIcon.setVisible(true);
     }
+}
+
+bool UIMainPanel::requireLogin()
+{
+    if (app()->UserData().IsLogin())
+        return true;
+    logHomeClick(FirebaseConst::Value_MainPanel_Login);
+    app()->OpenPanel<UILoginPanel>();
+    return false;
+}
+
+void UIMainPanel::OnNotificationBtnClick()
+{
+    logHomeClick(FirebaseConst::Value_MainPanel_Notify);
+    app()->OpenPanel<UINotificationPanel>();
+}
+
+void UIMainPanel::OnMyStickerBtnClick()
+{
+    logHomeClick(FirebaseConst::Value_MainPanel_MyStickerOrder);
+    if (requireLogin())
+        app()->OpenPanel<UIMyStickerPanel>({true});
+}
+
+void UIMainPanel::OnStickerBtnIpClick()
+{
+    logHomeClick(FirebaseConst::Value_MainPanel_IPStore);
+    if (!requireLogin())
+        return;
+    UserDataSO& user = app()->UserData();
+    if (!user.HasScannedAvatar()) {
+        showNoAvatarDialog();
+        return;
+    }
+    if (user.IsMetaAvatarNotReady(true))
+        return;
+    m_StickerOpsionsObj.setVisible(true);
+}
+
+void UIMainPanel::showNoAvatarDialog()
+{
+    UIDialog::DialogData d;
+    d.title = TextConst::IpStore_NoAvatarTipsTitle();
+    d.description = TextConst::IpStore_NoAvatarTipsDescription();
+    d.buttonYesText = TextConst::IpStore_NoAvatarTipsButton();
+    QuibixApp* a = app();
+    d.onYes = [a] {
+        logStoreClick(FirebaseConst::Value_IpStore_GoCreateAvatar);
+        a->OpenPanel<UIAvatarPreviewPanel>();
+    };
+    d.onNo = [] { logStoreClick(FirebaseConst::Value_IpStore_CancelCreateAvatar); };
+    d.onExist = d.onNo;
+    app()->OpenDialog(d);
+}
+
+void UIMainPanel::SelectStickerOption(StickerType type)
+{
+    app()->UserData().SetCurrentStickerOrder(nullptr);
+    app()->OpenPanel<UIStickerCreditPanel>({std::any(), std::any(type)});
+    CloseStickerOption();
+}
+
+void UIMainPanel::SelectIPStickerOption(StickerType type)
+{
+    app()->UserData().SetCurrentStickerOrder(nullptr);
+    app()->OpenPanel<UIStickerIpStorePanel>({type});
+    CloseStickerOption();
+}
+
+void UIMainPanel::OnARBtnClick()
+{
+    logHomeClick(FirebaseConst::Value_MainPanel_OpenAR);
+    FirebaseManager::LogEvent(FirebaseConst::Event_MainPanel_Click_OpenAR, FirebaseConst::Paremeter_Status,
+                              FirebaseConst::Value_LoginStatus());
+    if (app()->UserData().IsMetaAvatarNotReady(true))
+        return;
+    permissions.clear();
+    platform::Permissions& phone = app()->phone().permissions();
+    const platform::Permission asked[] = {platform::Permission::Camera, platform::Permission::Microphone};
+    if (phone.status(asked[0]) == platform::PermissionStatus::Granted &&
+        phone.status(asked[1]) == platform::PermissionStatus::Granted) {
+        engine::forget(app()->arVideoManager().OpenARVideo());
+        return;
+    }
+    // The phone shows one question at a time, so the microphone is asked once the camera is answered.
+    phone.request(asked[0], [this, &phone, asked](bool) {
+        PermissionCallBack(platform::permissionName(asked[0]));
+        phone.request(asked[1], [this, asked](bool) { PermissionCallBack(platform::permissionName(asked[1])); });
+    });
+}
+
+void UIMainPanel::PermissionCallBack(const QString& permission)
+{
+    permissions.append(permission);
+    if (permissions.size() == 2)
+        engine::forget(app()->arVideoManager().OpenARVideo());
 }
 
 void UIMainPanel::OnLoginBtnClick()

@@ -1,6 +1,7 @@
 #pragma once
 // The home screen: the user's main avatar on the home stage, its thumbnail, and the entries to
 // everything else. Signed out, the same screen invites the user to sign in.
+#include "app/records/ModelInterfaces.h"
 #include "app/ui/UIPanelBase.h"
 #include "engine/render/LiveStage.h"
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
@@ -33,6 +34,13 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(ButtonState, m_StickerIpBtnUnlogin)
     UI_CONTROL(LabelState, m_LoginBanner)
     UI_CONTROL(ButtonState, m_LoginBtn)
+    /// The sticker options sheet: making LINE or GIF stickers, or the themed store of either.
+    UI_CONTROL(LabelState, m_StickerOpsionsObj)
+    UI_CONTROL(ButtonState, m_StickerLineMakerBtn)
+    UI_CONTROL(ButtonState, m_StickerGifMakerBtn)
+    UI_CONTROL(ButtonState, m_StickerIpLineBtn)
+    UI_CONTROL(ButtonState, m_StickerIpGifBtn)
+    UI_CONTROL(ButtonState, m_StickerOptionsCloseBtn)
     Q_PROPERTY(UIAvatarCreateSelect* m_AvatarCreateSelect READ avatarCreateSelect CONSTANT)
     /// The main avatar, dancing live on the home stage.
     Q_PROPERTY(QObject* avatarStage READ avatarStage CONSTANT)
@@ -52,6 +60,13 @@ public:
     void OnLoginBtnClick();
     void OnAvatarListBtnClick();
     void OnAddAvatarBtnClick();
+    void OnNotificationBtnClick();
+    void OnMyStickerBtnClick();
+    void OnStickerBtnIpClick();
+    void OnARBtnClick();
+    void SelectStickerOption(StickerType type);
+    void SelectIPStickerOption(StickerType type);
+    void CloseStickerOption() { m_StickerOpsionsObj.setVisible(false); }
     UIAvatarCreateSelect* avatarCreateSelect() { return &m_AvatarCreateSelect; }
 
     bool m_CheckNewAvatar = true;
@@ -63,6 +78,12 @@ private:
     void showPlaceholderThumbnail();
     /// The sign-in invitation shows exactly while signed out.
     void applyLoginState();
+    /// Signed out, opens the sign-in screen (and logs it) and answers false.
+    bool requireLogin();
+    void showNoAvatarDialog();
+    /// Opens the shooting stage once both the camera and the microphone have been answered.
+    void PermissionCallBack(const QString& permission);
+    QStringList permissions;
     std::vector<int> m_Listeners;
     UIAvatarCreateSelect m_AvatarCreateSelect{this};
     engine::LiveStage m_AvatarStage;

@@ -214,4 +214,5 @@ PanelFrame {
         }
     }
     AvatarCreateSelectSheet { chooser: root.panel.m_AvatarCreateSelect }
+    StickerOptionsSheet { panel: root.panel }
 }
