@@ -6,6 +6,7 @@
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/scene/Node.h"
+#include "screens/home/web/UIWebPagePanel.h"
 #include "support/Journey.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,16 @@ TEST(HomeJourney, StartsSignedOutAndShowsTheTermsPage)
     j.app().OpenTerms();
     ASSERT_TRUE(j.waitForPanel("UITermsPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_WebView")));
+    // The page itself comes from the sandbox: the shot waits for its heading.
+    auto* terms = j.app().GetCachedPanel<UITermsPanel>();
+    auto html = std::make_shared<QString>();
+    int tick = 0;
+    ASSERT_TRUE(j.waitUntil([&] {
+        if (tick++ % 10 == 0)
+            terms->m_WebView.ReadHtml([html](const QString& h) { *html = h; });
+        return html->contains(QStringLiteral("</h1>"));
+    }));
+    j.frames(30); // the web view draws a few frames after its page is read
     j.screenshot(QStringLiteral("UITermsPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
@@ -69,7 +80,11 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     const engine::Node* dancer = j.app().scene().find(u"Avatar/MainMenuAvatar");
     ASSERT_NE(dancer, nullptr);
     ASSERT_TRUE(j.waitUntil([&] { return !dancer->children().empty(); }));
+    const engine::Node* head = dancer->children().front()->findDeep(u"Head");
+    ASSERT_NE(head, nullptr);
+    const QVector3D before = head->worldPosition();
     j.frames(10);
+    EXPECT_GT((head->worldPosition() - before).length(), 0.001f) << "the avatar dances, it does not stand still";
     j.screenshot(QStringLiteral("UIMainPanel_SignedIn"));
 
     j.tap(QStringLiteral("m_AvatarListBtn"));
