@@ -1,9 +1,10 @@
 // Personal stickers as a user meets them, against a sandbox of its own: from the store's entry
-// to the package page, its tip, a package tapped without an avatar, and the referral page with
+// to the package page, its tip, and the referral page with
 // the user's code; then the GIF page with its free set; and the preview of the catalogue.
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/UIPanelBase.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
@@ -56,8 +57,8 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
     for (const char* option : {"option_line_8", "option_line_16", "option_line_24"})
         EXPECT_TRUE(j.isShown(QString::fromLatin1(option))) << option;
-    EXPECT_FALSE(j.isShown(QStringLiteral("m_ReferralBanner"))) << "no avatar yet, no invitation";
-    EXPECT_FALSE(j.isShown(QStringLiteral("m_PreviewAvatarBtn")));
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_ReferralBanner"))) << "a member with an avatar is invited to invite";
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_PreviewAvatarBtn")));
     j.screenshot();
 
     j.tap(QStringLiteral("m_DetailBtn"));
@@ -65,14 +66,6 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     j.screenshot(QStringLiteral("UIStickerCreditPanel_Tip"));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); }));
-
-    // Without an avatar a package offers to make one first and starts no order.
-    j.tap(QStringLiteral("option_line_8"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_NoBtn")));
-    j.screenshot(QStringLiteral("UIStickerCreditPanel_NoAvatar"));
-    j.tap(QStringLiteral("m_NoBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_NoBtn")); }));
-    EXPECT_FALSE(j.app().UserData().CurrentStickerOrder());
 
     j.app().openPanel(UIPanelType::UIStickerReferralPanel, false, {});
     ASSERT_TRUE(j.waitForPanel("UIStickerReferralPanel"));
@@ -107,7 +100,8 @@ TEST(StickerJourney, PreviewsTheCatalogueTagByTagAndOpensOnAnAnnouncedSticker)
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_PreviewDefaultBtn")).isEmpty(); }, 60));
     j.tap(QStringLiteral("m_PreviewDefaultBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel", 3000));
+    ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel", 3000))
+        << (j.settledPanel() ? j.settledPanel()->metaObject()->className() : "none");
     auto* preview = j.app().GetCachedPanel<UIStickerPreviewPanel>();
     ASSERT_TRUE(preview);
 

@@ -139,8 +139,9 @@ void UIStickerPreviewPanel::buildTagTabs()
             continue;
         auto content = std::make_unique<UITagContent>(this);
         content->setObjectName(QStringLiteral("tag_") + tag.id);
-        content->Init(app(), tag, &m_TagContentToggleGroup, [this](UITagContent* t) { OnTagValueChange(t); },
-                      LocalizedResType::tag_sticker);
+        content->Init(
+            app(), tag, &m_TagContentToggleGroup, [this](UITagContent* t) { OnTagValueChange(t); },
+            LocalizedResType::tag_sticker);
         content->setEnabled(true);
         m_DTagContent.push_back(std::move(content));
     }
@@ -178,8 +179,8 @@ void UIStickerPreviewPanel::ResetActiveStickerToggle(const QString& stickerId)
                 break;
             }
         }
-        const bool hasPage = key == IPStickerTag ||
-                             std::ranges::any_of(m_DTagContent, [&](const auto& t) { return t->Data.id == key; });
+        const bool hasPage =
+            key == IPStickerTag || std::ranges::any_of(m_DTagContent, [&](const auto& t) { return t->Data.id == key; });
         if (key.isEmpty() || !hasPage)
             return;
     }
