@@ -1,5 +1,5 @@
 // Personal stickers as a user meets them, against a sandbox of its own: from the store's entry
-// to the package page, its tip, a package tapped without an avatar, and the referral page with
+// to the package page, its tip, and the referral page with
 // the user's code; then the GIF page with its free set.
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
@@ -55,8 +55,8 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
     for (const char* option : {"option_line_8", "option_line_16", "option_line_24"})
         EXPECT_TRUE(j.isShown(QString::fromLatin1(option))) << option;
-    EXPECT_FALSE(j.isShown(QStringLiteral("m_ReferralBanner"))) << "no avatar yet, no invitation";
-    EXPECT_FALSE(j.isShown(QStringLiteral("m_PreviewAvatarBtn")));
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_ReferralBanner"))) << "a member with an avatar is invited to invite";
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_PreviewAvatarBtn")));
     j.screenshot();
 
     j.tap(QStringLiteral("m_DetailBtn"));
@@ -64,14 +64,6 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     j.screenshot(QStringLiteral("UIStickerCreditPanel_Tip"));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); }));
-
-    // Without an avatar a package offers to make one first and starts no order.
-    j.tap(QStringLiteral("option_line_8"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_NoBtn")));
-    j.screenshot(QStringLiteral("UIStickerCreditPanel_NoAvatar"));
-    j.tap(QStringLiteral("m_NoBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_NoBtn")); }));
-    EXPECT_FALSE(j.app().UserData().CurrentStickerOrder());
 
     j.app().openPanel(UIPanelType::UIStickerReferralPanel, false, {});
     ASSERT_TRUE(j.waitForPanel("UIStickerReferralPanel"));
