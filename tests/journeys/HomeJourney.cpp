@@ -69,7 +69,11 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     const engine::Node* dancer = j.app().scene().find(u"Avatar/MainMenuAvatar");
     ASSERT_NE(dancer, nullptr);
     ASSERT_TRUE(j.waitUntil([&] { return !dancer->children().empty(); }));
+    const engine::Node* head = dancer->children().front()->findDeep(u"Head");
+    ASSERT_NE(head, nullptr);
+    const QVector3D before = head->worldPosition();
     j.frames(10);
+    EXPECT_GT((head->worldPosition() - before).length(), 0.001f) << "the avatar dances, it does not stand still";
     j.screenshot(QStringLiteral("UIMainPanel_SignedIn"));
 
     j.tap(QStringLiteral("m_AvatarListBtn"));

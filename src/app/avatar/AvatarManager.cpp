@@ -4,6 +4,7 @@
 #include "app/AppLogger.h"
 #include "app/QuibixApp.h"
 #include "app/Settings.h"
+#include "engine/animation/Playback.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
@@ -35,8 +36,9 @@ bool takesTexture(const engine::SkinnedMeshRenderer& r)
 }
 } // namespace
 
-AvatarManager::AvatarManager(QuibixApp& app)
-    : AbstractAppManager(app), mLoadAvatarCancellationTokenSource(std::make_shared<CancellationTokenSource>())
+AvatarManager::AvatarManager(QuibixApp& app, QStringList contentDirs)
+    : AbstractAppManager(app), mLoadAvatarCancellationTokenSource(std::make_shared<CancellationTokenSource>()),
+      m_ContentDirs(std::move(contentDirs))
 {
     m_AvatarCacheParent = holder(QStringLiteral("Avatar/AvatarCache"));
     m_MetaAvatarCacheParent = holder(QStringLiteral("Avatar/MetaAvatarCache"));
@@ -52,7 +54,7 @@ AvatarManager::AvatarManager(QuibixApp& app)
     vrc::OfflineClient::SetApiKey(app.settings().scanApiKey);
     mAposeAnimationController =
         AnimationController::armsLowered(QStringLiteral("Avatars/AposeController"), AposeArmDegrees);
-    // The dance loop's motion is played by the engine's clip playback; until then it holds the pose.
+    // The home stage holds this pose until its dance (homeDance) is read and plays.
     mBBoyAnimationController =
         AnimationController::armsLowered(QStringLiteral("Avatars/bboy_hip_hop_move"), AposeArmDegrees);
     m_MaterialMappers.push_back(std::make_shared<AvatarUrpMaterialMapper>());

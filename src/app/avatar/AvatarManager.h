@@ -23,6 +23,8 @@ namespace engine {
 class Camera;
 class GpuContext;
 class Renderer;
+class MotionPlayer;
+class HumanoidMotion;
 } // namespace engine
 class AvatarData;
 class VrcAvatarData;
@@ -36,7 +38,8 @@ public:
 
 class AvatarManager : public AbstractAppManager {
 public:
-    explicit AvatarManager(QuibixApp& app);
+    /// `contentDirs` hold the motions (cast/motions/) that the home stage plays.
+    AvatarManager(QuibixApp& app, QStringList contentDirs);
     ~AvatarManager() override;
 
     static const QString GENERATED_HAIR_NAME; ///< "generated": the haircut made from the selfie
@@ -151,6 +154,13 @@ private:
 
     std::unique_ptr<engine::GpuContext> m_Gpu;
     std::unique_ptr<engine::Renderer> m_Renderer;
+
+    /// The home stage's dance, read from the content folders at its first use.
+    std::shared_ptr<const engine::HumanoidMotion> homeDance();
+    void startDancing(engine::Node& avatar);
+    QStringList m_ContentDirs;
+    std::shared_ptr<const engine::HumanoidMotion> m_HomeDance;
+    std::unique_ptr<engine::MotionPlayer> m_MainMenuDancer;
     /// Cleared at destruction, so that an import finishing late touches nothing.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };

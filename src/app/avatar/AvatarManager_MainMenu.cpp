@@ -6,6 +6,15 @@
 #include "app/net/ApiCallback.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
+#include "engine/animation/Playback.h"
+#include "engine/import/Importer.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const QString HomeDanceFile = QStringLiteral("cast/motions/bboy_hip_hop_move.glb");
+}
 
 void AvatarManager::setEnableMainPanelAvatar(bool value)
 {
@@ -31,10 +40,46 @@ QCoro::Task<> AvatarManager::ChangeMainMenuAvatar(std::shared_ptr<AvatarData> da
         animators.front()->setController(mBBoyAnimationController);
     placed.setActive(true);
     m_MainMenuAvatarGO = &placed;
+    startDancing(placed);
+}
+
+std::shared_ptr<const engine::HumanoidMotion> AvatarManager::homeDance()
+{
+    if (m_HomeDance)
+        return m_HomeDance;
+    for (const QString& dir : m_ContentDirs) {
+        const QString path = QDir(dir).filePath(HomeDanceFile);
+        if (!QFile::exists(path))
+            continue;
+        const engine::Model motion = engine::importModelFile(path);
+        if (!motion->clips.empty())
+            m_HomeDance = std::make_shared<const engine::HumanoidMotion>(
+                engine::HumanoidMotion::fromClip(motion, motion->clips.front()));
+        break;
+    }
+    return m_HomeDance;
+}
+
+void AvatarManager::startDancing(engine::Node& avatar)
+{
+    m_MainMenuDancer.reset();
+    try {
+        std::shared_ptr<const engine::HumanoidMotion> dance = homeDance();
+        if (!dance)
+            return;
+        m_MainMenuDancer = std::make_unique<engine::MotionPlayer>(engine::Rig::of(avatar));
+        m_MainMenuDancer->play(std::move(dance));
+        m_MainMenuDancer->drive(app.loop());
+    } catch (const std::exception& e) {
+        // A model that is no humanoid, or a damaged motion, keeps its still pose.
+        AppLogger::LogWarning(QStringLiteral("the home dance does not play: %1").arg(QString::fromUtf8(e.what())));
+        m_MainMenuDancer.reset();
+    }
 }
 
 void AvatarManager::ClearMainMenuAvatar()
 {
+    m_MainMenuDancer.reset();
     if (m_MainMenuAvatarGO)
         m_MainMenuAvatarGO->detach();
     m_MainMenuAvatarGO = nullptr;
