@@ -28,7 +28,7 @@ std::unique_ptr<engine::Node> buildAppScene()
     engine::Node& shooting = root->addChild(QStringLiteral("ARVideo"));
     shooting.setActive(false);
     engine::Node& shootingCamera = shooting.addChild(QStringLiteral("StageCamera"));
-    shootingCamera.setLocalPosition({0, 0.925f, -5.13f});
+    shootingCamera.setLocalPosition({0, 0.925f, -6.4f});
     shootingCamera.setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 180));
     shootingCamera.setActive(false);
     shootingCamera.add<engine::Camera>().fieldOfView = 30;
