@@ -28,19 +28,6 @@ bool areFriends(Sandbox& sb, const std::string& a, const std::string& b)
     return false;
 }
 
-void befriend(Sandbox& sb, const std::string& a, const std::string& b)
-{
-    if (!areFriends(sb, a, b)) {
-        friendsOf(sb, a).push_back(b);
-        friendsOf(sb, b).push_back(a);
-    }
-    Json& invites = sb.db["invites"];
-    for (auto it = invites.begin(); it != invites.end();)
-        it = ((*it)["from"] == a && (*it)["to"] == b) || ((*it)["from"] == b && (*it)["to"] == a) ? invites.erase(it)
-                                                                                                  : std::next(it);
-    sb.changed();
-}
-
 void accepted(Sandbox& sb, const Json& job)
 {
     const std::string from = job.at("from").get<std::string>(), to = job.at("to").get<std::string>();
@@ -127,6 +114,19 @@ int savedType(const std::string& text)
 
 } // namespace
 
+void befriend(Sandbox& sb, const std::string& a, const std::string& b)
+{
+    if (!areFriends(sb, a, b)) {
+        friendsOf(sb, a).push_back(b);
+        friendsOf(sb, b).push_back(a);
+    }
+    Json& invites = sb.db["invites"];
+    for (auto it = invites.begin(); it != invites.end();)
+        it = ((*it)["from"] == a && (*it)["to"] == b) || ((*it)["from"] == b && (*it)["to"] == a) ? invites.erase(it)
+                                                                                                  : std::next(it);
+    sb.changed();
+}
+
 void seedFriends(Sandbox& sb)
 {
     // The sample friend, who shares one avatar with everybody and accepts every invitation.
@@ -138,9 +138,9 @@ void seedFriends(Sandbox& sb)
     sb.db["sampleFriend"] = id;
     Json& a = createAvatar(sb, id, "vrc");
     a["relationId"] = "sample-" + randomHex(6);
+    finishScan(sb, a);
     a["status"] = 2;
     a["authStatus"] = 1;
-    a["scannedTime"] = sb.now();
     sb.writeBlob("avatars/" + a["id"].get<std::string>() + "/thumbnail.png", pngBytes(0xf0c0d0u, 256, 256));
 }
 

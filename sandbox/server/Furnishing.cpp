@@ -1,7 +1,7 @@
 // What the account chooser's furnished member ("regular") holds from its first sign-in, so that
-// every screen has something to show: a platform account with a finished scan, and a finished,
-// dressed selfie avatar made from a sample photo. Topics that give that member more (credits,
-// points, coupons, orders, friends) add a step to `furnishMember`.
+// every screen has something to show: a platform account with a finished scan, a finished,
+// dressed selfie avatar made from a sample photo, sticker credits, points and the sample friend.
+// Topics that give that member more (coupons, orders) add a step to `furnishMember`.
 #include "Avatars.h"
 #include "Members.h"
 
@@ -101,6 +101,10 @@ void furnishMember(Sandbox& sb, const std::string& account, Json& member)
     giveScanAccount(member);
     giveScannedAvatar(sb, id);
     giveSelfieAvatar(sb, id);
+    member["credits"] = {{"animated_8", 2}, {"animated_16", 1}, {"animated_24", 0}, {"gif", 2}, {"lastFreeGif", 0}};
+    member["points"] = 1200;
+    if (sb.db.contains("sampleFriend"))
+        befriend(sb, id, sb.db["sampleFriend"].get<std::string>());
     sb.changed();
 }
 

@@ -16,6 +16,8 @@ void furnishMember(Sandbox& sb, const std::string& account, Json& member);
 std::optional<std::string> memberOfAccount(Sandbox& sb, const std::string& provider, const std::string& account);
 /// The profile photo's download URL, or "" without one.
 std::string photoUrl(Sandbox& sb, const Json& member);
+/// Makes `a` and `b` friends and drops the invitations between them.
+void befriend(Sandbox& sb, const std::string& a, const std::string& b);
 /// memberId, name, thumbnailUrl, uid, updatedTime: what others see of a member.
 Json publicSummary(Sandbox& sb, const Json& member);
 

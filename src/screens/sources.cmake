@@ -21,6 +21,7 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UIProfilePhotoEditPanel.h
   screens/home/account/UISettingPanel.cpp
   screens/home/account/UISettingPanel.h
+  screens/avatar/AvatarErrorDialog.cpp
   screens/avatar/AvatarLinks.cpp
   screens/avatar/create/CameraImage.cpp
   screens/avatar/create/CameraImage.h
@@ -33,7 +34,10 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/create/UICameraPanel.cpp
   screens/avatar/create/UIConfirmPhotoPanel.cpp
   screens/avatar/create/UIMetaAvatarResultPanel.cpp
+  screens/avatar/edit/UIMetaEditPanel.cpp
   screens/avatar/list/UIAvatarListPanel.cpp
+  screens/avatar/sharing/AvatarPermissionSheets.cpp
+  screens/avatar/sharing/UIAvatarPermissionPanel.cpp
   screens/avatar/studio/UIDeleteQRCodePanel.cpp
   screens/avatar/studio/UIScanQRCodePanel.cpp
   screens/home/LoginManager.cpp
@@ -126,7 +130,9 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/create/UICameraPanel.qml
   screens/avatar/create/UIConfirmPhotoPanel.qml
   screens/avatar/create/UIMetaAvatarResultPanel.qml
+  screens/avatar/edit/UIMetaEditPanel.qml
   screens/avatar/list/UIAvatarListPanel.qml
+  screens/avatar/sharing/UIAvatarPermissionPanel.qml
   screens/avatar/studio/UIDeleteQRCodePanel.qml
   screens/avatar/studio/UIScanQRCodePanel.qml
   screens/home/UILoginPanel.qml

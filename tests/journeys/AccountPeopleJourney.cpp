@@ -182,8 +182,16 @@ TEST(AccountJourney, TwoMembersSetTheirProfilesBefriendAndReadTheNotice)
     j.tap(QStringLiteral("m_AgreeBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().FriendInfos().empty(); }));
-    EXPECT_EQ(j.app().UserData().FriendInfos().front()->name, QStringLiteral("Alex"));
+    // Bea has avatars of her own, so she chooses which one Alex may see before accepting.
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ConfirmBtn")));
+    j.screenshot(QStringLiteral("UISharedAvatarPicker"));
+    j.tap(QStringLiteral("m_ConfirmBtn"));
+    ASSERT_TRUE(j.waitUntil([&] {
+        for (const auto& f : j.app().UserData().FriendInfos())
+            if (f->name == QStringLiteral("Alex"))
+                return true;
+        return false;
+    }));
     signOut(j);
 
     // Alex reads Bea's acceptance in the notification centre.

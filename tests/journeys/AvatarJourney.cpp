@@ -10,6 +10,7 @@
 #include "screens/avatar/create/UICameraPanel.h"
 #include "screens/avatar/create/UIConfirmPhotoPanel.h"
 #include "screens/avatar/create/UIMetaAvatarResultPanel.h"
+#include "screens/avatar/edit/UIMetaEditPanel.h"
 #include "screens/avatar/list/UIAvatarListPanel.h"
 #include "screens/home/UIMainPanel.h"
 #include "support/Journey.h"
@@ -139,14 +140,72 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
         << "with the face of its selfie as its picture";
     j.screenshot(QStringLiteral("UIMainPanel_SelfieAvatar"));
 
+    // The editor, as the reminder that the look is not set opens it: clothes, hair, both
+    // sliders, a turn, then the once-only confirmation.
+    j.app().OpenPanel<UIMetaEditPanel>({user.MetaAvatars().back()});
+    ASSERT_TRUE(j.waitForPanel("UIMetaEditPanel"));
+    auto* editor = static_cast<UIMetaEditPanel*>(j.settledPanel());
+    EXPECT_TRUE(editor->TagClothes.checked()) << "the editor opens on the clothes";
+    // The sample content may offer nothing yet: then there is nothing to tap.
+    if (!editor->clothesCells().isEmpty())
+        j.tap(editor->clothesCells().back()->objectName());
+    j.screenshot(QStringLiteral("UIMetaEditPanel"));
+    if (j.isShown(QStringLiteral("TagHair"))) {
+        j.tap(QStringLiteral("TagHair"));
+        if (!editor->hairCells().isEmpty())
+            j.tap(editor->hairCells().back()->objectName());
+    }
+    // A change of clothes or hair holds input until the avatar wears it.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
+    j.tap(QStringLiteral("m_TagFace"));
+    j.drag(QStringLiteral("m_UISliderCheek"), {60, 0});
+    j.drag(QStringLiteral("m_UISliderCheekbones"), {-60, 0});
+    EXPECT_GT(editor->m_UISliderCheek.value(), 0);
+    EXPECT_LT(editor->m_UISliderCheekbones.value(), 0);
+    j.screenshot(QStringLiteral("UIMetaEditPanel_Face"));
+    j.drag(QStringLiteral("m_MetaSelectable"), {-90, 0});
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] {
+        return !user.MetaAvatars().empty() && user.MetaAvatars().back()->status == AvatarStatus::ThumbnailUploaded;
+    })) << "confirmed: the avatar may now be shared";
+
     // The avatar list shows it on the selfie page, with its sharing state.
     j.app().OpenPanel<UIAvatarListPanel>({AvatarType::MetaPerson});
     ASSERT_TRUE(j.waitForPanel("UIAvatarListPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("id_") + avatarId));
     j.screenshot(QStringLiteral("UIAvatarListPanel"));
-    j.tap(QStringLiteral("m_VrcTab"));
-    ASSERT_TRUE(
-        j.waitUntil([&] { return static_cast<UIAvatarListPanel*>(j.settledPanel())->currentType == AvatarType::Vrc; }));
+
+    // Each sharing right, then Save.
+    j.tap(QStringLiteral("id_") + avatarId);
+    ASSERT_TRUE(j.waitForPanel("UIAvatarPermissionPanel"));
+    j.screenshot(QStringLiteral("UIAvatarPermissionPanel"));
+    for (const char* right : {"m_PublicBtn", "m_AuthBtn", "m_PrivateBtn", "m_AuthBtn"}) {
+        j.tap(QStringLiteral("m_SelectAuthBtn"));
+        ASSERT_TRUE(j.waitForControl(QString::fromLatin1(right)));
+        j.tap(QString::fromLatin1(right));
+        if (QByteArray(right) == "m_AuthBtn") {
+            ASSERT_TRUE(j.waitForControl(QStringLiteral("friendPickerSaveBtn")));
+            j.screenshot(QStringLiteral("UIAvatarAuthFriendPicker"));
+            j.tap(QStringLiteral("friendPickerSaveBtn"));
+        }
+        j.frames(30);
+    }
+    j.tap(QStringLiteral("m_SaveBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAvatarListPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return user.MetaAvatars().back()->authStatus == AvatarAuthStatus::Authorization; }));
+
+    // Deleting it.
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("id_") + avatarId));
+    j.tap(QStringLiteral("id_") + avatarId);
+    ASSERT_TRUE(j.waitForPanel("UIAvatarPermissionPanel"));
+    j.tap(QStringLiteral("m_DeleteAvatar"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAvatarListPanel"));
+    EXPECT_TRUE(j.waitUntil([&] { return !j.find(QStringLiteral("id_") + avatarId); })) << "the list has lost it";
     expectNoQmlWarnings();
 }
 

@@ -6,6 +6,7 @@
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/scene/Node.h"
+#include "screens/home/web/UIWebPagePanel.h"
 #include "support/Journey.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,16 @@ TEST(HomeJourney, StartsSignedOutAndShowsTheTermsPage)
     j.app().OpenTerms();
     ASSERT_TRUE(j.waitForPanel("UITermsPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_WebView")));
+    // The page itself comes from the sandbox: the shot waits for its heading.
+    auto* terms = j.app().GetCachedPanel<UITermsPanel>();
+    auto html = std::make_shared<QString>();
+    int tick = 0;
+    ASSERT_TRUE(j.waitUntil([&] {
+        if (tick++ % 10 == 0)
+            terms->m_WebView.ReadHtml([html](const QString& h) { *html = h; });
+        return html->contains(QStringLiteral("</h1>"));
+    }));
+    j.frames(30); // the web view draws a few frames after its page is read
     j.screenshot(QStringLiteral("UITermsPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));

@@ -201,7 +201,8 @@ TEST(ShopJourney, PreviewsASetStarringTheShoppersAvatar)
     EXPECT_EQ(preview->m_PanelTitle.text(), TextConst::Format(TextConst::IpStore_PreviewStickers(), {"LINE"}));
     // The avatar, templates and thumbnails load behind the mask; no failure dialog follows.
     ASSERT_TRUE(j.waitUntil([&] {
-        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) && preview->Interactable();
+        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) &&
+               preview->Interactable();
     }));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_YesBtn")));
     EXPECT_EQ(preview->m_StickerTitle.text(), QStringLiteral("Mia Says Hi"));

@@ -6,7 +6,9 @@
 #include "screens/avatar/create/UICameraPanel.h"
 #include "screens/avatar/create/UIConfirmPhotoPanel.h"
 #include "screens/avatar/create/UIMetaAvatarResultPanel.h"
+#include "screens/avatar/edit/UIMetaEditPanel.h"
 #include "screens/avatar/list/UIAvatarListPanel.h"
+#include "screens/avatar/sharing/UIAvatarPermissionPanel.h"
 #include "screens/avatar/studio/UIDeleteQRCodePanel.h"
 #include "screens/avatar/studio/UIScanQRCodePanel.h"
 #include "screens/home/UILoginPanel.h"
@@ -75,6 +77,8 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIAvatarCreationPanel>(layout("screens/avatar/create/UIAvatarCreationPanel.qml"));
     c.add<UIMetaAvatarResultPanel>(layout("screens/avatar/create/UIMetaAvatarResultPanel.qml"));
     c.add<UIAvatarListPanel>(layout("screens/avatar/list/UIAvatarListPanel.qml"));
+    c.add<UIMetaEditPanel>(layout("screens/avatar/edit/UIMetaEditPanel.qml"));
+    c.add<UIAvatarPermissionPanel>(layout("screens/avatar/sharing/UIAvatarPermissionPanel.qml"));
     c.add<UIARVideoPanel>(layout("screens/shoot/camera/UIARVideoPanel.qml"));
     c.add<UIBackgroundTypePanel>(layout("screens/shoot/pickers/UIBackgroundTypePanel.qml"));
     c.add<UIBackgroundPanel>(layout("screens/shoot/pickers/UIBackgroundPanel.qml"));

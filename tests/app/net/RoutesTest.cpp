@@ -292,7 +292,7 @@ std::vector<Op> operations()
              for (const auto& item : *need(w.test->wait(API::GetAvatarAppearance())).appearance)
                  codes << item.appearanceCode;
              for (const char* code : {"generated", "outfit_meta_0_lowpoly", "outfit_meta_1_lowpoly"})
-                 EXPECT_TRUE(codes.contains(QLatin1String(code))) << code;
+                 EXPECT_TRUE(codes.contains(QLatin1String(code))) << code << " in " << codes.join(u',').toStdString();
          }},
         {"PostAvatarAppearanceThumbnailUrl", "POST", "/v1.10/user/avatar/appearance/thumbnailUrl", B::Json,
          R"({"appearanceCodeList":["hair_bob"]})",

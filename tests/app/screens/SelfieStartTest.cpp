@@ -7,6 +7,7 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "screens/avatar/create/SelfieSheets.h"
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
+#include "screens/avatar/create/UIAvatarPreviewPanel.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -90,4 +91,15 @@ TEST_F(SelfieStartTest, TheConsentNeedsBothSwitchesAndTheGenderSheetBlocksWithou
     EXPECT_FALSE(gender.BlockBtn.visible());
     gender.confirmBtn.click();
     EXPECT_EQ(chosen, AvatarGender::Female);
+}
+
+TEST_F(SelfieStartTest, AFailedCreationShowsTheErrorDialogAndNoConsent)
+{
+    UIAvatarPreviewPanel start;
+    start.Init(&t.app());
+    t.await(start.confirmCreateAvatar()); // no back end: no avatar comes back
+    t.frames(20);
+    EXPECT_EQ(shownDialogTitle(), TextConst::Dialog_Error_Title());
+    EXPECT_FALSE(start.agree()->Enabled());
+    EXPECT_EQ(start.currentAvatar(), nullptr);
 }

@@ -66,6 +66,14 @@ template <typename Cell> QList<QObject*> cellObjects(const std::vector<std::uniq
     return out;
 }
 
+/// Empties `rows`; each row goes once the layout's delegates, which still read it, are gone.
+template <typename Row> void retireRows(std::vector<std::unique_ptr<Row>>& rows)
+{
+    for (auto& row : rows)
+        row.release()->deleteLater();
+    rows.clear();
+}
+
 /// A lone picture that loads an item's thumbnail the same way.
 class UIThumbnail : public UIBase {
     Q_OBJECT

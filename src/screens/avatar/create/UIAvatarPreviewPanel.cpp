@@ -7,6 +7,7 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
+#include "screens/avatar/AvatarErrorDialog.h"
 #include "screens/avatar/AvatarLinks.h"
 #include "screens/avatar/create/SelfieFlow.h"
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
@@ -72,9 +73,11 @@ QCoro::Task<> UIAvatarPreviewPanel::confirmCreateAvatar()
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
     }
     app()->EnableLoadingMask(false);
-    // Without an avatar there is nothing to approve: the user stays here and may try again.
-    if (!avatar)
+    // Without an avatar there is nothing to approve: the user is told and may try again.
+    if (!avatar) {
+        openErrorDialog(*app());
         co_return;
+    }
     mCurrentCreateMetaAvatarData = avatar;
     engine::forget(
         agreePanel.Open(false, {mCurrentCreateMetaAvatarData, std::function<void()>([this] { showAvatarGender(); })}));

@@ -89,6 +89,8 @@ void UIAvatarListPanel::OnOpen(const UIParams& uiParams)
 QCoro::Task<> UIAvatarListPanel::rebuild(UIParams uiParams)
 {
     m_HorizontalScrollSnap.DestroyContents();
+    for (auto& [key, rows] : m_DTabAvatarContent)
+        retireRows(rows);
     m_DTabAvatarContent.clear();
     emit rowsChanged();
     const auto metas = app()->UserData().ScannedMetaAvatars();

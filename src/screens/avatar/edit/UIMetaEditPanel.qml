@@ -1,0 +1,157 @@
+import QtQuick
+import Quibix
+
+PanelFrame {
+    id: root
+    required property UIMetaEditPanel panel
+    base: panel
+    backdrop: Theme.editorStageBottom
+
+    component Tab: Item {
+        id: tab
+        required property ToggleState control
+        objectName: control.objectName
+        visible: control.visible
+        width: tabs.width / 3
+        height: 44
+        Text {
+            anchors.centerIn: parent
+            text: tab.control.text
+            font.family: Theme.fontFamily; font.pixelSize: Theme.body
+            font.bold: tab.control.checked
+            color: tab.control.checked ? "black" : Theme.muted
+        }
+        Rectangle {
+            visible: tab.control.checked
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width * 0.5; height: 3; radius: 2
+            color: Theme.orangeBottom
+        }
+        TapHandler { onTapped: if (!tab.control.checked) tab.control.toggle() }
+    }
+
+    component Cell: Rectangle {
+        id: cell
+        required property UIAvatarAppearanceContent modelData
+        objectName: modelData.objectName
+        width: (grid.width - 2 * Theme.gridGap) / 3 - 1
+        height: width
+        radius: Theme.radiusTile
+        color: Theme.cell
+        border.width: modelData.m_CheckmarkGO.visible ? 3 : 0
+        border.color: Theme.orangeBottom
+        Picture { control: cell.modelData.m_Thumbnail; anchors.fill: parent; anchors.margins: Theme.s8; fallbackArt: "mochi-wave" }
+        Spinner { anchors.centerIn: parent; visible: cell.modelData.m_IconDownloading.visible }
+        TapHandler { onTapped: cell.modelData.m_ContentBtn.click() }
+    }
+
+    component FaceSlider: Column {
+        id: s
+        required property UISlider control
+        width: parent.width
+        spacing: Theme.s8
+        Item {
+            width: parent.width
+            height: 20
+            Text { text: s.control.label; font.family: Theme.fontFamily; font.pixelSize: Theme.body; color: Theme.ink }
+            Text { anchors.right: parent.right; text: s.control.number; font.family: Theme.fontFamily; font.pixelSize: Theme.body; color: Theme.muted }
+        }
+        Item {
+            objectName: s.control.objectName
+            width: parent.width
+            height: Theme.touch
+            readonly property real ratio: (s.control.value - s.control.from) / (s.control.to - s.control.from)
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 6; radius: 3; color: Theme.control }
+            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width * parent.ratio; height: 6; radius: 3; color: Theme.orangeBottom }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                x: parent.width * parent.ratio - width / 2
+                width: 26; height: 26; radius: 13
+                color: "white"
+                border.color: Theme.orangeBottom
+                border.width: 2
+            }
+            MouseArea {
+                anchors.fill: parent
+                function set(mx) { s.control.value = Math.round(s.control.from + Math.max(0, Math.min(1, mx / width)) * (s.control.to - s.control.from)) }
+                onPressed: mouse => set(mouse.x)
+                onPositionChanged: mouse => set(mouse.x)
+            }
+        }
+    }
+
+    TopBar {
+        id: bar
+        title: root.panel.m_PanelTitle.text
+        leftButton: root.panel.m_ExitBtn
+        rightButton: root.panel.m_NextBtn
+    }
+    Stage {
+        id: stage
+        anchors.top: bar.bottom
+        width: parent.width
+        height: parent.height * 0.46
+        topColor: Theme.editorStageTop
+        bottomColor: Theme.editorStageBottom
+        podiumY: height * 0.86
+    }
+    StageView {
+        objectName: "m_MetaPreview"
+        anchors.fill: stage
+        stage: root.panel.stage
+        MouseArea {
+            objectName: "m_MetaSelectable"
+            anchors.fill: parent
+            onPressed: mouse => root.panel.previewPressed(mouse.x)
+            onPositionChanged: mouse => root.panel.previewMoved(mouse.x)
+        }
+    }
+    Rectangle {
+        id: sheet
+        anchors.top: stage.bottom
+        anchors.topMargin: -Theme.s16
+        anchors.bottom: parent.bottom
+        width: parent.width
+        radius: Theme.radiusSheet
+        color: Theme.card
+        Row {
+            id: tabs
+            y: Theme.s8
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            Tab { control: root.panel.m_TagFace }
+            Tab { control: root.panel.TagClothes }
+            Tab { control: root.panel.TagHair }
+        }
+        Column {
+            visible: root.panel.m_TagFace.checked
+            anchors.top: tabs.bottom
+            anchors.topMargin: Theme.s24
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.s24
+            FaceSlider { control: root.panel.m_UISliderCheek }
+            FaceSlider { control: root.panel.m_UISliderCheekbones }
+        }
+        Flickable {
+            visible: !root.panel.m_TagFace.checked
+            anchors.top: tabs.bottom
+            anchors.topMargin: Theme.s12
+            anchors.bottom: parent.bottom
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            contentHeight: grid.implicitHeight + Theme.s24
+            clip: true
+            Flow {
+                id: grid
+                width: parent.width
+                spacing: Theme.gridGap
+                Repeater {
+                    model: root.panel.TagHair.checked ? root.panel.hairCells : root.panel.clothesCells
+                    delegate: Cell {}
+                }
+            }
+        }
+    }
+}
