@@ -288,8 +288,10 @@ std::vector<Op> operations()
         {"GetAvatarAppearance", "GET", "/v1.10/user/avatar/appearance", B::None, "",
          [](World& w) {
              // Every selfie avatar's own haircut and both default outfits are offered.
+             // The answer is kept whole: a range taken from a member of a temporary dangles.
+             const GetAvatarAppearanceResponse answer = need(w.test->wait(API::GetAvatarAppearance()));
              QStringList codes;
-             for (const auto& item : *need(w.test->wait(API::GetAvatarAppearance())).appearance)
+             for (const auto& item : *answer.appearance)
                  codes << item.appearanceCode;
              for (const char* code : {"generated", "outfit_meta_0_lowpoly", "outfit_meta_1_lowpoly"})
                  EXPECT_TRUE(codes.contains(QLatin1String(code))) << code << " in " << codes.join(u',').toStdString();
