@@ -1,10 +1,8 @@
-// The shooting screen as a user meets it: the member's avatar on the stage, its labels, the
-// background pickers and the music picker, each changing what the stage shows or plays.
+// The shooting screen as a user meets it: its labels, the background pickers and the music
+// picker, each changing what the stage shows or plays.
 #include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
-#include "app/records/Avatars.h"
-#include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -13,7 +11,6 @@
 #include "app/ui/overlays/UIMainCameraBackground.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
 #include "engine/loop/Task.h"
-#include "engine/scene/Node.h"
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
@@ -40,19 +37,16 @@ void tapWhenFree(Journey& j, const QString& name)
     j.tap(name);
 }
 
-/// Opens the shooting screen the way the home screen's entry does. Signed out, the stage stands
-/// the first catalogue character, whose model the catalogue does not deliver yet: the stage says
-/// so once, over the screen. Signed in, the member's avatar loads without a word.
-void openShooting(Journey& j, bool signedIn = false)
+/// Opens the shooting screen the way the home screen's entry does.
+void openShooting(Journey& j)
 {
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     engine::forget(j.app().arVideoManager().OpenARVideo());
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
-    // The stage asks for the camera and the microphone.
+    // The stage asks for the camera and the microphone; the model does not load yet, which the
+    // stage says once, over the screen.
     const auto& permissions = j.app().phone().permissions();
     ASSERT_TRUE(j.waitUntil([&] {
-        if (signedIn && j.isShown(QStringLiteral("m_YesBtn")))
-            return true; // an error dialog: failed below
         for (const char* answer : {"m_AllowBtn", "m_YesBtn"})
             if (j.whyNotTappable(QString::fromLatin1(answer)).isEmpty()) {
                 j.tap(QString::fromLatin1(answer));
@@ -61,21 +55,6 @@ void openShooting(Journey& j, bool signedIn = false)
         return permissions.status(platform::Permission::Microphone) == platform::PermissionStatus::Granted &&
                j.whyNotTappable(QStringLiteral("m_MusicBtn")).isEmpty();
     }));
-    if (signedIn)
-        ASSERT_FALSE(j.isShown(QStringLiteral("m_YesBtn"))) << "the avatar loads onto the stage";
-}
-
-void signIn(Journey& j)
-{
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
-    j.tap(QStringLiteral("m_LoginBtn"));
-    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
-    j.tap(QStringLiteral("m_GoogleBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
-    j.tap(QStringLiteral("m_FurnishedMemberBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
 }
 
 /// Grants the gallery's permission when the prompt asks, then picks `file` in the file dialog.
@@ -92,43 +71,6 @@ void pickFromGallery(Journey& j, const QString& file)
 }
 
 } // namespace
-
-TEST(ShootJourney, StandsTheMembersAvatarLiveOnTheStage)
-{
-    Journey j;
-    signIn(j);
-    openShooting(j, true);
-    ARVideoManager& stage = j.app().arVideoManager();
-    ASSERT_TRUE(stage.CurrentModelData());
-    EXPECT_EQ(stage.CurrentModelData()->Identifier(), j.app().UserData().MainMenuAvatar()->Identifier())
-        << "the home screen's avatar comes along";
-    const engine::Node* holder = j.app().scene().find(u"ARVideo/ARModel");
-    ASSERT_EQ(holder, stage.CurrentModel());
-    ASSERT_EQ(holder->children().size(), 1U);
-    EXPECT_TRUE(holder->activeSelf());
-    EXPECT_EQ(holder->children().front()->name(), stage.CurrentModelData()->Identifier());
-    ASSERT_TRUE(stage.CurrentAnimationData());
-    EXPECT_EQ(stage.CurrentAnimationData()->id, j.app().AppData().DefaultAnimation->id) << "no motion chosen yet";
-    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_Stage")); }));
-    j.frames(5);
-    j.screenshot(QStringLiteral("UIARVideoPanel_Avatar"));
-
-    // The music sheet hides the model; closing it brings the model back where it stood.
-    j.tap(QStringLiteral("m_MusicBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIMusicPanel"));
-    EXPECT_FALSE(holder->activeSelf());
-    j.tap(QStringLiteral("m_CloseBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
-    EXPECT_TRUE(holder->activeSelf());
-
-    // Closing the screen takes the model off the stage.
-    j.tap(QStringLiteral("m_CloseBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    EXPECT_EQ(stage.CurrentModel(), nullptr);
-    EXPECT_EQ(j.app().scene().find(u"ARVideo/ARModel"), nullptr);
-    EXPECT_FALSE(stage.CurrentModelData());
-    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
-}
 
 TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
 {

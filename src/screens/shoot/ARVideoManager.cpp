@@ -4,7 +4,6 @@
 #include "app/ExternalToolWrapper.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
-#include "app/avatar/AvatarAnimator.h"
 #include "app/files/FileManager.h"
 #include "app/records/Avatars.h"
 #include "app/records/StageCatalogue.h"
@@ -15,7 +14,6 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UIMainCameraBackground.h"
 #include "engine/loop/Task.h"
-#include "engine/scene/Node.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
 
 #include <algorithm>
@@ -29,9 +27,7 @@ void showTitleDialog(QuibixApp& app, const QString& title)
 }
 } // namespace
 
-ARVideoManager::ARVideoManager(QuibixApp& app)
-    : AbstractAppManager(app), m_Parent(app.FindChild(QStringLiteral("ARVideo")))
-{}
+ARVideoManager::ARVideoManager(QuibixApp& app) : AbstractAppManager(app) {}
 
 ARVideoManager::~ARVideoManager() = default;
 
@@ -100,7 +96,6 @@ QCoro::Task<> ARVideoManager::EnableARMode(bool value)
     const ARVideoMode wanted = value ? ARVideoMode::AR : ARVideoMode::Background;
     try {
         askPermission();
-        m_Parent->setActive(true);
         if (wanted == m_Mode)
             co_return;
         auto* background = app.uiManager().mainCameraBackground();
@@ -146,65 +141,22 @@ std::shared_ptr<IModelData> ARVideoManager::startModel() const
 
 QCoro::Task<> ARVideoManager::initModel()
 {
-    if (!m_CurrentModel) {
-        m_CurrentModel = &m_Parent->addChild(QStringLiteral("ARModel"));
+    if (!m_HasHolder) {
+        m_HasHolder = true;
         co_await ChangeModel(startModel());
     }
-    resetHolder();
-    m_CurrentModel->setActive(true);
-}
-
-void ARVideoManager::resetHolder()
-{
-    m_CurrentModel->setLocalPosition({0, 0.1f, 0});
-    m_CurrentModel->setLocalRotation(QQuaternion::fromEulerAngles(0, 180, 0));
-    m_CurrentModel->setLocalScale({1, 1, 1});
-}
-
-engine::Node* ARVideoManager::heldModel() const
-{
-    return m_CurrentModel && !m_CurrentModel->children().empty() ? m_CurrentModel->children().front().get() : nullptr;
 }
 
 QCoro::Task<bool> ARVideoManager::ChangeModel(std::shared_ptr<IModelData> modelData)
 {
-    if (!modelData || !m_CurrentModel || modelData == m_CurrentModelData ||
+    if (!modelData || modelData == m_CurrentModelData ||
         (m_CurrentModelData && m_CurrentModelData->Identifier() == modelData->Identifier()))
         co_return false;
-    // The stage shows no model while one loads.
-    m_CurrentModel->setActive(false);
     try {
-        const auto avatar = std::dynamic_pointer_cast<AvatarData>(modelData);
-        if (!avatar)
-            throw engine::NotBuiltYet("ARVideoManager::ChangeModel: the catalogue characters' models");
-        ModelRef model = co_await avatar->LoadModel(true);
-        if (!model.owned)
-            throw std::runtime_error("the model did not load");
-        model.owned->setName(modelData->Identifier());
-        co_await app.loop().nextFrame();
-        if (engine::Node* previous = heldModel())
-            previous->detach();
-        engine::Node& placed = m_CurrentModel->addChild(std::move(model.owned));
-        placed.setLocalPosition({0, 0, 0});
-        placed.setLocalRotation({});
-        placed.setLocalScale({1, 1, 1});
-        placed.setActive(true);
-        m_CurrentModelData = modelData;
-        const std::optional<AnimationData> current = CurrentAnimationData();
-        if (current && modelData->IsAnimationAllow(current->id)) {
-            co_await ChangeAnimation(*current);
-        } else if (const auto* character = dynamic_cast<const CharacterData*>(modelData.get())) {
-            const auto& motions = app.AppData().animations;
-            if (const AnimationData* fallback = motions ? character->DefaultAnimationIn(*motions) : nullptr)
-                co_await ChangeAnimation(*fallback);
-        }
-        m_CurrentModel->setActive(true);
-        co_return true;
+        throw engine::NotBuiltYet("ARVideoManager::ChangeModel: loading a model onto the stage");
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
     }
-    // A failed load leaves the earlier model standing.
-    m_CurrentModel->setActive(heldModel() != nullptr);
     UIDialog::DialogData dialog;
     dialog.title = TextConst::Dialog_Error_Title();
     dialog.description = TextConst::Error_LoadAvatar();
@@ -212,27 +164,10 @@ QCoro::Task<bool> ARVideoManager::ChangeModel(std::shared_ptr<IModelData> modelD
     co_return false;
 }
 
-std::optional<AnimationData> ARVideoManager::CurrentAnimationData()
+QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData)
 {
-    if (!m_currentAnimation)
-        m_currentAnimation = app.AppData().DefaultAnimation;
-    return m_currentAnimation;
-}
-
-QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData data)
-{
-    if (!m_CurrentModel)
-        co_return;
-    m_currentAnimation = data;
-    engine::Node* model = heldModel();
-    if (!model)
-        co_return;
-    // The motion's clip is played by the engine's clip playback; until then the model holds the
-    // pose that the motion starts from.
-    const auto animators = model->getInChildren<Animator>(true);
-    if (!animators.empty())
-        animators.front()->setController(
-            AnimationController::armsLowered(FileManager::GetAnimationAddressablePath(data.bundleId), 45));
+    throw engine::NotBuiltYet("ARVideoManager::ChangeAnimation");
+    co_return;
 }
 
 void ARVideoManager::leaveAR()
@@ -315,8 +250,6 @@ void ARVideoManager::ChangeMusic()
 void ARVideoManager::Pause()
 {
     m_Paused = true;
-    if (m_CurrentModel)
-        m_CurrentModel->setActive(false);
     if (m_Mode != ARVideoMode::AR)
         app.uiManager().mainCameraBackground()->EnableARBackground(false);
 }
@@ -324,20 +257,15 @@ void ARVideoManager::Pause()
 void ARVideoManager::Resume()
 {
     m_Paused = false;
-    if (m_Mode == ARVideoMode::AR) {
+    if (m_Mode == ARVideoMode::AR)
         engine::forget(initModel());
-    } else {
-        if (m_CurrentModel)
-            m_CurrentModel->setActive(true);
+    else
         app.uiManager().mainCameraBackground()->EnableARBackground(true);
-    }
 }
 
 void ARVideoManager::Close()
 {
-    if (m_CurrentModel)
-        m_CurrentModel->detach();
-    m_CurrentModel = nullptr;
+    m_HasHolder = false;
     m_CurrentModelData.reset();
     if (m_Mode == ARVideoMode::AR)
         closeARSession();
@@ -350,7 +278,6 @@ void ARVideoManager::Close()
         app.UserData().SetPreviousMode(m_Mode);
     m_Mode = ARVideoMode::None;
     m_Paused = false;
-    m_Parent->setActive(false);
 }
 
 QCoro::Task<> ARVideoManager::CaptureScreenshot()

@@ -14,9 +14,6 @@
 #include <optional>
 
 class IModelData;
-namespace engine {
-class Node;
-}
 
 /// The stored values are those of the user's last mode; do not renumber.
 enum class ARVideoMode { None = -1, Background = 0, AR = 1 };
@@ -43,10 +40,6 @@ public:
     // Stage content.
     QCoro::Task<bool> ChangeModel(std::shared_ptr<IModelData> modelData);
     QCoro::Task<> ChangeAnimation(AnimationData data);
-    /// The motion last played, else the catalogue's default motion (which is then remembered).
-    std::optional<AnimationData> CurrentAnimationData();
-    /// The holder of the model standing on the stage; null while the stage is closed.
-    const engine::Node* CurrentModel() const { return m_CurrentModel; }
     /// A catalogue picture behind the model; leaves AR mode. A picture that cannot be read is
     /// reported with a dialog.
     QCoro::Task<> ChangeBackgroundPicture(BackgroundData data);
@@ -79,19 +72,13 @@ private:
     std::shared_ptr<IModelData> startModel() const;
     /// After a background change: the stage films the background.
     void leaveAR();
-    /// Back to where a model stands in background mode, facing the stage camera.
-    void resetHolder();
-    /// The model standing in the holder, or null.
-    engine::Node* heldModel() const;
 
-    engine::Node* m_Parent = nullptr;
-    engine::Node* m_CurrentModel = nullptr;
-    std::optional<AnimationData> m_currentAnimation;
     ARVideoMode m_Mode = ARVideoMode::None;
     std::shared_ptr<IModelData> m_CurrentModelData;
     QHash<QString, std::shared_ptr<const engine::media::AudioClip>> m_DMusicCache;
     std::optional<MusicData> m_TempMusicData;
     engine::media::AudioSource m_AudioSource;
+    bool m_HasHolder = false;
     bool m_IsRecording = false;
     bool m_Paused = false;
 };

@@ -9,7 +9,6 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
-#include "engine/scene/Node.h"
 #include "screens/shoot/ARVideoManager.h"
 
 namespace {
@@ -38,8 +37,6 @@ void UIARVideoPanel::Init(QuibixApp* app)
     m_SceneLabel.setText(TextConst::ARVideo_Scene());
     m_PhotoHint.setText(TextConst::ARVideo_Photo());
     m_VideoHint.setText(TextConst::ARVideo_Video());
-    const engine::Node* camera = app->FindChild(QStringLiteral("ARVideo/StageCamera"));
-    m_Stage.setSubject(app->FindChild(QStringLiteral("ARVideo")), camera ? camera->get<engine::Camera>() : nullptr);
     m_BGBtn.onClick([this] { OnBGBtnClick(); });
     m_MusicBtn.onClick([this] { OnMusicBtnClick(); });
     m_ModelBtn.onClick([this] { OnModelBtnClick(); });

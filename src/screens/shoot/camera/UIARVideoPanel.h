@@ -2,7 +2,6 @@
 // The shooting screen: the buttons over the shooting stage. A tap on the shutter takes a photo,
 // holding it records a video of at most a minute.
 #include "app/ui/UIPanelBase.h"
-#include "engine/render/LiveStage.h"
 
 #include <QCoroTask>
 
@@ -23,8 +22,6 @@ class UIARVideoPanel : public UIPanel {
     Q_PROPERTY(bool groupsVisible READ groupsVisible NOTIFY stateChanged)
     Q_PROPERTY(bool recording READ recording NOTIFY stateChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY stateChanged)
-    /// The shooting stage: the model in front of the background.
-    Q_PROPERTY(QObject* stage READ stage CONSTANT)
 public:
     static constexpr float Max_Record_Second = 60.0f;
 
@@ -36,7 +33,6 @@ public:
     bool groupsVisible() const { return m_GroupsVisible; }
     bool recording() const { return m_Recording; }
     bool shown() const { return m_Shown; }
-    QObject* stage() { return &m_Stage; }
     /// The finger left the shutter: a running recording stops.
     Q_INVOKABLE void releaseCamera();
 
@@ -59,5 +55,4 @@ private:
     bool m_GroupsVisible = true;
     bool m_Recording = false;
     bool m_Shown = true;
-    engine::LiveStage m_Stage;
 };

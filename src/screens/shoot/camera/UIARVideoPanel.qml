@@ -11,13 +11,6 @@ PanelFrame {
     backdrop: "transparent" // the stage shows through
     opacity: panel.shown ? 1 : 0
 
-    StageView {
-        objectName: "m_Stage"
-        anchors.fill: parent
-        visible: root.panel.shown
-        stage: root.panel.stage
-    }
-
     component Pill: Rectangle {
         id: pill
         required property ButtonState control
