@@ -102,7 +102,7 @@ void furnishMember(Sandbox& sb, const std::string& account, Json& member)
     giveScannedAvatar(sb, id);
     giveSelfieAvatar(sb, id);
     member["credits"] = {{"animated_8", 2}, {"animated_16", 1}, {"animated_24", 0}, {"gif", 2}, {"lastFreeGif", 0}};
-    member["points"] = 1200;
+    member["points"] = 40; // part of a set's price, so both points and the card are offered
     if (sb.db.contains("sampleFriend"))
         befriend(sb, id, sb.db["sampleFriend"].get<std::string>());
     sb.changed();
