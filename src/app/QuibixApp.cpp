@@ -328,6 +328,16 @@ void QuibixApp::OpenARAnimation(const QString&)
     throw engine::NotBuiltYet("QuibixApp::OpenARAnimation");
 }
 
+QCoro::Task<> QuibixApp::OpenPictureEdit(QImage texture)
+{
+    co_await m_EditManager->OpenPictureEdit(std::move(texture));
+}
+
+QCoro::Task<> QuibixApp::OpenVideoEdit(QString videoPath)
+{
+    co_await m_EditManager->OpenVideoEdit(std::move(videoPath));
+}
+
 void QuibixApp::OpenPelkoPaymentInfo()
 {
     ExternalToolWrapper::OpenUrl(GameConst::PageForStoredLocale(GameConst::Url_pelkoPaymentSetting()));

@@ -266,6 +266,9 @@ public:
     /// The shooting stage with a catalogue character or a motion, by its id.
     void OpenARCharacter(const QString& characterId);
     void OpenARAnimation(const QString& animationId);
+    /// Hands a fresh photo or a recorded MP4 to the editor; finishes once the edit screen is up.
+    QCoro::Task<> OpenPictureEdit(QImage texture);
+    QCoro::Task<> OpenVideoEdit(QString videoPath);
     bool checkCouponMechanism() const;
 
     /// Whether the app has the focus (it starts with it).

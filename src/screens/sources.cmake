@@ -57,6 +57,7 @@ list(APPEND QUIBIX_SOURCES
   screens/home/web/WebViewState.cpp
   screens/shoot/ARVideoManager.cpp
   screens/shoot/camera/UIARVideoPanel.cpp
+  screens/shoot/EditManager.cpp
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
   screens/shoot/edit/FFmpegCommands.cpp
