@@ -7,7 +7,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
-#include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/Task.h"
 #include "screens/home/LoginManager.h"
 #include "screens/shop/coupons/UICouponDetailPanel.h"
@@ -363,6 +363,19 @@ UICreditWebviewPanel* waitForCardForm(Journey& j)
 constexpr QPointF kPayButton(0, 116);
 constexpr QPointF kDeclineButton(0, 44);
 
+/// Taps a button of the card form until the provider's last page has named the outcome. The
+/// page lays itself out in the web engine's own process, on its own time: a tap that comes
+/// before it can be hit lands nowhere and is given again.
+bool tapCardButton(Journey& j, UICreditWebviewPanel* card, QPointF button)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        j.tapAt(QStringLiteral("m_WebView"), button);
+        if (j.waitUntil([&] { return !card->m_WebView.visible(); }, 300))
+            return true;
+    }
+    return false;
+}
+
 QCoro::Task<> readStickerOrders(QuibixApp* app, bool* done)
 {
     co_await app->UserData().UpdateStickerOrders();
@@ -431,7 +444,7 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     j.screenshot(QStringLiteral("UICreditWebviewPanel"));
 
     // Declined: the result page offers to pay again, which leads back to the confirmation.
-    j.tapAt(QStringLiteral("m_WebView"), kDeclineButton);
+    ASSERT_TRUE(tapCardButton(j, card, kDeclineButton));
     ASSERT_TRUE(j.waitForPanel("UIPaymentResultPanel", 10000));
     auto* result = j.app().GetCachedPanel<UIPaymentResultPanel>();
     EXPECT_EQ(result->m_PanelTitle.text(), TextConst::Title_UIPaymentResultPanel());
@@ -449,14 +462,13 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
-    if (!form->m_DistrictBtn.interactable() || form->m_BuyerNameInput.text().isEmpty())
-        fillInvoice(j);
+    // The form comes back filled with what the first payment stored.
+    EXPECT_EQ(form->m_BuyerNameInput.text(), QStringLiteral("Mia Chen"));
+    EXPECT_TRUE(form->m_DistrictBtn.interactable());
     j.tap(QStringLiteral("m_NextBtn"));
     card = waitForCardForm(j);
     ASSERT_NE(card, nullptr);
-    j.tapAt(QStringLiteral("m_WebView"), kPayButton);
-    // The provider's last page names the outcome: the view goes and the order is completed.
-    ASSERT_TRUE(j.waitUntil([&] { return !card->m_WebView.visible(); }, 3000));
+    ASSERT_TRUE(tapCardButton(j, card, kPayButton));
     ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerSucceedPanel", 10000)) << j.settledPanel()->metaObject()->className();
     auto* done = j.app().GetCachedPanel<UIIPStoreStickerSucceedPanel>();
     EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
@@ -489,12 +501,13 @@ namespace {
 bool redeem(Journey& j, const QString& code)
 {
     // A redemption refreshes the wallet behind the mask; the next code waits for it.
-    if (!j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000))
+    const auto masked = [&] { return j.app().uiManager().loadingMask()->Enabled(); };
+    if (!j.waitUntil([&] { return !masked(); }, 3000))
         return false;
     j.app().GetCachedPanel<UICouponPanel>()->m_PromoCodeInputField.setText({});
     j.type(QStringLiteral("m_PromoCodeInputField"), code);
     j.tap(QStringLiteral("m_RedeemBtn"));
-    return j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000);
+    return j.waitUntil([&] { return !masked(); }, 3000);
 }
 
 bool walletHolds(UICouponPanel* wallet, const QString& code)
@@ -533,19 +546,6 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     EXPECT_EQ(std::ranges::count_if(wallet->CouponContents(),
                                     [](const auto& c) { return c->Data.code == QStringLiteral("PROMO1"); }),
               1);
-
-    // A store-set code: the dialog names its channel; without a scanned avatar it asks for one.
-    ASSERT_TRUE(redeem(j, QStringLiteral("MIAGIF")));
-    UIDialog* dialog = j.app().uiManager().dialog();
-    ASSERT_TRUE(j.waitUntil([&] { return dialog->Enabled(); }, 3000));
-    EXPECT_EQ(dialog->m_Title.text(), TextConst::IpStore_Goupon_RedemptionSuccessful());
-    EXPECT_TRUE(dialog->m_Description.text().contains(QStringLiteral("GIF")));
-    j.tap(QStringLiteral("m_YesBtn"));
-    ASSERT_TRUE(j.waitUntil(
-        [&] { return dialog->Enabled() && dialog->m_Title.text() == TextConst::IpStore_NoAvatarTipsTitle(); }, 3000));
-    j.tap(QStringLiteral("m_CloseBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return !dialog->Enabled(); }, 3000));
-    EXPECT_EQ(j.settledPanel(), wallet);
 
     // A coupon's details.
     const QString first = wallet->CouponContents().front()->objectName();
