@@ -318,16 +318,6 @@ void QuibixApp::OpenTerms()
     openPanel(UIPanelType::UITermsPanel, false, {});
 }
 
-void QuibixApp::OpenARCharacter(const QString&)
-{
-    throw engine::NotBuiltYet("QuibixApp::OpenARCharacter");
-}
-
-void QuibixApp::OpenARAnimation(const QString&)
-{
-    throw engine::NotBuiltYet("QuibixApp::OpenARAnimation");
-}
-
 QCoro::Task<> QuibixApp::OpenPictureEdit(QImage texture)
 {
     co_await m_EditManager->OpenPictureEdit(std::move(texture));
@@ -384,18 +374,19 @@ QCoro::Task<QImage> QuibixApp::CaptureStickerThumbnail(StickerData stickerData, 
 
 QCoro::Task<bool> QuibixApp::CaptureGifSticker(StickerData stickerData, QString avatarIds, QImage logo)
 {
-    const QString bundleId = stickerData.bundleId;
+    const QString bundleId = stickerData.GetBundleId(false);
+    bool saved = false;
+    m_StickerManager->setEnableStickerPreview(true);
     try {
-        m_StickerManager->setEnableStickerPreview(true);
-        const bool saved = co_await m_StickerManager->CaptureGifSticker(std::move(stickerData), std::move(avatarIds),
-                                                                        StickerType::GIF, std::move(logo));
-        m_StickerManager->setEnableStickerPreview(false);
-        co_return saved;
+        saved = co_await m_StickerManager->CaptureGifSticker(std::move(stickerData), std::move(avatarIds),
+                                                             StickerType::GIF, std::move(logo));
     } catch (const std::exception& e) {
         AppLogger::Log(QStringLiteral("capture GifSticker fail: ") + bundleId + QStringLiteral(" -> ") +
                        QString::fromUtf8(e.what()));
     }
-    co_return false;
+    // Off after a failure too: a stage left on keeps rendering behind the screens.
+    m_StickerManager->setEnableStickerPreview(false);
+    co_return saved;
 }
 
 void QuibixApp::EnableStickerPreview(bool value, bool forceClear)

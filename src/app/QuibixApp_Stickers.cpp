@@ -6,8 +6,11 @@
 #include "app/records/DefaultAvatars.h"
 #include "app/records/RequestBodies.h"
 #include "app/records/Social.h"
+#include "app/records/StickerOrders.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
+
+#include <boost/describe/enum_to_string.hpp>
 
 #include <algorithm>
 
@@ -41,10 +44,26 @@ QCoro::Task<bool> QuibixApp::IsAvatarValid(QStringList avatarIds, StickerType ty
     co_return true;
 }
 
+bool QuibixApp::IsStickerValid(const QString& stickerId, StickerType type) const
+{
+    const auto& catalogue = type == StickerType::GIF ? AppData().gifStickers : AppData().stickers;
+    return listed(catalogue, stickerId, [](const StickerData& s) { return s.id; });
+}
+
+QCoro::Task<bool> QuibixApp::IsStickerRecordVaild(QString stickerId, StickerType type, QString avatarIds,
+                                                  bool updateFriendAvatar)
+{
+    if (stickerId.isEmpty() || avatarIds.isEmpty() || !IsStickerValid(stickerId, type))
+        co_return false;
+    co_return co_await IsAvatarValid(avatarIds.split(QLatin1Char(',')), type, updateFriendAvatar);
+}
+
 QString QuibixApp::StickerPackageId(StickerType type, int creditType) const
 {
-    if (type == StickerType::LINE)
-        return GameConst::LineProductPrefix + QLatin1Char('.') + QStringLiteral("animated_%1").arg(creditType);
+    if (type == StickerType::LINE) {
+        const char* name = boost::describe::enum_to_string(static_cast<StickerCreditType>(creditType), nullptr);
+        return name ? GameConst::LineProductPrefix + QLatin1Char('.') + QLatin1String(name) : QString();
+    }
     const auto& credits = UserData().gifStickerCredit();
     const auto it = std::find_if(credits.begin(), credits.end(),
                                  [&](const StickerCreditData& c) { return c.amount == creditType; });
