@@ -68,6 +68,8 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/pickers/UIBackgroundTypePanel.h
   screens/shoot/pickers/UIMusicPanel.cpp
   screens/shoot/pickers/UIMusicPanel.h
+  screens/shoot/stage/StageContent.cpp
+  screens/shoot/stage/StageContent.h
   screens/sticker/StickerManager.cpp
   screens/sticker/cells/StickerCells.cpp
   screens/sticker/cells/StickerCells.h

@@ -47,6 +47,11 @@ public:
     void longPress(const QString& name);
     void type(const QString& name, const QString& text);
     void drag(const QString& name, QPointF by);
+    /// Two fingers mirrored around the centre of `name` (the mouse with Ctrl held): the first
+    /// moves from `from` to `to`, both measured from that centre. A twist, a pinch or both.
+    void twoFingers(const QString& name, QPointF from, QPointF to);
+    /// Turns the mouse wheel over `name` by `notches` (positive away from the user).
+    void wheel(const QString& name, int notches);
     void key(int qtKey);
 
     /// Steps frames until `done` holds; false after `maxFrames`.
@@ -65,6 +70,8 @@ public:
 private:
     void step();
     QPointF centreOf(QQuickItem* item) const;
+    /// Presses at `from`, moves to `to` over eight frames and lets go.
+    void moveMouse(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers);
     QQuickItem* requireTappable(const QString& name) const;
 
     JourneyOptions m_Options;
