@@ -318,14 +318,14 @@ void QuibixApp::OpenTerms()
     openPanel(UIPanelType::UITermsPanel, false, {});
 }
 
-void QuibixApp::OpenARCharacter(const QString&)
+void QuibixApp::OpenARCharacter(const QString& characterId)
 {
-    throw engine::NotBuiltYet("QuibixApp::OpenARCharacter");
+    engine::forget(m_ARVideoManager->OpenCharacter(characterId));
 }
 
-void QuibixApp::OpenARAnimation(const QString&)
+void QuibixApp::OpenARAnimation(const QString& animationId)
 {
-    throw engine::NotBuiltYet("QuibixApp::OpenARAnimation");
+    engine::forget(m_ARVideoManager->OpenAnimation(animationId));
 }
 
 QCoro::Task<> QuibixApp::OpenPictureEdit(QImage texture)

@@ -19,7 +19,9 @@
 #include "engine/scene/Node.h"
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
+#include "screens/shoot/pickers/UIModelPanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
 #include "support/Journey.h"
 
@@ -191,6 +193,26 @@ TEST(ShootJourney, StandsTheMembersAvatarAndLetsItGoAtSignOut)
     EXPECT_EQ(holder(j)->children().front()->name(), stage.CurrentModelData()->Identifier());
     j.frames(5);
     j.screenshot(QStringLiteral("UIARVideoPanel_Avatar"));
+
+    // The avatar is on the own-avatars page; the heart makes it a favourite, listed at once.
+    j.tap(QStringLiteral("m_ModelBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIModelPanel"));
+    auto* picker = dynamic_cast<UIModelPanel*>(j.settledPanel());
+    ASSERT_NE(picker, nullptr);
+    const QString avatarCell = QStringLiteral("cell_Quibix_") + stage.CurrentModelData()->Identifier();
+    ASSERT_TRUE(j.waitForControl(avatarCell));
+    EXPECT_EQ(picker->CurrentTab(), UIModelPanel::m_QuibixTabKey);
+    for (UIStageContent* cell : picker->Cells(UIModelPanel::m_QuibixTabKey))
+        EXPECT_EQ(cell->ContentToggle()->checked(), cell->Key == stage.CurrentModelData()->Identifier());
+    const std::size_t favourites = picker->Cells(UIStagePicker::m_FavoriteTabKey).size();
+    j.tap(QStringLiteral("m_FavoriteToggle"));
+    EXPECT_EQ(picker->Cells(UIStagePicker::m_FavoriteTabKey).size(), favourites + 1);
+    EXPECT_TRUE(picker->m_FavoriteToggle.checked());
+    j.screenshot(QStringLiteral("UIModelPanel_Member"));
+    j.tap(QStringLiteral("m_FavoriteToggle"));
+    EXPECT_EQ(picker->Cells(UIStagePicker::m_FavoriteTabKey).size(), favourites);
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
 
@@ -199,6 +221,62 @@ TEST(ShootJourney, StandsTheMembersAvatarAndLetsItGoAtSignOut)
     engine::forget(j.app().Logout());
     ASSERT_TRUE(j.waitUntil([&] { return !stage.CurrentModelData(); }));
     EXPECT_TRUE(holder(j)->children().empty());
+}
+
+TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
+{
+    Journey j;
+    openShooting(j);
+    ARVideoManager& stage = j.app().arVideoManager();
+    j.tap(QStringLiteral("m_ModelBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIModelPanel"));
+    auto* characters = dynamic_cast<UIModelPanel*>(j.settledPanel());
+    ASSERT_NE(characters, nullptr);
+    // The character on the stage is on, on its tag's page: the own-avatars page is empty.
+    EXPECT_EQ(characters->CurrentTab(), "2301");
+    EXPECT_TRUE(characters->Cells(QStringLiteral("2301")).front()->ContentToggle()->checked());
+    EXPECT_FALSE(characters->m_FavoriteToggle.visible()) << "signed out: no favourites";
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("cell_2301_Character6002")));
+    j.screenshot(QStringLiteral("UIModelPanel"));
+    j.tap(QStringLiteral("cell_2301_Character6002"));
+    ASSERT_TRUE(j.waitUntil([&] { return stage.CurrentModelData()->Identifier() == "Character6002"; }));
+    ASSERT_TRUE(j.waitUntil([&] { return characters->Interactable(); }));
+    EXPECT_TRUE(holder(j)->activeSelf());
+    EXPECT_EQ(holder(j)->children().size(), 1U) << "the earlier character went";
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+
+    // The second character may not do the hip-hop move: locked; the cheer plays.
+    j.tap(QStringLiteral("m_AnimationBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAnimationPanel"));
+    auto* motions = dynamic_cast<UIAnimationPanel*>(j.settledPanel());
+    ASSERT_NE(motions, nullptr);
+    EXPECT_EQ(motions->CurrentTab(), "2202") << "the default motion's tag";
+    j.tap(QStringLiteral("tab_2201"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("cell_2201_5003")));
+    const auto dance = motions->Cells(QStringLiteral("2201"));
+    ASSERT_EQ(dance.size(), 2U);
+    EXPECT_TRUE(dance[1]->m_IconLocked.visible());
+    EXPECT_FALSE(dance[1]->ContentToggle()->interactable());
+    EXPECT_FALSE(dance[0]->m_IconLocked.visible());
+    j.screenshot(QStringLiteral("UIAnimationPanel"));
+    j.tap(QStringLiteral("cell_2201_5003"));
+    ASSERT_TRUE(j.waitUntil([&] { return stage.CurrentAnimationData()->id == "5003"; }));
+    ASSERT_TRUE(j.waitUntil([&] { return motions->Interactable(); }));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+
+    // A notice that names a character opens the stage with it and the picker over it; closing
+    // the picker leads to the shooting screen.
+    j.app().OpenARCharacter(QStringLiteral("6001"));
+    ASSERT_TRUE(j.waitForPanel("UIModelPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return stage.CurrentModelData() && stage.CurrentModelData()->Identifier() == "Character6001"; }));
+    EXPECT_EQ(stage.CurrentAnimationData()->id, "5003") << "the motion survives the closing";
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }
 
 TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)

@@ -28,6 +28,8 @@
 #include "screens/shoot/camera/UIARVideoPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIBackgroundTypePanel.h"
+#include "screens/shoot/pickers/UIAnimationPanel.h"
+#include "screens/shoot/pickers/UIModelPanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
 #include "screens/shop/purchase/UICreditWebviewPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerConfirmPanel.h"
@@ -89,6 +91,8 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIBackgroundTypePanel>(layout("screens/shoot/pickers/UIBackgroundTypePanel.qml"));
     c.add<UIBackgroundPanel>(layout("screens/shoot/pickers/UIBackgroundPanel.qml"));
     c.add<UIMusicPanel>(layout("screens/shoot/pickers/UIMusicPanel.qml"));
+    c.add<UIModelPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
+    c.add<UIAnimationPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
     c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
     c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
     return c;

@@ -18,6 +18,8 @@
 #include "engine/loop/Task.h"
 #include "engine/scene/Camera.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/pickers/UIAnimationPanel.h"
+#include "screens/shoot/pickers/UIModelPanel.h"
 #include "screens/shoot/stage/StageContent.h"
 
 #include <QQuickWindow>
@@ -42,7 +44,10 @@ ARVideoManager::ARVideoManager(QuibixApp& app, QStringList contentDirs)
     m_Stage.setSubject(m_Parent, m_MainCamera);
     // A member's avatars leave the stage with the member.
     m_LoginListener = app.userLoginStateUpdateEvent.add([this](bool signedIn) {
-        if (!signedIn && m_CurrentModelData && m_CurrentModelData->Type() == ModelType::Avatar)
+        if (signedIn)
+            return;
+        ++m_LoadTicket; // an avatar still loading is dropped when it arrives
+        if (m_CurrentModelData && m_CurrentModelData->Type() == ModelType::Avatar)
             releaseModel();
     });
 }
@@ -76,7 +81,7 @@ QCoro::Task<> ARVideoManager::OpenCharacter(QString characterId)
         if (it != list->end())
             co_await ChangeModel(std::make_shared<CharacterData>(*it));
     }
-    throw engine::NotBuiltYet("ARVideoManager::OpenCharacter: the character picker");
+    app.JumpToPanel<UIModelPanel>(true);
 }
 
 QCoro::Task<> ARVideoManager::OpenAnimation(QString animationId)
@@ -89,7 +94,7 @@ QCoro::Task<> ARVideoManager::OpenAnimation(QString animationId)
         if (it != list->end())
             co_await ChangeAnimation(*it);
     }
-    throw engine::NotBuiltYet("ARVideoManager::OpenAnimation: the motion picker");
+    app.JumpToPanel<UIAnimationPanel>(true);
 }
 
 QCoro::Task<bool> ARVideoManager::checkARSupported()
@@ -212,6 +217,7 @@ QCoro::Task<bool> ARVideoManager::ChangeModel(std::shared_ptr<IModelData> modelD
     if (!modelData || !m_CurrentModel || modelData == m_CurrentModelData)
         co_return false;
     const int ticket = m_LoadTicket;
+    const QString memberId = app.UserData().memberId;
     // The stage shows no model while one loads.
     m_CurrentModel->setActive(false);
     try {
@@ -239,12 +245,16 @@ QCoro::Task<bool> ARVideoManager::ChangeModel(std::shared_ptr<IModelData> modelD
         }
         m_CurrentModel->setActive(true);
         co_return true;
+    } catch (const engine::TaskCancelled&) {
+        // The member signed out while the avatar waited its turn: nothing to tell.
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
     }
     // A failed load leaves the earlier model standing.
     if (m_CurrentModel)
         m_CurrentModel->setActive(heldModel() != nullptr);
+    if (ticket != m_LoadTicket || app.UserData().memberId != memberId)
+        co_return false; // the stage let go of its model meanwhile: no failure to report
     UIDialog::DialogData dialog;
     dialog.title = TextConst::Dialog_Error_Title();
     dialog.description = TextConst::Error_LoadAvatar();
