@@ -125,7 +125,14 @@ TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
     ASSERT_EQ(holder(j)->children().size(), 1U);
     EXPECT_TRUE(holder(j)->activeInHierarchy());
     EXPECT_EQ(stage.CurrentAnimationData()->bundleId, "look_around");
-    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_Stage")); }));
+    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_Stage")) && stage.Stage().target(); }));
+    // The live picture shows the model: a good part of it is not see-through.
+    const QImage picture = stage.Stage().picture();
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+            drawn += qAlpha(picture.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, picture.width() * picture.height() / 16 / 20) << "at least a twentieth of the view";
     // The motion plays: the pose changes from frame to frame.
     const engine::Node* figure = holder(j)->children().front().get();
     const auto pose = [&] {
@@ -272,7 +279,8 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
     // the picker leads to the shooting screen.
     j.app().OpenARCharacter(QStringLiteral("6001"));
     ASSERT_TRUE(j.waitForPanel("UIModelPanel"));
-    ASSERT_TRUE(j.waitUntil([&] { return stage.CurrentModelData() && stage.CurrentModelData()->Identifier() == "Character6001"; }));
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return stage.CurrentModelData() && stage.CurrentModelData()->Identifier() == "Character6001"; }));
     EXPECT_EQ(stage.CurrentAnimationData()->id, "5003") << "the motion survives the closing";
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));

@@ -12,8 +12,8 @@
 #include <QImage>
 #include <QPointF>
 #include <QSizeF>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>

@@ -40,6 +40,7 @@ void UIARVideoPanel::Init(QuibixApp* app)
     m_SceneLabel.setText(TextConst::ARVideo_Scene());
     m_PhotoHint.setText(TextConst::ARVideo_Photo());
     m_VideoHint.setText(TextConst::ARVideo_Video());
+    emit stageChanged();
     m_BGBtn.onClick([this] { OnBGBtnClick(); });
     m_MusicBtn.onClick([this] { OnMusicBtnClick(); });
     m_ModelBtn.onClick([this] { OnModelBtnClick(); });

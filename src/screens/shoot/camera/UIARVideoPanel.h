@@ -27,7 +27,7 @@ class UIARVideoPanel : public UIPanel {
     /// The buttons show; they hide (the stage stays) while a photo is taken.
     Q_PROPERTY(bool controlsShown READ shown NOTIFY stateChanged)
     /// The shooting stage: the model in front of the background.
-    Q_PROPERTY(QObject* stage READ stage CONSTANT)
+    Q_PROPERTY(QObject* stage READ stage NOTIFY stageChanged)
 public:
     static constexpr float Max_Record_Second = 60.0f;
 
@@ -52,6 +52,8 @@ public:
 
 signals:
     void stateChanged();
+    /// The stage is known once the panel has its app.
+    void stageChanged();
 
 private:
     void OnBGBtnClick();

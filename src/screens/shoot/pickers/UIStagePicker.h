@@ -25,8 +25,8 @@ public:
     QCoro::Task<> OnContentClick() override { co_await m_Load(); }
     void SetLocked(bool locked);
 
-    QString Key;                             ///< what the cell holds: a model identifier, a motion id
-    std::function<QCoro::Task<>()> m_Load;   ///< puts it on the stage
+    QString Key;                           ///< what the cell holds: a model identifier, a motion id
+    std::function<QCoro::Task<>()> m_Load; ///< puts it on the stage
     std::shared_ptr<IThumbnailData> Thumbnail;
 };
 

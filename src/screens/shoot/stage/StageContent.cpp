@@ -13,7 +13,8 @@ const QString CharacterFolder = QStringLiteral("Character");
 const QString MotionFolder = QStringLiteral("cast/motions/");
 } // namespace
 
-StageContent::StageContent(QStringList contentDirs) : m_Motions(std::make_unique<StickerContent>(std::move(contentDirs)))
+StageContent::StageContent(QStringList contentDirs)
+    : m_Motions(std::make_unique<StickerContent>(std::move(contentDirs)))
 {}
 
 StageContent::~StageContent() = default;
