@@ -80,19 +80,6 @@ void openShooting(Journey& j)
     ASSERT_FALSE(j.isShown(QStringLiteral("m_YesBtn"))) << "the model loads onto the stage";
 }
 
-void signIn(Journey& j)
-{
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
-    j.tap(QStringLiteral("m_LoginBtn"));
-    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
-    j.tap(QStringLiteral("m_GoogleBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
-    j.tap(QStringLiteral("m_FurnishedMemberBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-}
-
 const engine::Node* holder(Journey& j)
 {
     return j.app().scene().find(u"ARVideo/ARModel");
@@ -192,7 +179,9 @@ TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
 TEST(ShootJourney, StandsTheMembersAvatarAndLetsItGoAtSignOut)
 {
     Journey j;
-    signIn(j);
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
+    j.signInFurnished();
     openShooting(j);
     ARVideoManager& stage = j.app().arVideoManager();
     EXPECT_EQ(stage.CurrentModelData()->Identifier(), j.app().UserData().MainMenuAvatar()->Identifier())

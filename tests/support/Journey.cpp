@@ -4,6 +4,7 @@
 #include "app/AppWindow.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
+#include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
@@ -318,6 +319,17 @@ void Journey::moveMouse(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers)
     }
     QTest::mouseRelease(m_Window.get(), Qt::LeftButton, modifiers, to);
     frames(1);
+}
+
+void Journey::signInFurnished()
+{
+    tap(QStringLiteral("m_LoginBtn"));
+    ASSERT_TRUE(waitForPanel("UILoginPanel"));
+    tap(QStringLiteral("m_GoogleBtn"));
+    ASSERT_TRUE(waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
+    tap(QStringLiteral("m_FurnishedMemberBtn"));
+    ASSERT_TRUE(waitUntil([&] { return m_App->UserData().IsLogin(); }));
+    ASSERT_TRUE(waitForPanel("UIMainPanel"));
 }
 
 void Journey::wheel(const QString& name, int notches)

@@ -53,6 +53,9 @@ public:
     /// Turns the mouse wheel over `name` by `notches` (positive away from the user).
     void wheel(const QString& name, int notches);
     void key(int qtKey);
+    /// Signs in from the sign-in button on screen as the sandbox's furnished member (the Google
+    /// choice) and waits for the home screen.
+    void signInFurnished();
 
     /// Steps frames until `done` holds; false after `maxFrames`.
     bool waitUntil(const std::function<bool()>& done, int maxFrames = 900);
