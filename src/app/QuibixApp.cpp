@@ -103,7 +103,7 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
         env.extraPanels(panels);
     m_UiManager = std::make_unique<UIManager>(*this, std::move(panels));
     m_AvatarManager = std::make_unique<AvatarManager>(*this, env.contentDirs);
-    m_ARVideoManager = std::make_unique<ARVideoManager>(*this);
+    m_ARVideoManager = std::make_unique<ARVideoManager>(*this, env.contentDirs);
     m_EditManager = std::make_unique<EditManager>(*this);
     m_StickerManager = std::make_unique<StickerManager>(*this, env.contentDirs);
     m_NotificationManager = std::make_unique<NotificationManager>(*this);

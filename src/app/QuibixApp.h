@@ -294,6 +294,7 @@ public:
     QCoro::Task<> StopRecord();
     ARVideoMode CurrentARMode() const;
     std::shared_ptr<IModelData> CurrentModelData() const;
+    std::optional<AnimationData> CurrentAnimationData() const;
     bool IsRecording() const;
     /// Hands a fresh photo or a recorded MP4 to the editor; finishes once the edit screen is up.
     QCoro::Task<> OpenPictureEdit(QImage texture);

@@ -104,6 +104,11 @@ std::shared_ptr<IModelData> QuibixApp::CurrentModelData() const
     return m_ARVideoManager->CurrentModelData();
 }
 
+std::optional<AnimationData> QuibixApp::CurrentAnimationData() const
+{
+    return m_ARVideoManager->CurrentAnimationData();
+}
+
 bool QuibixApp::IsRecording() const
 {
     return m_ARVideoManager->IsRecording();

@@ -67,8 +67,16 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/pickers/UIBackgroundPanel.h
   screens/shoot/pickers/UIBackgroundTypePanel.cpp
   screens/shoot/pickers/UIBackgroundTypePanel.h
+  screens/shoot/pickers/UIAnimationPanel.cpp
+  screens/shoot/pickers/UIAnimationPanel.h
+  screens/shoot/pickers/UIModelPanel.cpp
+  screens/shoot/pickers/UIModelPanel.h
   screens/shoot/pickers/UIMusicPanel.cpp
   screens/shoot/pickers/UIMusicPanel.h
+  screens/shoot/pickers/UIStagePicker.cpp
+  screens/shoot/pickers/UIStagePicker.h
+  screens/shoot/stage/StageContent.cpp
+  screens/shoot/stage/StageContent.h
   screens/sticker/StickerManager.cpp
   screens/sticker/cells/StickerCells.cpp
   screens/sticker/cells/StickerCells.h
@@ -118,6 +126,7 @@ list(APPEND QUIBIX_QML
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
   screens/shoot/pickers/PickerSheet.qml
+  screens/shop/store/StoreTagChip.qml
   screens/sticker/package/StickerOptionCard.qml
   screens/shop/purchase/SearchConditionSheet.qml
   screens/shop/purchase/StoreStickersSheet.qml
@@ -165,7 +174,6 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shop/history/UITransactionListPanel.qml
   screens/shop/store/StoreRow.qml
   screens/shop/store/StoreSetCard.qml
-  screens/shop/store/StoreTagChip.qml
   screens/shop/store/UIStickerIpStoreGroupPanel.qml
   screens/shop/store/UIStickerIpStorePanel.qml
   screens/home/UIMyStickerPanel.qml
@@ -173,6 +181,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/web/UIPrivacyPanel.qml
   screens/home/web/UITermsPanel.qml
   screens/shoot/camera/UIARVideoPanel.qml
+  screens/shoot/pickers/UIStagePicker.qml
   screens/shoot/pickers/UIBackgroundPanel.qml
   screens/shoot/pickers/UIBackgroundTypePanel.qml
   screens/shoot/pickers/UIMusicPanel.qml

@@ -26,8 +26,10 @@
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIBackgroundTypePanel.h"
+#include "screens/shoot/pickers/UIModelPanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
 #include "screens/shop/coupons/UICouponDetailPanel.h"
 #include "screens/shop/coupons/UICouponHistoryPanel.h"
@@ -97,6 +99,8 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIBackgroundTypePanel>(layout("screens/shoot/pickers/UIBackgroundTypePanel.qml"));
     c.add<UIBackgroundPanel>(layout("screens/shoot/pickers/UIBackgroundPanel.qml"));
     c.add<UIMusicPanel>(layout("screens/shoot/pickers/UIMusicPanel.qml"));
+    c.add<UIModelPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
+    c.add<UIAnimationPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
     c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
     c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
     return c;
