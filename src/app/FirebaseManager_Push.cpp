@@ -198,18 +198,20 @@ QCoro::Task<std::optional<FirebaseManager::Buttons>> FirebaseManager::buttonsFor
                           {}};
     }
     case NotificationType::Character:
-        co_return Buttons{TextConst::Button_Notification_ShowCharacter(), [this, info] { app.OpenARCharacter(info); },
-                          {}, {}};
+        co_return Buttons{
+            TextConst::Button_Notification_ShowCharacter(), [this, info] { app.OpenARCharacter(info); }, {}, {}};
     case NotificationType::Animation:
-        co_return Buttons{TextConst::Button_Notification_ShowAnimation(), [this, info] { app.OpenARAnimation(info); },
-                          {}, {}};
+        co_return Buttons{
+            TextConst::Button_Notification_ShowAnimation(), [this, info] { app.OpenARAnimation(info); }, {}, {}};
     case NotificationType::URL:
-        co_return Buttons{TextConst::Button_Notification_OpenURL(), [info] { ExternalToolWrapper::OpenUrl(info); }, {},
-                          {}};
+        co_return Buttons{
+            TextConst::Button_Notification_OpenURL(), [info] { ExternalToolWrapper::OpenUrl(info); }, {}, {}};
     case NotificationType::Avatar:
         app.userAvatarNeedUpdateEvent.raise();
         co_return Buttons{TextConst::Button_Notification_ShowAvatar(),
-                          [this, info] { app.jumpToPanel(UIPanelType::UIMainPanel, true, false, {info}); }, {}, {}};
+                          [this, info] { app.jumpToPanel(UIPanelType::UIMainPanel, true, false, {info}); },
+                          {},
+                          {}};
     case NotificationType::Promotion:
         co_return signedInOnly(TextConst::Button_Notification_ShowCoupon(), [this, info] {
             app.jumpToPanel(UIPanelType::UICouponPanel, true, false, {false, info});
@@ -232,7 +234,8 @@ QCoro::Task<std::optional<FirebaseManager::Buttons>> FirebaseManager::buttonsFor
         app.userFriendNeedUpdateEvent.raise();
         co_return Buttons{info == QStringLiteral("0") ? TextConst::Button_Notification_ShowInvite()
                                                       : TextConst::Button_Notification_ShowFriend(),
-                          [this, info] { app.jumpToPanel(UIPanelType::UIFriendListPanel, true, false, {info}); }, {},
+                          [this, info] { app.jumpToPanel(UIPanelType::UIFriendListPanel, true, false, {info}); },
+                          {},
                           {}};
     case NotificationType::MetaAvatarCompleted:
         if (!signedIn)

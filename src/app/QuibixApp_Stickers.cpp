@@ -10,9 +10,8 @@
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 
-#include <boost/describe/enum_to_string.hpp>
-
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 
 namespace {
 template <typename List, typename IdOf> bool listed(const List& list, const QString& id, IdOf idOf)

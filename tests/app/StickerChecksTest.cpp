@@ -30,8 +30,8 @@ TEST(StickerChecks, ARecordNeedsItsStickerInTheCatalogueOfItsType)
         const char* avatars;
         bool valid;
     };
-    for (const Case& c : {Case{"12", "", false}, Case{"", ",", false}, Case{"99", ",", false},
-                          Case{"12", ",", true}, Case{"12", ",,", true}, Case{"12", "a1", false}})
+    for (const Case& c : {Case{"12", "", false}, Case{"", ",", false}, Case{"99", ",", false}, Case{"12", ",", true},
+                          Case{"12", ",,", true}, Case{"12", "a1", false}})
         EXPECT_EQ(t.await(app.IsStickerRecordVaild(c.sticker, StickerType::LINE, c.avatars, false)), c.valid)
             << c.sticker << " / " << c.avatars;
 }
