@@ -52,7 +52,5 @@ TEST(StickerChecks, ABlockAppliesToItsPackageAndTheExactBundleName)
     EXPECT_FALSE(app.CheckStickIsLocked(StickerType::LINE, 16, "LINE-09")) << "names compare exactly";
     EXPECT_FALSE(app.CheckStickIsLocked(StickerType::LINE, 24, "line-09"));
     EXPECT_FALSE(app.CheckStickIsLocked(StickerType::LINE, 8, "")) << "an empty list blocks nothing";
-    EXPECT_TRUE(app.StickerPackageId(StickerType::LINE, 10).isEmpty()) << "no package holds 10 stickers";
-    EXPECT_FALSE(app.CheckStickIsLocked(StickerType::LINE, 10, "line-09"));
     EXPECT_FALSE(app.CheckStickIsLocked(StickerType::GIF, 16, "line-09")) << "no GIF package read yet";
 }

@@ -203,7 +203,7 @@ TEST(HomeJourney, APushLeadsToTheScreenItIsAbout)
             if (frames++ % 90 == 0)
                 j.sandbox()->call("POST", QStringLiteral("/control/push"),
                                   R"({"data":{"type":"9","info":"0","title":"Mika wants to be friends"}})");
-            return j.isShown(QStringLiteral("m_YesBtn"));
+            return j.isShown(QStringLiteral("m_YesBtn")) && j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty();
         },
         1800));
     j.screenshot(QStringLiteral("UIDialog_Push"));
