@@ -44,18 +44,48 @@ std::string encoded(const QImage& image, const char* format)
     return bytes.toStdString();
 }
 
-struct ZipEntry {
-    std::string name, bytes;
-};
-
 [[noreturn]] void zipFailure(const std::string& what)
 {
     throw std::runtime_error("cannot write an archive: " + what);
 }
 
-/// A zip archive of `entries`, each sealed with `password` (AES-256) when one is given. Entries are
-/// stored, not compressed: they travel over loopback, and every fresh sandbox writes them.
-std::string zipOf(const std::vector<ZipEntry>& entries, const std::string& password = {})
+
+QJsonObject castInfo(const std::string& relative)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(readCast(relative))).object();
+}
+
+/// The mean colour of the photo inside the ellipse at `centre` with radii `rx`, `ry`.
+QColor meanColour(const QImage& photo, QPointF centre, double rx, double ry)
+{
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = std::max(0, int(centre.y() - ry)); y < std::min(photo.height(), int(centre.y() + ry) + 1); ++y)
+        for (int x = std::max(0, int(centre.x() - rx)); x < std::min(photo.width(), int(centre.x() + rx) + 1); ++x) {
+            const double dx = (x - centre.x()) / rx, dy = (y - centre.y()) / ry;
+            if (dx * dx + dy * dy > 1)
+                continue;
+            const QRgb c = photo.pixel(x, y);
+            r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+        }
+    return n ? QColor::fromRgb(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+bool nearColour(QRgb c, QColor reference)
+{
+    return std::abs(qRed(c) - reference.red()) + std::abs(qGreen(c) - reference.green()) +
+               std::abs(qBlue(c) - reference.blue()) <
+           48;
+}
+
+int channel(double v)
+{
+    return std::clamp(int(std::lround(v)), 0, 255);
+}
+
+} // namespace
+
+std::string zipOf(const std::vector<ZipEntry>& entries, const std::string& password)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -92,41 +122,6 @@ std::string zipOf(const std::vector<ZipEntry>& entries, const std::string& passw
     zip_source_free(out);
     return bytes;
 }
-
-QJsonObject castInfo(const std::string& relative)
-{
-    return QJsonDocument::fromJson(QByteArray::fromStdString(readCast(relative))).object();
-}
-
-/// The mean colour of the photo inside the ellipse at `centre` with radii `rx`, `ry`.
-QColor meanColour(const QImage& photo, QPointF centre, double rx, double ry)
-{
-    double r = 0, g = 0, b = 0;
-    int n = 0;
-    for (int y = std::max(0, int(centre.y() - ry)); y < std::min(photo.height(), int(centre.y() + ry) + 1); ++y)
-        for (int x = std::max(0, int(centre.x() - rx)); x < std::min(photo.width(), int(centre.x() + rx) + 1); ++x) {
-            const double dx = (x - centre.x()) / rx, dy = (y - centre.y()) / ry;
-            if (dx * dx + dy * dy > 1)
-                continue;
-            const QRgb c = photo.pixel(x, y);
-            r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
-        }
-    return n ? QColor::fromRgb(int(r / n), int(g / n), int(b / n)) : QColor();
-}
-
-bool nearColour(QRgb c, QColor reference)
-{
-    return std::abs(qRed(c) - reference.red()) + std::abs(qGreen(c) - reference.green()) +
-               std::abs(qBlue(c) - reference.blue()) <
-           48;
-}
-
-int channel(double v)
-{
-    return std::clamp(int(std::lround(v)), 0, 255);
-}
-
-} // namespace
 
 std::filesystem::path castDir()
 {
