@@ -93,6 +93,7 @@ std::vector<std::string> cardPictures(const std::string& face, const std::string
     const QImage portrait = QImage::fromData(reinterpret_cast<const uchar*>(face.data()), int(face.size()));
     const QColor base = QColor::fromHsv((int(std::hash<std::string>{}(theme) % 40) + 340) % 360, 200, 170);
     std::vector<std::string> pictures;
+    pictures.reserve(kCardPictures);
     for (int frame = 0; frame < kCardPictures; ++frame)
         pictures.push_back(png(picture(portrait, frame, base)));
     return pictures;

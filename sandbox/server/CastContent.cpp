@@ -49,7 +49,6 @@ std::string encoded(const QImage& image, const char* format)
     throw std::runtime_error("cannot write an archive: " + what);
 }
 
-
 QJsonObject castInfo(const std::string& relative)
 {
     return QJsonDocument::fromJson(QByteArray::fromStdString(readCast(relative))).object();

@@ -104,8 +104,9 @@ void cardsMade(Sandbox& sb, const Json& job)
     if (!face) {
         card["status"] = kFail;
     } else {
-        std::vector<ZipEntry> entries;
         const std::vector<std::string> pictures = cardPictures(*face, product);
+        std::vector<ZipEntry> entries;
+        entries.reserve(pictures.size());
         for (std::size_t n = 0; n < pictures.size(); ++n)
             entries.push_back({std::to_string(n + 1) + ".png", pictures[n]});
         sb.writeBlob(archiveObject(taskId), zipOf(entries, memberId + taskId));
@@ -116,7 +117,7 @@ void cardsMade(Sandbox& sb, const Json& job)
 
 Json product(const std::string& code, const std::string& name, int isFree, int gender, int orders)
 {
-    return {{"productCode", code}, {"name", name}, {"isFree", isFree},
+    return {{"productCode", code}, {"name", name},     {"isFree", isFree},
             {"gender", gender},    {"orders", orders}, {"archive", 0}};
 }
 
@@ -124,15 +125,13 @@ Json product(const std::string& code, const std::string& name, int isFree, int g
 
 void seedEvents(Sandbox& sb)
 {
-    const Json products = Json::array({product("newyear_ovt_m", "Lucky year", 1, 2, 1),
-                                       product("newyear_ovt_f", "Lucky year", 1, 3, 2),
-                                       product("newyear_lion", "Lion dance", 0, 0, 3),
-                                       product("newyear_lantern", "Lantern night", 0, 0, 4)});
+    const Json products = Json::array(
+        {product("newyear_ovt_m", "Lucky year", 1, 2, 1), product("newyear_ovt_f", "Lucky year", 1, 3, 2),
+         product("newyear_lion", "Lion dance", 0, 0, 3), product("newyear_lantern", "Lantern night", 0, 0, 4)});
     // The first campaign is the current one; the control route below moves another to the front.
-    sb.db["campaigns"] =
-        Json::array({{{"campCode", "campaign-newyear"}, {"status", 1}, {"products", products}},
-                     {{"campCode", "campaign-winter"}, {"status", 2}, {"products", Json::array()}},
-                     {{"campCode", "campaign-autumn"}, {"status", 3}, {"products", Json::array()}}});
+    sb.db["campaigns"] = Json::array({{{"campCode", "campaign-newyear"}, {"status", 1}, {"products", products}},
+                                      {{"campCode", "campaign-winter"}, {"status", 2}, {"products", Json::array()}},
+                                      {{"campCode", "campaign-autumn"}, {"status", 3}, {"products", Json::array()}}});
 }
 
 void registerEvents(Sandbox& sb, Router& router)
@@ -219,7 +218,8 @@ void registerEvents(Sandbox& sb, Router& router)
             throw ApiError(400, "the selfie is not uploaded", "23002");
         Json& cards = cardsOf(c.sb, c.memberId, c.param("code"));
         const std::string product = cardForSelfie(c.sb, c.param("code"), cards, tasks[metaId]["gender"].get<int>());
-        cards[product] = {{"payStatus", 1}, {"status", kUploaded}, {"taskId", metaId}, {"selfie", selfieObject(metaId)}};
+        cards[product] = {
+            {"payStatus", 1}, {"status", kUploaded}, {"taskId", metaId}, {"selfie", selfieObject(metaId)}};
         tasks.erase(metaId);
         c.sb.schedule("cards", kCardsDelay,
                       {{"memberId", c.memberId}, {"campCode", c.param("code")}, {"productCode", product}});

@@ -1,6 +1,7 @@
 // The greeting-card campaign as a user meets it: the free card from the home entry through
 // consent, gender, selfie and waiting to a video in the album; a failed selfie retaken and an
 // exclusive card ordered; a campaign link, and a campaign that has ended meanwhile.
+#include "../engine/media/Probe.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
@@ -11,13 +12,10 @@
 #include "screens/avatar/create/UICameraPanel.h"
 #include "support/Journey.h"
 
-#include "../engine/media/Probe.h"
-
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
-
 #include <gtest/gtest.h>
 
 namespace {

@@ -18,7 +18,7 @@ namespace {
 QCoro::Task<bool> hasPaidCards(QString code)
 {
     const auto cards = co_await API::GetEventsCardsInfo(code);
-    co_return cards && std::ranges::any_of(*cards, [](const AICardCardsData& c) { return c.payStatus == 1; });
+    co_return cards&& std::ranges::any_of(*cards, [](const AICardCardsData& c) { return c.payStatus == 1; });
 }
 
 } // namespace
@@ -75,7 +75,8 @@ QCoro::Task<> UIMainPanel::OnAICardBtnClick()
         if (cards)
             for (const AICardProgressData& card : *cards) {
                 const auto progress = static_cast<ProgressStatus>(card.status);
-                if (card.isFree == 1 && (progress == ProgressStatus::UPLOADED || progress == ProgressStatus::PRODUCING)) {
+                if (card.isFree == 1 &&
+                    (progress == ProgressStatus::UPLOADED || progress == ProgressStatus::PRODUCING)) {
                     app()->jumpToPanel(UIPanelType::UIAICardLoadingPanel, true, false, {card.productCode});
                     co_return;
                 }

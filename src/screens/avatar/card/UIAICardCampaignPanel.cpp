@@ -182,7 +182,8 @@ QCoro::Task<> UIAICardCampaignPanel::refreshCreatable(const QString& code, const
         co_return;
     }
     const AICardCardsData free = *freeCard;
-    const std::vector<AICardSelfieData> selfies = (co_await API::GetEventsSelfie(code)).value_or(std::vector<AICardSelfieData>{});
+    const std::vector<AICardSelfieData> selfies =
+        (co_await API::GetEventsSelfie(code)).value_or(std::vector<AICardSelfieData>{});
     gender = free.gender == int(AvatarGender::Male) ? AvatarGender::Male : AvatarGender::Female;
     const auto [freeUrl, freeSelfie] = selfieOf(selfies, free);
     co_await allCardsStatus.freeAICard.Init(app(), free.productCode, free.status, actionCallback(), freeUrl,
@@ -233,7 +234,8 @@ QCoro::Task<> UIAICardCampaignPanel::refreshDownloadable(const QString& code,
     auto& tiles = eventFinish.exclusiveCards();
     for (auto& tile : tiles)
         tile->setEnabled(false);
-    const std::vector<AICardSelfieData> selfies = (co_await API::GetEventsSelfie(code)).value_or(std::vector<AICardSelfieData>{});
+    const std::vector<AICardSelfieData> selfies =
+        (co_await API::GetEventsSelfie(code)).value_or(std::vector<AICardSelfieData>{});
     std::size_t next = 0;
     for (const AICardCardsData& card : sortedByOrder(mine)) {
         if (next == tiles.size())
@@ -330,9 +332,8 @@ void UIAICardCampaignPanel::openCapturePhoto(AvatarGender chosen)
         logClick(FirebaseConst::Event_AICardCampaign_Click, QStringLiteral("item_id"),
                  chosen == AvatarGender::Male ? QStringLiteral("男") : QStringLiteral("女"));
     if (ClickProductCode.isEmpty() && !aiCardsInfo.empty()) {
-        const auto free = std::ranges::find_if(aiCardsInfo, [chosen](const AICardCardsData& c) {
-            return c.isFree == 1 && c.gender == int(chosen);
-        });
+        const auto free = std::ranges::find_if(
+            aiCardsInfo, [chosen](const AICardCardsData& c) { return c.isFree == 1 && c.gender == int(chosen); });
         ClickProductCode = free != aiCardsInfo.end() ? free->productCode : DefaultFreeProduct;
     }
     const auto card = std::ranges::find_if(
