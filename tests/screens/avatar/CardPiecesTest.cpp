@@ -36,7 +36,8 @@ TEST(CardDownloadUrl, DropsACutEscapeBeforeDecoding)
         {"http://h/a.zip", "http://h/a.zip"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(UIAICardCampaignPanel::decodedDownloadUrl(QString::fromLatin1(c.given)), QString::fromLatin1(c.expected))
+        EXPECT_EQ(UIAICardCampaignPanel::decodedDownloadUrl(QString::fromLatin1(c.given)),
+                  QString::fromLatin1(c.expected))
             << c.given;
 }
 
