@@ -328,6 +328,11 @@ void QuibixApp::OpenARAnimation(const QString& animationId)
     engine::forget(m_ARVideoManager->OpenAnimation(animationId));
 }
 
+QCoro::Task<> QuibixApp::LoadCardImage(QString memberId, AICardDownloadData cardDownloadData)
+{
+    co_await m_ARVideoManager->LoadCardImage(std::move(memberId), std::move(cardDownloadData));
+}
+
 QCoro::Task<> QuibixApp::OpenPictureEdit(QImage texture)
 {
     co_await m_EditManager->OpenPictureEdit(std::move(texture));

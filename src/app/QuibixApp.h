@@ -27,6 +27,7 @@ class PanelCatalog;
 class FileManager;
 class AvatarManager;
 class ARVideoManager;
+struct AICardDownloadData;
 class EditManager;
 class StickerManager;
 class NotificationManager;
@@ -269,6 +270,8 @@ public:
     /// Hands a fresh photo or a recorded MP4 to the editor; finishes once the edit screen is up.
     QCoro::Task<> OpenPictureEdit(QImage texture);
     QCoro::Task<> OpenVideoEdit(QString videoPath);
+    /// A downloaded greeting card made into a video in the album (ARVideoManager::LoadCardImage).
+    QCoro::Task<> LoadCardImage(QString memberId, AICardDownloadData cardDownloadData);
     bool checkCouponMechanism() const;
 
     /// Whether the app has the focus (it starts with it).

@@ -35,6 +35,14 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/create/UIAvatarPreviewPanel.cpp
   screens/avatar/create/UICameraPanel.cpp
   screens/avatar/create/UIConfirmPhotoPanel.cpp
+  screens/avatar/card/AICardTiles.cpp
+  screens/avatar/card/AICardTiles.h
+  screens/avatar/card/UIAICardAgreePanel.cpp
+  screens/avatar/card/UIAICardAgreePanel.h
+  screens/avatar/card/UIAICardCampaignPanel.cpp
+  screens/avatar/card/UIAICardCampaignPanel.h
+  screens/avatar/card/UIAICardLoadingPanel.cpp
+  screens/avatar/card/UIAICardLoadingPanel.h
   screens/avatar/create/UIMetaAvatarResultPanel.cpp
   screens/avatar/edit/UIMetaEditPanel.cpp
   screens/avatar/list/UIAvatarListPanel.cpp
@@ -50,12 +58,14 @@ list(APPEND QUIBIX_SOURCES
   screens/home/TelecomManager.h
   screens/home/UILoginPanel.cpp
   screens/home/UIMainPanel.cpp
+  screens/home/UIMainPanel_AICard.cpp
   screens/home/UIMyStickerPanel.cpp
   screens/home/web/UIOVTLoginPanel.cpp
   screens/home/web/UIWebPagePanel.cpp
   screens/home/web/UIWebViewPanel.cpp
   screens/home/web/WebViewState.cpp
   screens/shoot/ARVideoManager.cpp
+  screens/shoot/ARVideoManager_Card.cpp
   screens/shoot/camera/UIARVideoPanel.cpp
   screens/shoot/EditManager.cpp
   screens/shoot/EditManager.h
@@ -151,6 +161,10 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/create/UIAvatarPreviewPanel.qml
   screens/avatar/create/UICameraPanel.qml
   screens/avatar/create/UIConfirmPhotoPanel.qml
+  screens/avatar/card/CardPreview.qml
+  screens/avatar/card/CardTile.qml
+  screens/avatar/card/UIAICardCampaignPanel.qml
+  screens/avatar/card/UIAICardLoadingPanel.qml
   screens/avatar/create/UIMetaAvatarResultPanel.qml
   screens/avatar/edit/UIMetaEditPanel.qml
   screens/avatar/list/UIAvatarListPanel.qml

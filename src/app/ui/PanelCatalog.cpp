@@ -1,6 +1,8 @@
 #include "app/ui/PanelCatalog.h"
 
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/avatar/card/UIAICardCampaignPanel.h"
+#include "screens/avatar/card/UIAICardLoadingPanel.h"
 #include "screens/avatar/create/UIAvatarCreationPanel.h"
 #include "screens/avatar/create/UIAvatarPreviewPanel.h"
 #include "screens/avatar/create/UICameraPanel.h"
@@ -90,6 +92,8 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIAvatarPreviewPanel>(layout("screens/avatar/create/UIAvatarPreviewPanel.qml"));
     c.add<UICameraPanel>(layout("screens/avatar/create/UICameraPanel.qml"));
     c.add<UIConfirmPhotoPanel>(layout("screens/avatar/create/UIConfirmPhotoPanel.qml"));
+    c.add<UIAICardCampaignPanel>(layout("screens/avatar/card/UIAICardCampaignPanel.qml"));
+    c.add<UIAICardLoadingPanel>(layout("screens/avatar/card/UIAICardLoadingPanel.qml"));
     c.add<UIAvatarCreationPanel>(layout("screens/avatar/create/UIAvatarCreationPanel.qml"));
     c.add<UIMetaAvatarResultPanel>(layout("screens/avatar/create/UIMetaAvatarResultPanel.qml"));
     c.add<UIAvatarListPanel>(layout("screens/avatar/list/UIAvatarListPanel.qml"));
