@@ -79,6 +79,8 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/package/UIStickerOptionButton.h
   screens/sticker/package/UIStickerReferralPanel.cpp
   screens/sticker/package/UIStickerReferralPanel.h
+  screens/sticker/preview/UIStickerPreviewPanel.cpp
+  screens/sticker/preview/UIStickerPreviewPanel.h
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
   screens/shop/purchase/PointsEntry.cpp
@@ -154,6 +156,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shop/store/StoreRow.qml
   screens/shop/store/StoreSetCard.qml
   screens/shop/store/StoreTagChip.qml
+  screens/sticker/cells/StickerTile.qml
   screens/shop/store/UIStickerIpStoreGroupPanel.qml
   screens/shop/store/UIStickerIpStorePanel.qml
   screens/home/UIMyStickerPanel.qml
@@ -166,4 +169,5 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shoot/pickers/UIMusicPanel.qml
   screens/sticker/package/UIStickerCreditPanel.qml
   screens/sticker/package/UIStickerReferralPanel.qml
+  screens/sticker/preview/UIStickerPreviewPanel.qml
 )

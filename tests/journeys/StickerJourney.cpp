@@ -1,11 +1,13 @@
 // Personal stickers as a user meets them, against a sandbox of its own: from the store's entry
 // to the package page, its tip, and the referral page with
-// the user's code; then the GIF page with its free set.
+// the user's code; then the GIF page with its free set; and the preview of the catalogue.
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/UIPanelBase.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
+#include "screens/sticker/preview/UIStickerPreviewPanel.h"
 #include "support/Journey.h"
 
 #include <QQuickItem>
@@ -85,5 +87,49 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     EXPECT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("option_gif_free")).isEmpty(); }, 60))
         << "a new member's free set is ready: " << j.whyNotTappable(QStringLiteral("option_gif_free")).toStdString();
     j.screenshot(QStringLiteral("UIStickerCreditPanel_Gif"));
+    expectNoQmlWarnings();
+}
+
+TEST(StickerJourney, PreviewsTheCatalogueTagByTagAndOpensOnAnAnnouncedSticker)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signIn(j);
+    j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(), std::any(StickerType::LINE)});
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_PreviewDefaultBtn")).isEmpty(); }, 60));
+    j.tap(QStringLiteral("m_PreviewDefaultBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel", 3000))
+        << (j.settledPanel() ? j.settledPanel()->metaObject()->className() : "none");
+    auto* preview = j.app().GetCachedPanel<UIStickerPreviewPanel>();
+    ASSERT_TRUE(preview);
+
+    // The first tab previews its first sticker, played by the default character.
+    ASSERT_TRUE(j.waitUntil([&] { return !preview->CurrentStickerId().isEmpty() && !preview->IsLoading(); }, 3000));
+    ASSERT_GE(preview->tags().size(), 2) << "the sample catalogue has several tags";
+    EXPECT_TRUE(preview->AvatarIds().isEmpty());
+    const QString first = preview->CurrentStickerId();
+    j.screenshot();
+
+    // Another tab keeps the preview; a tapped sticker there becomes the previewed one.
+    const QString second = preview->tags().at(1)->objectName();
+    j.tap(second);
+    ASSERT_TRUE(j.waitUntil([&] { return QStringLiteral("tag_") + preview->CurrentTab() == second; }));
+    EXPECT_EQ(preview->CurrentStickerId(), first);
+    ASSERT_FALSE(preview->cells().isEmpty());
+    const QString tapped = preview->cells().constLast()->objectName();
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("sticker_") + tapped));
+    j.tap(QStringLiteral("sticker_") + tapped);
+    ASSERT_TRUE(j.waitUntil([&] { return preview->CurrentStickerId() == tapped && !preview->IsLoading(); }, 3000));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel"));
+
+    // An announced sticker opens its own tab, previewed, whichever place it has there.
+    j.app().openPanel(UIPanelType::UIStickerPreviewPanel, false,
+                      {std::shared_ptr<AvatarData>(), tapped, QString(), StickerType::LINE});
+    ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return preview->CurrentStickerId() == tapped && !preview->IsLoading(); }, 3000));
+    EXPECT_FALSE(preview->CurrentTab().isEmpty());
     expectNoQmlWarnings();
 }

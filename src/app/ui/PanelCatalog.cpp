@@ -39,6 +39,7 @@
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/package/UIStickerReferralPanel.h"
+#include "screens/sticker/preview/UIStickerPreviewPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -91,5 +92,6 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIMusicPanel>(layout("screens/shoot/pickers/UIMusicPanel.qml"));
     c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
     c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
+    c.add<UIStickerPreviewPanel>(layout("screens/sticker/preview/UIStickerPreviewPanel.qml"));
     return c;
 }

@@ -1,0 +1,293 @@
+#include "screens/sticker/preview/UIStickerPreviewPanel.h"
+
+#include "app/AppLogger.h"
+#include "app/QuibixApp.h"
+#include "app/files/FileManager.h"
+#include "app/net/ApiCallback.h"
+#include "app/records/Avatars.h"
+#include "app/store/AppDataSO.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/LocaleUtility.h"
+#include "app/ui/TextConst.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Task.h"
+#include "screens/sticker/StickerManager.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+QString typeName(StickerType type)
+{
+    return type == StickerType::GIF ? QStringLiteral("GIF") : QStringLiteral("LINE");
+}
+
+/// A bundle's position, counted from 1 in the catalogue; anything but a whole number means 1.
+int fixedPosition(const QString& positions)
+{
+    bool whole = false;
+    const int n = positions.toInt(&whole);
+    return whole ? n - 1 : 1;
+}
+} // namespace
+
+void UIStickerPreviewPanel::Init(QuibixApp* app)
+{
+    UIAnimatedPanel::Init(app);
+    m_PreviewImage.setVisible(false);
+}
+
+QList<QObject*> UIStickerPreviewPanel::tags() const
+{
+    QList<QObject*> out;
+    for (const auto& t : m_DTagContent)
+        out.push_back(t.get());
+    return out;
+}
+
+QList<QObject*> UIStickerPreviewPanel::cells() const
+{
+    QList<QObject*> out;
+    for (const auto& c : m_Cells)
+        out.push_back(c.get());
+    return out;
+}
+
+const std::vector<StickerData>& UIStickerPreviewPanel::catalogue() const
+{
+    const AppDataSO& data = app()->AppData();
+    return m_StickerType == StickerType::GIF ? data.gifStickers : data.stickers;
+}
+
+std::vector<StickerData>& UIStickerPreviewPanel::listOf(const QString& key)
+{
+    const auto found = std::ranges::find_if(m_StickerDatas, [&](const TabList& t) { return t.first == key; });
+    if (found != m_StickerDatas.end())
+        return found->second;
+    return m_StickerDatas.emplace_back(key, std::vector<StickerData>{}).second;
+}
+
+QCoro::Task<> UIStickerPreviewPanel::Refresh(UIParams uiParams)
+{
+    for (const auto type : {FileManager::ThumbnailType::Aniamtion, FileManager::ThumbnailType::Character,
+                            FileManager::ThumbnailType::Background, FileManager::ThumbnailType::Music})
+        FileManager::ReleaseTexutureRes(type);
+    m_PreviewImage.setVisible(false);
+    m_Cells.clear();
+    emit cellsChanged();
+    m_StickerDatas.clear();
+    m_DTagContent.clear();
+    m_CurrentTab.clear();
+    emit tabsChanged();
+    co_await app()->loop().nextFrame(this);
+
+    m_PreviewAvatarIpData = uiParam<AvatarIpData>(uiParams, 2);
+    m_StickerType = uiParam<StickerType>(uiParams, 3).value_or(StickerType::LINE);
+    UserDataSO& user = app()->UserData();
+    user.type = m_StickerType;
+    m_PanelTitle.setText(TextConst::Format(TextConst::Title_UIStickerPreviewPanel(), {typeName(m_StickerType)}));
+
+    AppDataSO& data = app()->AppData();
+    co_await data.UpdateStickerTags(false);
+    co_await user.UpdateStickerDefaultAvatars(false, std::make_shared<BaseApiCallback>());
+    if (m_StickerType == StickerType::LINE)
+        co_await data.UpdateLineSticker(false);
+    else
+        co_await data.UpdateGifSticker(false);
+    co_await user.UpdateStickerVerifyRecords(m_StickerType);
+
+    if (m_PreviewAvatarIpData)
+        buildIpTab();
+    else
+        buildTagTabs();
+    emit tabsChanged();
+}
+
+void UIStickerPreviewPanel::buildIpTab()
+{
+    m_TagContentParent.setVisible(false);
+    std::vector<StickerData>& list = listOf(IPStickerTag);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const auto& bundle : m_PreviewAvatarIpData->bundles.value_or(std::vector<AvatarIpData::IpBundleInfo>{})) {
+        const auto& stickers = catalogue();
+        const auto found =
+            std::ranges::find_if(stickers, [&](const StickerData& s) { return s.bundleId == bundle.bundleId; });
+        if (found == stickers.end() || found->IsExpire(now))
+            continue;
+        StickerData sticker = *found;
+        sticker.IpFixedPos = fixedPosition(bundle.positions);
+        list.push_back(std::move(sticker));
+    }
+}
+
+void UIStickerPreviewPanel::buildTagTabs()
+{
+    m_TagContentParent.setVisible(true);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const StickerData& sticker : catalogue()) {
+        if (sticker.IsExpire(now)) {
+            qWarning().noquote() << "UIStickerPreviewPanel :" << sticker.bundleId << "is Expire";
+            continue;
+        }
+        for (const QString& tag : sticker.tags.value_or(QStringList{}))
+            listOf(tag).push_back(sticker);
+    }
+    // Tabs follow the tag catalogue; a tag that it does not hold gets none.
+    for (const TagData& tag : app()->AppData().stickerTags.value_or(std::vector<TagData>{})) {
+        if (std::ranges::none_of(m_StickerDatas, [&](const TabList& t) { return t.first == tag.id; }))
+            continue;
+        auto content = std::make_unique<UITagContent>(this);
+        content->setObjectName(QStringLiteral("tag_") + tag.id);
+        content->Init(
+            app(), tag, &m_TagContentToggleGroup, [this](UITagContent* t) { OnTagValueChange(t); },
+            LocalizedResType::tag_sticker);
+        content->setEnabled(true);
+        m_DTagContent.push_back(std::move(content));
+    }
+}
+
+void UIStickerPreviewPanel::OnOpen(const UIParams& uiParams)
+{
+    m_PreviewAvatarData = uiParam<std::shared_ptr<AvatarData>>(uiParams, 0).value_or(nullptr);
+    app()->EnableStickerPreview(true, true);
+    ResetActiveStickerToggle(uiParam<QString>(uiParams, 1).value_or(QString()));
+}
+
+void UIStickerPreviewPanel::OnClose()
+{
+    app()->EnableStickerPreview(false, true);
+    currentStickerId.clear();
+    m_NeedRefresh = true;
+}
+
+void UIStickerPreviewPanel::ResetActiveStickerToggle(const QString& stickerId)
+{
+    mRefillCellsIndex = 0;
+    QString key;
+    if (stickerId.isEmpty()) {
+        if (m_StickerDatas.empty())
+            return;
+        key = m_PreviewAvatarIpData || m_DTagContent.empty() ? m_StickerDatas.front().first
+                                                             : m_DTagContent.front()->Data.id;
+    } else {
+        for (const auto& [tab, list] : m_StickerDatas) {
+            const auto at = std::ranges::find_if(list, [&](const StickerData& s) { return s.id == stickerId; });
+            if (at != list.end()) {
+                mRefillCellsIndex = int(at - list.begin());
+                key = tab;
+                break;
+            }
+        }
+        const bool hasPage =
+            key == IPStickerTag || std::ranges::any_of(m_DTagContent, [&](const auto& t) { return t->Data.id == key; });
+        if (key.isEmpty() || !hasPage)
+            return;
+    }
+    const auto tag = std::ranges::find_if(m_DTagContent, [&](const auto& t) { return t->Data.id == key; });
+    if (tag != m_DTagContent.end()) {
+        if ((*tag)->ContentToggle()->checked())
+            engine::forget(showTab(key));
+        else
+            (*tag)->ContentToggle()->setChecked(true);
+        return;
+    }
+    engine::forget(showTab(key));
+}
+
+void UIStickerPreviewPanel::OnTagValueChange(UITagContent* tag)
+{
+    const bool on = tag->ContentToggle()->checked();
+    tag->SetTextColor(on ? QStringLiteral("ink") : QStringLiteral("muted"));
+    tag->SetTextFontStyles(on);
+    if (on)
+        engine::forget(showTab(tag->Data.id));
+}
+
+QCoro::Task<> UIStickerPreviewPanel::showTab(QString key)
+{
+    if (key != m_CurrentTab) {
+        m_CurrentTab = key;
+        m_Cells.clear();
+        emit cellsChanged();
+        for (const StickerData& sticker : listOf(key)) {
+            auto cell = std::make_unique<UIStickerContent>(this);
+            cell->setObjectName(sticker.id);
+            co_await cell->Init(
+                app(), sticker, [this](UIStickerContent* c) { return OnStickerContentClick(c); },
+                typeName(m_StickerType));
+            cell->ContentToggle()->setInteractable(true);
+            cell->onSelectOther(currentStickerId);
+            m_Cells.push_back(std::move(cell));
+        }
+        emit cellsChanged();
+    }
+    // The remembered sticker is found by its place in the tab's list, whatever cells came first.
+    const int at = mRefillCellsIndex;
+    mRefillCellsIndex = -1;
+    if (at >= 0 && at < int(m_Cells.size()))
+        engine::forget(ChangeSticker(m_Cells[std::size_t(at)].get()));
+}
+
+QCoro::Task<> UIStickerPreviewPanel::OnStickerContentClick(UIStickerContent* cell)
+{
+    if (mIsLoading)
+        co_return;
+    m_PreviewImage.setVisible(false);
+    co_await ChangeSticker(cell);
+    m_PreviewImage.setVisible(true);
+}
+
+void UIStickerPreviewPanel::SetIsLoading(bool on)
+{
+    mIsLoading = on;
+    setInteractable(!on);
+}
+
+QCoro::Task<> UIStickerPreviewPanel::ChangeSticker(UIStickerContent* cell)
+{
+    if (!cell || !cell->Data)
+        co_return;
+    SetIsLoading(true);
+    try {
+        const StickerData sticker = *cell->Data;
+        const QString own = m_PreviewAvatarData ? m_PreviewAvatarData->id : QString();
+        if (!m_PreviewAvatarIpData) {
+            avatarIds = own;
+        } else {
+            const std::optional<int> slotCount = app()->stickerManager().SlotCount(sticker);
+            if (!slotCount) {
+                AppLogger::LogError(QStringLiteral("UIStickerPreviewPanel ChangeSticker avatarCombs is null"));
+                SetIsLoading(false);
+                co_return;
+            }
+            const QStringList combs = sticker.GenerateAvatarConbinationsWithIp(
+                *slotCount, {own}, m_PreviewAvatarIpData->AvatarId(), cell->IpFixedPos);
+            if (!combs.isEmpty())
+                avatarIds = combs.front();
+        }
+        currentStickerId = sticker.id;
+        for (const auto& c : m_Cells)
+            c->onSelectOther(currentStickerId);
+        co_await OnChangePreview();
+    } catch (const engine::TaskCancelled&) {
+        SetIsLoading(false);
+        throw;
+    } catch (...) {
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception());
+    }
+    SetIsLoading(false);
+}
+
+QCoro::Task<> UIStickerPreviewPanel::OnChangePreview()
+{
+    const std::vector<StickerData>& list = listOf(m_CurrentTab);
+    const auto found = std::ranges::find_if(list, [&](const StickerData& s) { return s.id == currentStickerId; });
+    if (found == list.end())
+        co_return;
+    const StickerData sticker = *found;
+    m_PreviewImage.setVisible(false);
+    co_await app()->ChangeStickerPreview(sticker, avatarIds, !m_PreviewAvatarData, m_StickerType);
+    m_PreviewImage.setTexture(co_await app()->CaptureStickerThumbnail(sticker, avatarIds, m_StickerType));
+    m_PreviewImage.setVisible(true);
+}
