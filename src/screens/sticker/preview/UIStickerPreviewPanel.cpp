@@ -17,21 +17,6 @@
 
 #include <algorithm>
 
-namespace {
-QString typeName(StickerType type)
-{
-    return type == StickerType::GIF ? QStringLiteral("GIF") : QStringLiteral("LINE");
-}
-
-/// A bundle's position, counted from 1 in the catalogue; anything but a whole number means 1.
-int fixedPosition(const QString& positions)
-{
-    bool whole = false;
-    const int n = positions.toInt(&whole);
-    return whole ? n - 1 : 1;
-}
-} // namespace
-
 void UIStickerPreviewPanel::Init(QuibixApp* app)
 {
     UIAnimatedPanel::Init(app);
@@ -60,24 +45,16 @@ const std::vector<StickerData>& UIStickerPreviewPanel::catalogue() const
     return m_StickerType == StickerType::GIF ? data.gifStickers : data.stickers;
 }
 
-std::vector<StickerData>& UIStickerPreviewPanel::listOf(const QString& key)
-{
-    const auto found = std::ranges::find_if(m_StickerDatas, [&](const TabList& t) { return t.first == key; });
-    if (found != m_StickerDatas.end())
-        return found->second;
-    return m_StickerDatas.emplace_back(key, std::vector<StickerData>{}).second;
-}
-
 QCoro::Task<> UIStickerPreviewPanel::Refresh(UIParams uiParams)
 {
     for (const auto type : {FileManager::ThumbnailType::Aniamtion, FileManager::ThumbnailType::Character,
                             FileManager::ThumbnailType::Background, FileManager::ThumbnailType::Music})
         FileManager::ReleaseTexutureRes(type);
     m_PreviewImage.setVisible(false);
-    m_Cells.clear();
+    retireRows(m_Cells);
     emit cellsChanged();
     m_StickerDatas.clear();
-    m_DTagContent.clear();
+    retireRows(m_DTagContent);
     m_CurrentTab.clear();
     emit tabsChanged();
     co_await app()->loop().nextFrame(this);
@@ -86,7 +63,7 @@ QCoro::Task<> UIStickerPreviewPanel::Refresh(UIParams uiParams)
     m_StickerType = uiParam<StickerType>(uiParams, 3).value_or(StickerType::LINE);
     UserDataSO& user = app()->UserData();
     user.type = m_StickerType;
-    m_PanelTitle.setText(TextConst::Format(TextConst::Title_UIStickerPreviewPanel(), {typeName(m_StickerType)}));
+    m_PanelTitle.setText(TextConst::Format(TextConst::Title_UIStickerPreviewPanel(), {stickerTypeName(m_StickerType)}));
 
     AppDataSO& data = app()->AppData();
     co_await data.UpdateStickerTags(false);
@@ -97,54 +74,23 @@ QCoro::Task<> UIStickerPreviewPanel::Refresh(UIParams uiParams)
         co_await data.UpdateGifSticker(false);
     co_await user.UpdateStickerVerifyRecords(m_StickerType);
 
-    if (m_PreviewAvatarIpData)
-        buildIpTab();
-    else
+    if (m_PreviewAvatarIpData) {
+        m_TagContentParent.setVisible(false);
+        m_StickerDatas.buildIpTab(catalogue(), *m_PreviewAvatarIpData, QDateTime::currentSecsSinceEpoch());
+    } else {
         buildTagTabs();
-    emit tabsChanged();
-}
-
-void UIStickerPreviewPanel::buildIpTab()
-{
-    m_TagContentParent.setVisible(false);
-    std::vector<StickerData>& list = listOf(IPStickerTag);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    for (const auto& bundle : m_PreviewAvatarIpData->bundles.value_or(std::vector<AvatarIpData::IpBundleInfo>{})) {
-        const auto& stickers = catalogue();
-        const auto found =
-            std::ranges::find_if(stickers, [&](const StickerData& s) { return s.bundleId == bundle.bundleId; });
-        if (found == stickers.end() || found->IsExpire(now))
-            continue;
-        StickerData sticker = *found;
-        sticker.IpFixedPos = fixedPosition(bundle.positions);
-        list.push_back(std::move(sticker));
     }
+    emit tabsChanged();
 }
 
 void UIStickerPreviewPanel::buildTagTabs()
 {
     m_TagContentParent.setVisible(true);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    for (const StickerData& sticker : catalogue()) {
-        if (sticker.IsExpire(now)) {
-            qWarning().noquote() << "UIStickerPreviewPanel :" << sticker.bundleId << "is Expire";
-            continue;
-        }
-        for (const QString& tag : sticker.tags.value_or(QStringList{}))
-            listOf(tag).push_back(sticker);
-    }
+    m_StickerDatas.buildTagTabs(catalogue(), QDateTime::currentSecsSinceEpoch(), "UIStickerPreviewPanel");
     // Tabs follow the tag catalogue; a tag that it does not hold gets none.
-    for (const TagData& tag : app()->AppData().stickerTags.value_or(std::vector<TagData>{})) {
-        if (std::ranges::none_of(m_StickerDatas, [&](const TabList& t) { return t.first == tag.id; }))
-            continue;
-        auto content = std::make_unique<UITagContent>(this);
-        content->setObjectName(QStringLiteral("tag_") + tag.id);
-        content->Init(
-            app(), tag, &m_TagContentToggleGroup, [this](UITagContent* t) { OnTagValueChange(t); },
-            LocalizedResType::tag_sticker);
-        content->setEnabled(true);
-        m_DTagContent.push_back(std::move(content));
-    }
+    for (const TagData& tag : m_StickerDatas.tagsWithTabs(app()->AppData().stickerTags.value_or(std::vector<TagData>{})))
+        m_DTagContent.push_back(makeTagContent(this, app(), tag, &m_TagContentToggleGroup,
+                                               [this](UITagContent* t) { OnTagValueChange(t); }));
 }
 
 void UIStickerPreviewPanel::OnOpen(const UIParams& uiParams)
@@ -168,20 +114,17 @@ void UIStickerPreviewPanel::ResetActiveStickerToggle(const QString& stickerId)
     if (stickerId.isEmpty()) {
         if (m_StickerDatas.empty())
             return;
-        key = m_PreviewAvatarIpData || m_DTagContent.empty() ? m_StickerDatas.front().first
+        key = m_PreviewAvatarIpData || m_DTagContent.empty() ? m_StickerDatas.tabs().front().first
                                                              : m_DTagContent.front()->Data.id;
     } else {
-        for (const auto& [tab, list] : m_StickerDatas) {
-            const auto at = std::ranges::find_if(list, [&](const StickerData& s) { return s.id == stickerId; });
-            if (at != list.end()) {
-                mRefillCellsIndex = int(at - list.begin());
-                key = tab;
-                break;
-            }
-        }
-        const bool hasPage =
-            key == IPStickerTag || std::ranges::any_of(m_DTagContent, [&](const auto& t) { return t->Data.id == key; });
-        if (key.isEmpty() || !hasPage)
+        const auto found = m_StickerDatas.find(stickerId);
+        if (!found)
+            return;
+        key = found->first;
+        mRefillCellsIndex = found->second;
+        const bool hasPage = key == StickerTabs::IPStickerTag ||
+                             std::ranges::any_of(m_DTagContent, [&](const auto& t) { return t->Data.id == key; });
+        if (!hasPage)
             return;
     }
     const auto tag = std::ranges::find_if(m_DTagContent, [&](const auto& t) { return t->Data.id == key; });
@@ -208,14 +151,14 @@ QCoro::Task<> UIStickerPreviewPanel::showTab(QString key)
 {
     if (key != m_CurrentTab) {
         m_CurrentTab = key;
-        m_Cells.clear();
+        retireRows(m_Cells);
         emit cellsChanged();
-        for (const StickerData& sticker : listOf(key)) {
+        for (const StickerData& sticker : m_StickerDatas.listOf(key)) {
             auto cell = std::make_unique<UIStickerContent>(this);
             cell->setObjectName(sticker.id);
             co_await cell->Init(
                 app(), sticker, [this](UIStickerContent* c) { return OnStickerContentClick(c); },
-                typeName(m_StickerType));
+                stickerTypeName(m_StickerType));
             cell->ContentToggle()->setInteractable(true);
             cell->onSelectOther(currentStickerId);
             m_Cells.push_back(std::move(cell));
@@ -281,7 +224,7 @@ QCoro::Task<> UIStickerPreviewPanel::ChangeSticker(UIStickerContent* cell)
 
 QCoro::Task<> UIStickerPreviewPanel::OnChangePreview()
 {
-    const std::vector<StickerData>& list = listOf(m_CurrentTab);
+    const std::vector<StickerData>& list = m_StickerDatas.listOf(m_CurrentTab);
     const auto found = std::ranges::find_if(list, [&](const StickerData& s) { return s.id == currentStickerId; });
     if (found == list.end())
         co_return;

@@ -6,6 +6,7 @@
 #include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/widgets/InputWidgets.h"
 #include "screens/sticker/cells/StickerCells.h"
+#include "screens/sticker/cells/StickerTabs.h"
 
 #include <memory>
 #include <optional>
@@ -23,9 +24,6 @@ class UIStickerPreviewPanel : public UIAnimatedPanel {
     UI_CONTROL(PictureState, m_PreviewImage)
     UI_CONTROL(ControlState, m_TagContentParent)
 public:
-    /// The key of the licensed character's tab.
-    static inline const QString IPStickerTag = QStringLiteral("IP");
-
     using UIAnimatedPanel::UIAnimatedPanel;
     void Init(QuibixApp* app) override;
     /// [avatar, sticker id, licensed character, `StickerType`]; each may be absent.
@@ -46,11 +44,8 @@ signals:
     void cellsChanged();
 
 private:
-    using TabList = std::pair<QString, std::vector<StickerData>>;
     const std::vector<StickerData>& catalogue() const;
-    void buildIpTab();
     void buildTagTabs();
-    std::vector<StickerData>& listOf(const QString& key);
     void ResetActiveStickerToggle(const QString& stickerId);
     void OnTagValueChange(UITagContent* tag);
     /// Shows the tab `key`: its cells, and the remembered sticker previewed.
@@ -65,8 +60,7 @@ private:
     StickerType m_StickerType = StickerType::LINE;
     ToggleGroupState m_TagContentToggleGroup;
     std::vector<std::unique_ptr<UITagContent>> m_DTagContent;
-    /// The stickers of each tab, tabs in the order they were met.
-    std::vector<TabList> m_StickerDatas;
+    StickerTabs m_StickerDatas;
     std::vector<std::unique_ptr<UIStickerContent>> m_Cells;
     QString m_CurrentTab;
     QString avatarIds;
