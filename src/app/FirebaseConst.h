@@ -307,7 +307,6 @@ public:
     static inline const QString Value_StickerAvatar_Invite = QStringLiteral("點按加入好友ID");
     static inline const QString Value_StickerSelectPanel_Swap = QStringLiteral("調整虛擬分身位置");
     static inline const QString Value_StickerSelectPanel_Exit = QStringLiteral("離開挑選貼圖");
-    static inline const QString Value_StickerSelectPanel_ViewChosen = QStringLiteral("查看已選貼圖");
     static inline const QString Value_StickerSelectPanel_Next = QStringLiteral("完成挑選貼圖，進入挑選封面頁");
     static inline const QString Value_StickerSelectGifPanel_Next = QStringLiteral("確認製作貼圖");
     static inline const QString Value_StickerSelectPanel_Random = QStringLiteral("剩餘隨機生成");

@@ -1,6 +1,7 @@
 // Personal stickers as a user meets them, against a sandbox of its own: from the store's entry
 // to the package page, its tip, and the referral page with
-// the user's code; then the GIF page with its free set; and the preview of the catalogue.
+// the user's code; then the GIF page with its free set; the preview of the catalogue; and a set
+// of eight begun: its avatars, and its stickers chosen.
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
@@ -8,6 +9,9 @@
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
+#include "screens/sticker/wizard/UIStickerAvatarPanel.h"
+#include "screens/sticker/wizard/UIStickerSelectPanel.h"
+#include "app/records/StickerOrders.h"
 #include "support/Journey.h"
 
 #include <QQuickItem>
@@ -24,6 +28,15 @@ void signIn(Journey& j)
     j.tap(QStringLiteral("m_FurnishedMemberBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+}
+
+/// Waits until the picture `name` has loaded what it shows: pictures load off the main thread.
+void waitForPicture(Journey& j, const QString& name)
+{
+    ASSERT_TRUE(j.waitUntil([&] {
+        QQuickItem* item = j.find(name);
+        return item && item->isVisible() && item->property("status").toInt() == 1; // Image.Ready
+    }));
 }
 
 /// Waits until `name` has kept its place for a while: the store's rows move as its banner arrives.
@@ -131,5 +144,108 @@ TEST(StickerJourney, PreviewsTheCatalogueTagByTagAndOpensOnAnAnnouncedSticker)
     ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel", 3000));
     ASSERT_TRUE(j.waitUntil([&] { return preview->CurrentStickerId() == tapped && !preview->IsLoading(); }, 3000));
     EXPECT_FALSE(preview->CurrentTab().isEmpty());
+    expectNoQmlWarnings();
+}
+
+TEST(StickerJourney, ChoosesTheAvatarsOfASetOfEightWithAFriendAndPicksItsStickers)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signIn(j);
+    j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(), std::any(StickerType::LINE)});
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("option_line_8")).isEmpty(); }, 60));
+    j.tap(QStringLiteral("option_line_8"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerAvatarPanel", 3000));
+    auto* avatars = j.app().GetCachedPanel<UIStickerAvatarPanel>();
+    ASSERT_TRUE(avatars);
+
+    // The home screen's avatar is the main one; companions are numbered in the order chosen.
+    ASSERT_TRUE(avatars->MainAvatar()) << "the furnished member's home avatar is preselected";
+    const QList<QObject*> subs = avatars->subCells();
+    QObject* friendCell = nullptr;
+    QObject* ownCell = nullptr;
+    for (QObject* o : subs) {
+        auto* cell = static_cast<UISubAvatarContent*>(o);
+        if (cell->IsFriend && !friendCell)
+            friendCell = cell;
+        else if (!cell->IsFriend && cell->AvatarId != avatars->MainAvatar()->id && !ownCell)
+            ownCell = cell;
+    }
+    ASSERT_TRUE(friendCell) << "the sample friend shares an avatar";
+    j.screenshot();
+    const QString friendTile = QStringLiteral("companion_") + friendCell->objectName();
+    j.tap(friendTile);
+    ASSERT_EQ(avatars->RequestBody().size(), 1u);
+    if (ownCell) {
+        j.tap(QStringLiteral("companion_") + ownCell->objectName());
+        EXPECT_EQ(static_cast<UISubAvatarContent*>(ownCell)->m_Count.text(), QStringLiteral("2"));
+        // Dropping the first renumbers the other, and takes the friend out of the fetch.
+        j.tap(friendTile);
+        EXPECT_EQ(static_cast<UISubAvatarContent*>(ownCell)->m_Count.text(), QStringLiteral("1"));
+        EXPECT_TRUE(avatars->RequestBody().empty());
+        j.tap(QStringLiteral("companion_") + ownCell->objectName());
+        j.tap(friendTile);
+    }
+    EXPECT_EQ(static_cast<UISubAvatarContent*>(friendCell)->m_Count.text(), QStringLiteral("1"));
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerSelectPanel", 3000));
+    const auto order = j.app().UserData().CurrentStickerOrder();
+    ASSERT_TRUE(order);
+    ASSERT_EQ(order->avatarIds.size(), 2);
+    EXPECT_EQ(order->avatarIds.at(1), static_cast<UISubAvatarContent*>(friendCell)->AvatarId);
+
+    // Opening previews the first sticker without choosing it; taps choose and unchoose.
+    auto* select = j.app().GetCachedPanel<UIStickerSelectPanel>();
+    ASSERT_TRUE(select);
+    ASSERT_TRUE(j.waitUntil([&] { return !select->CurrentStickerId().isEmpty() && !select->IsLoading(); }, 3000));
+    EXPECT_EQ(order->stickerRecords.size(), 0u);
+    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    j.screenshot();
+    const QString first = select->CurrentStickerId();
+    j.tap(QStringLiteral("sticker_") + first);
+    ASSERT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+    EXPECT_TRUE(order->stickerRecords.contains(first)) << "a tap on the previewed sticker chooses it";
+    j.tap(QStringLiteral("sticker_") + first);
+    ASSERT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+    EXPECT_FALSE(order->stickerRecords.contains(first)) << "a second tap unchooses it";
+
+    // With a friend in the cast, a sticker for two can swap who stands where.
+    for (QObject* o : select->cells()) {
+        if (order->stickerRecords.size() >= 8)
+            break;
+        const QString id = o->objectName();
+        j.tap(QStringLiteral("sticker_") + id);
+        ASSERT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+        if (select->AvatarCombs().size() > 1 && order->stickerRecords.contains(id)) {
+            const QString before = *order->stickerRecords.find(id);
+            j.tap(QStringLiteral("m_SwapAvatarBtn"));
+            ASSERT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+            EXPECT_NE(*order->stickerRecords.find(id), before) << "the record follows the arrangement shown";
+        }
+    }
+    for (int t = 1; order->stickerRecords.size() < 8 && t < select->tags().size(); ++t) {
+        j.tap(select->tags().at(t)->objectName());
+        ASSERT_TRUE(j.waitUntil([&] { return !select->cells().isEmpty() && !select->IsLoading(); }, 3000));
+        for (QObject* o : select->cells()) {
+            if (order->stickerRecords.size() >= 8)
+                break;
+            if (order->stickerRecords.contains(o->objectName()))
+                continue;
+            j.tap(QStringLiteral("sticker_") + o->objectName());
+            ASSERT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+        }
+    }
+    ASSERT_EQ(order->stickerRecords.size(), 8u);
+    EXPECT_EQ(order->stickerDatas.size(), 8u);
+    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    j.screenshot(QStringLiteral("UIStickerSelectPanel_Full"));
+
+    // Back to the avatars: the choice is restored from the order.
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerAvatarPanel"));
+    EXPECT_EQ(static_cast<UISubAvatarContent*>(friendCell)->m_Count.text(), QStringLiteral("1"));
+    EXPECT_TRUE(avatars->MainAvatar());
     expectNoQmlWarnings();
 }

@@ -6,9 +6,11 @@ import Quibix
 Rectangle {
     id: root
     property var cell: null
+    /// Names the tile: the same avatar may be offered as main avatar and as companion.
+    property string prefix: "avatar_"
     readonly property bool chosen: cell !== null && cell.m_CheckmarkGO.visible
     readonly property string count: cell !== null && cell.m_Count !== undefined ? cell.m_Count.text : ""
-    objectName: cell ? "avatar_" + cell.objectName : ""
+    objectName: cell ? prefix + cell.objectName : ""
     radius: Theme.radiusTile
     color: chosen ? Theme.peach : Theme.cell
     border.width: chosen ? 2 : 0

@@ -35,7 +35,7 @@ private:
 void UIStickerAvatarPanel::Init(QuibixApp* app)
 {
     UIAnimatedPanel::Init(app);
-    m_UIIPAvatarContent.setVisible(false);
+    m_UIIPAvatarContent.setEnabled(false);
     m_InviteBtn.setText(TextConst::Title_UIInviteFriendPanel());
     m_InviteBtn.setIcon(QStringLiteral("person-plus"));
     m_NextBtn.onClick([this] { engine::forget(OnNextBtnClick()); });
@@ -115,7 +115,7 @@ QCoro::Task<> UIStickerAvatarPanel::Refresh(UIParams)
 
     const AvatarIpData* ip = HasIp() ? m_CurrentOrder->GetAvatarIpData(user.IpAvatars(m_CurrentOrder->stickerType))
                                      : nullptr;
-    m_UIIPAvatarContent.setVisible(ip != nullptr);
+    m_UIIPAvatarContent.setEnabled(ip != nullptr);
     if (ip) {
         m_UIIPAvatarContent.setObjectName(ip->AvatarId());
         m_UIIPAvatarContent.Init(app(), ip->MemberId(), ip->AvatarId(), false,

@@ -34,14 +34,15 @@ PanelFrame {
                 columns: 3
                 spacing: Theme.gridGap
                 AvatarChoiceTile {
-                    visible: root.panel.m_UIIPAvatarContent.visible
+                    visible: root.panel.m_UIIPAvatarContent.shown
+                    prefix: "companion_"
                     cell: root.panel.m_UIIPAvatarContent
                     width: root.side; height: root.side
                     opacity: 0.85
                 }
                 Repeater {
                     model: root.panel.subCells
-                    AvatarChoiceTile { required property var modelData; cell: modelData; width: root.side; height: root.side }
+                    AvatarChoiceTile { required property var modelData; cell: modelData; prefix: "companion_"; width: root.side; height: root.side }
                 }
             }
         }

@@ -42,13 +42,11 @@ void UIStickerSelectPanel::Init(QuibixApp* app)
     m_SwapAvatarBtn.setVisible(false);
     m_SwapAvatarBtn.setIcon(QStringLiteral("arrow-repeat"));
     m_ExitBtn.setIcon(QStringLiteral("x-lg"));
-    m_NextBtn.setText(TextConst::Button_UIStickerSelectNextBtn());
     m_ExitBtn.onClick([this] { OnExitBtnClick(); });
     m_SwapAvatarBtn.onClick([this] {
         logClick(m_CurrentOrder.get(), FirebaseConst::Value_StickerSelectPanel_Swap);
         engine::forget(SwapAvatars());
     });
-    m_NextBtn.onClick([this] { OnNextBtnClick(); });
     m_AvatarUpdateListener = app->userAvatarUpdateEvent.add([this] { OnDataUpdated(); });
 }
 
@@ -66,7 +64,6 @@ void UIStickerSelectPanel::Dispose()
     app()->userAvatarUpdateEvent.remove(m_AvatarUpdateListener);
     UIAnimatedPanel::Dispose();
     m_SwapAvatarBtn.clearListeners();
-    m_NextBtn.clearListeners();
 }
 
 const std::vector<StickerData>& UIStickerSelectPanel::catalogue() const
@@ -152,7 +149,6 @@ void UIStickerSelectPanel::OnOpen(const UIParams&)
     m_PanelTitle.setText(PanelTitle());
     m_StickerNotAllow.setVisible(false);
     m_CurrentOrder = app()->UserData().CurrentStickerOrder();
-    m_NextBtn.setText(TextConst::Button_UIStickerSelectNextBtn());
     if (!m_CurrentOrder)
         return;
     NormalStickersUpdate();
@@ -435,11 +431,4 @@ void UIStickerSelectPanel::leave()
     app()->UserData().SetCurrentStickerOrder(nullptr);
     m_CurrentOrder.reset();
     app()->JumpToPanel<UIMainPanel>(true);
-}
-
-void UIStickerSelectPanel::OnNextBtnClick()
-{
-    logClick(m_CurrentOrder.get(), FirebaseConst::Value_StickerSelectPanel_ViewChosen);
-    currentStickerId.clear();
-    m_StickerPreview.setVisible(false);
 }

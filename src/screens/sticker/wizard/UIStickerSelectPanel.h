@@ -21,7 +21,6 @@ class UIStickerSelectPanel : public UIAnimatedPanel {
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY cellsChanged)
     UI_CONTROL(ButtonState, m_ExitBtn)
     UI_CONTROL(ButtonState, m_SwapAvatarBtn)
-    UI_CONTROL(ButtonState, m_NextBtn)
     UI_CONTROL(LabelState, m_SelectTipText)
     UI_CONTROL(ControlState, m_StickerNotAllow)
     UI_CONTROL(LabelState, m_StickerNotAllowText)
@@ -72,7 +71,6 @@ private:
     void UpdateNextBtn();
     void OnExitBtnClick();
     void leave();
-    void OnNextBtnClick();
     void SetIsLoading(bool on);
     void selectContent(const QString& id);
 

@@ -2,8 +2,8 @@ import QtQuick
 import Quibix
 
 // The sticker being previewed large on a lilac stage with the swap button in its corner and the
-// already-ordered banner under it; the tag chips, the stickers of the tag that is on four across,
-// and the count of chosen stickers with Next at the foot.
+// already-ordered banner over it; the tag chips, the stickers of the tag that is on four across,
+// and the count of chosen stickers at the foot.
 PanelFrame {
     id: root
     required property UIStickerSelectPanel panel
@@ -98,13 +98,6 @@ PanelFrame {
             role: "title"
             anchors.verticalCenter: parent.verticalCenter
             x: Theme.margin
-        }
-        PrimaryButton {
-            control: root.panel.m_NextBtn
-            width: 150
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.margin
         }
     }
 }
