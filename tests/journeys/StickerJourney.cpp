@@ -3,15 +3,17 @@
 // the user's code; then the GIF page with its free set; the preview of the catalogue; and a set
 // of eight begun: its avatars, and its stickers chosen.
 #include "app/QuibixApp.h"
+#include "app/records/StickerOrders.h"
 #include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
+#include "engine/loop/Task.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
 #include "screens/sticker/wizard/UIStickerAvatarPanel.h"
 #include "screens/sticker/wizard/UIStickerSelectPanel.h"
-#include "app/records/StickerOrders.h"
 #include "support/Journey.h"
 
 #include <QQuickItem>
@@ -28,6 +30,16 @@ void signIn(Journey& j)
     j.tap(QStringLiteral("m_FurnishedMemberBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+}
+
+/// Signs in the furnished member and opens the LINE package page as the store's entry does.
+void openLinePackagePage(Journey& j)
+{
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signIn(j);
+    j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(), std::any(StickerType::LINE)});
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
 }
 
 /// Waits until the picture `name` has loaded what it shows: pictures load off the main thread.
@@ -106,11 +118,7 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
 TEST(StickerJourney, PreviewsTheCatalogueTagByTagAndOpensOnAnAnnouncedSticker)
 {
     Journey j;
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
-    j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(), std::any(StickerType::LINE)});
-    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    openLinePackagePage(j);
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_PreviewDefaultBtn")).isEmpty(); }, 60));
     j.tap(QStringLiteral("m_PreviewDefaultBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel", 3000))
@@ -150,11 +158,7 @@ TEST(StickerJourney, PreviewsTheCatalogueTagByTagAndOpensOnAnAnnouncedSticker)
 TEST(StickerJourney, ChoosesTheAvatarsOfASetOfEightWithAFriendAndPicksItsStickers)
 {
     Journey j;
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
-    j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(), std::any(StickerType::LINE)});
-    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    openLinePackagePage(j);
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("option_line_8")).isEmpty(); }, 60));
     j.tap(QStringLiteral("option_line_8"));
     ASSERT_TRUE(j.waitForPanel("UIStickerAvatarPanel", 3000));
@@ -247,5 +251,55 @@ TEST(StickerJourney, ChoosesTheAvatarsOfASetOfEightWithAFriendAndPicksItsSticker
     ASSERT_TRUE(j.waitForPanel("UIStickerAvatarPanel"));
     EXPECT_EQ(static_cast<UISubAvatarContent*>(friendCell)->m_Count.text(), QStringLiteral("1"));
     EXPECT_TRUE(avatars->MainAvatar());
+    expectNoQmlWarnings();
+}
+
+TEST(StickerJourney, ASetWithALicensedCharacterFixesItAndLeavesRoomForTwoCompanions)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signIn(j);
+    UserDataSO& user = j.app().UserData();
+    engine::forget(user.GetIpAvatars());
+    ASSERT_TRUE(
+        j.waitUntil([&] { return user.IpAvatars(StickerType::LINE) && !user.IpAvatars(StickerType::LINE)->empty(); }));
+    const AvatarIpData ip = user.IpAvatars(StickerType::LINE)->front();
+    j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(ip), std::any(StickerType::LINE)});
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    const QString option = QStringLiteral("option_line_8");
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(option).isEmpty(); }, 60))
+        << j.whyNotTappable(option).toStdString();
+    j.tap(option);
+    ASSERT_TRUE(j.waitForPanel("UIStickerAvatarPanel", 3000));
+    auto* avatars = j.app().GetCachedPanel<UIStickerAvatarPanel>();
+    ASSERT_TRUE(avatars->ipCell()->Enabled()) << "the character stands among the companions";
+    EXPECT_TRUE(avatars->ipCell()->ContentToggle()->checked());
+    EXPECT_FALSE(avatars->ipCell()->ContentToggle()->interactable()) << "and cannot be taken out";
+
+    const QList<QObject*> subs = avatars->subCells();
+    ASSERT_GE(subs.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString tile = QStringLiteral("companion_") + subs.at(i)->objectName();
+        ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(tile).isEmpty(); }, 60))
+            << "the grid takes the character in";
+        j.tap(tile);
+    }
+    EXPECT_TRUE(static_cast<UISubAvatarContent*>(subs.at(1))->ContentToggle()->checked());
+    EXPECT_FALSE(static_cast<UISubAvatarContent*>(subs.at(2))->ContentToggle()->checked()) << "a third is refused";
+    EXPECT_EQ(avatars->m_SubAvatarTitle.text(), TextConst::Format(TextConst::Sticker_SupportingAvatarIPTitle(), {"3"}));
+    j.screenshot(QStringLiteral("UIStickerAvatarPanel_Licensed"));
+
+    // Next casts the main avatar, the character, then the companions; the selection shows one page.
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerSelectPanel", 3000));
+    const auto order = user.CurrentStickerOrder();
+    ASSERT_EQ(order->avatarIds.size(), 4);
+    EXPECT_EQ(order->avatarIds.at(1), ip.AvatarId());
+    auto* select = j.app().GetCachedPanel<UIStickerSelectPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !select->CurrentStickerId().isEmpty() && !select->IsLoading(); }, 3000));
+    EXPECT_TRUE(select->tags().isEmpty());
+    EXPECT_EQ(select->CurrentTab(), StickerTabs::IPStickerTag);
+    EXPECT_TRUE(select->AvatarCombs().front().split(',').contains(ip.AvatarId()));
     expectNoQmlWarnings();
 }

@@ -29,8 +29,8 @@ std::vector<QString> ids(const std::vector<StickerData>& list)
 
 TEST(StickerTabs, TagTabsFollowTheCatalogueListTwiceTaggedStickersTwiceAndSkipExpiredOnes)
 {
-    const std::vector<StickerData> catalogue = {
-        sticker("1", {"feel"}), sticker("2", {"hello", "feel"}), sticker("3", {"hello"}, true), sticker("4", {"hello"})};
+    const std::vector<StickerData> catalogue = {sticker("1", {"feel"}), sticker("2", {"hello", "feel"}),
+                                                sticker("3", {"hello"}, true), sticker("4", {"hello"})};
     StickerTabs tabs;
     tabs.buildTagTabs(catalogue, Now, "test");
     ASSERT_EQ(tabs.tabs().size(), 2u);
@@ -58,10 +58,11 @@ TEST(StickerTabs, ALicensedCharacterTabHoldsItsBundlesInOrderEachWithItsFixedSlo
     const std::vector<StickerData> catalogue = {sticker("1", {}), sticker("2", {}), sticker("3", {}, true),
                                                 sticker("4", {})};
     AvatarIpData ip;
-    ip.bundles = std::vector<AvatarIpData::IpBundleInfo>{
-        {QStringLiteral("b4"), QStringLiteral("3")}, {QStringLiteral("b1"), QStringLiteral("two")},
-        {QStringLiteral("b3"), QStringLiteral("1")}, {QStringLiteral("gone"), QStringLiteral("1")},
-        {QStringLiteral("b2"), QStringLiteral("2")}};
+    ip.bundles = std::vector<AvatarIpData::IpBundleInfo>{{QStringLiteral("b4"), QStringLiteral("3")},
+                                                         {QStringLiteral("b1"), QStringLiteral("two")},
+                                                         {QStringLiteral("b3"), QStringLiteral("1")},
+                                                         {QStringLiteral("gone"), QStringLiteral("1")},
+                                                         {QStringLiteral("b2"), QStringLiteral("2")}};
     StickerTabs tabs;
     tabs.buildIpTab(catalogue, ip, Now);
     const auto& list = tabs.listOf(StickerTabs::IPStickerTag);

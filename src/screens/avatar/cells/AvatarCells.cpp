@@ -3,6 +3,14 @@
 #include "engine/loop/Task.h"
 #include "screens/shop/store/StoreThumbnails.h"
 
+void showAvatarThumbnail(UIListContent& cell, const std::shared_ptr<AvatarData>& avatar)
+{
+    if (avatar->GetAvatarType() != AvatarType::Vrc && avatar->status == AvatarStatus::NotScaned)
+        cell.SetDefautThumbnail();
+    else
+        engine::forget(cell.LoadThumbnail(std::make_shared<shop::AvatarThumbnail>(avatar)));
+}
+
 void UIAvatarContent::Init(QuibixApp* app, std::shared_ptr<AvatarData> data, ToggleGroupState* group,
                            bool showDisableBlock, std::function<void(UIAvatarContent*)> onClick,
                            ContentClick onContentClick)
@@ -16,10 +24,7 @@ void UIAvatarContent::Init(QuibixApp* app, std::shared_ptr<AvatarData> data, Tog
     m_Toggle.setGroup(group);
     m_ValueChange = std::move(onClick);
     m_Toggle.onChanged([this](bool on) { OnTagValueChange(on); });
-    if (Data->GetAvatarType() != AvatarType::Vrc && Data->status == AvatarStatus::NotScaned)
-        SetDefautThumbnail();
-    else
-        engine::forget(LoadThumbnail(std::make_shared<shop::AvatarThumbnail>(Data)));
+    showAvatarThumbnail(*this, Data);
 }
 
 void UIAvatarContent::OnTagValueChange(bool isOn)
@@ -36,8 +41,8 @@ QCoro::Task<> UIAvatarContent::OnContentClick()
 }
 
 void UISubAvatarContent::Init(QuibixApp* app, QString memberId, QString avatarId, bool isFriend,
-                              std::shared_ptr<IThumbnailData> thumnail, std::function<void(UISubAvatarContent*)> onClick,
-                              ContentClick onContentClick)
+                              std::shared_ptr<IThumbnailData> thumnail,
+                              std::function<void(UISubAvatarContent*)> onClick, ContentClick onContentClick)
 {
     UIListContent::Init(app);
     MemberId = std::move(memberId);

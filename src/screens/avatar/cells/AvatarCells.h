@@ -9,6 +9,9 @@
 #include <functional>
 #include <memory>
 
+/// Shows `avatar`'s thumbnail in `cell`; a selfie avatar not made yet shows the default picture.
+void showAvatarThumbnail(UIListContent& cell, const std::shared_ptr<AvatarData>& avatar);
+
 class UIAvatarContent : public UIListContent {
     Q_OBJECT
     QML_ELEMENT

@@ -1,5 +1,7 @@
 #include "screens/sticker/cells/StickerTabs.h"
 
+#include "app/QuibixApp.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -89,4 +91,13 @@ std::unique_ptr<UITagContent> makeTagContent(QObject* parent, QuibixApp* app, co
     content->Init(app, tag, group, std::move(onChange), LocalizedResType::tag_sticker);
     content->setEnabled(true);
     return content;
+}
+
+QCoro::Task<> showStickerPreview(QuibixApp* app, PictureState& picture, StickerData sticker, QString avatarIds,
+                                 bool defaultAvatar, StickerType type)
+{
+    picture.setVisible(false);
+    co_await app->ChangeStickerPreview(sticker, avatarIds, defaultAvatar, type);
+    picture.setTexture(co_await app->CaptureStickerThumbnail(sticker, avatarIds, type));
+    picture.setVisible(true);
 }

@@ -6,9 +6,10 @@
 #include "app/records/DefaultAvatars.h"
 #include "app/ui/widgets/InputWidgets.h"
 
+#include <QCoroTask>
+
 #include <functional>
 #include <memory>
-
 #include <optional>
 #include <utility>
 #include <vector>
@@ -49,3 +50,9 @@ QString stickerTypeName(StickerType type);
 /// The chip of a tag's tab, named "tag_" and the tag's id, labelled with the tag's name.
 std::unique_ptr<UITagContent> makeTagContent(QObject* parent, QuibixApp* app, const TagData& tag,
                                              ToggleGroupState* group, std::function<void(UITagContent*)> onChange);
+
+class QuibixApp;
+/// Poses `sticker` on the stage with `avatarIds` and shows its picture in `picture`, hidden while
+/// it is drawn.
+QCoro::Task<> showStickerPreview(QuibixApp* app, PictureState& picture, StickerData sticker, QString avatarIds,
+                                 bool defaultAvatar, StickerType type);

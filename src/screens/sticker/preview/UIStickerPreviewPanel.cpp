@@ -88,7 +88,8 @@ void UIStickerPreviewPanel::buildTagTabs()
     m_TagContentParent.setVisible(true);
     m_StickerDatas.buildTagTabs(catalogue(), QDateTime::currentSecsSinceEpoch(), "UIStickerPreviewPanel");
     // Tabs follow the tag catalogue; a tag that it does not hold gets none.
-    for (const TagData& tag : m_StickerDatas.tagsWithTabs(app()->AppData().stickerTags.value_or(std::vector<TagData>{})))
+    for (const TagData& tag :
+         m_StickerDatas.tagsWithTabs(app()->AppData().stickerTags.value_or(std::vector<TagData>{})))
         m_DTagContent.push_back(makeTagContent(this, app(), tag, &m_TagContentToggleGroup,
                                                [this](UITagContent* t) { OnTagValueChange(t); }));
 }
@@ -228,9 +229,5 @@ QCoro::Task<> UIStickerPreviewPanel::OnChangePreview()
     const auto found = std::ranges::find_if(list, [&](const StickerData& s) { return s.id == currentStickerId; });
     if (found == list.end())
         co_return;
-    const StickerData sticker = *found;
-    m_PreviewImage.setVisible(false);
-    co_await app()->ChangeStickerPreview(sticker, avatarIds, !m_PreviewAvatarData, m_StickerType);
-    m_PreviewImage.setTexture(co_await app()->CaptureStickerThumbnail(sticker, avatarIds, m_StickerType));
-    m_PreviewImage.setVisible(true);
+    co_await showStickerPreview(app(), m_PreviewImage, *found, avatarIds, !m_PreviewAvatarData, m_StickerType);
 }

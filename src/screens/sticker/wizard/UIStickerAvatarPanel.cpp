@@ -10,6 +10,7 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/loop/Task.h"
 #include "screens/home/account/FriendThumbnails.h"
 #include "screens/home/account/UIInviteFriendPanel.h"
 #include "screens/shop/store/StoreThumbnails.h"
@@ -73,10 +74,10 @@ namespace {
 void logEvent(const LocalTempStickerOrderData* order, bool select, const QString& value)
 {
     const bool gif = order && order->stickerType == StickerType::GIF;
-    const QString& event = select ? (gif ? FirebaseConst::Event_StickerAvatar_Select_Gif_Avatar
-                                         : FirebaseConst::Event_StickerAvatar_Select_Avatar)
-                                  : (gif ? FirebaseConst::Event_StickerAvatarGif_Click
-                                         : FirebaseConst::Event_StickerAvatar_Click);
+    const QString& event =
+        select ? (gif ? FirebaseConst::Event_StickerAvatar_Select_Gif_Avatar
+                      : FirebaseConst::Event_StickerAvatar_Select_Avatar)
+               : (gif ? FirebaseConst::Event_StickerAvatarGif_Click : FirebaseConst::Event_StickerAvatar_Click);
     FirebaseManager::LogEvent(event, FirebaseConst::Paremeter_Content, value);
 }
 } // namespace
@@ -107,14 +108,13 @@ QCoro::Task<> UIStickerAvatarPanel::Refresh(UIParams)
         auto cell = std::make_unique<UIAvatarContent>(this);
         cell->setObjectName(avatar->id);
         cell->setEnabled(true);
-        cell->Init(
-            app(), avatar, &m_MainAvatarContentToggleGroup, true,
-            [this](UIAvatarContent* c) { OnMainAvatarToggleValueChange(c); }, {});
+        cell->Init(app(), avatar, &m_MainAvatarContentToggleGroup, true,
+                   [this](UIAvatarContent* c) { OnMainAvatarToggleValueChange(c); }, {});
         mainAvatarContents.push_back(std::move(cell));
     }
 
-    const AvatarIpData* ip = HasIp() ? m_CurrentOrder->GetAvatarIpData(user.IpAvatars(m_CurrentOrder->stickerType))
-                                     : nullptr;
+    const AvatarIpData* ip =
+        HasIp() ? m_CurrentOrder->GetAvatarIpData(user.IpAvatars(m_CurrentOrder->stickerType)) : nullptr;
     m_UIIPAvatarContent.setEnabled(ip != nullptr);
     if (ip) {
         m_UIIPAvatarContent.setObjectName(ip->AvatarId());
@@ -129,7 +129,8 @@ QCoro::Task<> UIStickerAvatarPanel::Refresh(UIParams)
             addSubCell(a->memberId, a->id, false, std::make_shared<shop::AvatarThumbnail>(a));
     for (const auto& friendInfo : user.FriendInfos())
         for (const auto& shared : friendInfo->authAvatarInfos())
-            addSubCell(friendInfo->memberId, shared->id, true, std::make_shared<friends::SharedAvatarThumbnail>(shared));
+            addSubCell(friendInfo->memberId, shared->id, true,
+                       std::make_shared<friends::SharedAvatarThumbnail>(shared));
     emit cellsChanged();
 }
 
@@ -139,9 +140,8 @@ void UIStickerAvatarPanel::addSubCell(const QString& memberId, const QString& av
     auto cell = std::make_unique<UISubAvatarContent>(this);
     cell->setObjectName(avatarId);
     cell->setEnabled(true);
-    cell->Init(
-        app(), memberId, avatarId, isFriend, std::move(thumbnail),
-        [this](UISubAvatarContent* c) { OnSubAvatarToggleValueChange(c); }, {});
+    cell->Init(app(), memberId, avatarId, isFriend, std::move(thumbnail),
+               [this](UISubAvatarContent* c) { OnSubAvatarToggleValueChange(c); }, {});
     subAvatarContents.push_back(std::move(cell));
 }
 
@@ -254,7 +254,7 @@ void UIStickerAvatarPanel::RemoveFromRequest(const UISubAvatarContent* cell)
 void UIStickerAvatarPanel::UpdateNextLabelAndTitle()
 {
     m_NextBtn.setText(!subAvatars.empty() || HasIp() ? TextConst::Sticker_MakeMultiSticker()
-                                                      : TextConst::Sticker_MakeSingerSticker());
+                                                     : TextConst::Sticker_MakeSingerSticker());
     m_SubAvatarTitle.setText(HasIp() ? TextConst::Format(TextConst::Sticker_SupportingAvatarIPTitle(),
                                                          {QString::number(subAvatars.size() + 1)})
                                      : TextConst::Sticker_SupportingAvatarTitle());

@@ -114,7 +114,8 @@ void UIStickerSelectPanel::buildTagPages()
 {
     m_TagContentParent.setVisible(true);
     m_StickerDatas.buildTagTabs(catalogue(), QDateTime::currentSecsSinceEpoch(), "UIStickerSelectPanel");
-    for (const TagData& tag : m_StickerDatas.tagsWithTabs(app()->AppData().stickerTags.value_or(std::vector<TagData>{})))
+    for (const TagData& tag :
+         m_StickerDatas.tagsWithTabs(app()->AppData().stickerTags.value_or(std::vector<TagData>{})))
         m_DTagContent.push_back(makeTagContent(this, app(), tag, &m_TagContentToggleGroup,
                                                [this](UITagContent* t) { OnTagValueChange(t); }));
 }
@@ -136,8 +137,8 @@ void UIStickerSelectPanel::cleanChoice()
     QStringList going;
     for (const auto& [id, comb] : m_CurrentOrder->stickerRecords) {
         const auto it = std::ranges::find(stickers, id, &StickerData::id);
-        if (it == stickers.end() || app()->CheckStickIsLocked(m_CurrentOrder->stickerType, m_CurrentOrder->credit,
-                                                              it->GetBundleId(false)))
+        if (it == stickers.end() ||
+            app()->CheckStickIsLocked(m_CurrentOrder->stickerType, m_CurrentOrder->credit, it->GetBundleId(false)))
             going << id;
     }
     for (const QString& id : going)
@@ -273,7 +274,7 @@ bool UIStickerSelectPanel::alreadyOrdered(const QString& comb)
     m_StickerNotAllow.setVisible(ordered);
     if (ordered)
         m_StickerNotAllowText.setText(isGif(m_CurrentOrder.get()) ? TextConst::Sticker_NotAllowCreateTip_2()
-                                                                   : TextConst::Sticker_NotAllowCreateTip_1());
+                                                                  : TextConst::Sticker_NotAllowCreateTip_1());
     return ordered;
 }
 
@@ -307,8 +308,8 @@ QCoro::Task<> UIStickerSelectPanel::ChangeSticker(StickerData stickerData, bool 
             QStringList combs;
             if (slotCount) {
                 if (m_CurrentOrder->IpId > 0) {
-                    const AvatarIpData* ip = m_CurrentOrder->GetAvatarIpData(
-                        app()->UserData().IpAvatars(m_CurrentOrder->stickerType));
+                    const AvatarIpData* ip =
+                        m_CurrentOrder->GetAvatarIpData(app()->UserData().IpAvatars(m_CurrentOrder->stickerType));
                     combs = stickerData.GenerateAvatarConbinationsWithIp(
                         *slotCount, m_CurrentOrder->avatarIds, ip ? ip->AvatarId() : QString(), stickerData.IpFixedPos);
                 } else {
@@ -389,22 +390,17 @@ QCoro::Task<> UIStickerSelectPanel::OnChangePreview()
     const auto found = std::ranges::find(list, currentStickerId, &StickerData::id);
     if (found == list.end())
         co_return;
-    const StickerData sticker = *found;
-    const QString comb = avatarCombs.value(currentAvatarCombIndex);
-    const StickerType type = m_CurrentOrder->stickerType;
-    m_StickerPreview.setVisible(false);
-    co_await app()->ChangeStickerPreview(sticker, comb, false, type);
-    m_StickerPreview.setTexture(co_await app()->CaptureStickerThumbnail(sticker, comb, type));
-    m_StickerPreview.setVisible(true);
+    co_await showStickerPreview(app(), m_StickerPreview, *found, avatarCombs.value(currentAvatarCombIndex), false,
+                                m_CurrentOrder->stickerType);
 }
 
 void UIStickerSelectPanel::UpdateNextBtn()
 {
     if (!m_CurrentOrder)
         return;
-    m_SelectTipText.setText(TextConst::Format(
-        TextConst::Button_SelectSticker(),
-        {QString::number(m_CurrentOrder->credit), QString::number(m_CurrentOrder->stickerRecords.size())}));
+    m_SelectTipText.setText(
+        TextConst::Format(TextConst::Button_SelectSticker(), {QString::number(m_CurrentOrder->credit),
+                                                              QString::number(m_CurrentOrder->stickerRecords.size())}));
 }
 
 void UIStickerSelectPanel::OnExitBtnClick()
