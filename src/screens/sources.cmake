@@ -101,6 +101,11 @@ list(APPEND QUIBIX_SOURCES
   screens/shop/purchase/UIIPStoreStickerContent.cpp
   screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
   screens/shop/purchase/UIIPStoreStickerSucceedPanel.cpp
+  screens/shop/coupons/CouponCells.cpp
+  screens/shop/coupons/UICouponDetailPanel.cpp
+  screens/shop/coupons/UICouponHistoryPanel.cpp
+  screens/shop/coupons/UICouponPanel.cpp
+  screens/shop/history/UITransactionListPanel.cpp
   screens/shop/store/StoreCells.cpp
   screens/shop/store/StoreSetSelection.cpp
   screens/shop/store/StoreSetTexts.cpp
@@ -164,6 +169,11 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml
   screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
   screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml
+  screens/shop/coupons/CouponCard.qml
+  screens/shop/coupons/UICouponDetailPanel.qml
+  screens/shop/coupons/UICouponHistoryPanel.qml
+  screens/shop/coupons/UICouponPanel.qml
+  screens/shop/history/UITransactionListPanel.qml
   screens/shop/store/StoreRow.qml
   screens/shop/store/StoreSetCard.qml
   screens/shop/store/UIStickerIpStoreGroupPanel.qml

@@ -269,6 +269,14 @@ void Journey::tap(const QString& name, int count)
     frames(1);
 }
 
+void Journey::tapAt(const QString& name, QPointF fromBottomCentre)
+{
+    QQuickItem* item = requireTappable(name);
+    const QPointF local(item->width() / 2 + fromBottomCentre.x(), item->height() - fromBottomCentre.y());
+    QTest::mouseClick(m_Window.get(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+    frames(1);
+}
+
 void Journey::longPress(const QString& name)
 {
     QQuickItem* item = requireTappable(name);

@@ -44,6 +44,9 @@ public:
     bool isShown(const QString& name) const;
 
     void tap(const QString& name, int count = 1);
+    /// Taps inside `name` at `fromBottomCentre` (right and up from the middle of its bottom
+    /// edge): for what lies in a web page, whose parts have no names here.
+    void tapAt(const QString& name, QPointF fromBottomCentre);
     void longPress(const QString& name);
     void type(const QString& name, const QString& text);
     void drag(const QString& name, QPointF by);
