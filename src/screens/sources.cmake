@@ -45,6 +45,8 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/card/UIAICardLoadingPanel.h
   screens/avatar/create/UIMetaAvatarResultPanel.cpp
   screens/avatar/edit/UIMetaEditPanel.cpp
+  screens/avatar/cells/AvatarCells.cpp
+  screens/avatar/cells/AvatarCells.h
   screens/avatar/list/UIAvatarListPanel.cpp
   screens/avatar/sharing/AvatarPermissionSheets.cpp
   screens/avatar/sharing/UIAvatarPermissionPanel.cpp
@@ -89,6 +91,8 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/StickerManager.cpp
   screens/sticker/cells/StickerCells.cpp
   screens/sticker/cells/StickerCells.h
+  screens/sticker/cells/StickerTabs.cpp
+  screens/sticker/cells/StickerTabs.h
   screens/sticker/orders/UIStickerOrderContent.cpp
   screens/sticker/orders/UIStickerOrderContent.h
   screens/sticker/package/UIStickerCreditPanel.cpp
@@ -97,6 +101,12 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/package/UIStickerOptionButton.h
   screens/sticker/package/UIStickerReferralPanel.cpp
   screens/sticker/package/UIStickerReferralPanel.h
+  screens/sticker/preview/UIStickerPreviewPanel.cpp
+  screens/sticker/preview/UIStickerPreviewPanel.h
+  screens/sticker/wizard/UIStickerAvatarPanel.cpp
+  screens/sticker/wizard/UIStickerAvatarPanel.h
+  screens/sticker/wizard/UIStickerSelectPanel.cpp
+  screens/sticker/wizard/UIStickerSelectPanel.h
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
   screens/shop/purchase/PointsEntry.cpp
@@ -136,10 +146,13 @@ list(APPEND QUIBIX_QML
   screens/shoot/pickers/PickerSheet.qml
   screens/shop/store/StoreTagChip.qml
   screens/sticker/package/StickerOptionCard.qml
+  screens/sticker/cells/StickerTile.qml
+  screens/sticker/wizard/AvatarChoiceTile.qml
   screens/shop/purchase/SearchConditionSheet.qml
   screens/shop/purchase/StoreStickersSheet.qml
   screens/shop/purchase/StoreStickerTile.qml
   screens/shop/store/StoreAvatarPickerSheet.qml
+  screens/shop/store/StoreTagChip.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
@@ -199,4 +212,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shoot/pickers/UIMusicPanel.qml
   screens/sticker/package/UIStickerCreditPanel.qml
   screens/sticker/package/UIStickerReferralPanel.qml
+  screens/sticker/preview/UIStickerPreviewPanel.qml
+  screens/sticker/wizard/UIStickerAvatarPanel.qml
+  screens/sticker/wizard/UIStickerSelectPanel.qml
 )

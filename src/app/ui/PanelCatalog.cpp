@@ -47,6 +47,9 @@
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/package/UIStickerReferralPanel.h"
+#include "screens/sticker/preview/UIStickerPreviewPanel.h"
+#include "screens/sticker/wizard/UIStickerAvatarPanel.h"
+#include "screens/sticker/wizard/UIStickerSelectPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -107,5 +110,8 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIAnimationPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
     c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
     c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
+    c.add<UIStickerPreviewPanel>(layout("screens/sticker/preview/UIStickerPreviewPanel.qml"));
+    c.add<UIStickerAvatarPanel>(layout("screens/sticker/wizard/UIStickerAvatarPanel.qml"));
+    c.add<UIStickerSelectPanel>(layout("screens/sticker/wizard/UIStickerSelectPanel.qml"));
     return c;
 }
