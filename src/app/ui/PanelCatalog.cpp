@@ -26,6 +26,11 @@
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/edit/UIEditPanel.h"
+#include "screens/shoot/edit/UIGiphyPanel.h"
+#include "screens/shoot/edit/UITextEditPanel.h"
+#include "screens/shoot/gallery/UIGalleryPanel.h"
+#include "screens/shoot/gallery/UIGalleryPreviewPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIBackgroundTypePanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
@@ -90,6 +95,11 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIBackgroundPanel>(layout("screens/shoot/pickers/UIBackgroundPanel.qml"));
     c.add<UIMusicPanel>(layout("screens/shoot/pickers/UIMusicPanel.qml"));
     c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
+    c.add<UIEditPanel>(layout("screens/shoot/edit/UIEditPanel.qml"));
+    c.add<UIGiphyPanel>(layout("screens/shoot/edit/UIGiphyPanel.qml"));
+    c.add<UITextEditPanel>(layout("screens/shoot/edit/UITextEditPanel.qml"));
+    c.add<UIGalleryPanel>(layout("screens/shoot/gallery/UIGalleryPanel.qml"));
+    c.add<UIGalleryPreviewPanel>(layout("screens/shoot/gallery/UIGalleryPreviewPanel.qml"));
     c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
     return c;
 }
