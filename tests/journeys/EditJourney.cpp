@@ -41,15 +41,15 @@ QString makeRecording(const QString& folder)
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/recording_sample.mp4");
     const QSize size = recordSize();
-    const int code = QProcess::execute(
-        QStringLiteral("ffmpeg"),
-        {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
-         QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("testsrc=size=%1x%2:rate=30:duration=2").arg(size.width()).arg(size.height()),
-         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
-         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac"),
-         QStringLiteral("-shortest"), path});
+    const int code =
+        QProcess::execute(QStringLiteral("ffmpeg"),
+                          {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                           QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("testsrc=size=%1x%2:rate=30:duration=2").arg(size.width()).arg(size.height()),
+                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:v"),
+                           QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                           QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest"), path});
     return code == 0 ? path : QString();
 }
 
@@ -145,10 +145,10 @@ Probe probeStoredVideo(const QString& byteFile, const QString& scratch)
     out.write(FileManager::ReadMediaBytes(byteFile));
     out.close();
     QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                              QStringLiteral("-show_entries"),
-                                              QStringLiteral("stream=codec_type,width,height,r_frame_rate"),
-                                              QStringLiteral("-of"), QStringLiteral("json"), mp4});
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                   QStringLiteral("stream=codec_type,width,height,r_frame_rate"), QStringLiteral("-of"),
+                   QStringLiteral("json"), mp4});
     ffprobe.waitForFinished();
     Probe probe;
     const QJsonArray streams = QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray();
@@ -176,6 +176,15 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Hello")));
     ASSERT_EQ(canvas(j).Texts().size(), 1u);
     EXPECT_EQ(canvas(j).Texts()[0]->Text(), QStringLiteral("Hello"));
+    // A tap on the placed text opens it again in the sheet, with its text and style.
+    j.tap(QStringLiteral("text_0"));
+    ASSERT_TRUE(j.waitForPanel("UITextEditPanel"));
+    j.screenshot(QStringLiteral("UITextEditPanel"));
+    ASSERT_TRUE(canvas(j).Texts().empty());
+    j.key(Qt::Key_Return);
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    ASSERT_EQ(canvas(j).Texts().size(), 1u);
+    EXPECT_EQ(canvas(j).Texts()[0]->BackgroundStyle(), TextBackgroundStyle::White);
     const QString gif = addGif(j);
     ASSERT_FALSE(gif.isEmpty());
     j.screenshot(QStringLiteral("UIEditPanel"));
@@ -189,8 +198,8 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
 
     const int before = int(FileManager::GetUserScreenShotFiles().size());
     ASSERT_NO_FATAL_FAILURE(tapSave(j));
-    ASSERT_TRUE(j.waitUntil(
-        [&] { return int(FileManager::GetUserScreenShotFiles().size()) == before + 1 && maskDown(j); }));
+    ASSERT_TRUE(
+        j.waitUntil([&] { return int(FileManager::GetUserScreenShotFiles().size()) == before + 1 && maskDown(j); }));
     const QImage saved = FileManager::LoadScreenShot(FileManager::GetUserScreenShotFiles().front());
     EXPECT_EQ(saved.size(), FileManager::ScreenSize());
 
@@ -216,7 +225,8 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     }));
     j.screenshot(QStringLiteral("UIGalleryPanel"));
     const QString cell = gallery->Cells(UIGalleryPanel::m_PhotoTabKey).front()->objectName();
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("media_") + cell)) << j.whyNotTappable(QStringLiteral("media_") + cell).toStdString();
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("media_") + cell))
+        << j.whyNotTappable(QStringLiteral("media_") + cell).toStdString();
     j.tap(QStringLiteral("media_") + cell);
     ASSERT_TRUE(j.waitForPanel("UIGalleryPreviewPanel"));
     j.screenshot(QStringLiteral("UIGalleryPreviewPanel"));
@@ -228,7 +238,8 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIGalleryPanel"));
-    ASSERT_TRUE(j.waitUntil([&] { return gallery->Cells(UIGalleryPanel::m_PhotoTabKey).size() == std::size_t(before); }));
+    ASSERT_TRUE(
+        j.waitUntil([&] { return gallery->Cells(UIGalleryPanel::m_PhotoTabKey).size() == std::size_t(before); }));
     expectNoQmlWarnings();
 }
 

@@ -18,6 +18,7 @@
 #include "screens/shoot/edit/CompositionJob.h"
 #include "screens/shoot/edit/EditCanvas.h"
 #include "screens/shoot/edit/UIEditPanel.h"
+#include "screens/shoot/edit/UITextEditPanel.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -33,7 +34,8 @@ EditManager::EditManager(QuibixApp& app) : AbstractAppManager(app), mCanvasProce
     preview().setEnabled(false);
     mCanvasProcessing->setEnabled(false);
     mCanvasProcessing->deleteZone()->Init(
-        &app, [this](OverlayItem* item) { mEnterDeleteItem = item; }, [this](OverlayItem*) { mEnterDeleteItem = nullptr; });
+        &app, [this](OverlayItem* item) { mEnterDeleteItem = item; },
+        [this](OverlayItem*) { mEnterDeleteItem = nullptr; });
     // Every message of the video tool reaches this manager, one a frame.
     m_Pump = app.loop().addUpdate([this] { PumpLine(); });
 }
@@ -87,9 +89,11 @@ void EditManager::EnableCanvasProcessing(bool value)
     canvas.deleteZone()->setEnabled(false);
     canvas.onSelect = nullptr;
     canvas.onDeselect = nullptr;
+    canvas.onTextTap = nullptr;
     if (value) {
         canvas.onSelect = [this](OverlayItem* item) { OnItemSelect(item); };
         canvas.onDeselect = [this](OverlayItem* item) { OnItemDeselect(item); };
+        canvas.onTextTap = [this](OverlayItem* item) { OnTextTap(static_cast<TextEditItem*>(item)); };
     }
 }
 
@@ -110,6 +114,13 @@ void EditManager::OnItemDeselect(OverlayItem*)
     if (mEditPanel)
         mEditPanel->EnableTools(true);
     mCanvasProcessing->deleteZone()->setEnabled(false);
+}
+
+void EditManager::OnTextTap(TextEditItem* item)
+{
+    // A placed text goes back into the text sheet and returns to the pose it has now.
+    item->RecordEditPose();
+    app.OpenPanel<UITextEditPanel>({item});
 }
 
 QCoro::Task<> EditManager::InitGiphyItem(GiphyData data)
@@ -259,9 +270,9 @@ QCoro::Task<> EditManager::SavePhoto(bool shareIt)
         saveTexture = preview().Picture();
         if (!mCanvasProcessing->Texts().empty() || !mCanvasProcessing->Gifs().empty()) {
             co_await loop.endOfFrame();
-            saveTexture = MergeTextures(saveTexture, FileManager::ScaleTexture(CaptureCameraProcessing(),
-                                                                               saveTexture.width(),
-                                                                               saveTexture.height()));
+            saveTexture =
+                MergeTextures(saveTexture, FileManager::ScaleTexture(CaptureCameraProcessing(), saveTexture.width(),
+                                                                     saveTexture.height()));
         }
         if (!mWatermark.isNull())
             saveTexture = MergeTextures(
@@ -318,9 +329,9 @@ QCoro::Task<QImage> EditManager::FirstFrame(QString videoPath, QSize size)
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("cover.png"));
     auto lines = std::make_shared<engine::media::LineQueue>();
-    m_Bridge.executeAsync({QStringLiteral("-y"), QStringLiteral("-i"), videoPath, QStringLiteral("-frames:v"),
-                           QStringLiteral("1"), png},
-                          [lines](const QString& line) { lines->push(line); });
+    m_Bridge.executeAsync(
+        {QStringLiteral("-y"), QStringLiteral("-i"), videoPath, QStringLiteral("-frames:v"), QStringLiteral("1"), png},
+        [lines](const QString& line) { lines->push(line); });
     bool finished = false;
     co_await app.loop().until([&] {
         while (const auto line = lines->pop())
@@ -355,9 +366,8 @@ QCoro::Task<> EditManager::SaveVideoFFmpeg(bool shareIt)
     QImage overlay = CaptureCameraProcessing();
     if (!mWatermark.isNull())
         overlay = MergeTextures(overlay, FileManager::ScaleTexture(mWatermark, overlay.width(), overlay.height()));
-    videoCoverTexture =
-        MergeTextures(videoCoverTexture, FileManager::ScaleTexture(overlay, videoCoverTexture.width(),
-                                                                   videoCoverTexture.height()));
+    videoCoverTexture = MergeTextures(
+        videoCoverTexture, FileManager::ScaleTexture(overlay, videoCoverTexture.width(), videoCoverTexture.height()));
     co_await loop.endOfFrame();
 
     // The text layer: the texts and the watermark, or a transparent screen when there is neither.
@@ -379,6 +389,9 @@ QCoro::Task<> EditManager::SaveVideoFFmpeg(bool shareIt)
         FileManager::SaveUserEditTemp(textLayer);
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
+        HideMasks();
+        app.ShowToast(TextConst::Error_DownloadFail(), 3.0);
+        co_return;
     }
     co_await loop.delay(0.2);
     FFmpegCallBack = [this](bool success, const QString&) { OnVideoComposed(success); };

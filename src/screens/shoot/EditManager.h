@@ -67,6 +67,7 @@ private:
     UIPreviewBackground& preview() const;
     void OnItemSelect(OverlayItem* item);
     void OnItemDeselect(OverlayItem* item);
+    void OnTextTap(TextEditItem* item);
     QCoro::Task<> LoadWatermark();
     QImage CaptureCameraProcessing() const;
     QCoro::Task<> SavePhoto(bool share);

@@ -181,7 +181,8 @@ void TextEditItem::OnTextChange()
     const QFontMetricsF metrics(font);
     const double limit = m_CanvasWidth - 100 - 2 * Padding;
     const QString text = Text().isEmpty() ? QStringLiteral(" ") : Text();
-    const QRectF wrapped = metrics.boundingRect(QRectF(0, 0, limit, 1e6), Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+    const QRectF wrapped =
+        metrics.boundingRect(QRectF(0, 0, limit, 1e6), Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
     const QSizeF box(std::min(limit, wrapped.width()) + 2 * Padding, wrapped.height() + 2 * Padding);
     const double top = centre().y() - height() / 2;
     setSize(box);

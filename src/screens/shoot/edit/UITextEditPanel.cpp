@@ -32,8 +32,8 @@ UITextEditPanel::~UITextEditPanel() = default;
 
 std::array<ToggleState*, 9> UITextEditPanel::toggles()
 {
-    return {&m_WhiteToggle, &m_BlackToggle,  &m_BlueToggle, &m_GreenToggle, &m_YellowToggle,
-            &m_OrangeToggle, &m_RedToggle, &m_PinkToggle, &m_PurpleToggle};
+    return {&m_WhiteToggle,  &m_BlackToggle, &m_BlueToggle, &m_GreenToggle, &m_YellowToggle,
+            &m_OrangeToggle, &m_RedToggle,   &m_PinkToggle, &m_PurpleToggle};
 }
 
 QList<QObject*> UITextEditPanel::colorToggles()

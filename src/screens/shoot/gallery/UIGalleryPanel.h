@@ -51,7 +51,10 @@ public:
     QCoro::Task<> Refresh(UIParams uiParams) override;
 
     UIHorizontalScrollSnap* pager() { return &m_HorizontalScrollSnap; }
-    const std::vector<std::unique_ptr<UIGalleryContent>>& Cells(const QString& key) { return m_DTabGalleryContent[key]; }
+    const std::vector<std::unique_ptr<UIGalleryContent>>& Cells(const QString& key)
+    {
+        return m_DTabGalleryContent[key];
+    }
     QList<QObject*> videoCells() { return objects(m_VideoTabKey); }
     QList<QObject*> photoCells() { return objects(m_PhotoTabKey); }
 
