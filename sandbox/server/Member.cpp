@@ -27,12 +27,7 @@ Reply signIn(Call& c, const std::string& provider, const std::string& token, con
     if (token.empty())
         throw ApiError(400, "no " + provider + " token", "40001");
     const auto [p, account] = verifyProviderToken(c.sb, provider, token);
-    std::string id = memberOfAccount(c.sb, p, account).value_or("");
-    if (id.empty()) {
-        id = createMember(c.sb, p, account, name.empty() ? account : name);
-        furnishMember(c.sb, account, *c.sb.member(id));
-    }
-    return Reply::of(c.sb.issueTokens(id));
+    return Reply::of(c.sb.issueTokens(signedInMember(c.sb, p, account, name)));
 }
 
 std::string bearerOf(const Call& c)
@@ -75,6 +70,16 @@ void changeUid(Sandbox& sb, Json& me, const std::string& uid)
 }
 
 } // namespace
+
+std::string signedInMember(Sandbox& sb, const std::string& provider, const std::string& account,
+                           const std::string& name)
+{
+    if (auto id = memberOfAccount(sb, provider, account))
+        return *id;
+    const std::string id = createMember(sb, provider, account, name.empty() ? account : name);
+    furnishMember(sb, account, *sb.member(id));
+    return id;
+}
 
 std::string createMember(Sandbox& sb, const std::string& provider, const std::string& account, const std::string& name)
 {

@@ -12,6 +12,9 @@ inline constexpr const char* kFurnishedAccount = "regular";
 /// Gives a new member of a sample account what that account holds (Furnishing.cpp); nothing for
 /// other accounts.
 void furnishMember(Sandbox& sb, const std::string& account, Json& member);
+/// The member of `provider`'s `account`, made (and furnished) at its first sign-in.
+std::string signedInMember(Sandbox& sb, const std::string& provider, const std::string& account,
+                           const std::string& name);
 /// The member signed in with `provider` and `account`, if any.
 std::optional<std::string> memberOfAccount(Sandbox& sb, const std::string& provider, const std::string& account);
 /// The profile photo's download URL, or "" without one.

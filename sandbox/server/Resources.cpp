@@ -134,13 +134,20 @@ void registerResources(Sandbox& sb, Router& router)
 {
     router.add("GET", "/resources/basic", Access::Open, [](Call& c) {
         return Reply::of({{"version", 1},
-                          {"assetUrl", ""},
-                          {"assetVersion", "0"},
+                          {"assetUrl", c.sb.baseUrl + "/content/"},
+                          {"assetVersion", "1"},
                           {"defaultClothes", {{"female", "outfit_meta_0_lowpoly"}, {"male", "outfit_meta_1_lowpoly"}}},
                           {"defaultHair", {{"female", "generated"}, {"male", "generated"}}},
                           {"appCheckMetaStatusTime", 10},
                           {"app_version_i", ""},
                           {"app_version_a", ""}});
+    });
+    // The content catalogue that the basic resources point at: every asset of the sample cast
+    // ships with the app, so it lists no downloads.
+    router.add("GET", "/content/{file}", Access::Plain, [](Call& c) {
+        if (c.param("file") != "catalog_Android_1.json")
+            throw ApiError(404, "no such content");
+        return Reply::of({{"assets", Json::array()}});
     });
     router.add("GET", "/resources/ARVideo", Access::Open, [](Call& c) {
         const Json& cat = c.sb.db["catalogue"];

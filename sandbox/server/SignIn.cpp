@@ -1,5 +1,7 @@
 // The stand-in for the sign-in providers: the account chooser lists sample accounts and hands
-// out the token that a provider would, which the sign-in routes then check.
+// out the token that a provider would, which the sign-in routes then check. The maker's member
+// login is a web page of its own: it sends the chosen account's code to the app's redirect
+// address, whose page holds the sign-in answer.
 #include "Members.h"
 #include "Topics.h"
 
@@ -13,13 +15,72 @@ bool accountNameValid(const std::string& account)
            account.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_") == std::string::npos;
 }
 
+const std::vector<std::pair<std::string, std::string>>& sampleAccounts()
+{
+    static const std::vector<std::pair<std::string, std::string>> accounts{{"newcomer", "Newcomer"},
+                                                                           {kFurnishedAccount, "Regular"}};
+    return accounts;
+}
+
+std::string memberCode(Sandbox& sb, const std::string& account)
+{
+    return "mbr." + account + "." + hmacHex(sb.key("signing"), "member:" + account);
+}
+
+/// The account a member-login code was made for, or 401.
+std::string accountOfMemberCode(Sandbox& sb, const std::string& code)
+{
+    const auto dot = code.rfind('.');
+    const std::string account = code.compare(0, 4, "mbr.") == 0 && dot > 4 ? code.substr(4, dot - 4) : "";
+    if (account.empty() || memberCode(sb, account) != code)
+        throw ApiError(401, "the member-login code is not valid", "40102");
+    return account;
+}
+
+/// The member-login page: one button per sample account, each leading to the redirect address.
+Reply memberLoginPage(Sandbox& sb, bool english)
+{
+    std::string buttons;
+    for (const auto& [account, name] : sampleAccounts())
+        buttons += "<a class=\"account\" id=\"" + account +
+                   "\" href=\"/member/callback?code=" + memberCode(sb, account) + "\">" + name + "</a>";
+    const std::string title = english ? "Member login" : "會員登入";
+    return Reply::text("<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
+                       "content=\"width=device-width\"><title>" +
+                           title +
+                           "</title><style>body{font-family:sans-serif;margin:0;padding:32px 24px;color:#33202e;"
+                           "background:#fff7f0}h1{font-size:24px;color:#ff7a1a;margin:0 0 24px}"
+                           ".account{display:block;margin:0 0 14px;padding:16px;border-radius:28px;"
+                           "background:#ff7a1a;color:#fff;text-align:center;font-size:18px;"
+                           "text-decoration:none}</style></head><body><h1>" +
+                           title + "</h1>" + buttons + "</body></html>",
+                       "text/html; charset=utf-8");
+}
+
 } // namespace
 
 void registerSignIn(Sandbox& sb, Router& router)
 {
     router.add("GET", "/signin/accounts", Access::Plain, [](Call&) {
-        return Reply::of(Json::array(
-            {{{"account", "newcomer"}, {"name", "Newcomer"}}, {{"account", kFurnishedAccount}, {"name", "Regular"}}}));
+        Json list = Json::array();
+        for (const auto& [account, name] : sampleAccounts())
+            list.push_back({{"account", account}, {"name", name}});
+        return Reply::of(list);
+    });
+    // Only this client, sending its users back to this sandbox, may use the member login.
+    router.add("GET", "/member/login", Access::Plain, [](Call& c) {
+        if (c.query("client_id").value_or("") != c.sb.key("memberClientId"))
+            throw ApiError(400, "unknown member-login client");
+        if (c.query("redirect_uri").value_or("") != c.sb.baseUrl + "/member/callback")
+            throw ApiError(400, "the redirect address is not the client's");
+        return memberLoginPage(c.sb, c.query("locale").value_or("") == "en_US");
+    });
+    // The redirect address: a page whose first object is the flat sign-in answer.
+    router.add("GET", "/member/callback", Access::Plain, [](Call& c) {
+        const std::string account = accountOfMemberCode(c.sb, c.query("code").value_or(""));
+        const Json tokens = c.sb.issueTokens(signedInMember(c.sb, "member", account, account));
+        return Reply::text("<!doctype html><html><body><pre>" + tokens.dump() + "</pre></body></html>",
+                           "text/html; charset=utf-8");
     });
     // Form "provider" (apple, google or facebook) and "account": the token that provider's
     // sign-in would give for that account.

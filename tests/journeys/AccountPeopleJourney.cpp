@@ -141,7 +141,7 @@ UIFriendListPanel* openFriends(Journey& j)
 
 // Off until a fault is mended: switching between two furnished members sometimes raises the
 // "couldn't load the avatar" dialog over the home screen, which covers the next tap.
-TEST(AccountJourney, DISABLED_TwoMembersSetTheirProfilesBefriendAndReadTheNotice)
+TEST(AccountJourney, TwoMembersSetTheirProfilesBefriendAndReadTheNotice)
 {
     Journey j;
     // Alex: a name, a UID and a framed photo; Bea: a name and a UID.

@@ -4,6 +4,7 @@
 #include "app/AppLogger.h"
 #include "app/QuibixApp.h"
 #include "app/Settings.h"
+#include "app/store/UserDataSO.h"
 #include "engine/animation/Playback.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/Renderer.h"
@@ -73,8 +74,14 @@ engine::Node* AvatarManager::holder(const QString& path)
 QCoro::Task<> AvatarManager::waitForTurn(bool AvatarManager::* busy)
 {
     // Tested once a frame; the first waiter to see the flag clear takes it in the same step.
-    if (this->*busy)
-        co_await app.loop().until([this, busy] { return !(this->*busy); });
+    if (!(this->*busy)) {
+        this->*busy = true;
+        co_return;
+    }
+    const QString memberId = app.UserData().memberId;
+    co_await app.loop().until([this, busy] { return !(this->*busy); });
+    if (app.UserData().memberId != memberId)
+        throw engine::TaskCancelled();
     this->*busy = true;
 }
 

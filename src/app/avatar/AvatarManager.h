@@ -111,6 +111,8 @@ private:
     QCoro::Task<MetaAvatarRoot*> loadAvatar(std::shared_ptr<IAvatarMetaData> avatarData);
     QCoro::Task<MetaAvatarRoot*> assemble(std::shared_ptr<IAvatarMetaData> avatarData, QString outfitName,
                                           QString hairName);
+    /// Waits until no other load of the kind runs, then takes the turn. A load whose member
+    /// signed out meanwhile is cancelled: its files and lists are gone.
     QCoro::Task<> waitForTurn(bool AvatarManager::* busy);
     QString outfitNameOf(const IAvatarMetaData& data) const;
     QString hairNameOf(const IAvatarMetaData& data) const;

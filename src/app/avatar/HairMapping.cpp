@@ -1,6 +1,12 @@
 #include "app/avatar/HairMapping.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
+#include <stdexcept>
 
 QString shaderNameOf(MaterialType type)
 {
@@ -30,4 +36,26 @@ bool isAlphaClip(MaterialType type)
 QString faceParamName(FaceParam p)
 {
     return QString::fromLatin1(boost::describe::enum_to_string(p, ""));
+}
+
+HairMappingSO HairMappingSO::fromJson(const QByteArray& json)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(json);
+    if (!doc.isObject() || !doc.object().value(QLatin1String("HairList")).isArray())
+        throw std::runtime_error("the hair mapping is no list of haircuts");
+    HairMappingSO mapping;
+    for (const QJsonValue hair : doc.object().value(QLatin1String("HairList")).toArray()) {
+        const QString name = hair[QLatin1String("HairName")].toString();
+        if (name.isEmpty())
+            throw std::runtime_error("a haircut of the hair mapping has no name");
+        QList<MaterialType> kinds;
+        for (const QJsonValue kind : hair[QLatin1String("MaterialMapping")].toArray()) {
+            MaterialType type{};
+            if (!boost::describe::enum_from_string(kind.toString().toLatin1().constData(), type))
+                throw std::runtime_error("unknown hair material kind " + kind.toString().toStdString());
+            kinds.push_back(type);
+        }
+        mapping.HairList.push_back(HairData(name, std::move(kinds)));
+    }
+    return mapping;
 }

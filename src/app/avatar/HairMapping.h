@@ -37,6 +37,10 @@ struct HairData {
 /// The packaged asset "setting/HairMappingSO".
 struct HairMappingSO {
     QList<HairData> HairList;
+
+    /// Reads {"HairList": [{"HairName": …, "MaterialMapping": ["ToonShader_opaque_both", …]}]};
+    /// throws std::runtime_error on anything else, an unknown kind included.
+    static HairMappingSO fromJson(const QByteArray& json);
 };
 
 /// Each value's name is the name of a blend shape of the body mesh.

@@ -5,7 +5,6 @@
 // the state behind them (the root folder, the caches, the network access) lives in the one
 // FileManager that the controller owns, so a test can start and stop the app in one process.
 #include "app/AbstractAppManager.h"
-#include "engine/loop/Task.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -247,12 +246,10 @@ public:
     static QCoro::Task<QImage> LoadWatermark(QString id, QString url, QString updatedTime,
                                              WatermarkAlignment alignment);
     static QCoro::Task<std::optional<QByteArray>> LoadGif(QString id, QString fixedWidthUrl);
+    /// Whether the asset under `key` still has bytes to download: what ships with the app has none.
+    static QCoro::Task<bool> IsAddresssableNeedDownload(QString key);
     /// The packaged hair mapping ("setting/HairMappingSO"), or nothing.
-    static QCoro::Task<std::shared_ptr<HairMappingSO>> LoadHairMappingSO()
-    {
-        throw engine::NotBuiltYet("FileManager::LoadHairMappingSO");
-        co_return std::shared_ptr<HairMappingSO>();
-    }
+    static QCoro::Task<std::shared_ptr<HairMappingSO>> LoadHairMappingSO();
     static QCoro::Task<QImage> LoadAICardThumbnail(QString url, QString fileName);
 
     // The memory caches (decoded pictures are shared by every caller).

@@ -1,6 +1,7 @@
 // Pictures and media from memory, the file cache or the network. Every load answers nothing
 // rather than failing, and what is no picture is neither answered nor kept.
 #include "app/AppLogger.h"
+#include "app/avatar/HairMapping.h"
 #include "app/files/FileManager.h"
 #include "app/files/FileManagerState.h"
 #include "app/store/AppDataSO.h"
@@ -20,6 +21,12 @@ QImage present(QImage picture, const QString& what)
     if (picture.isNull())
         throw InvalidFileOperation(QStringLiteral("no picture for %1").arg(what).toStdString());
     return picture;
+}
+
+/// Where the asset under `key` ships inside the app.
+QString packagedFile(const QString& key)
+{
+    return QStringLiteral(":/packaged/") + key;
 }
 
 bool isGif(const QByteArray& bytes)
@@ -50,7 +57,30 @@ FileManager::TextureTable& FileManager::aiCardThumbnailTemps()
 
 QImage FileManager::loadPackagedTexture(const QString& key)
 {
-    throw engine::NotBuiltYet("packaged asset pictures");
+    return present(QImage(packagedFile(key)), key);
+}
+
+QCoro::Task<bool> FileManager::IsAddresssableNeedDownload(QString key)
+{
+    // The content catalogue lists no downloads: an asset that is not packaged has none to wait for
+    // either, and its load reports it missing.
+    co_return false;
+}
+
+QCoro::Task<std::shared_ptr<HairMappingSO>> FileManager::LoadHairMappingSO()
+{
+    const QString key = QStringLiteral("setting/HairMappingSO");
+    const bool needDownload = co_await IsAddresssableNeedDownload(key);
+    AppLogger::Log(QStringLiteral("HairMappingSO is downloaded ") + (needDownload ? "True" : "False"));
+    try {
+        QFile file(packagedFile(key + QStringLiteral(".json")));
+        if (!file.open(QIODevice::ReadOnly))
+            throw InvalidFileOperation("no packaged asset " + key.toStdString());
+        co_return std::make_shared<HairMappingSO>(HairMappingSO::fromJson(file.readAll()));
+    } catch (...) {
+        logLoadFailure(std::current_exception());
+    }
+    co_return std::shared_ptr<HairMappingSO>();
 }
 
 QImage FileManager::LoadTexture2D(const QString& filePath)

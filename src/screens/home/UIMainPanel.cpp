@@ -138,6 +138,8 @@ QCoro::Task<> UIMainPanel::Refresh(UIParams uiParams)
         if (std::shared_ptr<AvatarData> avatar = user.MainMenuAvatar()) {
             engine::forget(ChangeAvatar(avatar));
         } else {
+            // A load cancelled by the sign-out left the screen locked.
+            setInteractable(true);
             app()->ClearMainMenuAvatar();
             m_UnknowIcon.setVisible(true);
             showPlaceholderThumbnail();

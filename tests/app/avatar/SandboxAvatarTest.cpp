@@ -7,6 +7,7 @@
 #include "app/files/FileManager.h"
 #include "app/records/Appearance.h"
 #include "app/records/Avatars.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
 
 #include <QFile>
@@ -224,4 +225,20 @@ TEST_F(SandboxAvatar, ACutDownloadLeavesNoFreshFileAndTheNextLoadSucceeds)
         ASSERT_NE(root, nullptr);
         EXPECT_FALSE(FM::IsFileNeedDownload(d.path, d.stamp));
     }
+}
+
+TEST_F(SandboxAvatar, ALoadQueuedBehindAnotherIsCancelledWhenItsMemberSignsOut)
+{
+    signInFurnished();
+    const auto data = std::static_pointer_cast<IAvatarMetaData>(selfie());
+    auto first = avatars().LoadAvatar(data);
+    auto queued = avatars().LoadAvatar(data);
+    wait(user().ClearUserData());
+    try {
+        wait(std::move(first));
+    } catch (const std::exception&) {
+        // The load under way may fail once its member's files are gone; it must only not hang.
+    }
+    // The queued load must not go on with an empty member id: that raised the load-failed dialog.
+    EXPECT_THROW(wait(std::move(queued)), engine::TaskCancelled);
 }
