@@ -136,13 +136,18 @@ void EditManager::TextContentEndEdit(TextEditItem* item)
     mCanvasProcessing->PlaceText(item);
 }
 
+void EditManager::SavePhotoWhenAllowed(bool shareIt)
+{
+    app.phone().photoManager().CheckAppPhotoPermission([this, shareIt](bool granted) {
+        if (granted)
+            engine::forget(SavePhoto(shareIt));
+    });
+}
+
 void EditManager::ShareEdit()
 {
     if (m_EditMode == EditMode::Picture) {
-        app.phone().photoManager().CheckAppPhotoPermission([this](bool granted) {
-            if (granted)
-                engine::forget(SavePhoto(true));
-        });
+        SavePhotoWhenAllowed(true);
     } else if (m_EditMode == EditMode::Video) {
         engine::forget(SaveVideoFFmpeg(true));
     }
@@ -151,10 +156,7 @@ void EditManager::ShareEdit()
 void EditManager::DownloadEdit()
 {
     if (m_EditMode == EditMode::Picture) {
-        app.phone().photoManager().CheckAppPhotoPermission([this](bool granted) {
-            if (granted)
-                engine::forget(SavePhoto(false));
-        });
+        SavePhotoWhenAllowed(false);
     } else if (m_EditMode == EditMode::Video) {
         platform::Permissions& permissions = app.phone().permissions();
         if (permissions.status(platform::Permission::PhotoWrite) != platform::PermissionStatus::Granted) {

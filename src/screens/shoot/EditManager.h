@@ -71,6 +71,8 @@ private:
     QCoro::Task<> LoadWatermark();
     QImage CaptureCameraProcessing() const;
     QCoro::Task<> SavePhoto(bool share);
+    /// Asks for the album's permission; granted, saves or shares the photo.
+    void SavePhotoWhenAllowed(bool share);
     QCoro::Task<> SaveVideoFFmpeg(bool share);
     QCoro::Task<QImage> FirstFrame(QString videoPath, QSize size);
     void MergeTextAndGifsToVideo(const QString& inputPath, const QString& outputPath);
