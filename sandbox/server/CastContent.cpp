@@ -133,6 +133,11 @@ std::filesystem::path castDir()
     return QUIBIX_CAST_DIR;
 }
 
+std::string castFile(const std::string& relative)
+{
+    return readCast(relative);
+}
+
 std::vector<std::string> castNames(const std::string& kind)
 {
     std::vector<std::string> names;

@@ -13,6 +13,8 @@ namespace sandbox {
 
 /// The folder the build wrote the cast to.
 std::filesystem::path castDir();
+/// The bytes of the cast's file at `relative` ("characters/mia_maple.glb").
+std::string castFile(const std::string& relative);
 /// The names of the folders under the cast's `kind` folder ("scanned", "hair", "outfits"), sorted.
 std::vector<std::string> castNames(const std::string& kind);
 

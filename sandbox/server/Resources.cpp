@@ -2,6 +2,7 @@
 // tags and stickers (LINE and GIF), the store's tags, the default candidate avatars, and the
 // network check. Every catalogue entry carries `endTime`; ids are decimal and fit 32 bits;
 // `updatedTime` is set when an entry is made and moves only when it changes.
+#include "CastContent.h"
 #include "SampleContent.h"
 #include "Topics.h"
 
@@ -61,26 +62,42 @@ Json catalogueOf(Sandbox& sb)
 
     c["animationTags"] = Json::array({tag(sb, 2201, "Dance"), tag(sb, 2202, "Pose")});
     c["characterTags"] = Json::array({tag(sb, 2301, "Friends")});
+    // Motions and characters of the sample cast; the second character may not do the hip-hop move.
+    struct Motion {
+        const char* bundleId;
+        const char* name;
+        const char* tag;
+    };
+    const Motion motions[] = {{"look_around", "Look around", "2202"},
+                              {"wave", "Wave", "2202"},
+                              {"cheer", "Cheer", "2201"},
+                              {"bboy_hip_hop_move", "Hip-hop move", "2201"}};
     c["animations"] = Json::array();
     for (int i = 1; i <= 4; ++i) {
+        const Motion& m = motions[i - 1];
         Json a = entry(sb, 5000 + i, i);
-        a.update({{"bundleId", "motion-" + std::to_string(i)},
-                  {"name", "Motion " + std::to_string(i)},
-                  {"tags", Json::array({i <= 2 ? "2201" : "2202"})},
+        a.update({{"bundleId", m.bundleId},
+                  {"name", m.name},
+                  {"tags", Json::array({m.tag})},
                   {"thumbnailUrl", samplePicture(sb, "motions/" + std::to_string(i) + ".png", 0x60c060u + 0x10u * i)},
                   {"promote", i == 1}});
         c["animations"].push_back(a);
     }
+    const std::pair<const char*, const char*> characters[] = {{"kestra_bill", "Kestra"}, {"mia_maple", "Mia"}};
     c["characters"] = Json::array();
     for (int i = 1; i <= 2; ++i) {
+        const auto& [bundle, name] = characters[i - 1];
+        const std::string model = "content/characters/" + std::string(bundle) + ".glb";
+        if (!sb.blobExists(model))
+            sb.writeBlob(model, castFile("characters/" + std::string(bundle) + ".glb"));
         Json ch = entry(sb, 6000 + i, i);
         ch.update({{"tags", Json::array({"2301"})},
-                   {"bundleId", "character-" + std::to_string(i)},
-                   {"name", "Character " + std::to_string(i)},
+                   {"bundleId", bundle},
+                   {"name", name},
                    {"thumbnailUrl", samplePicture(sb, "characters/" + std::to_string(i) + ".png", 0xe0c040u + i)},
-                   {"modelUrl", ""},
+                   {"modelUrl", model},
                    {"defaultAnimation", "5001"},
-                   {"limitAnimations", Json::array()},
+                   {"limitAnimations", i == 2 ? Json::array({"5004"}) : Json::array()},
                    {"allowAnimations", Json::array()},
                    {"waterMark", "7001"},
                    {"promote", i == 1},

@@ -1,8 +1,8 @@
 // The store as a shopper meets it: both channels with their main, event and category tabs,
 // banners, categories and an event page, all drawn from our own cast; plain, discounted, free,
 // voucher and expired sets; promotion codes of every type, each good once per member; a price
-// that a test may change while a purchase runs; and a card page with Pay and Decline. Its routes
-// are registered before the plain store's, which they refine.
+// that a test may change while a purchase runs; and a card page with Pay and Decline. The store's
+// own routes (Store.cpp) serve these samples.
 #include "Avatars.h"
 #include "SampleContent.h"
 #include "StickerOrders.h"
@@ -85,40 +85,15 @@ Json category(int id, const char* zh, const char* en, const char* ja, Json setId
                 {"categoryNameEn", en}, {"categoryNameJp", ja}, {"setIds", std::move(setIds)}};
 }
 
-const Json* setById(const Sandbox& sb, const std::string& id)
-{
-    for (const Json& g : sb.db["store"]["groups"])
-        if (g["sGroupId"] == id)
-            return &g;
-    return nullptr;
-}
-
-bool unlockedBy(const Json& me, const std::string& groupId)
-{
-    for (const Json& id : me.value("unlockedGroups", Json::array()))
-        if (id == groupId)
-            return true;
-    return false;
-}
-
-/// A set as a category lists it: without its stickers and store-only fields.
-Json listedSet(const Json& g, bool voucher)
-{
-    Json b = g;
-    for (const char* key : {"isCoupon", "subtitle", "subtitleJp", "subtitleEn", "channel", "stickers", "ipId", "event"})
-        b.erase(key);
-    if (voucher)
-        b["couponCount"] = 1;
-    return b;
-}
-
 std::string page(const std::string& title, const std::string& body)
 {
     return "<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
            "content=\"width=device-width\"><title>" +
            title +
-           "</title><style>body{font-family:sans-serif;margin:24px}button{font-size:18px;padding:12px 28px;"
-           "border-radius:24px;border:0;margin:8px}</style></head><body>" +
+           "</title><style>body{font-family:sans-serif;margin:24px}form{margin:0}"
+           ".actions{position:fixed;left:16px;right:16px;bottom:16px}"
+           "button{display:block;width:100%;height:56px;margin:16px 0 0;font-size:18px;border-radius:28px;border:0}"
+           "#pay{background:#ff6700;color:white}</style></head><body>" +
            body + "</body></html>";
 }
 
@@ -205,92 +180,22 @@ void seedShop(Sandbox& sb)
 
 void registerShop(Sandbox& sb, Router& router)
 {
-    const std::string base = "/v1.10/user/ipstore";
-    router.add("GET", base + "/stickerGroups/{tabId}", Access::Member, [](Call& c) {
-        const Json& all = c.sb.db["store"]["categories"];
-        const std::string tabId = c.param("tabId");
-        Json out = Json::array();
-        if (all.contains(tabId))
-            for (const Json& cat : all[tabId]) {
-                Json listed = cat;
-                listed.erase("setIds");
-                listed["sGroups"] = Json::array();
-                for (const Json& id : cat["setIds"])
-                    if (const Json* g = setById(c.sb, id.get<std::string>()))
-                        listed["sGroups"].push_back(listedSet(*g, false));
-                out.push_back(listed);
-            }
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"categoryList", out}}));
-    });
-    router.add("POST", base + "/stickerGroups/event", Access::Member, [](Call& c) {
-        const std::string channel = c.require("channel");
-        Json sets = Json::array(), vouchers = Json::array();
-        const Json& me = c.me();
-        for (const Json& g : c.sb.db["store"]["groups"]) {
-            if (g["channel"] != channel)
-                continue;
-            if (unlockedBy(me, g["sGroupId"]))
-                vouchers.push_back(listedSet(g, true));
-            else if (g.value("event", false))
-                sets.push_back(listedSet(g, false));
-        }
-        const Json events = Json::array({{{"categoryName", "本週活動"},
-                                          {"categoryNameEn", "This week"},
-                                          {"categoryNameJp", "今週のイベント"},
-                                          {"sGroups", sets},
-                                          {"couponList", vouchers}}});
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"categoryList", events}}));
-    });
-    // A store-set code is good once per member.
-    router.add("POST", base + "/coupon", Access::Member, [](Call& c) {
-        const std::string code = c.require("code");
-        const Json& codes = c.sb.db["store"]["codes"];
-        if (!codes.contains(code))
-            throw ApiError(400, "no such promotion code", "21001");
-        Json& me = c.me();
-        Json& used = me["usedStoreCodes"];
-        for (const Json& u : used)
-            if (u == code)
-                throw ApiError(400, "this code was redeemed already", "21003");
-        const std::string groupId = codes[code].get<std::string>();
-        const Json* g = setById(c.sb, groupId);
-        if (!g)
-            throw ApiError(404, "no such sticker set", "40420");
-        used.push_back(code);
-        if (!unlockedBy(me, groupId))
-            me["unlockedGroups"].push_back(groupId);
-        c.sb.changed();
-        Json set = *g;
-        set["isCoupon"] = true;
-        set.erase("ipId");
-        set.erase("event");
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"sGroup", set}}));
-    });
-    router.add("GET", "/v1.10/user/coupon/codeValid/{code}", Access::Member, [](Call& c) {
-        const std::string code = c.param("code");
-        if (c.sb.db["couponCodes"].contains(code))
-            return Reply::of({{"msg", "success"}, {"cType", c.sb.db["couponCodes"][code]["type"]}});
-        const Json& storeCodes = c.sb.db["store"]["codes"];
-        if (storeCodes.contains(code)) {
-            const Json* g = setById(c.sb, storeCodes[code].get<std::string>());
-            return Reply::of({{"msg", "success"}, {"cType", g && (*g)["channel"] == "gif" ? 6 : 5}});
-        }
-        throw ApiError(400, "no such code", "22001");
-    });
-
-    // The card page: a form with Pay and Decline; only the page after it names the outcome.
+    // The card page: Pay and Decline at the foot of the page, where a phone checkout puts them
+    // (Pay 116 and Decline 44 pixels above the bottom, at their centres); only the page after
+    // it names the outcome.
     router.add("GET", "/payment/{orderNoCC}", Access::Plain, [](Call& c) {
         const std::string cc = c.param("orderNoCC");
         const Json* order = orderByCard(c.sb, cc);
         if (!order)
             throw ApiError(404, "no such payment");
         const std::string price = std::to_string(order->value("price", 0));
-        return Reply::text(page("Card payment", "<h2>Sandbox card</h2><p>Order " + cc + ", NT$" + price +
-                                                    "</p><form method=\"post\" action=\"/payment/" + cc +
-                                                    "/pay\"><button id=\"pay\">Pay</button></form>"
-                                                    "<form method=\"post\" action=\"/payment/" +
-                                                    cc + "/decline\"><button id=\"decline\">Decline</button></form>"),
-                           "text/html; charset=utf-8");
+        return Reply::text(
+            page("Card payment", "<h2>Sandbox card</h2><p>Order " + cc + ", NT$" + price +
+                                     "</p><div class=\"actions\"><form method=\"post\" action=\"/payment/" + cc +
+                                     "/pay\"><button id=\"pay\">Pay</button></form>"
+                                     "<form method=\"post\" action=\"/payment/" +
+                                     cc + "/decline\"><button id=\"decline\">Decline</button></form></div>"),
+            "text/html; charset=utf-8");
     });
     for (const char* outcome : {"pay", "decline"}) {
         const bool pay = std::string(outcome) == "pay";

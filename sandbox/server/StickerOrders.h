@@ -11,6 +11,10 @@ Json& createOrder(Sandbox& sb, const std::string& memberId, const std::string& c
                   int orderType);
 /// A member's order, or 404.
 Json& ownOrder(Sandbox& sb, const std::string& memberId, const std::string& orderId);
+/// A promotion code as the samples keep it: codes are matched whatever their case.
+std::string promoCode(std::string code);
+/// A store set by its `sGroupId`, or nullptr.
+const Json* storeSet(const Sandbox& sb, const std::string& sGroupId);
 /// A member's store order by its order number ("IP" and the order id), or 404.
 Json& storeOrder(Sandbox& sb, const std::string& memberId, const std::string& orderNo);
 /// Sticker id to a fresh signed upload URL, for every sticker of the order.

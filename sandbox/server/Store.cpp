@@ -5,6 +5,8 @@
 #include "StickerOrders.h"
 #include "Topics.h"
 
+#include <cctype>
+
 namespace sandbox {
 
 namespace {
@@ -49,24 +51,7 @@ Json group(Sandbox& sb, int id, const std::string& channel, int price, int order
                 {"stickers", stickers}};
 }
 
-/// What a category lists of a set: the set without its stickers and store-only fields.
-Json listed(const Json& g)
-{
-    Json b = g;
-    for (const char* key : {"isCoupon", "subtitle", "subtitleJp", "subtitleEn", "channel", "stickers", "ipId"})
-        b.erase(key);
-    return b;
-}
-
-const Json& groupById(Sandbox& sb, const std::string& id)
-{
-    for (const Json& g : sb.db["store"]["groups"])
-        if (g["sGroupId"] == id)
-            return g;
-    throw ApiError(404, "no such sticker set", "40420");
-}
-
-bool unlocked(Json& me, const std::string& groupId)
+bool unlocked(const Json& me, const std::string& groupId)
 {
     for (const Json& id : me.value("unlockedGroups", Json::array()))
         if (id == groupId)
@@ -74,7 +59,41 @@ bool unlocked(Json& me, const std::string& groupId)
     return false;
 }
 
+/// A set as a category lists it: without its stickers and store-only fields; a voucher set
+/// counts the user's voucher.
+Json listed(const Json& g, bool voucher)
+{
+    Json b = g;
+    for (const char* key : {"isCoupon", "subtitle", "subtitleJp", "subtitleEn", "channel", "stickers", "ipId", "event"})
+        b.erase(key);
+    if (voucher)
+        b["couponCount"] = 1;
+    return b;
+}
+
+const Json& groupById(Sandbox& sb, const std::string& id)
+{
+    if (const Json* g = storeSet(sb, id))
+        return *g;
+    throw ApiError(404, "no such sticker set", "40420");
+}
+
 } // namespace
+
+std::string promoCode(std::string code)
+{
+    for (char& ch : code)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return code;
+}
+
+const Json* storeSet(const Sandbox& sb, const std::string& sGroupId)
+{
+    for (const Json& g : sb.db["store"]["groups"])
+        if (g["sGroupId"] == sGroupId)
+            return &g;
+    return nullptr;
+}
 
 Json& storeOrder(Sandbox& sb, const std::string& memberId, const std::string& orderNo)
 {
@@ -118,37 +137,38 @@ void registerStore(Sandbox& sb, Router& router)
     router.add("GET", base + "/tabs", Access::Member,
                [](Call& c) { return Reply::of({{"msg", "success"}, {"tabs", c.sb.db["store"]["tabs"]}}); });
     router.add("GET", base + "/stickerGroups/{tabId}", Access::Member, [](Call& c) {
-        const std::string channel = c.param("tabId") == std::to_string(kTabGif) ? "gif" : "line";
-        Json sets = Json::array();
-        for (const Json& g : c.sb.db["store"]["groups"])
-            if (g["channel"] == channel)
-                sets.push_back(listed(g));
-        const Json categories = Json::array({{{"categoryId", 1},
-                                              {"orders", 1},
-                                              {"categoryName", "All sets"},
-                                              {"categoryNameEn", "All sets"},
-                                              {"categoryNameJp", "All sets"},
-                                              {"sGroups", sets}},
-                                             {{"categoryId", 2},
-                                              {"orders", 2},
-                                              {"categoryName", "Coming soon"},
-                                              {"categoryNameEn", "Coming soon"},
-                                              {"categoryNameJp", "Coming soon"},
-                                              {"sGroups", Json::array()}}});
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"categoryList", categories}}));
+        const Json& all = c.sb.db["store"]["categories"];
+        const std::string tabId = c.param("tabId");
+        Json out = Json::array();
+        if (all.contains(tabId))
+            for (const Json& cat : all[tabId]) {
+                Json row = cat;
+                row.erase("setIds");
+                row["sGroups"] = Json::array();
+                for (const Json& id : cat["setIds"])
+                    if (const Json* g = storeSet(c.sb, id.get<std::string>()))
+                        row["sGroups"].push_back(listed(*g, false));
+                out.push_back(row);
+            }
+        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"categoryList", out}}));
     });
     router.add("POST", base + "/stickerGroups/event", Access::Member, [](Call& c) {
         const std::string channel = c.require("channel");
-        Json sets = Json::array(), coupons = Json::array();
-        Json& me = c.me();
-        for (const Json& g : c.sb.db["store"]["groups"])
-            if (g["channel"] == channel)
-                (unlocked(me, g["sGroupId"]) ? coupons : sets).push_back(listed(g));
-        const Json events = Json::array({{{"categoryName", "This week"},
+        Json sets = Json::array(), vouchers = Json::array();
+        const Json& me = c.me();
+        for (const Json& g : c.sb.db["store"]["groups"]) {
+            if (g["channel"] != channel)
+                continue;
+            if (unlocked(me, g["sGroupId"]))
+                vouchers.push_back(listed(g, true));
+            else if (g.value("event", false))
+                sets.push_back(listed(g, false));
+        }
+        const Json events = Json::array({{{"categoryName", "本週活動"},
                                           {"categoryNameEn", "This week"},
-                                          {"categoryNameJp", "This week"},
+                                          {"categoryNameJp", "今週のイベント"},
                                           {"sGroups", sets},
-                                          {"couponList", coupons}}});
+                                          {"couponList", vouchers}}});
         return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"categoryList", events}}));
     });
     router.add("POST", base + "/stickerGroups/{sGroupId}", Access::Member, [](Call& c) {
@@ -160,20 +180,27 @@ void registerStore(Sandbox& sb, Router& router)
     router.add("GET", base + "/banner", Access::Member, [](Call& c) {
         return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"banner", c.sb.db["store"]["banner"]}}));
     });
+    // A store-set code is good once per member.
     router.add("POST", base + "/coupon", Access::Member, [](Call& c) {
-        const std::string code = c.require("code");
+        const std::string code = promoCode(c.require("code"));
         const Json& codes = c.sb.db["store"]["codes"];
         if (!codes.contains(code))
             throw ApiError(400, "no such promotion code", "21001");
         Json& me = c.me();
+        Json& used = me["usedStoreCodes"];
+        for (const Json& u : used)
+            if (u == code)
+                throw ApiError(400, "this code was redeemed already", "21003");
         const std::string groupId = codes[code].get<std::string>();
+        Json set = groupById(c.sb, groupId);
+        used.push_back(code);
         if (!unlocked(me, groupId))
             me["unlockedGroups"].push_back(groupId);
         c.sb.changed();
-        Json g = groupById(c.sb, groupId);
-        g["isCoupon"] = true;
-        g.erase("ipId");
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"sGroup", g}}));
+        set["isCoupon"] = true;
+        set.erase("ipId");
+        set.erase("event");
+        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"sGroup", set}}));
     });
     router.add("POST", base + "/stickerGroupOrder", Access::Member, [](Call& c) {
         const Json body = c.json();

@@ -14,7 +14,7 @@ void registerAll(Sandbox& sb, Router& router)
     registerAvatars(sb, router);
     registerMetaAvatars(sb, router);
     registerStickers(sb, router);
-    registerShop(sb, router); // before the plain store, whose routes it refines
+    registerShop(sb, router);
     registerStore(sb, router);
     registerEvents(sb, router);
     registerWallet(sb, router);

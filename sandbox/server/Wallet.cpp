@@ -9,6 +9,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kReturnCreditCard = 1, kReturnAllPoints = 2;
+constexpr int kCreditCoupon = 4;
 
 Json& couponsOf(Json& me)
 {
@@ -81,7 +82,7 @@ void registerWallet(Sandbox& sb, Router& router)
                [](Call& c) { return Reply::of({{"coupons", couponsOf(c.me())}}); });
     // A redeemed code answers the coupon itself.
     router.add("POST", base + "/coupon", Access::Member, [](Call& c) {
-        const std::string code = c.require("code");
+        const std::string code = promoCode(c.require("code"));
         const Json& codes = c.sb.db["couponCodes"];
         if (!codes.contains(code))
             throw ApiError(400, "no such coupon code", "22001");
@@ -90,24 +91,31 @@ void registerWallet(Sandbox& sb, Router& router)
             if (have["code"] == code)
                 throw ApiError(400, "the code was redeemed already", "22002");
         Json coupon = couponFor(c.sb, codes[code]);
-        Json& left = c.me()["credits"];
-        if (coupon["channel"] == "gif")
-            left["gif"] = left.value("gif", 0) + coupon["amount"].get<int>();
-        else
-            left["animated_" + std::to_string(coupon["creditType"].get<int>())] =
-                left.value("animated_" + std::to_string(coupon["creditType"].get<int>()), 0) +
-                coupon["amount"].get<int>();
-        coupon["status"] = 1; // a credit coupon is used up by redeeming it
+        // A credit coupon adds its makings and is used up by redeeming it; the others wait in
+        // the wallet.
+        if (coupon["type"] == kCreditCoupon) {
+            Json& left = c.me()["credits"];
+            if (coupon["channel"] == "gif")
+                left["gif"] = left.value("gif", 0) + coupon["amount"].get<int>();
+            else
+                left["animated_" + std::to_string(coupon["creditType"].get<int>())] =
+                    left.value("animated_" + std::to_string(coupon["creditType"].get<int>()), 0) +
+                    coupon["amount"].get<int>();
+            coupon["status"] = 1;
+        }
         mine.push_back(coupon);
         c.sb.changed();
         return Reply::of(coupon);
     });
     router.add("GET", base + "/coupon/codeValid/{code}", Access::Member, [](Call& c) {
-        const Json& codes = c.sb.db["couponCodes"];
-        if (codes.contains(c.param("code")))
-            return Reply::of({{"msg", "success"}, {"cType", codes[c.param("code")]["type"]}});
-        if (c.sb.db["store"]["codes"].contains(c.param("code")))
-            return Reply::of({{"msg", "success"}, {"cType", 5}});
+        const std::string code = promoCode(c.param("code"));
+        if (c.sb.db["couponCodes"].contains(code))
+            return Reply::of({{"msg", "success"}, {"cType", c.sb.db["couponCodes"][code]["type"]}});
+        const Json& storeCodes = c.sb.db["store"]["codes"];
+        if (storeCodes.contains(code)) {
+            const Json* g = storeSet(c.sb, storeCodes[code].get<std::string>());
+            return Reply::of({{"msg", "success"}, {"cType", g && (*g)["channel"] == "gif" ? 6 : 5}});
+        }
         throw ApiError(400, "no such code", "22001");
     });
     router.add("GET", base + "/shoppingList/{language}", Access::Member,

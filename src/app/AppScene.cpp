@@ -23,6 +23,15 @@ std::unique_ptr<engine::Node> buildAppScene()
     engine::Node& stage = root->addChild(QStringLiteral("ARMeta"));
     stage.setActive(false);
     stage.addChild(QStringLiteral("MetaAvatarCache"));
+    // The shooting stage: hidden until the shooting screen opens. Its camera stands in front of
+    // the model (which is turned half round to face it) and frames a standing person whole.
+    engine::Node& shooting = root->addChild(QStringLiteral("ARVideo"));
+    shooting.setActive(false);
+    engine::Node& shootingCamera = shooting.addChild(QStringLiteral("StageCamera"));
+    shootingCamera.setLocalPosition({0, 0.9f, -4.5f});
+    shootingCamera.setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 180));
+    shootingCamera.setActive(false);
+    shootingCamera.add<engine::Camera>().fieldOfView = 30;
     // The sticker stage: hidden until a sticker screen shows it.
     root->addChild(QStringLiteral("ARSticker")).setActive(false);
     return root;

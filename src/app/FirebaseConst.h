@@ -179,6 +179,13 @@ public:
     static inline const QString Value_MyPanel_Copy = QStringLiteral("複製個人ID");
     static inline const QString Value_MyPanel_NeedUID = QStringLiteral("輸入UID");
     static inline const QString Value_MyPanel_MyTransaction = QStringLiteral("進入我的交易紀錄");
+    static inline const QString Value_CouponPanel = QStringLiteral("我的優惠券");
+    static inline const QString Value_CouponPanel_PromoCode = QStringLiteral("優惠券序號");
+    static inline const QString Value_CouponPanel_Check = QStringLiteral("優惠券_查看");
+    static inline const QString Value_CouponPanel_History = QStringLiteral("優惠券使用歷史紀錄");
+    static inline const QString Value_CouponHistoryPanel_Used = QStringLiteral("優惠券已使用紀錄");
+    static inline const QString Value_CouponHistoryPanel_Expired = QStringLiteral("優惠券已失效紀錄");
+    static inline const QString Value_CouponHistoryPanel_Check = QStringLiteral("查看單張優惠券");
     static inline const QString Value_SettingPanel = QStringLiteral("設定頁");
     static inline const QString Value_SettingPanel_Login = QStringLiteral("登入");
     static inline const QString Value_SettingPanel_PushNotification = QStringLiteral("推播通知");

@@ -103,7 +103,7 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
         env.extraPanels(panels);
     m_UiManager = std::make_unique<UIManager>(*this, std::move(panels));
     m_AvatarManager = std::make_unique<AvatarManager>(*this, env.contentDirs);
-    m_ARVideoManager = std::make_unique<ARVideoManager>(*this);
+    m_ARVideoManager = std::make_unique<ARVideoManager>(*this, env.contentDirs);
     m_EditManager = std::make_unique<EditManager>(*this);
     m_StickerManager = std::make_unique<StickerManager>(*this, env.contentDirs);
     m_NotificationManager = std::make_unique<NotificationManager>(*this);
@@ -318,14 +318,14 @@ void QuibixApp::OpenTerms()
     openPanel(UIPanelType::UITermsPanel, false, {});
 }
 
-void QuibixApp::OpenARCharacter(const QString&)
+void QuibixApp::OpenARCharacter(const QString& characterId)
 {
-    throw engine::NotBuiltYet("QuibixApp::OpenARCharacter");
+    engine::forget(m_ARVideoManager->OpenCharacter(characterId));
 }
 
-void QuibixApp::OpenARAnimation(const QString&)
+void QuibixApp::OpenARAnimation(const QString& animationId)
 {
-    throw engine::NotBuiltYet("QuibixApp::OpenARAnimation");
+    engine::forget(m_ARVideoManager->OpenAnimation(animationId));
 }
 
 QCoro::Task<> QuibixApp::OpenPictureEdit(QImage texture)

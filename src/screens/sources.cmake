@@ -80,8 +80,16 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/pickers/UIBackgroundPanel.h
   screens/shoot/pickers/UIBackgroundTypePanel.cpp
   screens/shoot/pickers/UIBackgroundTypePanel.h
+  screens/shoot/pickers/UIAnimationPanel.cpp
+  screens/shoot/pickers/UIAnimationPanel.h
+  screens/shoot/pickers/UIModelPanel.cpp
+  screens/shoot/pickers/UIModelPanel.h
   screens/shoot/pickers/UIMusicPanel.cpp
   screens/shoot/pickers/UIMusicPanel.h
+  screens/shoot/pickers/UIStagePicker.cpp
+  screens/shoot/pickers/UIStagePicker.h
+  screens/shoot/stage/StageContent.cpp
+  screens/shoot/stage/StageContent.h
   screens/sticker/StickerManager.cpp
   screens/sticker/cells/StickerCells.cpp
   screens/sticker/cells/StickerCells.h
@@ -105,6 +113,11 @@ list(APPEND QUIBIX_SOURCES
   screens/shop/purchase/UIIPStoreStickerContent.cpp
   screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
   screens/shop/purchase/UIIPStoreStickerSucceedPanel.cpp
+  screens/shop/coupons/CouponCells.cpp
+  screens/shop/coupons/UICouponDetailPanel.cpp
+  screens/shop/coupons/UICouponHistoryPanel.cpp
+  screens/shop/coupons/UICouponPanel.cpp
+  screens/shop/history/UITransactionListPanel.cpp
   screens/shop/store/StoreCells.cpp
   screens/shop/store/StoreSetSelection.cpp
   screens/shop/store/StoreSetTexts.cpp
@@ -128,6 +141,7 @@ list(APPEND QUIBIX_QML
   screens/shoot/edit/OverlayCanvas.qml
   screens/shoot/edit/TextBox.qml
   screens/shoot/pickers/PickerSheet.qml
+  screens/shop/store/StoreTagChip.qml
   screens/sticker/package/StickerOptionCard.qml
   screens/shop/purchase/SearchConditionSheet.qml
   screens/shop/purchase/StoreStickersSheet.qml
@@ -168,9 +182,13 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml
   screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
   screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml
+  screens/shop/coupons/CouponCard.qml
+  screens/shop/coupons/UICouponDetailPanel.qml
+  screens/shop/coupons/UICouponHistoryPanel.qml
+  screens/shop/coupons/UICouponPanel.qml
+  screens/shop/history/UITransactionListPanel.qml
   screens/shop/store/StoreRow.qml
   screens/shop/store/StoreSetCard.qml
-  screens/shop/store/StoreTagChip.qml
   screens/shop/store/UIStickerIpStoreGroupPanel.qml
   screens/shop/store/UIStickerIpStorePanel.qml
   screens/home/UIMyStickerPanel.qml
@@ -183,6 +201,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shoot/edit/UITextEditPanel.qml
   screens/shoot/gallery/UIGalleryPanel.qml
   screens/shoot/gallery/UIGalleryPreviewPanel.qml
+  screens/shoot/pickers/UIStagePicker.qml
   screens/shoot/pickers/UIBackgroundPanel.qml
   screens/shoot/pickers/UIBackgroundTypePanel.qml
   screens/shoot/pickers/UIMusicPanel.qml

@@ -1,8 +1,13 @@
-// The shooting screen as a user meets it: its labels, the background pickers and the music
-// picker, each changing what the stage shows or plays.
+// The shooting screen as a user meets it: the model standing live on the stage and moved by
+// gestures, its labels, the background pickers and the music picker, each changing what the
+// stage shows or plays, and the shutter handing photos and videos to the editor.
+#include "app/AppLogger.h"
 #include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
+#include "app/files/FileManager.h"
+#include "app/records/Avatars.h"
+#include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -11,16 +16,21 @@
 #include "app/ui/overlays/UIMainCameraBackground.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
 #include "engine/loop/Task.h"
+#include "engine/scene/Node.h"
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
+#include "screens/shoot/pickers/UIModelPanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
 #include "support/Journey.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QUrl>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,24 +47,42 @@ void tapWhenFree(Journey& j, const QString& name)
     j.tap(name);
 }
 
-/// Opens the shooting screen the way the home screen's entry does.
+/// What the app logs, for checking which hand-over a tap reached.
+class LogLines : public LogDestination {
+public:
+    LogLines() { AppLogger::addDestination(this); }
+    ~LogLines() override { AppLogger::removeDestination(this); }
+    bool contains(const QString& part) const { return !lines.filter(part).isEmpty(); }
+    void postErrorLog(LogLevel, const QString&) override {}
+    void recordException(LogLevel, const QString& text, const CustomKeys&) override { lines << text; }
+    void breadcrumb(LogLevel, const QString& text) override { lines << text; }
+    QStringList lines;
+};
+
+/// Opens the shooting screen the way the home screen's entry does, answering the stage's
+/// request for the camera and the microphone. No error dialog may come: the model loads.
 void openShooting(Journey& j)
 {
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     engine::forget(j.app().arVideoManager().OpenARVideo());
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
-    // The stage asks for the camera and the microphone; the model does not load yet, which the
-    // stage says once, over the screen.
     const auto& permissions = j.app().phone().permissions();
     ASSERT_TRUE(j.waitUntil([&] {
-        for (const char* answer : {"m_AllowBtn", "m_YesBtn"})
-            if (j.whyNotTappable(QString::fromLatin1(answer)).isEmpty()) {
-                j.tap(QString::fromLatin1(answer));
-                return false;
-            }
+        if (j.isShown(QStringLiteral("m_YesBtn")))
+            return true; // an error dialog: failed below
+        if (j.whyNotTappable(QStringLiteral("m_AllowBtn")).isEmpty()) {
+            j.tap(QStringLiteral("m_AllowBtn"));
+            return false;
+        }
         return permissions.status(platform::Permission::Microphone) == platform::PermissionStatus::Granted &&
-               j.whyNotTappable(QStringLiteral("m_MusicBtn")).isEmpty();
+               j.app().arVideoManager().CurrentModelData() && j.whyNotTappable(QStringLiteral("m_MusicBtn")).isEmpty();
     }));
+    ASSERT_FALSE(j.isShown(QStringLiteral("m_YesBtn"))) << "the model loads onto the stage";
+}
+
+const engine::Node* holder(Journey& j)
+{
+    return j.app().scene().find(u"ARVideo/ARModel");
 }
 
 /// Grants the gallery's permission when the prompt asks, then picks `file` in the file dialog.
@@ -71,6 +99,208 @@ void pickFromGallery(Journey& j, const QString& file)
 }
 
 } // namespace
+
+TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
+{
+    Journey j;
+    openShooting(j);
+    ARVideoManager& stage = j.app().arVideoManager();
+    EXPECT_EQ(stage.Mode(), ARVideoMode::Background) << "this desktop has no AR tracking";
+    // Signed out, the first catalogue character stands there, doing the default motion.
+    ASSERT_EQ(stage.CurrentModelData()->Identifier(), j.app().AppData().characters->front().Identifier());
+    ASSERT_EQ(holder(j), stage.CurrentModel());
+    ASSERT_EQ(holder(j)->children().size(), 1U);
+    EXPECT_TRUE(holder(j)->activeInHierarchy());
+    EXPECT_EQ(stage.CurrentAnimationData()->bundleId, "look_around");
+    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_Stage")) && stage.Stage().target(); }));
+    // The live picture shows the model: a good part of it is not see-through.
+    const QImage picture = stage.Stage().picture();
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); y += 4)
+        for (int x = 0; x < picture.width(); x += 4)
+            drawn += qAlpha(picture.pixel(x, y)) > 0;
+    EXPECT_GT(drawn, picture.width() * picture.height() / 16 / 20) << "at least a twentieth of the view";
+    // The motion plays: the pose changes from frame to frame.
+    const engine::Node* figure = holder(j)->children().front().get();
+    const auto pose = [&] {
+        QList<QQuaternion> turns;
+        const std::function<void(const engine::Node&)> visit = [&](const engine::Node& n) {
+            turns << n.local().rotation;
+            for (const auto& child : n.children())
+                visit(*child);
+        };
+        visit(*figure);
+        return turns;
+    };
+    const auto before = pose();
+    j.frames(10);
+    EXPECT_NE(pose(), before);
+    j.screenshot(QStringLiteral("UIARVideoPanel"));
+
+    // A drag to the right moves the model to the right of the screen, at the same depth.
+    const QVector3D start = holder(j)->worldPosition();
+    j.drag(QStringLiteral("m_StageGestures"), {80, 0});
+    const QVector3D moved = holder(j)->worldPosition();
+    EXPECT_LT(moved.x(), start.x() - 0.1f) << "the camera looks along +Z, so screen right is world -X";
+    EXPECT_NEAR(moved.z(), start.z(), 1e-3);
+    // The wheel resizes it, never past the limits.
+    j.wheel(QStringLiteral("m_StageGestures"), 2);
+    EXPECT_NEAR(holder(j)->local().scale.x(), 1.21f, 1e-3);
+    j.wheel(QStringLiteral("m_StageGestures"), 40);
+    EXPECT_FLOAT_EQ(holder(j)->local().scale.x(), ARVideoManager::m_MaxScale);
+    j.wheel(QStringLiteral("m_StageGestures"), -60);
+    EXPECT_FLOAT_EQ(holder(j)->local().scale.x(), ARVideoManager::m_MinScale);
+    // Two fingers turn it about its upright axis only.
+    const QQuaternion facing = holder(j)->local().rotation;
+    j.twoFingers(QStringLiteral("m_StageGestures"), {60, 0}, {0, 60});
+    const QQuaternion turned = holder(j)->local().rotation;
+    EXPECT_GT(std::abs(QQuaternion::dotProduct(facing, turned)), 0.0f);
+    EXPECT_LT(std::abs(QQuaternion::dotProduct(facing, turned)), 0.999f) << "it turned";
+    EXPECT_NEAR((turned.rotatedVector({0, 1, 0}) - QVector3D(0, 1, 0)).length(), 0.0f, 1e-4) << "it never tilts";
+
+    // The music sheet hides the model; closing it brings the model back where it stood.
+    j.tap(QStringLiteral("m_MusicBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMusicPanel"));
+    EXPECT_FALSE(holder(j)->activeSelf());
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    EXPECT_TRUE(holder(j)->activeSelf());
+    EXPECT_EQ(holder(j)->worldPosition(), moved);
+
+    // Closing the screen takes the model off the stage.
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_EQ(stage.CurrentModel(), nullptr);
+    EXPECT_EQ(holder(j), nullptr);
+    EXPECT_FALSE(stage.CurrentModelData());
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
+}
+
+TEST(ShootJourney, StandsTheMembersAvatarAndLetsItGoAtSignOut)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
+    j.signInFurnished();
+    openShooting(j);
+    ARVideoManager& stage = j.app().arVideoManager();
+    EXPECT_EQ(stage.CurrentModelData()->Identifier(), j.app().UserData().MainMenuAvatar()->Identifier())
+        << "the home screen's avatar comes along";
+    EXPECT_EQ(holder(j)->children().front()->name(), stage.CurrentModelData()->Identifier());
+    j.frames(5);
+    j.screenshot(QStringLiteral("UIARVideoPanel_Avatar"));
+
+    // The avatar is on the own-avatars page; the heart makes it a favourite, listed at once.
+    j.tap(QStringLiteral("m_ModelBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIModelPanel"));
+    auto* picker = dynamic_cast<UIModelPanel*>(j.settledPanel());
+    ASSERT_NE(picker, nullptr);
+    const QString avatarCell = QStringLiteral("cell_Quibix_") + stage.CurrentModelData()->Identifier();
+    ASSERT_TRUE(j.waitForControl(avatarCell));
+    EXPECT_EQ(picker->CurrentTab(), UIModelPanel::m_QuibixTabKey);
+    for (UIStageContent* cell : picker->Cells(UIModelPanel::m_QuibixTabKey))
+        EXPECT_EQ(cell->ContentToggle()->checked(), cell->Key == stage.CurrentModelData()->Identifier());
+    const std::size_t favourites = picker->Cells(UIStagePicker::m_FavoriteTabKey).size();
+    j.tap(QStringLiteral("m_FavoriteToggle"));
+    EXPECT_EQ(picker->Cells(UIStagePicker::m_FavoriteTabKey).size(), favourites + 1);
+    EXPECT_TRUE(picker->m_FavoriteToggle.checked());
+    j.screenshot(QStringLiteral("UIModelPanel_Member"));
+    j.tap(QStringLiteral("m_FavoriteToggle"));
+    EXPECT_EQ(picker->Cells(UIStagePicker::m_FavoriteTabKey).size(), favourites);
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+
+    // Reopened and signed out underneath, the member's avatar leaves the stage at once.
+    openShooting(j);
+    engine::forget(j.app().Logout());
+    ASSERT_TRUE(j.waitUntil([&] { return !stage.CurrentModelData(); }));
+    EXPECT_TRUE(holder(j)->children().empty());
+}
+
+TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
+{
+    Journey j;
+    openShooting(j);
+    ARVideoManager& stage = j.app().arVideoManager();
+    j.tap(QStringLiteral("m_ModelBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIModelPanel"));
+    auto* characters = dynamic_cast<UIModelPanel*>(j.settledPanel());
+    ASSERT_NE(characters, nullptr);
+    // The character on the stage is on, on its tag's page: the own-avatars page is empty.
+    EXPECT_EQ(characters->CurrentTab(), "2301");
+    EXPECT_TRUE(characters->Cells(QStringLiteral("2301")).front()->ContentToggle()->checked());
+    EXPECT_FALSE(characters->m_FavoriteToggle.visible()) << "signed out: no favourites";
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("cell_2301_Character6002")));
+    j.screenshot(QStringLiteral("UIModelPanel"));
+    j.tap(QStringLiteral("cell_2301_Character6002"));
+    ASSERT_TRUE(j.waitUntil([&] { return stage.CurrentModelData()->Identifier() == "Character6002"; }));
+    ASSERT_TRUE(j.waitUntil([&] { return characters->Interactable(); }));
+    EXPECT_TRUE(holder(j)->activeSelf());
+    EXPECT_EQ(holder(j)->children().size(), 1U) << "the earlier character went";
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+
+    // The second character may not do the hip-hop move: locked; the cheer plays.
+    j.tap(QStringLiteral("m_AnimationBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAnimationPanel"));
+    auto* motions = dynamic_cast<UIAnimationPanel*>(j.settledPanel());
+    ASSERT_NE(motions, nullptr);
+    EXPECT_EQ(motions->CurrentTab(), "2202") << "the default motion's tag";
+    j.tap(QStringLiteral("tab_2201"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("cell_2201_5003")));
+    const auto dance = motions->Cells(QStringLiteral("2201"));
+    ASSERT_EQ(dance.size(), 2U);
+    EXPECT_TRUE(dance[1]->m_IconLocked.visible());
+    EXPECT_FALSE(dance[1]->ContentToggle()->interactable());
+    EXPECT_FALSE(dance[0]->m_IconLocked.visible());
+    j.screenshot(QStringLiteral("UIAnimationPanel"));
+    j.tap(QStringLiteral("cell_2201_5003"));
+    ASSERT_TRUE(j.waitUntil([&] { return stage.CurrentAnimationData()->id == "5003"; }));
+    ASSERT_TRUE(j.waitUntil([&] { return motions->Interactable(); }));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+
+    // A notice that names a character opens the stage with it and the picker over it; closing
+    // the picker leads to the shooting screen.
+    j.app().OpenARCharacter(QStringLiteral("6001"));
+    ASSERT_TRUE(j.waitForPanel("UIModelPanel"));
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return stage.CurrentModelData() && stage.CurrentModelData()->Identifier() == "Character6001"; }));
+    EXPECT_EQ(stage.CurrentAnimationData()->id, "5003") << "the motion survives the closing";
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
+}
+
+TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
+{
+    Journey j;
+    LogLines log;
+    openShooting(j);
+    j.frames(3);
+    // A tap: the stage without the controls goes to the photo editor (not built yet, which is
+    // logged), and the screen comes back.
+    j.tap(QStringLiteral("m_ButtonCamera"));
+    ASSERT_TRUE(j.waitUntil([&] { return log.contains(QStringLiteral("EditManager::OpenPictureEdit")); }));
+    auto* shooting = dynamic_cast<UIARVideoPanel*>(j.app().uiManager().CurrentPanel());
+    ASSERT_NE(shooting, nullptr);
+    ASSERT_TRUE(j.waitUntil([&] { return shooting->shown(); }));
+
+    // A held press records while held; letting go hands the file to the video editor (not built
+    // yet), whose failure discards the file and says so.
+    j.longPress(QStringLiteral("m_ButtonCamera"));
+    ASSERT_TRUE(j.waitUntil([&] { return log.contains(QStringLiteral("EditManager::OpenVideoEdit")); }));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    EXPECT_FALSE(j.app().arVideoManager().IsRecording());
+    EXPECT_FALSE(j.app().uiManager().loadingMask()->Enabled());
+    EXPECT_TRUE(QDir(FileManager::Path_EditTempVideo()).entryList({QStringLiteral("*.mp4")}).isEmpty());
+    j.tap(QStringLiteral("m_YesBtn"));
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
+}
 
 TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
 {

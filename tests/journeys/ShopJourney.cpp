@@ -7,13 +7,19 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/Task.h"
 #include "screens/home/LoginManager.h"
+#include "screens/shop/coupons/UICouponDetailPanel.h"
+#include "screens/shop/coupons/UICouponHistoryPanel.h"
+#include "screens/shop/coupons/UICouponPanel.h"
+#include "screens/shop/history/UITransactionListPanel.h"
 #include "screens/shop/purchase/UICreditWebviewPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerConfirmPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerSucceedPanel.h"
 #include "screens/shop/purchase/UIInvoiceInfoPanel.h"
+#include "screens/shop/purchase/UIPaymentResultPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "support/Journey.h"
@@ -26,6 +32,7 @@
 #include <QNetworkReply>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,21 +179,21 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     j.tap(QStringLiteral("m_ListTagContent"));
     ASSERT_TRUE(j.waitUntil([&] { return store->curIpStoreTab == IPStoreTabs::Event_Line; }));
     ASSERT_TRUE(j.waitUntil([&] { return store->rowCount(IPStoreTabs::Event_Line) == 2; }));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_Leo Powers Up")));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9003")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel-events"));
 
     j.tap(QStringLiteral("m_ListTagContentCategory"));
     ASSERT_TRUE(j.waitUntil([&] { return store->rowCount(IPStoreTabs::Category_Line) == 2; }));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_Title_New (2)")));
-    j.tap(QStringLiteral("m_Title_New (2)"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("category_2")));
+    j.tap(QStringLiteral("category_2"));
     ASSERT_TRUE(j.waitForPanel("UIStickerIpStoreGroupPanel"));
     auto* group = j.app().GetCachedPanel<UIStickerIpStoreGroupPanel>();
-    EXPECT_EQ(group->m_PanelTitle.text(), QStringLiteral("New (2)"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_Nia's Party")));
+    EXPECT_TRUE(group->m_PanelTitle.text().endsWith(QStringLiteral("(2)"))) << "the category's name and its count";
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9005")));
     j.screenshot(QStringLiteral("UIStickerIpStoreGroupPanel"));
 
     // A set past its sale window answers with a dialog and opens nothing.
-    j.tap(QStringLiteral("setCard_Nia's Party"));
+    j.tap(QStringLiteral("setCard_9005"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); }));
@@ -204,7 +211,7 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     EXPECT_EQ(store->curIpStoreTab, IPStoreTabs::Main_Gif);
     // The GIF banner is current: banner, entry and two categories.
     EXPECT_EQ(store->rowCount(IPStoreTabs::Main_Gif), 4);
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("setTile_Mochi Hops")));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("setTile_9101")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel-gif"));
     expectNoQmlWarnings();
 }
@@ -218,8 +225,8 @@ TEST(ShopJourney, PreviewsASetStarringTheShoppersAvatar)
     UIStickerIpStorePanel* store = openStore(j, {std::any(StickerType::LINE)});
     ASSERT_NE(store, nullptr);
     j.tap(QStringLiteral("m_ListTagContent"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_Mia Says Hi")));
-    j.tap(QStringLiteral("setCard_Mia Says Hi"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9002")));
+    j.tap(QStringLiteral("setCard_9002"));
 
     ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerOptionPanel", 5000));
     auto* preview = j.app().GetCachedPanel<UIIPStoreStickerOptionPanel>();
@@ -230,7 +237,11 @@ TEST(ShopJourney, PreviewsASetStarringTheShoppersAvatar)
                preview->Interactable();
     }));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_YesBtn")));
-    EXPECT_EQ(preview->m_StickerTitle.text(), QStringLiteral("Mia Says Hi"));
+    StickerGroupBase mia;
+    mia.groupName = QStringLiteral("米亞打招呼");
+    mia.groupNameEn = QStringLiteral("Mia Says Hi");
+    mia.groupNameJp = QStringLiteral("ミアのあいさつ");
+    EXPECT_EQ(preview->m_StickerTitle.text(), mia.GetName(j.app().GetLocale()));
     EXPECT_FALSE(preview->m_StickerLimit.text().isEmpty());
     j.screenshot(QStringLiteral("UIIPStoreStickerOptionPanel"));
     j.tap(QStringLiteral("m_Exit"));
@@ -271,16 +282,28 @@ TEST(ShopJourney, ConfirmsAFreeSetShowsItsStickersAndOrdersItOnce)
     expectNoQmlWarnings();
 }
 
+namespace {
+
+/// The confirmation of the priced set for a shopper signed in with another provider: no
+/// points, and no card option.
+UIIPStoreStickerConfirmPanel* openNotMemberConfirm(Journey& j)
+{
+    signIn(j);
+    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
+    if (confirm) {
+        EXPECT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::NotMember);
+        EXPECT_EQ(confirm->m_BuyBtn.text(), TextConst::Format(TextConst::StickersPay(), {"90"}));
+    }
+    return confirm;
+}
+
+} // namespace
+
 TEST(ShopJourney, APriceChangedOnTheServerIsCheckedBeforeOrdering)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
-    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
-    ASSERT_NE(confirm, nullptr);
-    // Signed in with another provider: no points, and no card option.
-    EXPECT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::NotMember);
-    EXPECT_EQ(confirm->m_BuyBtn.text(), TextConst::Format(TextConst::StickersPay(), {"90"}));
+    ASSERT_NE(openNotMemberConfirm(j), nullptr);
     const QByteArray body = R"({"sGroupId":"9001","originalIapPrice":120})";
     ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/shop/price"), body).status, 200);
     j.tap(QStringLiteral("m_BuyBtn"));
@@ -297,10 +320,7 @@ TEST(ShopJourney, APricedSetWithoutTheCardOptionIsLeftToTheServer)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
-    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
-    ASSERT_NE(confirm, nullptr);
-    ASSERT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::NotMember);
+    ASSERT_NE(openNotMemberConfirm(j), nullptr);
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerSucceedPanel", 10000));
     const QStringList posted = ordersPosted(j);
@@ -310,7 +330,61 @@ TEST(ShopJourney, APricedSetWithoutTheCardOptionIsLeftToTheServer)
     EXPECT_EQ(order[QStringLiteral("vexPrice")].toInt(), 0);
 }
 
-TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenOpensTheCardPageOnce)
+namespace {
+
+/// Fills the electronic invoice with a buyer, an e-mail and an address picked from the lists.
+void fillInvoice(Journey& j)
+{
+    j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
+    j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
+    pickFirst(j, QStringLiteral("m_CountyBtn"));
+    pickFirst(j, QStringLiteral("m_DistrictBtn"));
+    j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
+}
+
+/// The card page once the provider's form has drawn.
+UICreditWebviewPanel* waitForCardForm(Journey& j)
+{
+    if (!j.waitForPanel("UICreditWebviewPanel", 10000))
+        return nullptr;
+    auto* card = j.app().GetCachedPanel<UICreditWebviewPanel>();
+    auto html = std::make_shared<QString>();
+    int tick = 0;
+    const bool drawn = j.waitUntil([&] {
+        if (tick++ % 10 == 0)
+            card->m_WebView.ReadHtml([html](const QString& h) { *html = h; });
+        return html->contains(QStringLiteral("id=\"decline\""));
+    });
+    j.frames(30); // the web view draws a few frames after its page is read
+    return drawn ? card : nullptr;
+}
+
+// Where the sandbox's card form puts its buttons: centred, this far above the page's foot.
+constexpr QPointF kPayButton(0, 116);
+constexpr QPointF kDeclineButton(0, 44);
+
+/// Taps a button of the card form until the provider's last page has named the outcome. The
+/// page lays itself out in the web engine's own process, on its own time: a tap that comes
+/// before it can be hit lands nowhere and is given again.
+bool tapCardButton(Journey& j, UICreditWebviewPanel* card, QPointF button)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        j.tapAt(QStringLiteral("m_WebView"), button);
+        if (j.waitUntil([&] { return !card->m_WebView.visible(); }, 300))
+            return true;
+    }
+    return false;
+}
+
+QCoro::Task<> readStickerOrders(QuibixApp* app, bool* done)
+{
+    co_await app->UserData().UpdateStickerOrders();
+    *done = true;
+}
+
+} // namespace
+
+TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
@@ -319,6 +393,13 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenOpensTheCardPageOnce)
     j.app().prefs().SetInt(QStringLiteral("LoginChannel"), static_cast<int>(LoginManager::LoginChannel::OVT));
     j.app().AppData().a_couponMechanism = true;
     j.app().UserData().couponMechanism = true;
+    // Nothing bought yet.
+    j.app().OpenPanel<UITransactionListPanel>();
+    ASSERT_TRUE(j.waitForPanel("UITransactionListPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    EXPECT_TRUE(j.app().GetCachedPanel<UITransactionListPanel>()->m_NoRecent.visible());
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
     ASSERT_NE(confirm, nullptr);
     // The sample member's points cover part of the price; the card pays the rest.
@@ -341,20 +422,14 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenOpensTheCardPageOnce)
     EXPECT_FALSE(j.isShown(QStringLiteral("loadingMask")));
     EXPECT_TRUE(paymentsPosted(j).isEmpty());
 
-    j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
-    j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
-    pickFirst(j, QStringLiteral("m_CountyBtn"));
-    ASSERT_TRUE(form->m_DistrictBtn.interactable());
-    // The district list's sheet does not yet close by a tap here; the choice is made directly.
-    form->OnDistrictChosen(0);
-    j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
+    fillInvoice(j);
     // A second press while the payment is on its way pays nothing more.
     j.tap(QStringLiteral("m_NextBtn"));
     form->OnNextBtnClick();
-    ASSERT_TRUE(j.waitForPanel("UICreditWebviewPanel", 10000));
-    auto* card = j.app().GetCachedPanel<UICreditWebviewPanel>();
+    UICreditWebviewPanel* card = waitForCardForm(j);
+    ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->m_WebView.url().toString().contains(card->mCreditWebviewData.orderNo));
-    const QStringList posted = paymentsPosted(j);
+    QStringList posted = paymentsPosted(j);
     ASSERT_EQ(posted.size(), 1);
     const QJsonObject payment = QJsonDocument::fromJson(posted.front().toUtf8()).object();
     EXPECT_EQ(payment[QStringLiteral("issueType")].toString(), QStringLiteral("2"));
@@ -366,5 +441,133 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenOpensTheCardPageOnce)
     EXPECT_FALSE(payment.contains(QStringLiteral("carrierId"))) << posted.front().toStdString();
     EXPECT_TRUE(payment[QStringLiteral("address")].toString().endsWith(QStringLiteral("12 Harbour Road, 3F")));
     EXPECT_EQ(payment[QStringLiteral("orderNo")].toString(), j.app().UserData().IPStoreOrderNo());
+    j.screenshot(QStringLiteral("UICreditWebviewPanel"));
+
+    // Declined: the result page offers to pay again, which leads back to the confirmation.
+    ASSERT_TRUE(tapCardButton(j, card, kDeclineButton));
+    ASSERT_TRUE(j.waitForPanel("UIPaymentResultPanel", 10000));
+    auto* result = j.app().GetCachedPanel<UIPaymentResultPanel>();
+    EXPECT_EQ(result->m_PanelTitle.text(), TextConst::Title_UIPaymentResultPanel());
+    EXPECT_EQ(result->m_ResultText.text(), TextConst::PaymentResult_Fail());
+    EXPECT_EQ(result->m_DetailText.text(), TextConst::PaymentReason_Fail());
+    EXPECT_EQ(result->m_OrangeBtn.text(), TextConst::Button_Invoice_Repay());
+    j.screenshot(QStringLiteral("UIPaymentResultPanel"));
+    j.tap(QStringLiteral("m_OrangeBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerConfirmPanel", 5000));
+    EXPECT_EQ(j.settledPanel(), confirm);
+    ASSERT_NE(j.app().UserData().CurrentStickerOrder(), nullptr) << "the order being paid stays";
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")) && confirm->Interactable(); }));
+
+    // Paid: the order is received and lands in the order list and the purchases.
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    // The form comes back filled with what the first payment stored.
+    EXPECT_EQ(form->m_BuyerNameInput.text(), QStringLiteral("Mia Chen"));
+    EXPECT_TRUE(form->m_DistrictBtn.interactable());
+    j.tap(QStringLiteral("m_NextBtn"));
+    card = waitForCardForm(j);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(tapCardButton(j, card, kPayButton));
+    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerSucceedPanel", 10000)) << j.settledPanel()->metaObject()->className();
+    auto* done = j.app().GetCachedPanel<UIIPStoreStickerSucceedPanel>();
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
+    EXPECT_EQ(paymentsPosted(j).size(), 2);
+    bool read = false;
+    engine::forget(readStickerOrders(&j.app(), &read));
+    ASSERT_TRUE(j.waitUntil([&] { return read; }, 3000));
+    const auto& orders = j.app().UserData().StickerOrders();
+    EXPECT_TRUE(std::ranges::any_of(orders, [&](const StickerOrderData& o) { return o.orderNo == done->value; }))
+        << done->value.toStdString();
+
+    // The purchase list shows the set by its name, with its day and price.
+    j.app().OpenPanel<UITransactionListPanel>();
+    ASSERT_TRUE(j.waitForPanel("UITransactionListPanel", 3000));
+    auto* purchases = j.app().GetCachedPanel<UITransactionListPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !purchases->TransactionContents().empty(); }, 3000));
+    EXPECT_FALSE(purchases->m_NoRecent.visible());
+    const UITransactionContent& row = *purchases->TransactionContents().front();
+    EXPECT_EQ(row.Data.channel, TransactionData::CHANNEL_IPSTORE);
+    EXPECT_EQ(row.m_Title.text(), row.Data.productName);
+    EXPECT_EQ(row.m_Price.text(), QStringLiteral("$") + QString::number(row.Data.price));
+    EXPECT_NE(row.m_Date.text(), TextConst::Date_None());
+    j.screenshot(QStringLiteral("UITransactionListPanel"));
+    expectNoQmlWarnings();
+}
+
+namespace {
+
+/// Types `code` into the wallet's box and presses Redeem; true once the redemption has ended.
+bool redeem(Journey& j, const QString& code)
+{
+    // A redemption refreshes the wallet behind the mask; the next code waits for it.
+    const auto masked = [&] { return j.app().uiManager().loadingMask()->Enabled(); };
+    if (!j.waitUntil([&] { return !masked(); }, 3000))
+        return false;
+    j.app().GetCachedPanel<UICouponPanel>()->m_PromoCodeInputField.setText({});
+    j.type(QStringLiteral("m_PromoCodeInputField"), code);
+    j.tap(QStringLiteral("m_RedeemBtn"));
+    return j.waitUntil([&] { return !masked(); }, 3000);
+}
+
+bool walletHolds(UICouponPanel* wallet, const QString& code)
+{
+    return std::ranges::any_of(wallet->CouponContents(), [&](const auto& c) { return c->Data.code == code; });
+}
+
+} // namespace
+
+TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signIn(j);
+    // The notification's way in: a code put into the box, not yet redeemed.
+    j.app().OpenPanel<UICouponPanel>({std::any(false), std::any(QStringLiteral("Promo1"))});
+    ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
+    auto* wallet = j.app().GetCachedPanel<UICouponPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    EXPECT_EQ(wallet->m_PromoCodeInputField.text(), QStringLiteral("Promo1"));
+    EXPECT_FALSE(walletHolds(wallet, QStringLiteral("PROMO1")));
+
+    // A code typed in any case is sent lower-cased and joins the wallet.
+    j.tap(QStringLiteral("m_RedeemBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return walletHolds(wallet, QStringLiteral("PROMO1")); }, 3000));
+    EXPECT_TRUE(wallet->m_RedeemResultText.text().isEmpty());
+    ASSERT_TRUE(redeem(j, QStringLiteral("shared1")));
+    ASSERT_TRUE(j.waitUntil([&] { return walletHolds(wallet, QStringLiteral("SHARED1")); }, 3000));
+    j.screenshot(QStringLiteral("UICouponPanel"));
+
+    // An empty box and a code used already answer in the line under the box.
+    ASSERT_TRUE(redeem(j, QString()));
+    EXPECT_EQ(wallet->m_RedeemResultText.text(), TextConst::PromoCodeIsNull());
+    ASSERT_TRUE(redeem(j, QStringLiteral("promo1")));
+    EXPECT_FALSE(wallet->m_RedeemResultText.text().isEmpty());
+    EXPECT_EQ(std::ranges::count_if(wallet->CouponContents(),
+                                    [](const auto& c) { return c->Data.code == QStringLiteral("PROMO1"); }),
+              1);
+
+    // A coupon's details.
+    const QString first = wallet->CouponContents().front()->objectName();
+    j.tap(first + QStringLiteral("_btn"));
+    ASSERT_TRUE(j.waitForPanel("UICouponDetailPanel", 3000));
+    auto* detail = j.app().GetCachedPanel<UICouponDetailPanel>();
+    ASSERT_TRUE(detail->Data().has_value());
+    EXPECT_EQ(detail->m_Title.text(), detail->Data()->title);
+    EXPECT_EQ(detail->m_EndTime.text(), detail->Data()->FormatedEndTime());
+    j.screenshot(QStringLiteral("UICouponDetailPanel"));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
+
+    // The history opens on the used page.
+    j.tap(QStringLiteral("m_HistoryCouponBtn"));
+    ASSERT_TRUE(j.waitForPanel("UICouponHistoryPanel", 3000));
+    auto* history = j.app().GetCachedPanel<UICouponHistoryPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    EXPECT_TRUE(history->m_IsUsedTag.checked());
+    EXPECT_EQ(history->pager()->CurrentTab(), UICouponHistoryPanel::m_IsUsedTabKey);
+    j.screenshot(QStringLiteral("UICouponHistoryPanel"));
+    j.tap(QStringLiteral("m_IsExpireTag"));
+    ASSERT_TRUE(j.waitUntil([&] { return history->pager()->CurrentTab() == UICouponHistoryPanel::m_IsExpireTabKey; }));
     expectNoQmlWarnings();
 }

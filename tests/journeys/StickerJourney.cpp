@@ -13,17 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-void signIn(Journey& j)
-{
-    j.tap(QStringLiteral("m_LoginBtn"));
-    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
-    j.tap(QStringLiteral("m_GoogleBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
-    j.tap(QStringLiteral("m_FurnishedMemberBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-}
-
 /// Waits until `name` has kept its place for a while: the store's rows move as its banner arrives.
 void waitUntilStill(Journey& j, const QString& name)
 {
@@ -44,7 +33,7 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
+    j.signInFurnished();
     // The home screen's entries are not wired yet: the store opens as its entry would open it.
     j.app().OpenPanel<UIStickerIpStorePanel>({std::any(StickerType::LINE)});
     ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel", 3000));

@@ -4,6 +4,7 @@
 #include "app/AppWindow.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
+#include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -269,6 +271,14 @@ void Journey::tap(const QString& name, int count)
     frames(1);
 }
 
+void Journey::tapAt(const QString& name, QPointF fromBottomCentre)
+{
+    QQuickItem* item = requireTappable(name);
+    const QPointF local(item->width() / 2 + fromBottomCentre.x(), item->height() - fromBottomCentre.y());
+    QTest::mouseClick(m_Window.get(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+    frames(1);
+}
+
 void Journey::longPress(const QString& name)
 {
     QQuickItem* item = requireTappable(name);
@@ -298,15 +308,45 @@ void Journey::key(int qtKey)
 void Journey::drag(const QString& name, QPointF by)
 {
     QQuickItem* item = requireTappable(name);
-    const QPoint from = centreOf(item).toPoint();
-    const QPoint to = (centreOf(item) + by).toPoint();
-    QTest::mousePress(m_Window.get(), Qt::LeftButton, {}, from);
+    moveMouse(centreOf(item).toPoint(), (centreOf(item) + by).toPoint(), {});
+}
+
+void Journey::twoFingers(const QString& name, QPointF from, QPointF to)
+{
+    QQuickItem* item = requireTappable(name);
+    moveMouse((centreOf(item) + from).toPoint(), (centreOf(item) + to).toPoint(), Qt::ControlModifier);
+}
+
+void Journey::moveMouse(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mousePress(m_Window.get(), Qt::LeftButton, modifiers, from);
     const int steps = 8;
     for (int i = 1; i <= steps; ++i) {
         QTest::mouseMove(m_Window.get(), from + (to - from) * i / steps);
         frames(1);
     }
-    QTest::mouseRelease(m_Window.get(), Qt::LeftButton, {}, to);
+    QTest::mouseRelease(m_Window.get(), Qt::LeftButton, modifiers, to);
+    frames(1);
+}
+
+void Journey::signInFurnished()
+{
+    tap(QStringLiteral("m_LoginBtn"));
+    ASSERT_TRUE(waitForPanel("UILoginPanel"));
+    tap(QStringLiteral("m_GoogleBtn"));
+    ASSERT_TRUE(waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
+    tap(QStringLiteral("m_FurnishedMemberBtn"));
+    ASSERT_TRUE(waitUntil([&] { return m_App->UserData().IsLogin(); }));
+    ASSERT_TRUE(waitForPanel("UIMainPanel"));
+}
+
+void Journey::wheel(const QString& name, int notches)
+{
+    QQuickItem* item = requireTappable(name);
+    const QPointF at = centreOf(item);
+    QWheelEvent event(at, m_Window->mapToGlobal(at), {}, {0, notches * 120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(m_Window.get(), &event);
     frames(1);
 }
 

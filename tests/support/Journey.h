@@ -44,10 +44,21 @@ public:
     bool isShown(const QString& name) const;
 
     void tap(const QString& name, int count = 1);
+    /// Taps inside `name` at `fromBottomCentre` (right and up from the middle of its bottom
+    /// edge): for what lies in a web page, whose parts have no names here.
+    void tapAt(const QString& name, QPointF fromBottomCentre);
     void longPress(const QString& name);
     void type(const QString& name, const QString& text);
     void drag(const QString& name, QPointF by);
+    /// Two fingers mirrored around the centre of `name` (the mouse with Ctrl held): the first
+    /// moves from `from` to `to`, both measured from that centre. A twist, a pinch or both.
+    void twoFingers(const QString& name, QPointF from, QPointF to);
+    /// Turns the mouse wheel over `name` by `notches` (positive away from the user).
+    void wheel(const QString& name, int notches);
     void key(int qtKey);
+    /// Signs in from the sign-in button on screen as the sandbox's furnished member (the Google
+    /// choice) and waits for the home screen.
+    void signInFurnished();
 
     /// Steps frames until `done` holds; false after `maxFrames`.
     bool waitUntil(const std::function<bool()>& done, int maxFrames = 900);
@@ -65,6 +76,8 @@ public:
 private:
     void step();
     QPointF centreOf(QQuickItem* item) const;
+    /// Presses at `from`, moves to `to` over eight frames and lets go.
+    void moveMouse(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers);
     QQuickItem* requireTappable(const QString& name) const;
 
     JourneyOptions m_Options;

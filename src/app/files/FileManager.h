@@ -21,6 +21,7 @@
 #include <stdexcept>
 
 class QNetworkAccessManager;
+class QQuickWindow;
 class UserDataSO;
 class AppDataSO;
 struct HairMappingSO;
@@ -221,6 +222,8 @@ public:
     static QImage ProcessWatermark(const QImage& watermark, WatermarkAlignment alignment, QSize screen);
     /// The size of the app's window in device pixels.
     static QSize ScreenSize();
+    /// The app's window, when it is on screen.
+    static QQuickWindow* AppWindow();
 
     // ---- HTTP transfers ------------------------------------------------------------
     static QCoro::Task<QByteArray> DownloadData(QString url);

@@ -17,9 +17,9 @@ QString legacyProfilePhoto()
     path.chop(FileManager::Extension_BYTE.size());
     return path + FileManager::Extension_PNG;
 }
+} // namespace
 
-/// The app's window, when it is on screen.
-QQuickWindow* appWindow()
+QQuickWindow* FileManager::AppWindow()
 {
     for (QWindow* w : QGuiApplication::topLevelWindows()) {
         if (auto* quick = qobject_cast<QQuickWindow*>(w); quick && quick->isVisible())
@@ -27,6 +27,8 @@ QQuickWindow* appWindow()
     }
     return nullptr;
 }
+
+namespace {
 
 bool insideFolder(const QString& path, const QString& folder)
 {
@@ -74,7 +76,7 @@ QImage FileManager::LoadTempUserProfile()
 
 QImage FileManager::SaveTempProfilePhoto(float w, float h)
 {
-    QQuickWindow* window = appWindow();
+    QQuickWindow* window = AppWindow();
     if (!window)
         throw InvalidFileOperation("no window to take the profile photo from");
     return SaveTempProfilePhoto(window->grabWindow(), w, h);
@@ -113,7 +115,7 @@ QImage FileManager::ScaleTexture(const QImage& target, int width, int height)
 
 QSize FileManager::ScreenSize()
 {
-    if (QQuickWindow* window = appWindow())
+    if (QQuickWindow* window = AppWindow())
         return window->size() * window->devicePixelRatio();
     // The phone-shaped window's own size, for work done before it is shown.
     return {432, 936};

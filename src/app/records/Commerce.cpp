@@ -1,9 +1,12 @@
 #include "app/records/Commerce.h"
 
+#include "app/GameConst.h"
 #include "app/QuibixApp.h"
 #include "app/records/AES.h"
 #include "app/records/JsonCodec.h"
 #include "app/ui/TextConst.h"
+
+#include <QDateTime>
 
 #include <boost/describe/enum_from_string.hpp>
 #include <stdexcept>
@@ -22,6 +25,33 @@ QString CouponData::TypeName() const
     default:
         return TextConst::CouponType_Name3();
     }
+}
+
+QColor CouponData::BackgroundColor(qint64 nowUtc) const
+{
+    if (!IsValid(nowUtc))
+        return GameConst::Gray_CF;
+    switch (type) {
+    case CouponType::Exclusive:
+    case CouponType::Compensation:
+        return GameConst::Purple;
+    case CouponType::Shared:
+        return GameConst::Orange_Light;
+    default:
+        return GameConst::Orange_Dark;
+    }
+}
+
+QString CouponData::FormatedEndTime() const
+{
+    return endTime ? QDateTime::fromSecsSinceEpoch(*endTime).toString(QStringLiteral("yyyy.MM.dd"))
+                   : TextConst::Date_None();
+}
+
+QString TransactionData::FormatedBuyDate() const
+{
+    return buyDate > 0 ? QDateTime::fromSecsSinceEpoch(buyDate, Qt::UTC).toString(QStringLiteral("yyyy/MM/dd"))
+                       : TextConst::Date_None();
 }
 
 int CouponData::CompareTo(const CouponData& other, qint64 nowUtc) const

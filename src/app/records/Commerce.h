@@ -1,6 +1,7 @@
 #pragma once
 // The coupon wallet, the stored e-invoice data, a store payment being prepared, the purchase
 // history and the county and district table of the invoice form.
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,10 @@ public:
     bool IsUsed() const { return status == CouponStatus::Used; }
     bool IsExpireInSevenDays(qint64 nowUtc) const { return endTime && *endTime < nowUtc + 7 * 24 * 3600; }
     QString TypeName() const;
+    /// The band of the coupon's cell: grey once it can no longer be used, else by its kind.
+    QColor BackgroundColor(qint64 nowUtc) const;
+    /// The last day as "yyyy.MM.dd", or the text for none.
+    QString FormatedEndTime() const;
     /// The wallet's order: valid coupons first and newest first; used ones newest first;
     /// otherwise by end, open-ended last. It is not a strict weak order over mixed used and
     /// expired coupons, so sort only with CouponData::sortWallet.
@@ -158,5 +163,7 @@ public:
     static inline const QString CHANNEL_IPSTORE = QStringLiteral("ipstore");
     /// Newest first.
     static bool newestFirst(const TransactionData& a, const TransactionData& b) { return a.buyDate > b.buyDate; }
+    /// The day bought as "yyyy/MM/dd" (UTC), or the text for none when `buyDate` is not set.
+    QString FormatedBuyDate() const;
     BOOST_DESCRIBE_CLASS(TransactionData, (), (productName, price, buyDate, channel, amount), (), ())
 };

@@ -31,9 +31,15 @@
 #include "screens/shoot/edit/UITextEditPanel.h"
 #include "screens/shoot/gallery/UIGalleryPanel.h"
 #include "screens/shoot/gallery/UIGalleryPreviewPanel.h"
+#include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIBackgroundTypePanel.h"
+#include "screens/shoot/pickers/UIModelPanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
+#include "screens/shop/coupons/UICouponDetailPanel.h"
+#include "screens/shop/coupons/UICouponHistoryPanel.h"
+#include "screens/shop/coupons/UICouponPanel.h"
+#include "screens/shop/history/UITransactionListPanel.h"
 #include "screens/shop/purchase/UICreditWebviewPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerConfirmPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
@@ -66,6 +72,10 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIInvoiceInfoPanel>(layout("screens/shop/purchase/UIInvoiceInfoPanel.qml"));
     c.add<UICreditWebviewPanel>(layout("screens/shop/purchase/UICreditWebviewPanel.qml"));
     c.add<UIPaymentResultPanel>(layout("screens/shop/purchase/UIPaymentResultPanel.qml"));
+    c.add<UICouponPanel>(layout("screens/shop/coupons/UICouponPanel.qml"));
+    c.add<UICouponHistoryPanel>(layout("screens/shop/coupons/UICouponHistoryPanel.qml"));
+    c.add<UICouponDetailPanel>(layout("screens/shop/coupons/UICouponDetailPanel.qml"));
+    c.add<UITransactionListPanel>(layout("screens/shop/history/UITransactionListPanel.qml"));
     c.add<UILoginPanel>(layout("screens/home/UILoginPanel.qml"));
     c.add<UIOVTLoginPanel>(layout("screens/home/web/UIOVTLoginPanel.qml"));
     c.add<UITermsPanel>(layout("screens/home/web/UITermsPanel.qml"));
@@ -94,6 +104,8 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIBackgroundTypePanel>(layout("screens/shoot/pickers/UIBackgroundTypePanel.qml"));
     c.add<UIBackgroundPanel>(layout("screens/shoot/pickers/UIBackgroundPanel.qml"));
     c.add<UIMusicPanel>(layout("screens/shoot/pickers/UIMusicPanel.qml"));
+    c.add<UIModelPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
+    c.add<UIAnimationPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
     c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
     c.add<UIEditPanel>(layout("screens/shoot/edit/UIEditPanel.qml"));
     c.add<UIGiphyPanel>(layout("screens/shoot/edit/UIGiphyPanel.qml"));

@@ -43,6 +43,14 @@ void LiveStage::setShown(bool shown)
     }
 }
 
+QImage LiveStage::picture()
+{
+    if (!m_target)
+        return {};
+    m_gpu->makeCurrent();
+    return m_target->readBack();
+}
+
 void LiveStage::draw()
 {
     if (!m_subject || !m_camera || m_viewSize.isEmpty())

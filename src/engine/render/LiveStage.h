@@ -33,6 +33,8 @@ public:
     RenderTarget* target() const { return m_target.get(); }
     /// Draws one frame now, as the loop does while shown.
     void draw();
+    /// The latest picture read back (straight alpha), or a null picture before the first frame.
+    QImage picture();
 
 signals:
     /// A new picture is in the target.

@@ -4,6 +4,7 @@
 #include "app/ExternalToolWrapper.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
+#include "app/ScreenRecord.h"
 #include "app/files/FileManager.h"
 #include "app/records/Avatars.h"
 #include "app/records/StageCatalogue.h"
@@ -13,8 +14,15 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UIMainCameraBackground.h"
+#include "engine/animation/Playback.h"
 #include "engine/loop/Task.h"
+#include "engine/scene/Camera.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/pickers/UIAnimationPanel.h"
+#include "screens/shoot/pickers/UIModelPanel.h"
+#include "screens/shoot/stage/StageContent.h"
+
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -27,9 +35,28 @@ void showTitleDialog(QuibixApp& app, const QString& title)
 }
 } // namespace
 
-ARVideoManager::ARVideoManager(QuibixApp& app) : AbstractAppManager(app) {}
+ARVideoManager::ARVideoManager(QuibixApp& app, QStringList contentDirs)
+    : AbstractAppManager(app), m_Parent(app.FindChild(QStringLiteral("ARVideo"))),
+      m_Content(std::make_unique<StageContent>(std::move(contentDirs)))
+{
+    if (engine::Node* camera = app.FindChild(QStringLiteral("ARVideo/StageCamera")))
+        m_MainCamera = camera->get<engine::Camera>();
+    m_Stage.setSubject(m_Parent, m_MainCamera);
+    // A member's avatars leave the stage with the member.
+    m_LoginListener = app.userLoginStateUpdateEvent.add([this](bool signedIn) {
+        if (signedIn)
+            return;
+        ++m_LoadTicket; // an avatar still loading is dropped when it arrives
+        if (m_CurrentModelData && m_CurrentModelData->Type() == ModelType::Avatar)
+            releaseModel();
+    });
+}
 
-ARVideoManager::~ARVideoManager() = default;
+ARVideoManager::~ARVideoManager()
+{
+    app.userLoginStateUpdateEvent.remove(m_LoginListener);
+    m_Stage.setSubject(nullptr, nullptr);
+}
 
 QCoro::Task<> ARVideoManager::OpenARVideo()
 {
@@ -54,7 +81,7 @@ QCoro::Task<> ARVideoManager::OpenCharacter(QString characterId)
         if (it != list->end())
             co_await ChangeModel(std::make_shared<CharacterData>(*it));
     }
-    throw engine::NotBuiltYet("ARVideoManager::OpenCharacter: the character picker");
+    app.JumpToPanel<UIModelPanel>(true);
 }
 
 QCoro::Task<> ARVideoManager::OpenAnimation(QString animationId)
@@ -67,16 +94,13 @@ QCoro::Task<> ARVideoManager::OpenAnimation(QString animationId)
         if (it != list->end())
             co_await ChangeAnimation(*it);
     }
-    throw engine::NotBuiltYet("ARVideoManager::OpenAnimation: the motion picker");
+    app.JumpToPanel<UIAnimationPanel>(true);
 }
 
 QCoro::Task<bool> ARVideoManager::checkARSupported()
 {
-    try {
-        throw engine::NotBuiltYet("ARVideoManager::checkARSupported: the phone's AR tracking");
-    } catch (...) {
-        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
-    }
+    // This device has no AR tracking service: the stage films the background.
+    AppLogger::Log(QStringLiteral("AR Unsupported."), true);
     co_return false;
 }
 
@@ -96,6 +120,7 @@ QCoro::Task<> ARVideoManager::EnableARMode(bool value)
     const ARVideoMode wanted = value ? ARVideoMode::AR : ARVideoMode::Background;
     try {
         askPermission();
+        m_Parent->setActive(true);
         if (wanted == m_Mode)
             co_return;
         auto* background = app.uiManager().mainCameraBackground();
@@ -141,22 +166,95 @@ std::shared_ptr<IModelData> ARVideoManager::startModel() const
 
 QCoro::Task<> ARVideoManager::initModel()
 {
-    if (!m_HasHolder) {
-        m_HasHolder = true;
+    if (!m_CurrentModel) {
+        m_CurrentModel = &m_Parent->addChild(QStringLiteral("ARModel"));
         co_await ChangeModel(startModel());
     }
+    if (!m_CurrentModel)
+        co_return; // the stage closed meanwhile
+    resetModelTransform();
+    m_CurrentModel->setActive(heldModel() != nullptr);
+}
+
+void ARVideoManager::resetModelTransform()
+{
+    m_CurrentModel->setLocalPosition({0, 0.1f, 0});
+    m_CurrentModel->setLocalRotation(QQuaternion::fromEulerAngles(0, 180, 0));
+    m_CurrentModel->setLocalScale({1, 1, 1});
+}
+
+engine::Node* ARVideoManager::heldModel() const
+{
+    return m_CurrentModel && !m_CurrentModel->children().empty() ? m_CurrentModel->children().front().get() : nullptr;
+}
+
+void ARVideoManager::releaseModel()
+{
+    ++m_LoadTicket;
+    m_Dancer.reset();
+    if (engine::Node* model = heldModel())
+        model->detach();
+    m_CurrentModelData.reset();
+    if (m_CurrentModel)
+        m_CurrentModel->setActive(false);
+}
+
+QCoro::Task<std::unique_ptr<engine::Node>> ARVideoManager::loadModel(std::shared_ptr<IModelData> modelData)
+{
+    if (auto avatar = std::dynamic_pointer_cast<AvatarData>(modelData)) {
+        ModelRef model = co_await avatar->LoadModel(true);
+        if (!model.owned)
+            throw std::runtime_error("the avatar's model did not load");
+        co_return std::move(model.owned);
+    }
+    if (auto character = std::dynamic_pointer_cast<CharacterData>(modelData))
+        co_return co_await m_Content->SpawnCharacter(*character);
+    throw std::invalid_argument("no model of this kind stands on the stage");
 }
 
 QCoro::Task<bool> ARVideoManager::ChangeModel(std::shared_ptr<IModelData> modelData)
 {
-    if (!modelData || modelData == m_CurrentModelData ||
-        (m_CurrentModelData && m_CurrentModelData->Identifier() == modelData->Identifier()))
+    if (!modelData || !m_CurrentModel || modelData == m_CurrentModelData)
         co_return false;
+    const int ticket = m_LoadTicket;
+    const QString memberId = app.UserData().memberId;
+    // The stage shows no model while one loads.
+    m_CurrentModel->setActive(false);
     try {
-        throw engine::NotBuiltYet("ARVideoManager::ChangeModel: loading a model onto the stage");
+        std::unique_ptr<engine::Node> model = co_await loadModel(modelData);
+        co_await app.loop().nextFrame();
+        if (ticket != m_LoadTicket || !m_CurrentModel)
+            co_return false; // the stage let go of its model meanwhile: this one goes too
+        model->setName(modelData->Identifier());
+        m_Dancer.reset();
+        if (engine::Node* previous = heldModel())
+            previous->detach();
+        engine::Node& placed = m_CurrentModel->addChild(std::move(model));
+        placed.setLocalPosition({0, 0, 0});
+        placed.setLocalRotation({});
+        placed.setLocalScale({1, 1, 1});
+        placed.setActive(true);
+        m_CurrentModelData = modelData;
+        const std::optional<AnimationData> current = CurrentAnimationData();
+        if (current && modelData->IsAnimationAllow(current->id)) {
+            co_await ChangeAnimation(*current);
+        } else if (const auto* character = dynamic_cast<const CharacterData*>(modelData.get())) {
+            const auto& motions = app.AppData().animations;
+            if (const AnimationData* fallback = motions ? character->DefaultAnimationIn(*motions) : nullptr)
+                co_await ChangeAnimation(*fallback);
+        }
+        m_CurrentModel->setActive(true);
+        co_return true;
+    } catch (const engine::TaskCancelled&) {
+        // The member signed out while the avatar waited its turn: nothing to tell.
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
     }
+    // A failed load leaves the earlier model standing.
+    if (m_CurrentModel)
+        m_CurrentModel->setActive(heldModel() != nullptr);
+    if (ticket != m_LoadTicket || app.UserData().memberId != memberId)
+        co_return false; // the stage let go of its model meanwhile: no failure to report
     UIDialog::DialogData dialog;
     dialog.title = TextConst::Dialog_Error_Title();
     dialog.description = TextConst::Error_LoadAvatar();
@@ -164,10 +262,54 @@ QCoro::Task<bool> ARVideoManager::ChangeModel(std::shared_ptr<IModelData> modelD
     co_return false;
 }
 
-QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData)
+std::optional<AnimationData> ARVideoManager::CurrentAnimationData()
 {
-    throw engine::NotBuiltYet("ARVideoManager::ChangeAnimation");
-    co_return;
+    if (!m_currentAnimation)
+        m_currentAnimation = app.AppData().DefaultAnimation;
+    return m_currentAnimation;
+}
+
+QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData data)
+{
+    if (!m_CurrentModel)
+        co_return;
+    m_currentAnimation = data;
+    engine::Node* model = heldModel();
+    if (!model)
+        co_return;
+    std::shared_ptr<const engine::HumanoidMotion> motion = m_Content->Motion(data);
+    m_Dancer = std::make_unique<engine::MotionPlayer>(engine::Rig::of(*model));
+    m_Dancer->play(std::move(motion));
+    m_Dancer->drive(app.loop());
+}
+
+void ARVideoManager::DragModel(QPointF delta, QSizeF view)
+{
+    if (!m_CurrentModel || !m_CurrentModel->activeInHierarchy() || !m_MainCamera || view.isEmpty())
+        return;
+    // Through the camera to the screen, along the drag, and back at the same depth.
+    const float aspect = float(view.width() / view.height());
+    const QMatrix4x4 toScreen = m_MainCamera->projectionMatrix(aspect) * m_MainCamera->view();
+    QVector3D p = toScreen.map(m_CurrentModel->worldPosition());
+    p += QVector3D(float(2 * delta.x() / view.width()), float(-2 * delta.y() / view.height()), 0);
+    m_CurrentModel->setWorldPosition(toScreen.inverted().map(p));
+}
+
+void ARVideoManager::RotateModel(float degrees)
+{
+    if (!m_CurrentModel || !m_CurrentModel->activeInHierarchy())
+        return;
+    // About the model's own upright axis, pointing down so that positive turns clockwise.
+    m_CurrentModel->setLocalRotation(m_CurrentModel->local().rotation *
+                                     QQuaternion::fromAxisAndAngle(0, -1, 0, degrees));
+}
+
+void ARVideoManager::ScaleModel(float rate)
+{
+    if (!m_CurrentModel || !m_CurrentModel->activeInHierarchy())
+        return;
+    const float scale = std::clamp(m_CurrentModel->local().scale.x() * rate, m_MinScale, m_MaxScale);
+    m_CurrentModel->setLocalScale({scale, scale, scale});
 }
 
 void ARVideoManager::leaveAR()
@@ -250,6 +392,8 @@ void ARVideoManager::ChangeMusic()
 void ARVideoManager::Pause()
 {
     m_Paused = true;
+    if (m_CurrentModel)
+        m_CurrentModel->setActive(false);
     if (m_Mode != ARVideoMode::AR)
         app.uiManager().mainCameraBackground()->EnableARBackground(false);
 }
@@ -257,16 +401,21 @@ void ARVideoManager::Pause()
 void ARVideoManager::Resume()
 {
     m_Paused = false;
-    if (m_Mode == ARVideoMode::AR)
+    if (m_Mode == ARVideoMode::AR) {
         engine::forget(initModel());
-    else
+    } else {
+        if (m_CurrentModel)
+            m_CurrentModel->setActive(heldModel() != nullptr);
         app.uiManager().mainCameraBackground()->EnableARBackground(true);
+    }
 }
 
 void ARVideoManager::Close()
 {
-    m_HasHolder = false;
-    m_CurrentModelData.reset();
+    releaseModel();
+    if (m_CurrentModel)
+        m_CurrentModel->detach();
+    m_CurrentModel = nullptr;
     if (m_Mode == ARVideoMode::AR)
         closeARSession();
     else
@@ -278,22 +427,141 @@ void ARVideoManager::Close()
         app.UserData().SetPreviousMode(m_Mode);
     m_Mode = ARVideoMode::None;
     m_Paused = false;
+    m_Parent->setActive(false);
+}
+
+QImage ARVideoManager::stageFrame() const
+{
+    auto* panel = app.uiManager().GetOpenedPanel<UIARVideoPanel>();
+    QQuickWindow* window = FileManager::AppWindow();
+    if (!panel || !window)
+        throw std::runtime_error("the shooting screen is not on screen");
+    QImage frame = panel->GrabStage(*window);
+    if (frame.isNull())
+        throw std::runtime_error("the screen could not be grabbed");
+    return frame;
 }
 
 QCoro::Task<> ARVideoManager::CaptureScreenshot()
 {
-    throw engine::NotBuiltYet("ARVideoManager::CaptureScreenshot: the photo editor");
-    co_return;
+    co_await app.loop().endOfFrame();
+    co_await app.OpenPictureEdit(stageFrame());
 }
 
 QCoro::Task<> ARVideoManager::StartRecord()
 {
-    throw engine::NotBuiltYet("ARVideoManager::StartRecord");
-    co_return;
+    if (m_IsRecording) {
+        co_await ResetRecord();
+        throw std::logic_error("a recording already runs");
+    }
+    std::exception_ptr failure;
+    try {
+        // The chosen track when its clip is at hand; this device has no microphone, so
+        // without one the video is silent.
+        const auto music = app.UserData().SelectedMusicData();
+        std::shared_ptr<const engine::media::AudioClip> clip =
+            music && !music->id.isEmpty() ? m_DMusicCache.value(music->id) : nullptr;
+        engine::media::RecorderSettings settings;
+        settings.width = ScreenRecord::ScreenRecordWidth();
+        settings.height = ScreenRecord::ScreenRecordHeight();
+        settings.folder = FileManager::Path_EditTempVideo();
+        m_AudioSource.setClip(clip);
+        if (clip) {
+            settings.sampleRate = clip->sampleRate;
+            settings.channels = clip->channels;
+            m_AudioSource.play(app.loop().frameTime());
+        }
+        m_RecordedSoundTime = 0;
+        m_Recorder = std::make_unique<engine::media::Mp4Recorder>(settings, std::make_shared<engine::SteadyClock>());
+        m_RecordListener = QuibixApp::OnUpdate.add([this] { recordFrame(); });
+        m_IsRecording = true;
+    } catch (...) {
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception());
+        failure = std::current_exception();
+    }
+    if (failure) {
+        co_await ResetRecord();
+        std::rethrow_exception(failure);
+    }
+}
+
+void ARVideoManager::recordFrame()
+{
+    if (!m_Recorder)
+        return;
+    try {
+        m_Recorder->CommitFrame(stageFrame());
+    } catch (...) {
+        AppLogger::LogException(LogLevel::WARNING, std::current_exception());
+    }
+    const auto& clip = m_AudioSource.clip();
+    if (!m_AudioSource.isPlaying() || !clip || clip->samples.empty())
+        return;
+    // The clip's samples from where the last frame ended to now, across the loop's seam.
+    const double now = m_AudioSource.time(app.loop().frameTime());
+    const auto at = [&](double seconds) {
+        return std::min(clip->samples.size(), std::size_t(seconds * clip->sampleRate) * std::size_t(clip->channels));
+    };
+    std::vector<float> block;
+    const std::size_t from = at(m_RecordedSoundTime), to = at(now);
+    if (to >= from) {
+        block.assign(clip->samples.begin() + std::ptrdiff_t(from), clip->samples.begin() + std::ptrdiff_t(to));
+    } else {
+        block.assign(clip->samples.begin() + std::ptrdiff_t(from), clip->samples.end());
+        block.insert(block.end(), clip->samples.begin(), clip->samples.begin() + std::ptrdiff_t(to));
+    }
+    m_RecordedSoundTime = now;
+    if (!block.empty())
+        m_Recorder->CommitSamples(std::move(block));
+}
+
+void ARVideoManager::stopRecordInputs()
+{
+    QuibixApp::OnUpdate.remove(m_RecordListener);
+    m_RecordListener = -1;
+    m_AudioSource.stop();
+    m_AudioSource.setClip({});
 }
 
 QCoro::Task<> ARVideoManager::StopRecord()
 {
-    throw engine::NotBuiltYet("ARVideoManager::StopRecord");
-    co_return;
+    if (!m_IsRecording) {
+        co_await ResetRecord();
+        throw std::logic_error("no recording runs");
+    }
+    std::exception_ptr failure;
+    try {
+        co_await app.loop().endOfFrame();
+        stopRecordInputs();
+        app.EnableLoadingMask(true);
+        m_RecordedPath = co_await m_Recorder->FinishWriting();
+        co_await app.OpenVideoEdit(m_RecordedPath);
+        m_RecordedPath.clear();
+        m_Recorder.reset();
+        m_IsRecording = false;
+    } catch (...) {
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception());
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await ResetRecord();
+    app.EnableLoadingMask(false);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<> ARVideoManager::ResetRecord()
+{
+    try {
+        stopRecordInputs();
+        if (m_Recorder && m_RecordedPath.isEmpty())
+            m_RecordedPath = co_await m_Recorder->FinishWriting();
+        if (!m_RecordedPath.isEmpty())
+            FileManager::DeleteMedia(m_RecordedPath, false);
+    } catch (...) {
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception());
+    }
+    m_RecordedPath.clear();
+    m_Recorder.reset();
+    m_IsRecording = false;
 }

@@ -4,23 +4,35 @@
 #include "app/AbstractAppManager.h"
 #include "app/records/StageCatalogue.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/Mp4Recorder.h"
+#include "engine/render/LiveStage.h"
 
 #include <QCoroTask>
 #include <QHash>
 #include <QImage>
+#include <QPointF>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
 
 class IModelData;
+class StageContent;
+namespace engine {
+class Camera;
+class Node;
+class MotionPlayer;
+} // namespace engine
 
 /// The stored values are those of the user's last mode; do not renumber.
 enum class ARVideoMode { None = -1, Background = 0, AR = 1 };
 
 class ARVideoManager : public AbstractAppManager {
 public:
-    explicit ARVideoManager(QuibixApp& app);
+    /// `contentDirs` hold the motions that the stage plays.
+    ARVideoManager(QuibixApp& app, QStringList contentDirs);
     ~ARVideoManager() override;
 
     QCoro::Task<> OpenARVideo();
@@ -40,6 +52,22 @@ public:
     // Stage content.
     QCoro::Task<bool> ChangeModel(std::shared_ptr<IModelData> modelData);
     QCoro::Task<> ChangeAnimation(AnimationData data);
+    /// The motion last chosen, else the catalogue's default motion (which is then remembered).
+    std::optional<AnimationData> CurrentAnimationData();
+    /// The holder of the model standing on the stage; null while the stage is closed.
+    const engine::Node* CurrentModel() const { return m_CurrentModel; }
+    /// The live picture of the stage, for the shooting screen.
+    engine::LiveStage& Stage() { return m_Stage; }
+
+    // Gestures on the stage; each does nothing while no model stands there.
+    /// Moves the model by a drag of `delta` pixels on a view of `view` pixels, parallel to the screen.
+    void DragModel(QPointF delta, QSizeF view);
+    /// Turns the model about its upright axis; positive turns it clockwise seen from above.
+    void RotateModel(float degrees);
+    /// Scales the model by `rate`, kept within [m_MinScale, m_MaxScale].
+    void ScaleModel(float rate);
+    static constexpr float m_MinScale = 0.2f;
+    static constexpr float m_MaxScale = 3.0f;
     /// A catalogue picture behind the model; leaves AR mode. A picture that cannot be read is
     /// reported with a dialog.
     QCoro::Task<> ChangeBackgroundPicture(BackgroundData data);
@@ -60,8 +88,13 @@ public:
     // Capture.
     /// The finished frame as the user sees it, handed to the photo editor.
     QCoro::Task<> CaptureScreenshot();
+    /// Fails with std::logic_error when a recording already runs (that one is discarded).
     QCoro::Task<> StartRecord();
+    /// Hands the finished file to the video editor. Fails with std::logic_error when no
+    /// recording runs; any failure discards the recording.
     QCoro::Task<> StopRecord();
+    /// Discards a running recording and its file; never fails.
+    QCoro::Task<> ResetRecord();
 
 private:
     QCoro::Task<bool> checkARSupported();
@@ -72,13 +105,42 @@ private:
     std::shared_ptr<IModelData> startModel() const;
     /// After a background change: the stage films the background.
     void leaveAR();
+    /// Back to where a model stands in background mode, facing the stage camera.
+    void resetModelTransform();
+    /// The model standing in the holder, or null.
+    engine::Node* heldModel() const;
+    /// A fresh instance of `modelData`'s model.
+    QCoro::Task<std::unique_ptr<engine::Node>> loadModel(std::shared_ptr<IModelData> modelData);
+    /// Takes the model off the stage and forgets loads still running.
+    void releaseModel();
+    /// The stage as the user sees it, without the shooting screen's controls.
+    QImage stageFrame() const;
+    /// Each frame while recording: the picture and the sound played since the last frame.
+    void recordFrame();
+    /// Ends the feeding of the recorder: the sound stops and its clip goes.
+    void stopRecordInputs();
 
+    engine::Node* m_Parent = nullptr;
+    engine::Camera* m_MainCamera = nullptr;
+    engine::Node* m_CurrentModel = nullptr;
+    std::unique_ptr<StageContent> m_Content;
+    std::unique_ptr<engine::MotionPlayer> m_Dancer;
+    std::optional<AnimationData> m_currentAnimation;
+    engine::LiveStage m_Stage;
+    /// Moves on whenever the stage lets its model go; a load that finds it moved drops its model.
+    int m_LoadTicket = 0;
+    int m_LoginListener = -1;
+    std::unique_ptr<engine::media::Mp4Recorder> m_Recorder;
+    int m_RecordListener = -1;
+    /// The finished file until the editor has taken it.
+    QString m_RecordedPath;
+    /// Seconds into the recorded clip up to which its sound went into the file.
+    double m_RecordedSoundTime = 0;
     ARVideoMode m_Mode = ARVideoMode::None;
     std::shared_ptr<IModelData> m_CurrentModelData;
     QHash<QString, std::shared_ptr<const engine::media::AudioClip>> m_DMusicCache;
     std::optional<MusicData> m_TempMusicData;
     engine::media::AudioSource m_AudioSource;
-    bool m_HasHolder = false;
     bool m_IsRecording = false;
     bool m_Paused = false;
 };

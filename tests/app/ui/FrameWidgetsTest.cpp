@@ -182,11 +182,15 @@ TEST_F(Frame, DropDownRowIgnoresASecondTapWithinTwoSeconds)
     t.frames(31);
     row.OptionClick();
     EXPECT_EQ(taps, 2);
+    // Back from the pool with another option, the row takes its first tap at once.
+    row.SetContent(1, QStringLiteral("b"), false, {}, {});
+    row.OptionClick();
+    EXPECT_EQ(taps, 3);
     UIDropDownOptionButton heading(UIDropDownOptionButton::InertType);
     heading.Init(&t.app());
     heading.callBackForClicked = [&](int) { ++taps; };
     heading.OptionClick();
-    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(taps, 3);
 }
 
 TEST_F(Frame, ThumbnailsLandOnlyInTheCellThatAskedAndReleaseTheOldPicture)

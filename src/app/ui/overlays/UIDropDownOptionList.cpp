@@ -29,6 +29,9 @@ void UIDropDownOptionButton::SetContent(int id, const QString& content, bool sel
     m_Index = id;
     SetMainIcon(icon);
     SetSelected(selected);
+    // A pooled row shows a new option: a tap on the option it showed before must not hold
+    // back the first tap on this one.
+    clickedTimer.reset();
     emit stateChanged();
 }
 

@@ -12,11 +12,14 @@ Item {
     property int tintIndex: 0
     property bool chevron: control !== null
     property color labelColor: Theme.ink
+    // A long label wraps onto more lines and the row grows with it, instead of being cut.
+    property bool wrapLabel: false
     // Whether the row wants to be shown, apart from its card's own visibility.
     property bool wanted: control ? control.visible : true
     visible: wanted
     width: parent ? parent.width : 0
-    height: wanted ? Theme.rowHeight : 0
+    height: !wanted ? 0 : wrapLabel ? Math.max(Theme.rowHeight, labelText.implicitHeight + 2 * Theme.s12)
+                                    : Theme.rowHeight
     Accessible.role: Accessible.Button
     Accessible.name: label
 
@@ -46,7 +49,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        elide: root.wrapLabel ? Text.ElideNone : Text.ElideRight
+        wrapMode: root.wrapLabel ? Text.Wrap : Text.NoWrap
         font.family: Theme.fontFamily
         font.pixelSize: Theme.body
         color: root.labelColor

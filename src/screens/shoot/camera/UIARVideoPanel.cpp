@@ -1,5 +1,6 @@
 #include "screens/shoot/camera/UIARVideoPanel.h"
 
+#include "app/AppLogger.h"
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
@@ -10,6 +11,8 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
 #include "screens/shoot/ARVideoManager.h"
+
+#include <QQuickWindow>
 
 namespace {
 void logClick(const QString& value)
@@ -37,6 +40,7 @@ void UIARVideoPanel::Init(QuibixApp* app)
     m_SceneLabel.setText(TextConst::ARVideo_Scene());
     m_PhotoHint.setText(TextConst::ARVideo_Photo());
     m_VideoHint.setText(TextConst::ARVideo_Video());
+    emit stageChanged();
     m_BGBtn.onClick([this] { OnBGBtnClick(); });
     m_MusicBtn.onClick([this] { OnMusicBtnClick(); });
     m_ModelBtn.onClick([this] { OnModelBtnClick(); });
@@ -120,6 +124,36 @@ void UIARVideoPanel::releaseCamera()
         engine::forget(OnStopRecord());
 }
 
+QObject* UIARVideoPanel::stage() const
+{
+    return app() ? &app()->arVideoManager().Stage() : nullptr;
+}
+
+QImage UIARVideoPanel::GrabStage(QQuickWindow& window)
+{
+    // The controls' opacity follows `shown` at once, so the grab renders the window without them.
+    const bool shown = m_Shown;
+    setShown(false);
+    QImage frame = window.grabWindow();
+    setShown(shown);
+    return frame;
+}
+
+void UIARVideoPanel::dragModel(double dx, double dy, double viewWidth, double viewHeight)
+{
+    app()->arVideoManager().DragModel({dx, dy}, {viewWidth, viewHeight});
+}
+
+void UIARVideoPanel::rotateModel(double degrees)
+{
+    app()->arVideoManager().RotateModel(float(degrees));
+}
+
+void UIARVideoPanel::scaleModel(double rate)
+{
+    app()->arVideoManager().ScaleModel(float(rate));
+}
+
 void UIARVideoPanel::setShown(bool shown)
 {
     m_Shown = shown;
@@ -134,6 +168,8 @@ QCoro::Task<> UIARVideoPanel::OnTakeScreenShot()
     try {
         co_await app()->arVideoManager().CaptureScreenshot();
     } catch (...) {
+        // No message for the user, but the lost photo is not kept quiet.
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception());
         failed = true;
     }
     if (failed)

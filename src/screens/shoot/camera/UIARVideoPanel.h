@@ -4,6 +4,9 @@
 #include "app/ui/UIPanelBase.h"
 
 #include <QCoroTask>
+#include <QImage>
+
+class QQuickWindow;
 
 class UIARVideoPanel : public UIPanel {
     Q_OBJECT
@@ -21,7 +24,10 @@ class UIARVideoPanel : public UIPanel {
     UI_CONTROL(LabelState, m_VideoHint)
     Q_PROPERTY(bool groupsVisible READ groupsVisible NOTIFY stateChanged)
     Q_PROPERTY(bool recording READ recording NOTIFY stateChanged)
-    Q_PROPERTY(bool shown READ shown NOTIFY stateChanged)
+    /// The buttons show; they hide (the stage stays) while a photo is taken.
+    Q_PROPERTY(bool controlsShown READ shown NOTIFY stateChanged)
+    /// The shooting stage: the model in front of the background.
+    Q_PROPERTY(QObject* stage READ stage NOTIFY stageChanged)
 public:
     static constexpr float Max_Record_Second = 60.0f;
 
@@ -33,11 +39,21 @@ public:
     bool groupsVisible() const { return m_GroupsVisible; }
     bool recording() const { return m_Recording; }
     bool shown() const { return m_Shown; }
+    QObject* stage() const;
+    /// The window's picture with this screen's controls left out: the stage and its background.
+    QImage GrabStage(QQuickWindow& window);
     /// The finger left the shutter: a running recording stops.
     Q_INVOKABLE void releaseCamera();
+    // The stage's gestures: a mouse drag moves the model, the wheel scales it, a drag with the
+    // right button (or a two-finger twist) turns it.
+    Q_INVOKABLE void dragModel(double dx, double dy, double viewWidth, double viewHeight);
+    Q_INVOKABLE void rotateModel(double degrees);
+    Q_INVOKABLE void scaleModel(double rate);
 
 signals:
     void stateChanged();
+    /// The stage is known once the panel has its app.
+    void stageChanged();
 
 private:
     void OnBGBtnClick();

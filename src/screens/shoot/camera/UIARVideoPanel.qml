@@ -9,7 +9,6 @@ PanelFrame {
     required property UIARVideoPanel panel
     base: panel
     backdrop: "transparent" // the stage shows through
-    opacity: panel.shown ? 1 : 0
 
     component Pill: Rectangle {
         id: pill
@@ -38,56 +37,83 @@ PanelFrame {
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: tool.label; color: "white"; style: Text.Outline; styleColor: Theme.shadow; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
     }
 
-    Row {
-        visible: root.panel.groupsVisible
-        x: Theme.margin; y: Theme.s16; spacing: 8
-        Pill { control: root.panel.m_ARBtn; label: root.panel.m_ARBtn.text }
-        Pill { control: root.panel.m_BGBtn; label: root.panel.m_BGBtn.text }
+    // The stage stays in sight when the controls hide for a photo. A drag moves the model, a
+    // two-finger twist (Ctrl with the mouse) turns it, a pinch or the wheel resizes it.
+    StageView {
+        objectName: "m_Stage"
+        anchors.fill: parent
+        stage: root.panel.stage
+        GestureArea {
+            id: stageGestures
+            objectName: "m_StageGestures"
+            anchors.fill: parent
+            twoFingerEnabled: true
+            property real lastScale: 1
+            property real lastTurn: 0
+            onPressedChanged: { stageGestures.lastScale = 1; stageGestures.lastTurn = 0 }
+            onDragged: delta => root.panel.dragModel(delta.x, delta.y, stageGestures.width, stageGestures.height)
+            onPinched: scale => { root.panel.scaleModel(scale / stageGestures.lastScale); stageGestures.lastScale = scale }
+            onTwisted: degrees => { root.panel.rotateModel(degrees - stageGestures.lastTurn); stageGestures.lastTurn = degrees }
+        }
+        WheelHandler {
+            onWheel: event => root.panel.scaleModel(Math.pow(1.1, event.angleDelta.y / 120))
+        }
     }
-    RoundButton {
-        visible: root.panel.groupsVisible
-        control: root.panel.m_CloseBtn
-        iconName: "x-lg"
-        anchors.right: parent.right; anchors.rightMargin: Theme.margin
-        y: Theme.s16 - 4
-    }
-    Column {
-        visible: root.panel.groupsVisible
-        anchors.right: parent.right; anchors.rightMargin: Theme.margin
-        y: parent.height * 0.2; spacing: 14
-        Tool { control: root.panel.m_ModelBtn; iconName: "person"; label: root.panel.m_ModelBtn.text }
-        Tool { control: root.panel.m_AnimationBtn; iconName: "universal-access"; label: root.panel.m_AnimationBtn.text }
-        Tool { control: root.panel.m_MusicBtn; iconName: "music-note-beamed"; label: root.panel.m_MusicPlaying.text }
-        Tool { control: root.panel.m_BGBtn; objectName: ""; iconName: "image"; label: root.panel.m_SceneLabel.text }
-    }
+
     Item {
-        id: shutter
-        objectName: root.panel.m_ButtonCamera.objectName
-        width: 80; height: 80
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom; anchors.bottomMargin: 64
-        Rectangle { anchors.fill: parent; radius: 40; color: "transparent"; border.width: 5; border.color: root.panel.recording ? Theme.shadow : "white" }
-        Rectangle {
-            anchors.centerIn: parent
-            width: root.panel.recording ? 32 : 62; height: width; radius: root.panel.recording ? 8 : width / 2
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.orangeTop }
-                GradientStop { position: 1; color: Theme.orangeBottom }
+        anchors.fill: parent
+        opacity: root.panel.controlsShown ? 1 : 0
+        Row {
+            visible: root.panel.groupsVisible
+            x: Theme.margin; y: Theme.s16; spacing: 8
+            Pill { control: root.panel.m_ARBtn; label: root.panel.m_ARBtn.text }
+            Pill { control: root.panel.m_BGBtn; label: root.panel.m_BGBtn.text }
+        }
+        RoundButton {
+            visible: root.panel.groupsVisible
+            control: root.panel.m_CloseBtn
+            iconName: "x-lg"
+            anchors.right: parent.right; anchors.rightMargin: Theme.margin
+            y: Theme.s16 - 4
+        }
+        Column {
+            visible: root.panel.groupsVisible
+            anchors.right: parent.right; anchors.rightMargin: Theme.margin
+            y: parent.height * 0.2; spacing: 14
+            Tool { control: root.panel.m_ModelBtn; iconName: "person"; label: root.panel.m_ModelBtn.text }
+            Tool { control: root.panel.m_AnimationBtn; iconName: "universal-access"; label: root.panel.m_AnimationBtn.text }
+            Tool { control: root.panel.m_MusicBtn; iconName: "music-note-beamed"; label: root.panel.m_MusicPlaying.text }
+            Tool { control: root.panel.m_BGBtn; objectName: ""; iconName: "image"; label: root.panel.m_SceneLabel.text }
+        }
+        Item {
+            id: shutter
+            objectName: root.panel.m_ButtonCamera.objectName
+            width: 80; height: 80
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 64
+            Rectangle { anchors.fill: parent; radius: 40; color: "transparent"; border.width: 5; border.color: root.panel.recording ? Theme.shadow : "white" }
+            Rectangle {
+                anchors.centerIn: parent
+                width: root.panel.recording ? 32 : 62; height: width; radius: root.panel.recording ? 8 : width / 2
+                gradient: Gradient {
+                    GradientStop { position: 0; color: Theme.orangeTop }
+                    GradientStop { position: 1; color: Theme.orangeBottom }
+                }
+            }
+            GestureArea {
+                anchors.fill: parent
+                dragEnabled: false
+                onTapped: count => root.panel.m_ButtonCamera.tapWithCount(count)
+                onLongPressed: root.panel.m_ButtonCamera.longPress()
+                onPressedChanged: if (!pressed) root.panel.releaseCamera()
             }
         }
-        GestureArea {
-            anchors.fill: parent
-            dragEnabled: false
-            onTapped: count => root.panel.m_ButtonCamera.tapWithCount(count)
-            onLongPressed: root.panel.m_ButtonCamera.longPress()
-            onPressedChanged: if (!pressed) root.panel.releaseCamera()
+        Row {
+            visible: root.panel.groupsVisible
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 30; spacing: 24
+            Text { text: root.panel.m_PhotoHint.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+            Text { text: root.panel.m_VideoHint.text; color: "white"; opacity: 0.7; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
         }
-    }
-    Row {
-        visible: root.panel.groupsVisible
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom; anchors.bottomMargin: 30; spacing: 24
-        Text { text: root.panel.m_PhotoHint.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
-        Text { text: root.panel.m_VideoHint.text; color: "white"; opacity: 0.7; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
     }
 }

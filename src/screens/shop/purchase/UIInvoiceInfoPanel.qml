@@ -86,6 +86,7 @@ PanelFrame {
                 CardRow {
                     control: root.panel.m_RuleBtn
                     label: root.panel.m_RuleText.text
+                    wrapLabel: true
                     iconName: "info-circle"
                     tintIndex: 4
                 }

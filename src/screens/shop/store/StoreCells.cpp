@@ -83,6 +83,7 @@ void UIStickerIpContent::Init(QuibixApp* app, StickerGroupBase data, StoreSetHan
     }
     m_Number.setVisible(false);
     Data = data;
+    emit stateChanged();
     m_ContentBtn.onClick([this] { engine::forget(shop::openSet(this->app(), Data, clickEvent)); });
     shop::startPicture(this, data);
 }
@@ -104,6 +105,7 @@ void UIStickerIpSquareContent::Init(QuibixApp* app, StickerGroupBase data, Store
     m_Title.setText(data.GetName(app->GetLocale()));
     shop::showPrice(m_Price, data, QStringLiteral("orange"));
     Data = data;
+    emit stateChanged();
     m_ContentBtn.onClick([this] { engine::forget(shop::openSet(this->app(), Data, clickEvent)); });
     shop::startPicture(this, data);
 }
@@ -186,6 +188,7 @@ void UIStickerIpItemContent::Init(QuibixApp* app, IPStoreCategoryData data,
     _clickStickerGroup = std::move(clickStickerGroup);
     m_Title.setText(data.GetTitle(count, app->GetLocale()));
     _Data = std::move(data);
+    emit stateChanged();
     setEnabled(true);
     m_Tiles.Init(
         _Data->categoryName, nullptr, [this](QObject* cell) { ReturnAppearanceData(cell); },

@@ -35,12 +35,15 @@ class UIStickerIpContent : public UIListContent {
     UI_CONTROL(LabelState, m_LimitTime)
     UI_CONTROL(ControlState, m_Tag)
     UI_CONTROL(LabelState, m_TagText)
+    Q_PROPERTY(QString setId READ setId NOTIFY stateChanged)
 public:
     explicit UIStickerIpContent(QObject* parent = nullptr);
     using UIListContent::Init;
     /// The list's tag is accepted and not used.
     void Init(QuibixApp* app, StickerGroupBase data, StoreSetHandler onClick, const QString& tag);
     void ClearContent();
+    /// The set's `sGroupId`, which names the card whatever the language.
+    QString setId() const { return Data ? Data->sGroupId : QString(); }
 
     std::optional<StickerGroupBase> Data;
 
@@ -55,11 +58,13 @@ class UIStickerIpSquareContent : public UIListContent {
     UI_CONTROL(ButtonState, m_ContentBtn)
     UI_CONTROL(LabelState, m_Title)
     UI_CONTROL(LabelState, m_Price)
+    Q_PROPERTY(QString setId READ setId NOTIFY stateChanged)
 public:
     explicit UIStickerIpSquareContent(QObject* parent = nullptr);
     using UIListContent::Init;
     void Init(QuibixApp* app, StickerGroupBase data, StoreSetHandler clickStickerGroup);
     void ClearContent();
+    QString setId() const { return Data ? Data->sGroupId : QString(); }
 
     std::optional<StickerGroupBase> Data;
 
@@ -94,6 +99,7 @@ class UIStickerIpItemContent : public UIBase {
     Q_PROPERTY(UIStickerIpStoreBanner* m_Banner READ banner CONSTANT)
     Q_PROPERTY(UILoopScrollRect* loopRect READ loopRect CONSTANT)
     Q_PROPERTY(int kind READ kind NOTIFY stateChanged)
+    Q_PROPERTY(int categoryId READ categoryId NOTIFY stateChanged)
     UI_CONTROL(ControlState, m_ItemGroup)
     UI_CONTROL(ButtonState, m_Title)
     UI_CONTROL(ControlState, m_PersonalEntry)
@@ -124,6 +130,7 @@ public:
     UIStickerIpStoreBanner* banner() { return &m_BannerView; }
     UILoopScrollRect* loopRect() { return &m_Tiles; }
     int kind() const { return m_Kind; }
+    int categoryId() const { return _Data ? _Data->categoryId : 0; }
 
     std::optional<IPStoreCategoryData> _Data;
     std::optional<BannerData> _BannerData;

@@ -16,7 +16,7 @@ Item {
         anchors.fill: parent
         Item {
             id: titleRow
-            objectName: root.cell ? root.cell.m_Title.objectName + "_" + root.cell.m_Title.text : ""
+            objectName: root.kind === 1 ? "category_" + root.cell.categoryId : ""
             width: parent.width; height: 44
             Text {
                 text: root.cell ? root.cell.m_Title.text : ""
@@ -48,7 +48,7 @@ Item {
                 Item {
                     id: tile
                     property var cell: null
-                    objectName: cell ? "setTile_" + cell.m_Title.text : ""
+                    objectName: cell ? "setTile_" + cell.setId : ""
                     height: 132 + 56
                     Rectangle {
                         id: tileCover

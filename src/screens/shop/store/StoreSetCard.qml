@@ -6,7 +6,7 @@ import Quibix
 Rectangle {
     id: root
     property var cell: null
-    objectName: cell ? "setCard_" + cell.m_Title.text : ""
+    objectName: cell ? "setCard_" + cell.setId : ""
     height: cell ? 132 + Theme.s24 : 0
     radius: Theme.radiusCard
     color: Theme.card

@@ -1,0 +1,53 @@
+#include "screens/shoot/pickers/UIAnimationPanel.h"
+
+#include "app/FirebaseConst.h"
+#include "app/FirebaseManager.h"
+#include "app/QuibixApp.h"
+#include "app/records/StageCatalogue.h"
+#include "app/store/AppDataSO.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
+#include "screens/shoot/ARVideoManager.h"
+#include "screens/shoot/pickers/CatalogueThumbnails.h"
+
+QString UIAnimationPanel::PanelTitle() const
+{
+    return TextConst::Title_UIAnimationPanel();
+}
+
+void UIAnimationPanel::fill(bool signedIn)
+{
+    for (const TagData& tag : app()->AppData().animationTags.value_or(std::vector<TagData>{}))
+        addTab(tag.id, tag.name);
+    UserDataSO& user = app()->UserData();
+    for (const AnimationData& motion : app()->AppData().animations.value_or(std::vector<AnimationData>{})) {
+        const auto thumbnail = std::make_shared<CatalogueThumbnail>(FileManager::ThumbnailType::Aniamtion, motion.id,
+                                                                    motion.thumbnailUrl, motion.updatedTime);
+        const auto load = [this, motion]() -> QCoro::Task<> {
+            FirebaseManager::LogEvent(FirebaseConst::Event_AnimationPanel_Click_Animation,
+                                      FirebaseConst::Paremeter_ItemID, motion.id);
+            co_await app()->arVideoManager().ChangeAnimation(motion);
+        };
+        QStringList pages = motion.tags.value_or(QStringList{});
+        if (signedIn && user.CheckIsSaved(SavedType::Animation, motion.id))
+            pages << m_FavoriteTabKey;
+        for (const QString& page : pages)
+            addCell(page, motion.id, motion.GetLocalizedName(), thumbnail, motion.promote, load);
+    }
+}
+
+QString UIAnimationPanel::stageKey()
+{
+    const auto current = app()->arVideoManager().CurrentAnimationData();
+    return current ? current->id : QString();
+}
+
+void UIAnimationPanel::onOpening()
+{
+    const auto model = app()->arVideoManager().CurrentModelData();
+    if (!model)
+        return;
+    for (QObject* tab : tabs())
+        for (UIStageContent* cell : Cells(static_cast<UITagContent*>(tab)->Data.id))
+            cell->SetLocked(!model->IsAnimationAllow(cell->Key));
+}

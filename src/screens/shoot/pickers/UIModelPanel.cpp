@@ -1,0 +1,81 @@
+#include "screens/shoot/pickers/UIModelPanel.h"
+
+#include "app/FirebaseConst.h"
+#include "app/FirebaseManager.h"
+#include "app/QuibixApp.h"
+#include "app/records/Avatars.h"
+#include "app/records/StageCatalogue.h"
+#include "app/store/AppDataSO.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
+#include "screens/shoot/ARVideoManager.h"
+#include "screens/shoot/pickers/CatalogueThumbnails.h"
+
+const QString UIModelPanel::m_QuibixTabKey = QStringLiteral("Quibix");
+
+QString UIModelPanel::PanelTitle() const
+{
+    return TextConst::Title_UIModelPanel();
+}
+
+void UIModelPanel::Init(QuibixApp* app)
+{
+    UIStagePicker::Init(app);
+    m_Listeners.push_back(app->userAvatarUpdateEvent.add([this] { OnDataUpdated(); }));
+}
+
+void UIModelPanel::fill(bool signedIn)
+{
+    addTab(m_QuibixTabKey, TextConst::StagePicker_MyAvatars());
+    for (const TagData& tag : app()->AppData().characterTags.value_or(std::vector<TagData>{}))
+        addTab(tag.id, tag.name);
+    UserDataSO& user = app()->UserData();
+    // A model's cells on its pages, then on "Favorite" when it is saved.
+    const auto add = [&](const QStringList& pages, std::shared_ptr<IModelData> model, const QString& label,
+                         std::shared_ptr<IThumbnailData> thumbnail, bool promote, bool saved) {
+        const auto load = [this, model]() -> QCoro::Task<> {
+            FirebaseManager::LogEvent(FirebaseConst::Event_ModelPanel_Click_Model, FirebaseConst::Paremeter_ItemID,
+                                      model->FirebaseEventValue());
+            co_await app()->arVideoManager().ChangeModel(model);
+        };
+        for (const QString& page : pages)
+            addCell(page, model->Identifier(), label, thumbnail, promote, load);
+        if (signedIn && saved)
+            addCell(m_FavoriteTabKey, model->Identifier(), label, thumbnail, promote, load);
+    };
+    for (const auto& avatar : user.AllScannedAvatarDatas()) {
+        const auto kind = avatar->GetAvatarType() == AvatarType::Vrc ? FileManager::ThumbnailType::Avatar
+                                                                     : FileManager::ThumbnailType::MetaAvatar;
+        add({m_QuibixTabKey}, avatar, {},
+            std::make_shared<CatalogueThumbnail>(kind, avatar->id, avatar->thumbnailUrl, avatar->updatedTime), false,
+            user.CheckIsSaved(SavedType::Avatar, avatar->id));
+    }
+    for (const CharacterData& character : app()->AppData().characters.value_or(std::vector<CharacterData>{}))
+        add(character.tags.value_or(QStringList{}), std::make_shared<CharacterData>(character),
+            character.GetLocalizedName(),
+            std::make_shared<CatalogueThumbnail>(FileManager::ThumbnailType::Character, character.id,
+                                                 character.thumbnailUrl, character.updatedTime),
+            character.promote, user.CheckIsSaved(SavedType::Character, character.id));
+}
+
+QString UIModelPanel::stageKey()
+{
+    const auto model = app()->arVideoManager().CurrentModelData();
+    return model ? model->Identifier() : QString();
+}
+
+SavedType UIModelPanel::savedType() const
+{
+    const auto model = app()->arVideoManager().CurrentModelData();
+    return model && model->Type() == ModelType::Avatar ? SavedType::Avatar : SavedType::Character;
+}
+
+QString UIModelPanel::savedId()
+{
+    const auto model = app()->arVideoManager().CurrentModelData();
+    if (const auto* avatar = dynamic_cast<const AvatarData*>(model.get()))
+        return avatar->id;
+    if (const auto* character = dynamic_cast<const CharacterData*>(model.get()))
+        return character->id;
+    return {};
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import Quibix
+
+// The character and motion pickers: tab chips in a row with the favourite heart at their end,
+// and the open tab's cells three across, each a picture with its name; the one on the stage
+// has an orange ring and a check, a locked one is dimmed under a padlock.
+PickerSheet {
+    id: root
+    required property UIStagePicker panel
+    base: panel
+    sheetHeight: parent ? parent.height * 0.5 : 460
+
+    ListView {
+        id: tabs
+        width: parent.width - (heart.visible ? heart.width + Theme.s8 : 0)
+        height: Theme.tabHeight
+        orientation: ListView.Horizontal
+        spacing: Theme.s8
+        clip: true
+        model: root.panel.tabs
+        delegate: StoreTagChip { required property var modelData; tag: modelData }
+    }
+    Rectangle {
+        id: heart
+        objectName: root.panel.m_FavoriteToggle.objectName
+        visible: root.panel.m_FavoriteToggle.visible
+        anchors.right: parent.right
+        width: Theme.tabHeight; height: Theme.tabHeight; radius: height / 2
+        color: root.panel.m_FavoriteToggle.checked ? Theme.peach : Theme.control
+        Accessible.role: Accessible.CheckBox
+        Accessible.checked: root.panel.m_FavoriteToggle.checked
+        Image {
+            anchors.centerIn: parent
+            source: Theme.icon(root.panel.m_FavoriteToggle.checked ? "heart-fill" : "heart", root.panel.m_FavoriteToggle.checked ? Theme.orangeBottom : Theme.ink)
+            width: 18; height: 18; sourceSize: Qt.size(36, 36)
+        }
+        TapHandler { onTapped: root.panel.m_FavoriteToggle.toggle() }
+    }
+    GridView {
+        id: grid
+        anchors.top: tabs.bottom; anchors.topMargin: Theme.s12
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        cellWidth: width / 3
+        cellHeight: cellWidth + 28
+        model: root.panel.cells
+        delegate: Item {
+            id: cellItem
+            required property var modelData
+            readonly property bool chosen: modelData.m_CheckmarkGO.visible
+            readonly property bool locked: modelData.m_IconLocked.visible
+            objectName: "cell_" + modelData.objectName
+            width: grid.cellWidth; height: grid.cellHeight
+            Rectangle {
+                id: tile
+                x: Theme.gridGap / 2; y: Theme.gridGap / 2
+                width: parent.width - Theme.gridGap; height: width
+                radius: Theme.radiusTile
+                color: Theme.cell
+                border.width: cellItem.chosen ? 3 : 0
+                border.color: Theme.orangeBottom
+                clip: true
+                opacity: cellItem.locked ? 0.45 : 1
+                Picture { control: cellItem.modelData.m_Thumbnail; anchors.fill: parent; anchors.margins: 3 }
+                Spinner { anchors.centerIn: parent; visible: cellItem.modelData.m_IconDownloading.visible; running: visible }
+                Rectangle {
+                    visible: cellItem.modelData.m_IconNew.visible
+                    anchors.left: parent.left; anchors.top: parent.top; anchors.margins: 6
+                    width: 28; height: 20; radius: 10; color: Theme.dotRed
+                    Image { anchors.centerIn: parent; source: Theme.icon("stars", "white"); width: 14; height: 14; sourceSize: Qt.size(28, 28) }
+                }
+                Rectangle {
+                    visible: cellItem.chosen
+                    anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6
+                    width: 24; height: 24; radius: 12; color: Theme.orangeBottom
+                    Image { anchors.centerIn: parent; source: Theme.icon("check-lg", "white"); width: 14; height: 14; sourceSize: Qt.size(28, 28) }
+                }
+            }
+            Image {
+                visible: cellItem.locked
+                anchors.centerIn: tile
+                source: Theme.icon("lock-fill", Theme.ink); width: 22; height: 22; sourceSize: Qt.size(44, 44)
+            }
+            AppText {
+                control: cellItem.modelData.m_Label
+                role: "caption"
+                anchors.top: tile.bottom; anchors.topMargin: 4
+                width: parent.width; horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight; wrapMode: Text.NoWrap
+                color: cellItem.chosen ? Theme.orangeBottom : Theme.ink
+            }
+            TapHandler { onTapped: if (cellItem.modelData.m_Toggle.interactable) cellItem.modelData.m_Toggle.toggle() }
+        }
+    }
+}
