@@ -343,6 +343,36 @@ QCoro::Task<> QuibixApp::OpenVideoEdit(QString videoPath)
     co_await m_EditManager->OpenVideoEdit(std::move(videoPath));
 }
 
+void QuibixApp::EnableCanvasProcessing(bool value)
+{
+    m_EditManager->EnableCanvasProcessing(value);
+}
+
+void QuibixApp::InitGiphyItem(GiphyData data)
+{
+    engine::forget(m_EditManager->InitGiphyItem(std::move(data)));
+}
+
+void QuibixApp::TextContentEndEdit(TextEditItem* item)
+{
+    m_EditManager->TextContentEndEdit(item);
+}
+
+void QuibixApp::ShareEdit()
+{
+    m_EditManager->ShareEdit();
+}
+
+void QuibixApp::DownloadEdit()
+{
+    m_EditManager->DownloadEdit();
+}
+
+void QuibixApp::FinishEdit()
+{
+    m_EditManager->EditFinished();
+}
+
 void QuibixApp::OpenPelkoPaymentInfo()
 {
     ExternalToolWrapper::OpenUrl(GameConst::PageForStoredLocale(GameConst::Url_pelkoPaymentSetting()));

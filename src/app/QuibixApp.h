@@ -38,6 +38,8 @@ class TelecomManager;
 class AvatarAppearanceManager;
 class AppDataSO;
 class StickerData;
+struct GiphyData;
+class TextEditItem;
 enum class StickerType;
 class UserDataSO;
 struct Settings;
@@ -272,6 +274,15 @@ public:
     QCoro::Task<> OpenVideoEdit(QString videoPath);
     /// A downloaded greeting card made into a video in the album (ARVideoManager::LoadCardImage).
     QCoro::Task<> LoadCardImage(QString memberId, AICardDownloadData cardDownloadData);
+    // The edit screens' calls, forwarded to the edit manager.
+    void EnableCanvasProcessing(bool value);
+    /// Places the GIF on the overlay; fired and forgotten.
+    void InitGiphyItem(GiphyData data);
+    /// Takes over the typed text item.
+    void TextContentEndEdit(TextEditItem* item);
+    void ShareEdit();
+    void DownloadEdit();
+    void FinishEdit();
     bool checkCouponMechanism() const;
 
     /// Whether the app has the focus (it starts with it).

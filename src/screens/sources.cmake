@@ -72,7 +72,21 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/EditManager.cpp
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
+  screens/shoot/edit/EditCanvas.cpp
+  screens/shoot/edit/EditCanvas.h
+  screens/shoot/edit/EditItems.cpp
+  screens/shoot/edit/EditItems.h
   screens/shoot/edit/FFmpegCommands.cpp
+  screens/shoot/edit/UIEditPanel.cpp
+  screens/shoot/edit/UIEditPanel.h
+  screens/shoot/edit/UIGiphyPanel.cpp
+  screens/shoot/edit/UIGiphyPanel.h
+  screens/shoot/edit/UITextEditPanel.cpp
+  screens/shoot/edit/UITextEditPanel.h
+  screens/shoot/gallery/UIGalleryPanel.cpp
+  screens/shoot/gallery/UIGalleryPanel.h
+  screens/shoot/gallery/UIGalleryPreviewPanel.cpp
+  screens/shoot/gallery/UIGalleryPreviewPanel.h
   screens/shoot/pickers/CatalogueThumbnails.h
   screens/shoot/pickers/UIBackgroundPanel.cpp
   screens/shoot/pickers/UIBackgroundPanel.h
@@ -143,6 +157,9 @@ list(APPEND QUIBIX_QML
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
+  screens/shoot/edit/MediaPreview.qml
+  screens/shoot/edit/OverlayCanvas.qml
+  screens/shoot/edit/TextBox.qml
   screens/shoot/pickers/PickerSheet.qml
   screens/shop/store/StoreTagChip.qml
   screens/sticker/package/StickerOptionCard.qml
@@ -206,6 +223,11 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/web/UIPrivacyPanel.qml
   screens/home/web/UITermsPanel.qml
   screens/shoot/camera/UIARVideoPanel.qml
+  screens/shoot/edit/UIEditPanel.qml
+  screens/shoot/edit/UIGiphyPanel.qml
+  screens/shoot/edit/UITextEditPanel.qml
+  screens/shoot/gallery/UIGalleryPanel.qml
+  screens/shoot/gallery/UIGalleryPreviewPanel.qml
   screens/shoot/pickers/UIStagePicker.qml
   screens/shoot/pickers/UIBackgroundPanel.qml
   screens/shoot/pickers/UIBackgroundTypePanel.qml

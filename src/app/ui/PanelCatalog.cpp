@@ -28,6 +28,11 @@
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/edit/UIEditPanel.h"
+#include "screens/shoot/edit/UIGiphyPanel.h"
+#include "screens/shoot/edit/UITextEditPanel.h"
+#include "screens/shoot/gallery/UIGalleryPanel.h"
+#include "screens/shoot/gallery/UIGalleryPreviewPanel.h"
 #include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIBackgroundTypePanel.h"
@@ -109,6 +114,11 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIModelPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
     c.add<UIAnimationPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
     c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
+    c.add<UIEditPanel>(layout("screens/shoot/edit/UIEditPanel.qml"));
+    c.add<UIGiphyPanel>(layout("screens/shoot/edit/UIGiphyPanel.qml"));
+    c.add<UITextEditPanel>(layout("screens/shoot/edit/UITextEditPanel.qml"));
+    c.add<UIGalleryPanel>(layout("screens/shoot/gallery/UIGalleryPanel.qml"));
+    c.add<UIGalleryPreviewPanel>(layout("screens/shoot/gallery/UIGalleryPreviewPanel.qml"));
     c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
     c.add<UIStickerPreviewPanel>(layout("screens/sticker/preview/UIStickerPreviewPanel.qml"));
     c.add<UIStickerAvatarPanel>(layout("screens/sticker/wizard/UIStickerAvatarPanel.qml"));
