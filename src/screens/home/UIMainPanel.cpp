@@ -86,6 +86,7 @@ void UIMainPanel::Init(QuibixApp* app)
     m_NotificationBtn.onClick([this] { OnNotificationBtnClick(); });
     m_SmallAddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
     m_MyStickerBtn.onClick([this] { OnMyStickerBtnClick(); });
+    m_AICardBtn.onClick([this] { engine::forget(OnAICardBtnClick()); });
     m_PersonalInfoBtn.onClick([this] {
         logHomeClick(FirebaseConst::Value_MainPanel_PersonalInfo);
         this->app()->OpenPanel<UIMyPanel>();
@@ -163,6 +164,7 @@ void UIMainPanel::OnOpen(const UIParams&)
     // The selfie avatar may have moved on while another screen was up.
     if (auto meta = std::dynamic_pointer_cast<MetaAvatarData>(app()->UserData().MainMenuAvatar()))
         m_UnlockBanner.ResetMetaDataText(meta);
+    engine::forget(UpdateCampaignDuration());
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
                               FirebaseConst::Value_MainPanel);
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
