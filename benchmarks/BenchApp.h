@@ -47,6 +47,8 @@ struct App {
         env.dataDir = dir.path();
         env.settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json");
         env.extraPanels = std::move(panels);
+        env.contentDirs = {QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content"),
+                           QStringLiteral(QUIBIX_BUILD_DIR "/content")};
         app = std::make_unique<QuibixApp>(env);
         window = std::make_unique<AppWindow>(*app);
         window->show();

@@ -9,6 +9,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
+#include "support/Secrets.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -180,6 +181,11 @@ Journey::~Journey()
 {
     m_Window.reset();
     m_App.reset();
+    // Every journey ends with the check, once the app has written all it keeps.
+    if (m_Sandbox) {
+        for (const QString& found : secretsInTheClear(*m_Sandbox, m_DataDir.path()))
+            ADD_FAILURE() << "in the clear: " << found.toStdString();
+    }
     m_Sandbox.reset();
 }
 

@@ -140,6 +140,8 @@ public:
         need(std::is_trivially_copyable_v<T> ? std::size_t(n) * sizeof(T) : n);
         v.resize(n);
         if constexpr (std::is_trivially_copyable_v<T>) {
+            if (n == 0)
+                return; // an empty vector's data() may be null, which memcpy must not see
             std::memcpy(v.data(), m_bytes.data() + m_pos, n * sizeof(T));
             m_pos += qsizetype(n * sizeof(T));
         } else {

@@ -63,6 +63,14 @@ struct Renderer::Impl {
         g.shape.allocate(both.data(), int(both.size() * sizeof(QVector3D)));
     }
 
+    /// Frees what was sent for meshes and textures that nobody holds any more: each scene built
+    /// anew brings its own, and without this every one stayed on the GPU for the whole run.
+    void dropUnowned()
+    {
+        std::erase_if(meshes, [](const auto& entry) { return entry.second->owner.expired(); });
+        std::erase_if(textures, [](const auto& entry) { return entry.second.owner.expired(); });
+    }
+
     GpuMesh& upload(const MeshPtr& mesh)
     {
         auto& slot = meshes[mesh.get()];
@@ -207,6 +215,7 @@ Renderer::~Renderer() = default;
 void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& target)
 {
     m->gpu.makeCurrent();
+    m->dropUnowned();
     auto* gl = m->gl;
     target.bindForDrawing();
     const QVector4D c = camera.clearColor;

@@ -32,7 +32,7 @@ TEST(Import, DamagedFilesEndInAnErrorOrAValidModel)
 
 TEST(Import, RefusesBytesOfAnotherKind)
 {
-    const QByteArray png("\x89PNG\r\n\x1a\n and more", 20);
+    const QByteArray png("\x89PNG\r\n\x1a\n and more");
     EXPECT_THROW(importModelBlocking(png, ModelFormat::Fbx), ImportError);
     EXPECT_THROW(importModelBlocking("glTF but not really", ModelFormat::Fbx), ImportError);
 }

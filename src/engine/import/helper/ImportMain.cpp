@@ -62,7 +62,10 @@ int failWith(const std::string& why)
 
 int main(int argc, char** argv)
 {
+#if !defined(__has_feature) || !__has_feature(address_sanitizer)
+    // The address sanitizer reserves terabytes of address space for its shadow at start-up.
     limit(RLIMIT_AS, fromEnvironment("QUIBIX_IMPORT_MEMORY", rlim_t(1536) << 20));
+#endif
     limit(RLIMIT_CPU, fromEnvironment("QUIBIX_IMPORT_CPU_SECONDS", 6));
     limit(RLIMIT_CORE, 0);
     if (argc != 2)

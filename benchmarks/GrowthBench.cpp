@@ -1,0 +1,78 @@
+// growth: resident memory after 200 sticker previews over that after 40, each preview built on
+// the stage from its template and played for a few frames, the templates taken in turn. By the
+// 40th every template has been loaded once, so what grows after it is what each preview leaves.
+#include "BenchApp.h"
+#include "app/records/Catalogue.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(QuibixPlugin)
+
+namespace {
+constexpr int Early = 40, Late = 200;
+constexpr double Bound = 1.15;
+
+/// Resident memory of this process, MiB.
+double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+QStringList templateBundles()
+{
+    QStringList bundles;
+    const QDir dir(QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content/stickers/templates"));
+    for (const QFileInfo& file : dir.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        bundles << file.completeBaseName();
+    return bundles;
+}
+
+QCoro::Task<> preview(QuibixApp& app, StickerData sticker, bool* done)
+{
+    co_await app.ChangeStickerPreview(std::move(sticker), QString(), true, StickerType::LINE);
+    *done = true;
+}
+
+void previewOne(QuibixApp& app, const QString& bundle, int n)
+{
+    StickerData sticker;
+    sticker.id = QString::number(n);
+    sticker.bundleId = bundle;
+    sticker.name = bundle;
+    bool done = false;
+    auto task = preview(app, std::move(sticker), &done);
+    while (!done)
+        bench::run(0.01);
+    bench::run(0.2); // a few frames of it playing
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bench::prepareGraphics();
+    QGuiApplication qapp(argc, argv);
+    const QStringList bundles = templateBundles();
+    bench::App app;
+    bench::run(2.0);
+    app.app->EnableStickerPreview(true, false);
+    double early = 0;
+    for (int n = 1; n <= Late; ++n) {
+        previewOne(*app.app, bundles[(n - 1) % bundles.size()], n);
+        if (n == Early)
+            early = residentMiB();
+    }
+    const double late = residentMiB();
+    const double growth = late / early;
+    std::printf("growth %.3f ours %.1f baseline %.1f\n", growth, late, early);
+    return growth <= Bound ? 0 : 1;
+}
