@@ -24,6 +24,8 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(PictureState, m_DefaultAvatarThumbnail)
     UI_CONTROL(LabelState, m_UnknowIcon)
     UI_CONTROL(ButtonState, m_SmallAddAvatarBtn)
+    /// Over the podium: five quick taps ask for the studio code that deletes a scanned avatar.
+    UI_CONTROL(ButtonState, m_DeleteArea)
     UI_CONTROL(ButtonState, m_ARBtn)
     UI_CONTROL(ButtonState, m_StickerIpBtn)
     UI_CONTROL(ButtonState, m_MyStickerBtn)
@@ -64,6 +66,7 @@ public:
     void OnMyStickerBtnClick();
     void OnStickerBtnIpClick();
     void OnARBtnClick();
+    void OnDeleteAreaTap(int tapCount);
     void SelectStickerOption(StickerType type);
     void SelectIPStickerOption(StickerType type);
     void CloseStickerOption() { m_StickerOpsionsObj.setVisible(false); }
