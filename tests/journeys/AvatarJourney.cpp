@@ -105,6 +105,25 @@ void takeThePhoto(Journey& j, bool screenshots)
     ASSERT_TRUE(j.waitForPanel("UIConfirmPhotoPanel"));
 }
 
+/// Points the camera at `picture`, saved in `dir`.
+void filmPicture(Journey& j, const QImage& picture, const QTemporaryDir& dir)
+{
+    const QString file = dir.filePath(QStringLiteral("filmed.png"));
+    ASSERT_TRUE(picture.save(file));
+    j.app().phone().setCamera(std::make_unique<platform::desktop::DesktopCamera>(file));
+}
+
+/// A new member sends a selfie of what the camera films and is back home while it is made.
+void sendASelfie(Journey& j)
+{
+    signInAsNewMember(j);
+    walkToTheCamera(j, false);
+    takeThePhoto(j, false);
+    j.tap(QStringLiteral("m_InstructionKnowBtn"));
+    j.tap(QStringLiteral("confirmButton"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+}
+
 QString readQrCode(const QImage& screenshot)
 {
     const QImage grey = screenshot.convertToFormat(QImage::Format_Grayscale8);
@@ -264,18 +283,10 @@ TEST(AvatarJourney, ASelfieWithoutAFaceFailsAndTheFailurePageRetakesIt)
     Journey j;
     // A camera that sees only a wall: production finds no face.
     QTemporaryDir dir;
-    const QString wall = dir.filePath(QStringLiteral("wall.png"));
     QImage flat(300, 600, QImage::Format_RGB32);
     flat.fill(QColor(0xd0, 0xd0, 0xc8));
-    ASSERT_TRUE(flat.save(wall));
-    j.app().phone().setCamera(std::make_unique<platform::desktop::DesktopCamera>(wall));
-
-    signInAsNewMember(j);
-    walkToTheCamera(j, false);
-    takeThePhoto(j, false);
-    j.tap(QStringLiteral("m_InstructionKnowBtn"));
-    j.tap(QStringLiteral("confirmButton"));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    filmPicture(j, flat, dir);
+    sendASelfie(j);
     UserDataSO& user = j.app().UserData();
     const QString avatarId = user.MetaAvatars().back()->id;
     j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
@@ -351,7 +362,6 @@ TEST(AvatarJourney, APortraitOnTheCameraGivesTheAvatarDancingAtHomeItsFace)
     // inside the guide, is a green no sample content wears.
     Journey j;
     QTemporaryDir dir;
-    const QString portrait = dir.filePath(QStringLiteral("portrait.png"));
     QImage photo(300, 600, QImage::Format_RGB32);
     photo.fill(QColor(0xe8, 0xe4, 0xdc));
     {
@@ -365,15 +375,8 @@ TEST(AvatarJourney, APortraitOnTheCameraGivesTheAvatarDancingAtHomeItsFace)
         for (double x : {0.35, 0.65})
             p.drawEllipse(QPointF(face.x() + x * face.width(), face.y() + 0.42 * face.height()), 10, 7);
     }
-    ASSERT_TRUE(photo.save(portrait));
-    j.app().phone().setCamera(std::make_unique<platform::desktop::DesktopCamera>(portrait));
-
-    signInAsNewMember(j);
-    walkToTheCamera(j, false);
-    takeThePhoto(j, false);
-    j.tap(QStringLiteral("m_InstructionKnowBtn"));
-    j.tap(QStringLiteral("confirmButton"));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    filmPicture(j, photo, dir);
+    sendASelfie(j);
     const QRect stage = sceneRectOf(j, QStringLiteral("m_AvatarStage"));
     const int before = greenPixels(j.screenshot(), stage);
     j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
