@@ -67,6 +67,9 @@ public:
     void OnStickerBtnIpClick();
     void OnARBtnClick();
     void OnDeleteAreaTap(int tapCount);
+    /// The AI-card entry (UIMainPanel_AICard.cpp): shown by the current campaign's state.
+    QCoro::Task<> UpdateCampaignDuration();
+    QCoro::Task<> OnAICardBtnClick();
     void SelectStickerOption(StickerType type);
     void SelectIPStickerOption(StickerType type);
     void CloseStickerOption() { m_StickerOpsionsObj.setVisible(false); }
