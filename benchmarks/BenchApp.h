@@ -41,11 +41,14 @@ inline void run(double seconds)
 }
 
 struct App {
-    explicit App(std::function<void(PanelCatalog&)> panels = {})
+    /// `settingsPath`: the back end to talk to; none, the offline settings.
+    explicit App(std::function<void(PanelCatalog&)> panels = {}, const QString& settingsPath = {})
     {
         AppEnvironment env;
         env.dataDir = dir.path();
-        env.settingsPath = QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json");
+        env.settingsPath = settingsPath.isEmpty()
+                               ? QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json")
+                               : settingsPath;
         env.extraPanels = std::move(panels);
         env.contentDirs = {QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content"),
                            QStringLiteral(QUIBIX_BUILD_DIR "/content")};

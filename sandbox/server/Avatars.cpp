@@ -132,6 +132,19 @@ std::vector<Json*> avatarsOf(Sandbox& sb, const std::string& memberId)
 void registerAvatars(Sandbox& sb, Router& router)
 {
     sb.defineStep("scan", scanned);
+    // The studio's reader given the text of a member's delete code: {"code"}. It deletes the
+    // scanned avatar the code names, as the studio staff do.
+    router.add("POST", "/control/studio/delete", Access::Control, [](Call& c) {
+        const Json code = Json::parse(c.json().at("code").get<std::string>(), nullptr, false);
+        if (!code.is_object() || code.value("action", "") != "delete" || !code.contains("id"))
+            throw ApiError(400, "not a delete code");
+        const auto found = c.sb.db["avatars"].find(code["id"].get<std::string>());
+        if (found == c.sb.db["avatars"].end() || (*found)["avatarType"] != "vrc")
+            throw ApiError(404, "no such scanned avatar");
+        (*found)["deleted"] = true;
+        touchAvatar(c.sb, *found);
+        return Reply::ok();
+    });
     router.add("GET", "/v1.10/user/avatar", Access::Member, [](Call& c) {
         Json list = Json::array();
         for (Json* a : avatarsOf(c.sb, c.memberId))

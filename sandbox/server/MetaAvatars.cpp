@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace sandbox {
@@ -77,6 +78,16 @@ std::string appearanceFile(const std::string& code, int type)
     return "content/appearance/" + code + (type == 1 ? ".png" : ".zip");
 }
 
+/// Who an item is offered to: haircuts to everyone, each outfit to one gender, since the editor
+/// offers clothes only to the avatar's own gender and the catalogue holds one item per code.
+int appearanceGender(const std::string& code, int type)
+{
+    static const std::set<std::string> male = {"outfit_meta_1_lowpoly", "outfit_overalls"};
+    if (type == 1)
+        return 1;
+    return male.count(code) ? 2 : 3;
+}
+
 /// A catalogue item made from the cast's haircut or outfit `code`.
 Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, const std::string& name)
 {
@@ -87,7 +98,7 @@ Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, cons
                 {"appearanceCode", code},
                 {"type", type},
                 {"desplayName", name},
-                {"gender", 1},
+                {"gender", appearanceGender(code, type)},
                 {"thumbnailUrl",
                  samplePicture(sb, "appearance/thumb-" + code + ".png", 0x806040u + 0x101010u * (id % 8), 128, 128)},
                 {"updatedTime", stamp},

@@ -35,6 +35,7 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/create/UIAvatarCreationPanel.cpp
   screens/avatar/create/UIAvatarPreviewPanel.cpp
   screens/avatar/create/UICameraPanel.cpp
+  screens/avatar/create/UICapturePhotoTipPanel.cpp
   screens/avatar/create/UIConfirmPhotoPanel.cpp
   screens/avatar/card/AICardTiles.cpp
   screens/avatar/card/AICardTiles.h

@@ -1,11 +1,13 @@
 // The avatar issue's screens as a user meets them: a new member makes a selfie avatar by taps
-// alone, refuses the camera, meets a failed production and retakes, and opens the studio code.
+// alone, refuses the camera, meets a failed production and retakes, has a studio scan and
+// deletes it with five taps on the podium.
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
+#include "platform/Camera.h"
 #include "platform/desktop/DesktopCamera.h"
 #include "screens/avatar/create/UICameraPanel.h"
 #include "screens/avatar/create/UIConfirmPhotoPanel.h"
@@ -17,9 +19,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <ZXing/ReadBarcode.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,14 +84,44 @@ void takeThePhoto(Journey& j, bool screenshots)
     allow(j);
     auto* camera = static_cast<UICameraPanel*>(j.settledPanel());
     ASSERT_TRUE(j.waitUntil([&] { return camera->cameraReady(); }));
-    if (screenshots)
+    if (screenshots) {
         j.screenshot(QStringLiteral("UICameraPanel"));
+        // The photo tips, opened for information: a close button, pages that follow the finger.
+        j.tap(QStringLiteral("infoButton"));
+        ASSERT_TRUE(j.waitForControl(QStringLiteral("closeBtn")));
+        EXPECT_FALSE(j.isShown(QStringLiteral("creataAvatarBtn")));
+        j.drag(QStringLiteral("tipPage"), {-300, 0});
+        EXPECT_TRUE(j.waitUntil([&] { return camera->tips()->selectedDot() == 1; })) << "the dots follow the page";
+        j.frames(15); // the page snaps into place
+        j.screenshot(QStringLiteral("UICapturePhotoTipPanel"));
+        j.tap(QStringLiteral("closeBtn"));
+        ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("capturePhotoButton")).isEmpty(); }));
+    }
     j.tap(QStringLiteral("capturePhotoButton"));
     if (j.waitForControl(QStringLiteral("m_AllowBtn"), 30)) {
         allow(j);
         j.tap(QStringLiteral("capturePhotoButton"));
     }
     ASSERT_TRUE(j.waitForPanel("UIConfirmPhotoPanel"));
+}
+
+/// Points the camera at `picture`, saved in `dir`.
+void filmPicture(Journey& j, const QImage& picture, const QTemporaryDir& dir)
+{
+    const QString file = dir.filePath(QStringLiteral("filmed.png"));
+    ASSERT_TRUE(picture.save(file));
+    j.app().phone().setCamera(std::make_unique<platform::desktop::DesktopCamera>(file));
+}
+
+/// A new member sends a selfie of what the camera films and is back home while it is made.
+void sendASelfie(Journey& j)
+{
+    signInAsNewMember(j);
+    walkToTheCamera(j, false);
+    takeThePhoto(j, false);
+    j.tap(QStringLiteral("m_InstructionKnowBtn"));
+    j.tap(QStringLiteral("confirmButton"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
 }
 
 QString readQrCode(const QImage& screenshot)
@@ -97,6 +132,23 @@ QString readQrCode(const QImage& screenshot)
     const ZXing::Result result =
         ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
     return result.isValid() ? QString::fromStdWString(result.text()) : QString();
+}
+/// Pixels of `image` inside `area` whose colour is a strong green, as the portrait's face.
+int greenPixels(const QImage& image, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += c.hsvHue() >= 100 && c.hsvHue() <= 145 && c.hsvSaturationF() > 0.45 && c.valueF() > 0.25;
+        }
+    return n;
+}
+
+QRect sceneRectOf(Journey& j, const QString& name)
+{
+    QQuickItem* item = j.find(name);
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect() : QRect();
 }
 } // namespace
 
@@ -142,13 +194,17 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
 
     // The editor, as the reminder that the look is not set opens it: clothes, hair, both
     // sliders, a turn, then the once-only confirmation.
-    j.app().OpenPanel<UIMetaEditPanel>({user.MetaAvatars().back()});
+    j.tap(QStringLiteral("m_ARBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMetaEditPanel"));
     auto* editor = static_cast<UIMetaEditPanel*>(j.settledPanel());
     EXPECT_TRUE(editor->TagClothes.checked()) << "the editor opens on the clothes";
-    // The sample content may offer nothing yet: then there is nothing to tap.
-    if (!editor->clothesCells().isEmpty())
-        j.tap(editor->clothesCells().back()->objectName());
+    ASSERT_GT(editor->clothesCells().size(), 1) << "a female avatar is offered the female outfits";
+    auto* outfit = static_cast<UIAvatarAppearanceContent*>(editor->clothesCells().back());
+    const QString chosenOutfit = outfit->Data->code;
+    j.tap(outfit->objectName());
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
     j.screenshot(QStringLiteral("UIMetaEditPanel"));
     if (j.isShown(QStringLiteral("TagHair"))) {
         j.tap(QStringLiteral("TagHair"));
@@ -171,9 +227,12 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     ASSERT_TRUE(j.waitUntil([&] {
         return !user.MetaAvatars().empty() && user.MetaAvatars().back()->status == AvatarStatus::ThumbnailUploaded;
     })) << "confirmed: the avatar may now be shared";
+    EXPECT_EQ(user.MetaAvatars().back()->ClothId(), chosenOutfit) << "it wears the outfit tapped";
 
-    // The avatar list shows it on the selfie page, with its sharing state.
-    j.app().OpenPanel<UIAvatarListPanel>({AvatarType::MetaPerson});
+    // The avatar list, from the personal menu, shows it on the selfie page with its sharing state.
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+    j.tap(QStringLiteral("m_AvatarListBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAvatarListPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("id_") + avatarId));
     j.screenshot(QStringLiteral("UIAvatarListPanel"));
@@ -224,18 +283,10 @@ TEST(AvatarJourney, ASelfieWithoutAFaceFailsAndTheFailurePageRetakesIt)
     Journey j;
     // A camera that sees only a wall: production finds no face.
     QTemporaryDir dir;
-    const QString wall = dir.filePath(QStringLiteral("wall.png"));
     QImage flat(300, 600, QImage::Format_RGB32);
     flat.fill(QColor(0xd0, 0xd0, 0xc8));
-    ASSERT_TRUE(flat.save(wall));
-    j.app().phone().setCamera(std::make_unique<platform::desktop::DesktopCamera>(wall));
-
-    signInAsNewMember(j);
-    walkToTheCamera(j, false);
-    takeThePhoto(j, false);
-    j.tap(QStringLiteral("m_InstructionKnowBtn"));
-    j.tap(QStringLiteral("confirmButton"));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    filmPicture(j, flat, dir);
+    sendASelfie(j);
     UserDataSO& user = j.app().UserData();
     const QString avatarId = user.MetaAvatars().back()->id;
     j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
@@ -253,7 +304,7 @@ TEST(AvatarJourney, ASelfieWithoutAFaceFailsAndTheFailurePageRetakesIt)
     expectNoQmlWarnings();
 }
 
-TEST(AvatarJourney, TheStudioChoiceShowsACodeThatReadsBackFromTheScreen)
+TEST(AvatarJourney, AStudioScanAndItsFiveTapDeleteBothReadBackFromTheScreen)
 {
     Journey j;
     signInAsNewMember(j);
@@ -261,7 +312,81 @@ TEST(AvatarJourney, TheStudioChoiceShowsACodeThatReadsBackFromTheScreen)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_VRCBtn")));
     j.tap(QStringLiteral("m_VRCBtn"));
     ASSERT_TRUE(j.waitForPanel("UIScanQRCodePanel"));
-    ASSERT_TRUE(
-        j.waitUntil([&] { return !readQrCode(j.screenshot(QStringLiteral("UIScanQRCodePanel"))).isEmpty(); }, 300));
+    QString scanCode;
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return !(scanCode = readQrCode(j.screenshot(QStringLiteral("UIScanQRCodePanel")))).isEmpty(); }, 300));
+    UserDataSO& user = j.app().UserData();
+    const auto scanSlots = user.VrcAvatars();
+    ASSERT_EQ(scanSlots.size(), 1u);
+    EXPECT_EQ(scanCode, scanSlots.front()->qrCodeString) << "the code on screen is the slot's";
+
+    // The studio scans the person; home then shows the scanned avatar.
+    j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"scan"})");
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return !user.ScannedVrcAvatars().empty(); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_DeleteArea")).isEmpty(); }, 3000));
+
+    // Five quick taps on the podium ask for the delete code.
+    j.tap(QStringLiteral("m_DeleteArea"), 4);
+    EXPECT_FALSE(j.waitForPanel("UIDeleteQRCodePanel", 20)) << "four taps are not enough";
+    j.tap(QStringLiteral("m_DeleteArea"), 5);
+    ASSERT_TRUE(j.waitForPanel("UIDeleteQRCodePanel"));
+    // The code names the main avatar. (The scan screen made a new slot once the first was used,
+    // which the studio may have scanned as well by now.)
+    const QString avatarId = user.MainMenuAvatar()->id;
+    QString deleteCode;
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return !(deleteCode = readQrCode(j.screenshot(QStringLiteral("UIDeleteQRCodePanel")))).isEmpty(); },
+        300));
+    EXPECT_EQ(deleteCode, QStringLiteral(R"({"action":"delete","id":"%1"})").arg(avatarId));
+
+    // Confirmed before the studio has deleted it: the panel stays.
+    j.tap(QStringLiteral("m_ConfirmBtn"));
+    EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("UIToast")); }));
+    EXPECT_EQ(j.settledPanel()->metaObject()->className(), QByteArray("UIDeleteQRCodePanel"));
+    // The studio reads the code off the screen and deletes the avatar; now confirming goes home.
+    const QJsonObject read{{QStringLiteral("code"), deleteCode}};
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/studio/delete"), QJsonDocument(read).toJson()).status,
+              200);
+    j.tap(QStringLiteral("m_ConfirmBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_TRUE(j.waitUntil(
+        [&] { return std::ranges::none_of(user.VrcAvatars(), [&](const auto& a) { return a->id == avatarId; }); }));
+    expectNoQmlWarnings();
+}
+
+TEST(AvatarJourney, APortraitOnTheCameraGivesTheAvatarDancingAtHomeItsFace)
+{
+    // What `scripts/run --camera FILE` does: the camera films a portrait, here one whose face,
+    // inside the guide, is a green no sample content wears.
+    Journey j;
+    QTemporaryDir dir;
+    QImage photo(300, 600, QImage::Format_RGB32);
+    photo.fill(QColor(0xe8, 0xe4, 0xdc));
+    {
+        QPainter p(&photo);
+        const QRectF guide = platform::faceGuide();
+        const QRectF face(guide.x() * 300, guide.y() * 600, guide.width() * 300, guide.height() * 600);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x20, 0xc0, 0x40));
+        p.drawEllipse(face);
+        p.setBrush(QColor(0x10, 0x20, 0x10));
+        for (double x : {0.35, 0.65})
+            p.drawEllipse(QPointF(face.x() + x * face.width(), face.y() + 0.42 * face.height()), 10, 7);
+    }
+    filmPicture(j, photo, dir);
+    sendASelfie(j);
+    const QRect stage = sceneRectOf(j, QStringLiteral("m_AvatarStage"));
+    const int before = greenPixels(j.screenshot(), stage);
+    j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
+    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarStage")); }, 600));
+    j.frames(30);
+    const QImage home = j.screenshot(QStringLiteral("UIMainPanel_PortraitAvatar"));
+    const QRect picture = sceneRectOf(j, QStringLiteral("m_AvatarThumbnail"));
+    EXPECT_GT(greenPixels(home, picture), picture.width() * picture.height() / 8) << "its picture is that face";
+    EXPECT_GT(greenPixels(home, stage) - greenPixels(home, picture & stage), before + 150)
+        << "the avatar on the stage has that face";
     expectNoQmlWarnings();
 }

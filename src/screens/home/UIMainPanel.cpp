@@ -14,6 +14,7 @@
 #include "engine/loop/Task.h"
 #include "platform/Permissions.h"
 #include "screens/avatar/create/UIAvatarPreviewPanel.h"
+#include "screens/avatar/studio/UIDeleteQRCodePanel.h"
 #include "screens/home/UILoginPanel.h"
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/account/UIMyPanel.h"
@@ -112,6 +113,7 @@ void UIMainPanel::Init(QuibixApp* app)
         SelectIPStickerOption(StickerType::GIF);
     });
     m_StickerOptionsCloseBtn.onClick([this] { CloseStickerOption(); });
+    m_DeleteArea.onTapCount([this](int count) { OnDeleteAreaTap(count); });
     m_AvatarCreateSelect.setObjectName(QStringLiteral("m_AvatarCreateSelect"));
     m_AvatarCreateSelect.Init(app);
     m_UnlockBanner.Init(app, UIPanelType::UIMainPanel);
@@ -367,4 +369,24 @@ void UIMainPanel::OnAddAvatarBtnClick()
         return;
     }
     engine::forget(m_AvatarCreateSelect.Open(false, {}));
+}
+
+void UIMainPanel::OnDeleteAreaTap(int tapCount)
+{
+    if (tapCount != 5)
+        return;
+    const std::shared_ptr<AvatarData> avatar = app()->UserData().MainMenuAvatar();
+    if (!avatar)
+        return;
+    if (avatar->GetAvatarType() == AvatarType::Vrc) {
+        if (avatar->CanDelete()) {
+            app()->OpenPanel<UIDeleteQRCodePanel>({avatar});
+        } else {
+            UIDialog::DialogData d;
+            d.title = TextConst::Dialog_DeleteAvatar_Fail_Title();
+            d.description = TextConst::Dialog_DeleteAvatar_Fail_Description();
+            app()->OpenDialog(d);
+        }
+    }
+    logHomeClick(FirebaseConst::Value_MainPanel_DeleteAvatar);
 }

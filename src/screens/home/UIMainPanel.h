@@ -25,6 +25,8 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(PictureState, m_DefaultAvatarThumbnail)
     UI_CONTROL(LabelState, m_UnknowIcon)
     UI_CONTROL(ButtonState, m_SmallAddAvatarBtn)
+    /// Over the podium: five quick taps ask for the studio code that deletes a scanned avatar.
+    UI_CONTROL(ButtonState, m_DeleteArea)
     UI_CONTROL(ButtonState, m_ARBtn)
     UI_CONTROL(ButtonState, m_StickerIpBtn)
     UI_CONTROL(ButtonState, m_MyStickerBtn)
@@ -67,6 +69,7 @@ public:
     void OnMyStickerBtnClick();
     void OnStickerBtnIpClick();
     void OnARBtnClick();
+    void OnDeleteAreaTap(int tapCount);
     /// The AI-card entry (UIMainPanel_AICard.cpp): shown by the current campaign's state.
     QCoro::Task<> UpdateCampaignDuration();
     QCoro::Task<> OnAICardBtnClick();

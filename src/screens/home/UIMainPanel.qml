@@ -26,6 +26,18 @@ PanelFrame {
         visible: !root.panel.m_UnknowIcon.visible && !root.panel.m_LoginBanner.visible
         stage: root.panel.avatarStage
     }
+    // The podium under the avatar, where five quick taps ask to delete a scanned avatar.
+    Item {
+        objectName: root.panel.m_DeleteArea.objectName
+        visible: root.panel.m_DeleteArea.visible
+        width: stage.width * 0.56
+        height: 56
+        x: (stage.width - width) / 2
+        y: stage.podiumY - height / 2
+        Accessible.role: Accessible.Button
+        Accessible.name: root.panel.m_DeleteArea.objectName
+        GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => root.panel.m_DeleteArea.tapWithCount(count) }
+    }
 
     // Title, bell and profile.
     Text {

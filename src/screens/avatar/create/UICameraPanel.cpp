@@ -27,9 +27,13 @@ void UICameraPanel::Init(QuibixApp* app)
     switchCameraButton.setText(TextConst::Camera_Switch());
     closeButton.setIcon(QStringLiteral("x-lg"));
     closeButton.setText(TextConst::Camera_Close());
+    infoButton.setIcon(QStringLiteral("info-circle"));
+    infoButton.setText(TextConst::Camera_Info());
     m_GuideTip.setText(TextConst::Camera_FaceGuideTip());
+    capturePhotoTipPanel.Init(app);
     capturePhotoButton.onClick([this] { CapturePhoto(); });
     switchCameraButton.onClick([this] { SwitchCamera(); });
+    infoButton.onClick([this] { Info(); });
     // The close button stops the camera, then leaves as every close button of a panel does.
     closeButton.onClick([this] {
         CloseCamera();
@@ -185,6 +189,12 @@ void UICameraPanel::CloseCamera()
                               QStringLiteral("取消拍攝"));
     StopCamera();
     previewImage.clear();
+}
+
+void UICameraPanel::Info()
+{
+    logSelfieClick(QStringLiteral("貼心提醒"));
+    engine::forget(capturePhotoTipPanel.Open(false, {std::function<void()>(), UITipType::Info}));
 }
 
 QRectF UICameraPanel::faceGuide() const

@@ -3,6 +3,7 @@
 // face guide, and on the shutter turns the still upright, limits its size, has the beauty
 // filter make a smoothed copy and hands both to the photo confirmation.
 #include "app/ui/UIPanelBase.h"
+#include "screens/avatar/create/UICapturePhotoTipPanel.h"
 
 #include <QRectF>
 
@@ -17,11 +18,13 @@ class UICameraPanel : public UIPanel {
     UI_CONTROL(ButtonState, capturePhotoButton)
     UI_CONTROL(ButtonState, switchCameraButton)
     UI_CONTROL(ButtonState, closeButton)
+    UI_CONTROL(ButtonState, infoButton)
     UI_CONTROL(PictureState, previewImage)
     UI_CONTROL(LabelState, m_GuideTip)
     /// The face guide in fractions of the preview.
     Q_PROPERTY(QRectF faceGuide READ faceGuide CONSTANT)
     Q_PROPERTY(bool cameraReady READ cameraReady NOTIFY readyChanged)
+    Q_PROPERTY(UICapturePhotoTipPanel* capturePhotoTipPanel READ tips CONSTANT)
 public:
     static constexpr int MinFrameWidth = 100;
     using UIPanel::UIPanel;
@@ -36,6 +39,7 @@ public:
     void SwitchCamera();
     void CapturePhoto();
     void CloseCamera();
+    void Info();
     /// The preview step that runs every frame while the panel is open.
     void UpdatePreview();
 
@@ -43,6 +47,7 @@ public:
     bool cameraReady() const { return isCameraReady; }
     bool frontCamera() const { return isFrontCamera; }
     std::shared_ptr<TempCreateMetaAvatarData> record() const { return mTempCreateMetaAvatarData; }
+    UICapturePhotoTipPanel* tips() { return &capturePhotoTipPanel; }
 
 signals:
     void readyChanged();
@@ -57,4 +62,5 @@ private:
     qint64 m_ShownFrame = 0;
     int m_UpdateListener = 0;
     std::shared_ptr<TempCreateMetaAvatarData> mTempCreateMetaAvatarData;
+    UICapturePhotoTipPanel capturePhotoTipPanel{this};
 };

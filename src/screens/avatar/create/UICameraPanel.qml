@@ -52,6 +52,12 @@ PanelFrame {
         x: Theme.margin
         y: Theme.s24
     }
+    RoundButton {
+        control: root.panel.infoButton
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        y: Theme.s24
+    }
     Row {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.s24 + Theme.s8
@@ -71,5 +77,83 @@ PanelFrame {
             TapHandler { onTapped: root.panel.capturePhotoButton.click() }
         }
         RoundButton { control: root.panel.switchCameraButton; anchors.verticalCenter: parent.verticalCenter }
+    }
+
+    // The photo tips: pages that follow the finger, one dot per page.
+    BottomSheet {
+        id: tips
+        readonly property UICapturePhotoTipPanel tip: root.panel.capturePhotoTipPanel
+        sheet: root.panel.capturePhotoTipPanel
+        closeControl: root.panel.capturePhotoTipPanel.closeBtn
+        Item {
+            width: parent.width
+            height: Math.max(tipTitle.implicitHeight, Theme.touch)
+            AppText { id: tipTitle; control: tips.tip.m_Title; role: "heading"; anchors.centerIn: parent; width: parent.width - 2 * Theme.touch; horizontalAlignment: Text.AlignHCenter }
+            RoundButton { control: tips.tip.closeBtn; anchors.right: parent.right }
+        }
+        Item {
+            id: pages
+            objectName: "tipPage"
+            width: parent.width
+            height: 220
+            clip: true
+            onWidthChanged: tips.tip.tipPage.setGrid(width, tips.tip.pageTitles.length)
+            Component.onCompleted: tips.tip.tipPage.setGrid(width, tips.tip.pageTitles.length)
+            Row {
+                x: tips.tip.tipPage.contentX
+                Repeater {
+                    model: tips.tip.pageTitles.length
+                    Column {
+                        required property int index
+                        width: pages.width
+                        spacing: Theme.s12
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 96; height: 96; radius: 48
+                            color: Theme.peach
+                            Image {
+                                anchors.centerIn: parent
+                                width: 48; height: 48
+                                sourceSize: Qt.size(48, 48)
+                                source: Theme.icon(tips.tip.pageIcons[parent.parent.index], Theme.orangeBottom)
+                            }
+                        }
+                        AppText { text: tips.tip.pageTitles[parent.index]; role: "title"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+                        AppText { text: tips.tip.pageTexts[parent.index]; color: Theme.muted; width: parent.width; wrapMode: Text.WordWrap; horizontalAlignment: Text.AlignHCenter }
+                    }
+                }
+            }
+            DragHandler {
+                target: null
+                yAxis.enabled: false
+                property real last: 0
+                onActiveChanged: {
+                    if (active) {
+                        last = 0
+                        tips.tip.tipPage.OnBeginDrag()
+                    } else {
+                        tips.tip.tipPage.OnEndDrag()
+                    }
+                }
+                onTranslationChanged: {
+                    tips.tip.tipPage.OnDrag(translation.x - last)
+                    last = translation.x
+                }
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.s8
+            Repeater {
+                model: tips.tip.pageTitles.length
+                Rectangle {
+                    required property int index
+                    width: index === tips.tip.selectedDot ? 20 : 8
+                    height: 8; radius: 4
+                    color: index === tips.tip.selectedDot ? Theme.orangeBottom : Theme.handle
+                }
+            }
+        }
+        PrimaryButton { control: tips.tip.creataAvatarBtn; width: parent.width }
     }
 }

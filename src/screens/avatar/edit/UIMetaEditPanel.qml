@@ -94,7 +94,8 @@ PanelFrame {
         height: parent.height * 0.46
         topColor: Theme.editorStageTop
         bottomColor: Theme.editorStageBottom
-        podiumY: height * 0.86
+        // The whole-body view frames a selfie avatar from its head: its feet come down to here.
+        podiumY: height * 0.8
     }
     StageView {
         objectName: "m_MetaPreview"
