@@ -66,9 +66,15 @@ QByteArray Form::encoded() const
     return out;
 }
 
+namespace {
+/// The app's client while it lives: the app lets go of it first when it shuts down.
+ApiClient* g_Live = nullptr;
+} // namespace
+
 ApiClient::ApiClient(QuibixApp& app)
     : m_App(app), m_Nam(std::make_unique<QNetworkAccessManager>()), m_Reachable(&platformReachable)
 {
+    g_Live = this;
     // Qt would otherwise follow redirects to other hosts and keep answers in its own cache.
     m_Nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     QNetworkInformation::loadDefaultBackend();
@@ -76,6 +82,8 @@ ApiClient::ApiClient(QuibixApp& app)
 
 ApiClient::~ApiClient()
 {
+    if (g_Live == this)
+        g_Live = nullptr;
     m_Alive.reset();
     for (QNetworkReply* reply : std::vector<QNetworkReply*>(m_InFlight))
         reply->abort();
@@ -302,7 +310,10 @@ QCoro::Task<> ApiClient::postRefreshToken()
 
 ApiClient& api::client()
 {
-    return QuibixApp::instance()->api();
+    // A screen that asks while the app shuts down, after the client went, is cancelled.
+    if (!g_Live)
+        throw engine::TaskCancelled();
+    return *g_Live;
 }
 
 QString api::languageNumber()
