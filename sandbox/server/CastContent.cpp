@@ -44,53 +44,9 @@ std::string encoded(const QImage& image, const char* format)
     return bytes.toStdString();
 }
 
-struct ZipEntry {
-    std::string name, bytes;
-};
-
 [[noreturn]] void zipFailure(const std::string& what)
 {
     throw std::runtime_error("cannot write an archive: " + what);
-}
-
-/// A zip archive of `entries`, each sealed with `password` (AES-256) when one is given. Entries are
-/// stored, not compressed: they travel over loopback, and every fresh sandbox writes them.
-std::string zipOf(const std::vector<ZipEntry>& entries, const std::string& password = {})
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!out)
-        zipFailure(zip_error_strerror(&error));
-    zip_source_keep(out);
-    zip_t* z = zip_open_from_source(out, ZIP_TRUNCATE, &error);
-    if (!z) {
-        zip_source_free(out);
-        zipFailure(zip_error_strerror(&error));
-    }
-    for (const ZipEntry& e : entries) {
-        zip_source_t* src = zip_source_buffer(z, e.bytes.data(), e.bytes.size(), 0);
-        const zip_int64_t index = src ? zip_file_add(z, e.name.c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0 || zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_STORE, 0) != 0 ||
-            (!password.empty() && zip_file_set_encryption(z, zip_uint64_t(index), ZIP_EM_AES_256, password.c_str())))
-            zipFailure(zip_strerror(z));
-    }
-    if (zip_close(z) != 0) {
-        const std::string why = zip_strerror(z);
-        zip_discard(z);
-        zip_source_free(out);
-        zipFailure(why);
-    }
-    std::string bytes;
-    if (zip_source_open(out) == 0) {
-        zip_source_seek(out, 0, SEEK_END);
-        bytes.resize(std::size_t(std::max<zip_int64_t>(zip_source_tell(out), 0)));
-        zip_source_seek(out, 0, SEEK_SET);
-        zip_source_read(out, bytes.data(), bytes.size());
-        zip_source_close(out);
-    }
-    zip_source_free(out);
-    return bytes;
 }
 
 QJsonObject castInfo(const std::string& relative)
@@ -127,6 +83,44 @@ int channel(double v)
 }
 
 } // namespace
+
+std::string zipOf(const std::vector<ZipEntry>& entries, const std::string& password)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* out = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!out)
+        zipFailure(zip_error_strerror(&error));
+    zip_source_keep(out);
+    zip_t* z = zip_open_from_source(out, ZIP_TRUNCATE, &error);
+    if (!z) {
+        zip_source_free(out);
+        zipFailure(zip_error_strerror(&error));
+    }
+    for (const ZipEntry& e : entries) {
+        zip_source_t* src = zip_source_buffer(z, e.bytes.data(), e.bytes.size(), 0);
+        const zip_int64_t index = src ? zip_file_add(z, e.name.c_str(), src, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0 || zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_STORE, 0) != 0 ||
+            (!password.empty() && zip_file_set_encryption(z, zip_uint64_t(index), ZIP_EM_AES_256, password.c_str())))
+            zipFailure(zip_strerror(z));
+    }
+    if (zip_close(z) != 0) {
+        const std::string why = zip_strerror(z);
+        zip_discard(z);
+        zip_source_free(out);
+        zipFailure(why);
+    }
+    std::string bytes;
+    if (zip_source_open(out) == 0) {
+        zip_source_seek(out, 0, SEEK_END);
+        bytes.resize(std::size_t(std::max<zip_int64_t>(zip_source_tell(out), 0)));
+        zip_source_seek(out, 0, SEEK_SET);
+        zip_source_read(out, bytes.data(), bytes.size());
+        zip_source_close(out);
+    }
+    zip_source_free(out);
+    return bytes;
+}
 
 std::filesystem::path castDir()
 {

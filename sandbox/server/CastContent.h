@@ -11,6 +11,13 @@
 
 namespace sandbox {
 
+struct ZipEntry {
+    std::string name, bytes;
+};
+/// A zip archive of `entries`, each sealed with `password` (AES-256) when one is given. Entries are
+/// stored, not compressed: they travel over loopback, and every fresh sandbox writes them.
+std::string zipOf(const std::vector<ZipEntry>& entries, const std::string& password = {});
+
 /// The folder the build wrote the cast to.
 std::filesystem::path castDir();
 /// The bytes of the cast's file at `relative` ("characters/mia_maple.glb").

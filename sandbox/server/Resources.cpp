@@ -107,6 +107,16 @@ Json catalogueOf(Sandbox& sb)
     return c;
 }
 
+/// The sample stickers a licensed character stars in, each with the slot it takes (from 1).
+Json ipBundles(bool gif)
+{
+    Json bundles =
+        Json::array({{{"bundleId", "hug_two"}, {"positions", "2"}}, {{"bundleId", "party_three"}, {"positions", "3"}}});
+    if (!gif)
+        bundles.push_back({{"bundleId", "handshake_two"}, {"positions", "2"}});
+    return bundles;
+}
+
 /// A licensed character or default candidate, as the sticker screens read them.
 Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif)
 {
@@ -128,7 +138,7 @@ Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif
               {"avatarCode", ""},
               {"appearances", Json::array()},
               {"ipName", name},
-              {"bundles", Json::array({{{"bundleId", gif ? "gif-1" : "line-1"}, {"positions", "1"}}})},
+              {"bundles", ipBundles(gif)},
               {"archive", true}, // a licensed character is live while archive is true
               {"availableCreditType", Json::array({gif ? "gif" : "line"})},
               {"available", Json::array({8, 16, 24})},

@@ -309,6 +309,11 @@ public:
     static inline const QString Value_StickerAvatar_NoAvatar = QStringLiteral("尚未有分身");
     static inline const QString Value_StickerAvatar_Remake = QStringLiteral("重新製作貼圖");
     static inline const QString Value_StickerAvatar_Continue = QStringLiteral("繼續製作貼圖");
+    static inline const QString Value_StickerAvatar_Restricted = QStringLiteral("分身無法製作貼圖");
+    static inline const QString Value_StickerAvatar_Next = QStringLiteral("進入挑選貼圖頁");
+    static inline const QString Value_StickerAvatar_Invite = QStringLiteral("點按加入好友ID");
+    static inline const QString Value_StickerSelectPanel_Swap = QStringLiteral("調整虛擬分身位置");
+    static inline const QString Value_StickerSelectPanel_Exit = QStringLiteral("離開挑選貼圖");
     static inline const QString Value_StickerSelectPanel_Next = QStringLiteral("完成挑選貼圖，進入挑選封面頁");
     static inline const QString Value_StickerSelectGifPanel_Next = QStringLiteral("確認製作貼圖");
     static inline const QString Value_StickerSelectPanel_Random = QStringLiteral("剩餘隨機生成");

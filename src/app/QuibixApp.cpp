@@ -328,6 +328,11 @@ void QuibixApp::OpenARAnimation(const QString& animationId)
     engine::forget(m_ARVideoManager->OpenAnimation(animationId));
 }
 
+QCoro::Task<> QuibixApp::LoadCardImage(QString memberId, AICardDownloadData cardDownloadData)
+{
+    co_await m_ARVideoManager->LoadCardImage(std::move(memberId), std::move(cardDownloadData));
+}
+
 QCoro::Task<> QuibixApp::OpenPictureEdit(QImage texture)
 {
     co_await m_EditManager->OpenPictureEdit(std::move(texture));
@@ -336,6 +341,36 @@ QCoro::Task<> QuibixApp::OpenPictureEdit(QImage texture)
 QCoro::Task<> QuibixApp::OpenVideoEdit(QString videoPath)
 {
     co_await m_EditManager->OpenVideoEdit(std::move(videoPath));
+}
+
+void QuibixApp::EnableCanvasProcessing(bool value)
+{
+    m_EditManager->EnableCanvasProcessing(value);
+}
+
+void QuibixApp::InitGiphyItem(GiphyData data)
+{
+    engine::forget(m_EditManager->InitGiphyItem(std::move(data)));
+}
+
+void QuibixApp::TextContentEndEdit(TextEditItem* item)
+{
+    m_EditManager->TextContentEndEdit(item);
+}
+
+void QuibixApp::ShareEdit()
+{
+    m_EditManager->ShareEdit();
+}
+
+void QuibixApp::DownloadEdit()
+{
+    m_EditManager->DownloadEdit();
+}
+
+void QuibixApp::FinishEdit()
+{
+    m_EditManager->EditFinished();
 }
 
 void QuibixApp::OpenPelkoPaymentInfo()

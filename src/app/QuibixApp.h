@@ -27,6 +27,7 @@ class PanelCatalog;
 class FileManager;
 class AvatarManager;
 class ARVideoManager;
+struct AICardDownloadData;
 class EditManager;
 class StickerManager;
 class NotificationManager;
@@ -37,6 +38,8 @@ class TelecomManager;
 class AvatarAppearanceManager;
 class AppDataSO;
 class StickerData;
+struct GiphyData;
+class TextEditItem;
 enum class StickerType;
 class UserDataSO;
 struct Settings;
@@ -269,6 +272,17 @@ public:
     /// Hands a fresh photo or a recorded MP4 to the editor; finishes once the edit screen is up.
     QCoro::Task<> OpenPictureEdit(QImage texture);
     QCoro::Task<> OpenVideoEdit(QString videoPath);
+    /// A downloaded greeting card made into a video in the album (ARVideoManager::LoadCardImage).
+    QCoro::Task<> LoadCardImage(QString memberId, AICardDownloadData cardDownloadData);
+    // The edit screens' calls, forwarded to the edit manager.
+    void EnableCanvasProcessing(bool value);
+    /// Places the GIF on the overlay; fired and forgotten.
+    void InitGiphyItem(GiphyData data);
+    /// Takes over the typed text item.
+    void TextContentEndEdit(TextEditItem* item);
+    void ShareEdit();
+    void DownloadEdit();
+    void FinishEdit();
     bool checkCouponMechanism() const;
 
     /// Whether the app has the focus (it starts with it).

@@ -41,6 +41,7 @@ list(APPEND QUIBIX_SOURCES
   app/avatar/ToonMaterials.cpp
   app/files/FileManager.cpp
   app/files/FileManager_Loads.cpp
+  app/files/FileManager_Cards.cpp
   app/files/FileManager_Media.cpp
   app/files/FileManager_Profile.cpp
   app/files/FileManager_Saved.cpp

@@ -35,8 +35,18 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/create/UIAvatarPreviewPanel.cpp
   screens/avatar/create/UICameraPanel.cpp
   screens/avatar/create/UIConfirmPhotoPanel.cpp
+  screens/avatar/card/AICardTiles.cpp
+  screens/avatar/card/AICardTiles.h
+  screens/avatar/card/UIAICardAgreePanel.cpp
+  screens/avatar/card/UIAICardAgreePanel.h
+  screens/avatar/card/UIAICardCampaignPanel.cpp
+  screens/avatar/card/UIAICardCampaignPanel.h
+  screens/avatar/card/UIAICardLoadingPanel.cpp
+  screens/avatar/card/UIAICardLoadingPanel.h
   screens/avatar/create/UIMetaAvatarResultPanel.cpp
   screens/avatar/edit/UIMetaEditPanel.cpp
+  screens/avatar/cells/AvatarCells.cpp
+  screens/avatar/cells/AvatarCells.h
   screens/avatar/list/UIAvatarListPanel.cpp
   screens/avatar/sharing/AvatarPermissionSheets.cpp
   screens/avatar/sharing/UIAvatarPermissionPanel.cpp
@@ -50,17 +60,33 @@ list(APPEND QUIBIX_SOURCES
   screens/home/TelecomManager.h
   screens/home/UILoginPanel.cpp
   screens/home/UIMainPanel.cpp
+  screens/home/UIMainPanel_AICard.cpp
   screens/home/UIMyStickerPanel.cpp
   screens/home/web/UIOVTLoginPanel.cpp
   screens/home/web/UIWebPagePanel.cpp
   screens/home/web/UIWebViewPanel.cpp
   screens/home/web/WebViewState.cpp
   screens/shoot/ARVideoManager.cpp
+  screens/shoot/ARVideoManager_Card.cpp
   screens/shoot/camera/UIARVideoPanel.cpp
   screens/shoot/EditManager.cpp
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
+  screens/shoot/edit/EditCanvas.cpp
+  screens/shoot/edit/EditCanvas.h
+  screens/shoot/edit/EditItems.cpp
+  screens/shoot/edit/EditItems.h
   screens/shoot/edit/FFmpegCommands.cpp
+  screens/shoot/edit/UIEditPanel.cpp
+  screens/shoot/edit/UIEditPanel.h
+  screens/shoot/edit/UIGiphyPanel.cpp
+  screens/shoot/edit/UIGiphyPanel.h
+  screens/shoot/edit/UITextEditPanel.cpp
+  screens/shoot/edit/UITextEditPanel.h
+  screens/shoot/gallery/UIGalleryPanel.cpp
+  screens/shoot/gallery/UIGalleryPanel.h
+  screens/shoot/gallery/UIGalleryPreviewPanel.cpp
+  screens/shoot/gallery/UIGalleryPreviewPanel.h
   screens/shoot/pickers/CatalogueThumbnails.h
   screens/shoot/pickers/UIBackgroundPanel.cpp
   screens/shoot/pickers/UIBackgroundPanel.h
@@ -79,6 +105,8 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/StickerManager.cpp
   screens/sticker/cells/StickerCells.cpp
   screens/sticker/cells/StickerCells.h
+  screens/sticker/cells/StickerTabs.cpp
+  screens/sticker/cells/StickerTabs.h
   screens/sticker/orders/UIStickerOrderContent.cpp
   screens/sticker/orders/UIStickerOrderContent.h
   screens/sticker/package/UIStickerCreditPanel.cpp
@@ -87,6 +115,12 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/package/UIStickerOptionButton.h
   screens/sticker/package/UIStickerReferralPanel.cpp
   screens/sticker/package/UIStickerReferralPanel.h
+  screens/sticker/preview/UIStickerPreviewPanel.cpp
+  screens/sticker/preview/UIStickerPreviewPanel.h
+  screens/sticker/wizard/UIStickerAvatarPanel.cpp
+  screens/sticker/wizard/UIStickerAvatarPanel.h
+  screens/sticker/wizard/UIStickerSelectPanel.cpp
+  screens/sticker/wizard/UIStickerSelectPanel.h
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
   screens/shop/purchase/PointsEntry.cpp
@@ -123,13 +157,19 @@ list(APPEND QUIBIX_QML
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
+  screens/shoot/edit/MediaPreview.qml
+  screens/shoot/edit/OverlayCanvas.qml
+  screens/shoot/edit/TextBox.qml
   screens/shoot/pickers/PickerSheet.qml
   screens/shop/store/StoreTagChip.qml
   screens/sticker/package/StickerOptionCard.qml
+  screens/sticker/cells/StickerTile.qml
+  screens/sticker/wizard/AvatarChoiceTile.qml
   screens/shop/purchase/SearchConditionSheet.qml
   screens/shop/purchase/StoreStickersSheet.qml
   screens/shop/purchase/StoreStickerTile.qml
   screens/shop/store/StoreAvatarPickerSheet.qml
+  screens/shop/store/StoreTagChip.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
@@ -151,6 +191,10 @@ list(APPEND QUIBIX_LAYOUTS
   screens/avatar/create/UIAvatarPreviewPanel.qml
   screens/avatar/create/UICameraPanel.qml
   screens/avatar/create/UIConfirmPhotoPanel.qml
+  screens/avatar/card/CardPreview.qml
+  screens/avatar/card/CardTile.qml
+  screens/avatar/card/UIAICardCampaignPanel.qml
+  screens/avatar/card/UIAICardLoadingPanel.qml
   screens/avatar/create/UIMetaAvatarResultPanel.qml
   screens/avatar/edit/UIMetaEditPanel.qml
   screens/avatar/list/UIAvatarListPanel.qml
@@ -179,10 +223,18 @@ list(APPEND QUIBIX_LAYOUTS
   screens/home/web/UIPrivacyPanel.qml
   screens/home/web/UITermsPanel.qml
   screens/shoot/camera/UIARVideoPanel.qml
+  screens/shoot/edit/UIEditPanel.qml
+  screens/shoot/edit/UIGiphyPanel.qml
+  screens/shoot/edit/UITextEditPanel.qml
+  screens/shoot/gallery/UIGalleryPanel.qml
+  screens/shoot/gallery/UIGalleryPreviewPanel.qml
   screens/shoot/pickers/UIStagePicker.qml
   screens/shoot/pickers/UIBackgroundPanel.qml
   screens/shoot/pickers/UIBackgroundTypePanel.qml
   screens/shoot/pickers/UIMusicPanel.qml
   screens/sticker/package/UIStickerCreditPanel.qml
   screens/sticker/package/UIStickerReferralPanel.qml
+  screens/sticker/preview/UIStickerPreviewPanel.qml
+  screens/sticker/wizard/UIStickerAvatarPanel.qml
+  screens/sticker/wizard/UIStickerSelectPanel.qml
 )

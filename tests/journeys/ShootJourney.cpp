@@ -18,6 +18,7 @@
 #include "engine/loop/Task.h"
 #include "engine/scene/Node.h"
 #include "screens/shoot/ARVideoManager.h"
+#include "screens/shoot/EditManager.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
 #include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
@@ -26,6 +27,7 @@
 #include "support/Journey.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QUrl>
@@ -46,18 +48,6 @@ void tapWhenFree(Journey& j, const QString& name)
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(name).isEmpty(); })) << j.whyNotTappable(name).toStdString();
     j.tap(name);
 }
-
-/// What the app logs, for checking which hand-over a tap reached.
-class LogLines : public LogDestination {
-public:
-    LogLines() { AppLogger::addDestination(this); }
-    ~LogLines() override { AppLogger::removeDestination(this); }
-    bool contains(const QString& part) const { return !lines.filter(part).isEmpty(); }
-    void postErrorLog(LogLevel, const QString&) override {}
-    void recordException(LogLevel, const QString& text, const CustomKeys&) override { lines << text; }
-    void breadcrumb(LogLevel, const QString& text) override { lines << text; }
-    QStringList lines;
-};
 
 /// Opens the shooting screen the way the home screen's entry does, answering the stage's
 /// request for the camera and the microphone. No error dialog may come: the model loads.
@@ -279,26 +269,31 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
 TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
 {
     Journey j;
-    LogLines log;
     openShooting(j);
     j.frames(3);
-    // A tap: the stage without the controls goes to the photo editor (not built yet, which is
-    // logged), and the screen comes back.
+    const auto leaveEditor = [&] {
+        j.tap(QStringLiteral("m_ExitBtn"));
+        ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+        j.tap(QStringLiteral("m_YesBtn"));
+        ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    };
+    // A tap: the stage without the controls goes to the photo editor; leaving it comes back.
     j.tap(QStringLiteral("m_ButtonCamera"));
-    ASSERT_TRUE(j.waitUntil([&] { return log.contains(QStringLiteral("EditManager::OpenPictureEdit")); }));
-    auto* shooting = dynamic_cast<UIARVideoPanel*>(j.app().uiManager().CurrentPanel());
-    ASSERT_NE(shooting, nullptr);
-    ASSERT_TRUE(j.waitUntil([&] { return shooting->shown(); }));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    EXPECT_EQ(j.app().editManager().editMode(), EditMode::Picture);
+    ASSERT_NO_FATAL_FAILURE(leaveEditor());
 
-    // A held press records while held; letting go hands the file to the video editor (not built
-    // yet), whose failure discards the file and says so.
+    // A held press records while held; letting go hands the file to the video editor, and
+    // leaving the edit deletes the recording.
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ButtonCamera")));
     j.longPress(QStringLiteral("m_ButtonCamera"));
-    ASSERT_TRUE(j.waitUntil([&] { return log.contains(QStringLiteral("EditManager::OpenVideoEdit")); }));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    EXPECT_EQ(j.app().editManager().editMode(), EditMode::Video);
     EXPECT_FALSE(j.app().arVideoManager().IsRecording());
-    EXPECT_FALSE(j.app().uiManager().loadingMask()->Enabled());
-    EXPECT_TRUE(QDir(FileManager::Path_EditTempVideo()).entryList({QStringLiteral("*.mp4")}).isEmpty());
-    j.tap(QStringLiteral("m_YesBtn"));
+    const QString recording = j.app().editManager().videoPath();
+    EXPECT_TRUE(QFileInfo::exists(recording));
+    ASSERT_NO_FATAL_FAILURE(leaveEditor());
+    EXPECT_FALSE(QFileInfo::exists(recording));
     EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }
 

@@ -10,6 +10,18 @@
 
 Q_IMPORT_QML_PLUGIN(QuibixPlugin)
 
+namespace {
+/// A failed ASSERT inside a helper ends the whole test, not only the helper: the test would
+/// otherwise go on with what the helper did not make, and crash on it.
+class FatalFailureEndsTheTest : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult& result) override
+    {
+        if (result.type() == ::testing::TestPartResult::kFatalFailure)
+            throw ::testing::AssertionException(result);
+    }
+};
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -20,6 +32,7 @@ int main(int argc, char** argv)
     format.setAlphaBufferSize(8);
     QSurfaceFormat::setDefaultFormat(format);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FatalFailureEndsTheTest);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -254,6 +254,10 @@ public:
     /// The packaged hair mapping ("setting/HairMappingSO"), or nothing.
     static QCoro::Task<std::shared_ptr<HairMappingSO>> LoadHairMappingSO();
     static QCoro::Task<QImage> LoadAICardThumbnail(QString url, QString fileName);
+    /// The campaign picture under "aicard/" + `name`, packaged with the app; null when none.
+    static QCoro::Task<QImage> LoadAICampaignImage(QString name);
+    /// The looping preview of a greeting card, "aicard/" + `productCode`, held for the run.
+    static QCoro::Task<QImage> LoadAICardPreviewController(QString productCode);
 
     // The memory caches (decoded pictures are shared by every caller).
     using TextureTable = QHash<QString, QImage>;

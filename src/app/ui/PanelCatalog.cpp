@@ -1,6 +1,8 @@
 #include "app/ui/PanelCatalog.h"
 
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/avatar/card/UIAICardCampaignPanel.h"
+#include "screens/avatar/card/UIAICardLoadingPanel.h"
 #include "screens/avatar/create/UIAvatarCreationPanel.h"
 #include "screens/avatar/create/UIAvatarPreviewPanel.h"
 #include "screens/avatar/create/UICameraPanel.h"
@@ -26,6 +28,11 @@
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/edit/UIEditPanel.h"
+#include "screens/shoot/edit/UIGiphyPanel.h"
+#include "screens/shoot/edit/UITextEditPanel.h"
+#include "screens/shoot/gallery/UIGalleryPanel.h"
+#include "screens/shoot/gallery/UIGalleryPreviewPanel.h"
 #include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIBackgroundTypePanel.h"
@@ -45,6 +52,9 @@
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/package/UIStickerReferralPanel.h"
+#include "screens/sticker/preview/UIStickerPreviewPanel.h"
+#include "screens/sticker/wizard/UIStickerAvatarPanel.h"
+#include "screens/sticker/wizard/UIStickerSelectPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -90,6 +100,8 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIAvatarPreviewPanel>(layout("screens/avatar/create/UIAvatarPreviewPanel.qml"));
     c.add<UICameraPanel>(layout("screens/avatar/create/UICameraPanel.qml"));
     c.add<UIConfirmPhotoPanel>(layout("screens/avatar/create/UIConfirmPhotoPanel.qml"));
+    c.add<UIAICardCampaignPanel>(layout("screens/avatar/card/UIAICardCampaignPanel.qml"));
+    c.add<UIAICardLoadingPanel>(layout("screens/avatar/card/UIAICardLoadingPanel.qml"));
     c.add<UIAvatarCreationPanel>(layout("screens/avatar/create/UIAvatarCreationPanel.qml"));
     c.add<UIMetaAvatarResultPanel>(layout("screens/avatar/create/UIMetaAvatarResultPanel.qml"));
     c.add<UIAvatarListPanel>(layout("screens/avatar/list/UIAvatarListPanel.qml"));
@@ -102,6 +114,14 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIModelPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
     c.add<UIAnimationPanel>(layout("screens/shoot/pickers/UIStagePicker.qml"));
     c.add<UIStickerCreditPanel>(layout("screens/sticker/package/UIStickerCreditPanel.qml"));
+    c.add<UIEditPanel>(layout("screens/shoot/edit/UIEditPanel.qml"));
+    c.add<UIGiphyPanel>(layout("screens/shoot/edit/UIGiphyPanel.qml"));
+    c.add<UITextEditPanel>(layout("screens/shoot/edit/UITextEditPanel.qml"));
+    c.add<UIGalleryPanel>(layout("screens/shoot/gallery/UIGalleryPanel.qml"));
+    c.add<UIGalleryPreviewPanel>(layout("screens/shoot/gallery/UIGalleryPreviewPanel.qml"));
     c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
+    c.add<UIStickerPreviewPanel>(layout("screens/sticker/preview/UIStickerPreviewPanel.qml"));
+    c.add<UIStickerAvatarPanel>(layout("screens/sticker/wizard/UIStickerAvatarPanel.qml"));
+    c.add<UIStickerSelectPanel>(layout("screens/sticker/wizard/UIStickerSelectPanel.qml"));
     return c;
 }

@@ -12,7 +12,9 @@
 namespace engine {
 
 struct ImportOptions {
-    int timeoutMs = 4500;                                  ///< wall time for the helper
+    /// Wall time for the helper: generous, since a busy machine stretches it; runaway work is
+    /// bounded by cpuSeconds, and this catches a helper that hangs without working.
+    int timeoutMs = 30000;
     std::uint64_t memoryBytes = std::uint64_t(1536) << 20; ///< address space of the helper
     int cpuSeconds = 6;
     qsizetype maxStreamBytes = qsizetype(768) << 20; ///< what the helper may send back

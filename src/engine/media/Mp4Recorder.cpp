@@ -218,6 +218,10 @@ void Mp4Recorder::writeSamples(const SampleItem& block)
 QString Mp4Recorder::mux()
 {
     const auto& s = m_Settings;
+    if (!s.hasAudio())
+        return runToEnd(s.program, {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"),
+                                    QStringLiteral("-i"), m_VideoPath, QStringLiteral("-c:v"), QStringLiteral("copy"),
+                                    QStringLiteral("-movflags"), QStringLiteral("+faststart"), m_OutputPath});
     // Silence up to the video's end, so that every file has its sound track.
     const qint64 videoSamples = qint64(m_Stats.writtenFrames) * s.sampleRate / s.frameRate;
     QFile audio(m_AudioPath);

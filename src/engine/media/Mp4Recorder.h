@@ -25,13 +25,14 @@ struct RecorderSettings {
     int width = 0;  ///< pixels, even (H.264 refuses odd sizes)
     int height = 0; ///< pixels, even
     int frameRate = 30;
-    int sampleRate = 48000;
+    int sampleRate = 48000; ///< 0, or no channels: the file has no sound track
     int channels = 2;
     int videoBitRate = 10'000'000;
     int keyFrameInterval = 2; ///< seconds
     int audioBitRate = 64'000;
     QString folder;                             ///< where the file goes
     QString program = QStringLiteral("ffmpeg"); ///< the encoder program
+    bool hasAudio() const { return sampleRate > 0 && channels > 0; }
 };
 
 /// What a recording did, for checks and measurements.

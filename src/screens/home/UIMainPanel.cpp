@@ -86,6 +86,7 @@ void UIMainPanel::Init(QuibixApp* app)
     m_NotificationBtn.onClick([this] { OnNotificationBtnClick(); });
     m_SmallAddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
     m_MyStickerBtn.onClick([this] { OnMyStickerBtnClick(); });
+    m_AICardBtn.onClick([this] { engine::forget(OnAICardBtnClick()); });
     m_PersonalInfoBtn.onClick([this] {
         logHomeClick(FirebaseConst::Value_MainPanel_PersonalInfo);
         this->app()->OpenPanel<UIMyPanel>();
@@ -158,6 +159,7 @@ void UIMainPanel::OnOpen(const UIParams&)
     m_NewNotificationCheckmark.setVisible(app()->UserData().HasNewNotif());
     m_LoginBtnGroup.setVisible(true);
     applyLoginState();
+    engine::forget(UpdateCampaignDuration());
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
                               FirebaseConst::Value_MainPanel);
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,

@@ -64,6 +64,9 @@ public:
     void OnMyStickerBtnClick();
     void OnStickerBtnIpClick();
     void OnARBtnClick();
+    /// The AI-card entry (UIMainPanel_AICard.cpp): shown by the current campaign's state.
+    QCoro::Task<> UpdateCampaignDuration();
+    QCoro::Task<> OnAICardBtnClick();
     void SelectStickerOption(StickerType type);
     void SelectIPStickerOption(StickerType type);
     void CloseStickerOption() { m_StickerOpsionsObj.setVisible(false); }

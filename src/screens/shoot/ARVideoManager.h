@@ -2,6 +2,7 @@
 // The AR and background shooting stage: which mode it is in, how it is opened, paused and
 // closed, and what it hands to the screens on top of it.
 #include "app/AbstractAppManager.h"
+#include "app/records/Responses.h"
 #include "app/records/StageCatalogue.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/Mp4Recorder.h"
@@ -17,6 +18,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class IModelData;
 class StageContent;
@@ -95,6 +97,13 @@ public:
     QCoro::Task<> StopRecord();
     /// Discards a running recording and its file; never fails.
     QCoro::Task<> ResetRecord();
+
+    // Greeting cards (ARVideoManager_Card.cpp).
+    /// The stored archive of a downloaded card, opened with the member id followed by the card's
+    /// task id, made into a square video saved into the album. Fails with "LoadCardImage : …".
+    QCoro::Task<> LoadCardImage(QString memberId, AICardDownloadData cardDownloadData);
+    /// The pictures as frames of a video (the last one held for a second), saved into the album.
+    QCoro::Task<> StartImagesToMp4(std::vector<QImage> textures);
 
 private:
     QCoro::Task<bool> checkARSupported();

@@ -560,22 +560,23 @@ std::vector<Op> operations()
              const auto r = w.test->wait(API::PostEventsCreateCardsInfo(kCamp, 2));
              ASSERT_TRUE(r && r->metaAvatarId > 0);
              w.ids["cardMeta"] = QString::number(r->metaAvatarId);
-             w.test->uploadTo(r->selfieUploadUrl);
+             w.test->uploadTo(r->selfieUploadUrl, portraitPng());
          }},
         {"PostEventsPicUploadConfirm", "POST", "/events/campaign-newyear/picUploadConfirm", B::Json,
          R"({"metaAvatarId":{cardMeta}})",
          [](World& w) {
-             EXPECT_EQ(need(w.test->wait(API::PostEventsPicUploadConfirm(kCamp, w.ids["cardMeta"]))).returnCode, "0");
+             EXPECT_EQ(need(w.test->wait(API::PostEventsPicUploadConfirm(kCamp, w.ids["cardMeta"]))).returnCode,
+                       "0000");
          }},
         {"PostEventsOrder",
          "POST",
          "/events/campaign-newyear/order",
          B::Json,
-         R"({"os":0,"productCode":"P1"})",
+         R"({"os":0,"productCode":"newyear_lion"})",
          [](World& w) {
              auto body = std::make_shared<PostEventsOrderBody>();
              body->os = 7;
-             body->productCode = QStringLiteral("P1");
+             body->productCode = QStringLiteral("newyear_lion");
              EXPECT_FALSE(need(w.test->wait(API::PostEventsOrder(kCamp, body))).orderNo.isEmpty());
          },
          {},
@@ -583,7 +584,7 @@ std::vector<Op> operations()
         {"GetEventsAllCardStatus", "GET", "/events/campaign-newyear/allCardsStatus", B::None, "",
          [](World& w) { EXPECT_EQ((need(w.test->wait(API::GetEventsAllCardStatus(kCamp))))[0].status, 4); }},
         {"GetEventsCardsInfo", "GET", "/events/campaign-newyear/cards", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetEventsCardsInfo(kCamp))).size(), 2u); }},
+         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetEventsCardsInfo(kCamp))).size(), 4u); }},
         {"GetEventsSelfie", "GET", "/events/campaign-newyear/selfie", B::None, "",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetEventsSelfie(kCamp))).size(), 1u); }},
         {"GetEventsCardsDownloadUrl", "GET", "/events/campaign-newyear/cardsDownloadUrl", B::None, "",

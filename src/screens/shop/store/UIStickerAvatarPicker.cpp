@@ -4,7 +4,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/Task.h"
-#include "screens/shop/store/StoreThumbnails.h"
+#include "screens/avatar/cells/AvatarCells.h"
 
 // ---- cell -----------------------------------------------------------------------------------
 
@@ -21,10 +21,7 @@ void UIStickerAvatarPickerContent::Init(QuibixApp* app, std::shared_ptr<AvatarDa
     m_Toggle.setGroup(group);
     m_ValueChange = std::move(onClick);
     m_Toggle.onChanged([this](bool on) { OnTagValueChange(on); });
-    if (Data->GetAvatarType() != AvatarType::Vrc && Data->status == AvatarStatus::NotScaned)
-        SetDefautThumbnail();
-    else
-        engine::forget(LoadThumbnail(std::make_shared<shop::AvatarThumbnail>(Data)));
+    showAvatarThumbnail(*this, Data);
 }
 
 void UIStickerAvatarPickerContent::OnTagValueChange(bool isOn)

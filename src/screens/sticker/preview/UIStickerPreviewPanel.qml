@@ -1,0 +1,68 @@
+import QtQuick
+import Quibix
+
+// The sticker being previewed large on a lilac stage, the tag chips below it and the stickers of
+// the tag that is on, four across.
+PanelFrame {
+    id: root
+    required property UIStickerPreviewPanel panel
+    base: panel
+
+    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
+    Rectangle {
+        id: stage
+        anchors.top: bar.bottom
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: 260
+        radius: Theme.radiusCard
+        clip: true
+        color: Theme.card
+        Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podiumY: height * 0.78 }
+        Picture {
+            control: root.panel.m_PreviewImage
+            width: 220; height: 220
+            anchors.centerIn: parent
+        }
+        Spinner { anchors.centerIn: parent; visible: !root.panel.m_PreviewImage.visible && root.panel.cells.length > 0 }
+    }
+    Flickable {
+        id: tagRow
+        anchors.top: stage.bottom
+        anchors.topMargin: Theme.s12
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: root.panel.m_TagContentParent.visible ? Theme.tabHeight : 0
+        visible: root.panel.m_TagContentParent.visible
+        contentWidth: chips.implicitWidth
+        flickableDirection: Flickable.HorizontalFlick
+        clip: true
+        Row {
+            id: chips
+            spacing: Theme.s8
+            Repeater {
+                model: root.panel.tags
+                StoreTagChip { required property var modelData; tag: modelData }
+            }
+        }
+    }
+    Flickable {
+        anchors.top: tagRow.bottom
+        anchors.topMargin: Theme.s12
+        anchors.bottom: parent.bottom
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        contentHeight: grid.implicitHeight + Theme.s24
+        clip: true
+        Grid {
+            id: grid
+            columns: 4
+            spacing: Theme.gridGap
+            readonly property real side: (parent.width - 3 * spacing) / 4
+            Repeater {
+                model: root.panel.cells
+                StickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }
+            }
+        }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import Quibix
+
+// The sticker being previewed large on a lilac stage with the swap button in its corner and the
+// already-ordered banner over it; the tag chips, the stickers of the tag that is on four across,
+// and the count of chosen stickers at the foot.
+PanelFrame {
+    id: root
+    required property UIStickerSelectPanel panel
+    base: panel
+
+    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_ExitBtn }
+    Rectangle {
+        id: stage
+        anchors.top: bar.bottom
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: 250
+        radius: Theme.radiusCard
+        clip: true
+        color: Theme.card
+        Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podiumY: height * 0.78 }
+        Picture {
+            control: root.panel.m_StickerPreview
+            width: 210; height: 210
+            anchors.centerIn: parent
+        }
+        Spinner { anchors.centerIn: parent; visible: !root.panel.m_StickerPreview.visible && root.panel.cells.length > 0 }
+        RoundButton {
+            control: root.panel.m_SwapAvatarBtn
+            anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: Theme.s12
+        }
+        Rectangle {
+            visible: root.panel.m_StickerNotAllow.visible
+            anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
+            anchors.margins: Theme.s8
+            height: notAllow.implicitHeight + Theme.s16
+            radius: Theme.radiusTile
+            color: Theme.rose
+            AppText {
+                id: notAllow
+                control: root.panel.m_StickerNotAllowText
+                role: "caption"
+                anchors.centerIn: parent
+                width: parent.width - Theme.s24
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.danger
+            }
+        }
+    }
+    Flickable {
+        id: tagRow
+        anchors.top: stage.bottom
+        anchors.topMargin: Theme.s12
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: root.panel.m_TagContentParent.visible ? Theme.tabHeight : 0
+        visible: root.panel.m_TagContentParent.visible
+        contentWidth: chips.implicitWidth
+        flickableDirection: Flickable.HorizontalFlick
+        clip: true
+        Row {
+            id: chips
+            spacing: Theme.s8
+            Repeater {
+                model: root.panel.tags
+                StoreTagChip { required property var modelData; tag: modelData }
+            }
+        }
+    }
+    Flickable {
+        anchors.top: tagRow.bottom
+        anchors.topMargin: Theme.s12
+        anchors.bottom: foot.top
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        contentHeight: grid.implicitHeight + Theme.s12
+        clip: true
+        Grid {
+            id: grid
+            columns: 4
+            spacing: Theme.gridGap
+            readonly property real side: (parent.width - 3 * spacing) / 4
+            Repeater {
+                model: root.panel.cells
+                StickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }
+            }
+        }
+    }
+    Rectangle {
+        id: foot
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 84
+        color: Theme.card
+        AppText {
+            control: root.panel.m_SelectTipText
+            role: "title"
+            anchors.verticalCenter: parent.verticalCenter
+            x: Theme.margin
+        }
+    }
+}

@@ -1,0 +1,302 @@
+// The photo and video editor as a user meets it, opened with a sample photo and a sample
+// recording: a GIF sticker and a text added by taps, one item dragged onto the delete zone,
+// the result saved into the album and the in-app gallery, and the gallery reached from the
+// personal menu.
+#include "app/QuibixApp.h"
+#include "app/ScreenRecord.h"
+#include "app/files/FileManager.h"
+#include "app/ui/TextConst.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIToast.h"
+#include "engine/loop/Task.h"
+#include "screens/shoot/EditManager.h"
+#include "screens/shoot/edit/EditCanvas.h"
+#include "screens/shoot/edit/UIEditPanel.h"
+#include "screens/shoot/edit/UIGiphyPanel.h"
+#include "screens/shoot/gallery/UIGalleryPanel.h"
+#include "support/Journey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPainter>
+#include <QProcess>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QSize recordSize()
+{
+    return {ScreenRecord::ScreenRecordWidth(), ScreenRecord::ScreenRecordHeight()};
+}
+
+/// A two-second recording with sound, at the size the shooting stage records.
+QString makeRecording(const QString& folder)
+{
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/recording_sample.mp4");
+    const QSize size = recordSize();
+    const int code =
+        QProcess::execute(QStringLiteral("ffmpeg"),
+                          {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                           QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("testsrc=size=%1x%2:rate=30:duration=2").arg(size.width()).arg(size.height()),
+                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                           QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:v"),
+                           QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                           QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest"), path});
+    return code == 0 ? path : QString();
+}
+
+QImage samplePhoto()
+{
+    QImage photo(FileManager::ScreenSize(), QImage::Format_RGBA8888);
+    QPainter p(&photo);
+    QLinearGradient sky(0, 0, 0, photo.height());
+    sky.setColorAt(0, QColor(120, 180, 240));
+    sky.setColorAt(1, QColor(250, 210, 170));
+    p.fillRect(photo.rect(), sky);
+    return photo;
+}
+
+QPointF centreOf(QQuickItem* item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
+EditCanvas& canvas(Journey& j)
+{
+    return j.app().editManager().Canvas();
+}
+
+/// Taps save, granting the album's permission when it is asked for; a video's first tap only
+/// asks, so the user taps again.
+void tapSave(Journey& j)
+{
+    j.tap(QStringLiteral("m_DownloadBtn"));
+    if (!j.waitForControl(QStringLiteral("m_AllowBtn"), 30))
+        return;
+    j.tap(QStringLiteral("m_AllowBtn"));
+    if (j.app().editManager().editMode() == EditMode::Video) {
+        ASSERT_TRUE(j.waitForControl(QStringLiteral("m_DownloadBtn")));
+        j.tap(QStringLiteral("m_DownloadBtn"));
+    }
+}
+
+void addText(Journey& j, const QString& text)
+{
+    j.tap(QStringLiteral("m_TextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UITextEditPanel"));
+    j.tap(QStringLiteral("m_StyleBtn")); // white box
+    j.tap(QStringLiteral("m_RedToggle"));
+    j.type(QStringLiteral("m_InputField"), text);
+    j.key(Qt::Key_Return);
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+}
+
+/// Places the first sticker of the GIF sheet and answers its id.
+QString addGif(Journey& j)
+{
+    j.tap(QStringLiteral("m_GiphyBtn"));
+    EXPECT_TRUE(j.waitForPanel("UIGiphyPanel"));
+    auto* sheet = j.app().GetCachedPanel<UIGiphyPanel>();
+    EXPECT_TRUE(j.waitUntil([&] { return !sheet->Contents().empty() && !sheet->Contents()[0]->gif().isEmpty(); }));
+    if (sheet->Contents().empty())
+        return {};
+    const QString id = sheet->Contents()[0]->objectName();
+    j.screenshot(QStringLiteral("UIGiphyPanel"));
+    j.tap(QStringLiteral("gifcell_") + id);
+    EXPECT_TRUE(j.waitForPanel("UIEditPanel"));
+    EXPECT_TRUE(j.waitUntil([&] { return !canvas(j).Gifs().empty() && canvas(j).Gifs().back()->loaded(); }));
+    return id;
+}
+
+/// Drags the item onto the delete zone and lets go.
+void dropOnDeleteZone(Journey& j, const QString& name)
+{
+    QQuickItem* item = j.find(name);
+    QQuickItem* zone = j.find(QStringLiteral("DeleteCollider"));
+    ASSERT_TRUE(item && zone);
+    j.drag(name, centreOf(zone) - centreOf(item));
+}
+
+bool maskDown(Journey& j)
+{
+    return !j.app().editManager().editPanel()->m_ProgressMask.visible();
+}
+
+struct Probe {
+    QSize size;
+    QString rate;
+    bool sound = false;
+};
+
+/// What ffprobe reads from the stored gallery copy of a video.
+Probe probeStoredVideo(const QString& byteFile, const QString& scratch)
+{
+    const QString mp4 = scratch + QStringLiteral("/probe.mp4");
+    QFile out(mp4);
+    out.open(QIODevice::WriteOnly);
+    out.write(FileManager::ReadMediaBytes(byteFile));
+    out.close();
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                   QStringLiteral("stream=codec_type,width,height,r_frame_rate"), QStringLiteral("-of"),
+                   QStringLiteral("json"), mp4});
+    ffprobe.waitForFinished();
+    Probe probe;
+    const QJsonArray streams = QJsonDocument::fromJson(ffprobe.readAllStandardOutput())["streams"].toArray();
+    for (const auto& s : streams) {
+        const QJsonObject o = s.toObject();
+        if (o["codec_type"] == QStringLiteral("video")) {
+            probe.size = QSize(o["width"].toInt(), o["height"].toInt());
+            probe.rate = o["r_frame_rate"].toString();
+        } else if (o["codec_type"] == QStringLiteral("audio")) {
+            probe.sound = true;
+        }
+    }
+    return probe;
+}
+
+} // namespace
+
+TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    engine::forget(j.app().OpenPictureEdit(samplePhoto()));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+
+    ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Hello")));
+    ASSERT_EQ(canvas(j).Texts().size(), 1u);
+    EXPECT_EQ(canvas(j).Texts()[0]->Text(), QStringLiteral("Hello"));
+    // A tap on the placed text opens it again in the sheet, with its text and style.
+    j.tap(QStringLiteral("text_0"));
+    ASSERT_TRUE(j.waitForPanel("UITextEditPanel"));
+    j.screenshot(QStringLiteral("UITextEditPanel"));
+    ASSERT_TRUE(canvas(j).Texts().empty());
+    j.key(Qt::Key_Return);
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    ASSERT_EQ(canvas(j).Texts().size(), 1u);
+    EXPECT_EQ(canvas(j).Texts()[0]->BackgroundStyle(), TextBackgroundStyle::White);
+    const QString gif = addGif(j);
+    ASSERT_FALSE(gif.isEmpty());
+    j.screenshot(QStringLiteral("UIEditPanel"));
+
+    // Held, an item hides the tools and shows the delete zone; dropped there, it is gone.
+    j.drag(QStringLiteral("gif_") + gif, {0, -150});
+    EXPECT_EQ(canvas(j).Gifs().size(), 1u) << "released away from the zone, the sticker stays";
+    ASSERT_NO_FATAL_FAILURE(dropOnDeleteZone(j, QStringLiteral("gif_") + gif));
+    EXPECT_TRUE(canvas(j).Gifs().empty());
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_DownloadBtn"))) << "the tools are back";
+
+    const int before = int(FileManager::GetUserScreenShotFiles().size());
+    ASSERT_NO_FATAL_FAILURE(tapSave(j));
+    ASSERT_TRUE(
+        j.waitUntil([&] { return int(FileManager::GetUserScreenShotFiles().size()) == before + 1 && maskDown(j); }));
+    const QImage saved = FileManager::LoadScreenShot(FileManager::GetUserScreenShotFiles().front());
+    EXPECT_EQ(saved.size(), FileManager::ScreenSize());
+
+    // Leaving the edit clears the overlay; the gallery, from the personal menu, lists the photo.
+    j.tap(QStringLiteral("m_ExitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().editManager().editMode() == EditMode::None; }));
+    EXPECT_TRUE(canvas(j).Texts().empty());
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_PersonalInfoBtn")));
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+    j.tap(QStringLiteral("m_GalleryBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIGalleryPanel"));
+    auto* gallery = j.app().GetCachedPanel<UIGalleryPanel>();
+    EXPECT_TRUE(gallery->m_VideoTab.checked());
+    EXPECT_TRUE(gallery->Cells(UIGalleryPanel::m_VideoTabKey).empty());
+    ASSERT_EQ(gallery->Cells(UIGalleryPanel::m_PhotoTabKey).size(), std::size_t(before + 1));
+    j.tap(QStringLiteral("m_PhotoTab"));
+    ASSERT_TRUE(j.waitUntil([&] {
+        return gallery->pager()->CurrentTab() == UIGalleryPanel::m_PhotoTabKey && !gallery->pager()->isLerping();
+    }));
+    j.screenshot(QStringLiteral("UIGalleryPanel"));
+    const QString cell = gallery->Cells(UIGalleryPanel::m_PhotoTabKey).front()->objectName();
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("media_") + cell))
+        << j.whyNotTappable(QStringLiteral("media_") + cell).toStdString();
+    j.tap(QStringLiteral("media_") + cell);
+    ASSERT_TRUE(j.waitForPanel("UIGalleryPreviewPanel"));
+    j.screenshot(QStringLiteral("UIGalleryPreviewPanel"));
+
+    // Deleting it asks first, then closes the preview and the gallery no longer lists it.
+    j.tap(QStringLiteral("m_FunctionBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_DeleteBtn")));
+    j.tap(QStringLiteral("m_DeleteBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIGalleryPanel"));
+    ASSERT_TRUE(
+        j.waitUntil([&] { return gallery->Cells(UIGalleryPanel::m_PhotoTabKey).size() == std::size_t(before); }));
+    expectNoQmlWarnings();
+}
+
+TEST(EditJourney, VideoIsComposedWithItsOverlaysAndKeptInTheGallery)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
+    ASSERT_FALSE(recording.isEmpty()) << "ffmpeg made no sample";
+    engine::forget(j.app().OpenVideoEdit(recording));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    ASSERT_FALSE(addGif(j).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Hi")));
+    // The text goes to the delete zone; the GIF stays and is burned in.
+    ASSERT_NO_FATAL_FAILURE(dropOnDeleteZone(j, QStringLiteral("text_0")));
+    EXPECT_TRUE(canvas(j).Texts().empty());
+    ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Party")));
+
+    ASSERT_NO_FATAL_FAILURE(tapSave(j));
+    ASSERT_TRUE(j.waitUntil([&] { return !FileManager::GetUserVideoThumbnailFiles().isEmpty() && maskDown(j); }));
+    const QStringList thumbnails = FileManager::GetUserVideoThumbnailFiles();
+    ASSERT_EQ(thumbnails.size(), 1);
+    const QString name = QFileInfo(thumbnails.front()).completeBaseName();
+    EXPECT_TRUE(name.startsWith(QStringLiteral("recording_")));
+    const QString stored = FileManager::Path_ScreenVideo() + QLatin1Char('/') + name + FileManager::Extension_BYTE;
+    ASSERT_TRUE(QFileInfo::exists(stored));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(recording).dir().filePath(name + FileManager::Extension_MP4)))
+        << "the plain MP4 of the edit does not stay";
+    const Probe probe = probeStoredVideo(stored, j.dataDir());
+    EXPECT_EQ(probe.size, recordSize());
+    EXPECT_EQ(probe.rate, QStringLiteral("30/1"));
+    EXPECT_TRUE(probe.sound);
+
+    // Ending the edit deletes the recording, not the gallery's copy.
+    j.tap(QStringLiteral("m_ExitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().editManager().editMode() == EditMode::None; }));
+    EXPECT_FALSE(QFileInfo::exists(recording));
+    EXPECT_TRUE(QFileInfo::exists(stored));
+    expectNoQmlWarnings();
+}
+
+TEST(EditJourney, AMissingVideoToolEndsWithTheMaskDownAndTheFailureToast)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
+    ASSERT_FALSE(recording.isEmpty());
+    engine::forget(j.app().OpenVideoEdit(recording));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    j.app().editManager().bridge().setProgram(j.dataDir() + QStringLiteral("/no-such-ffmpeg"));
+    ASSERT_NO_FATAL_FAILURE(tapSave(j));
+    UIToast& toast = *j.app().uiManager().toast();
+    ASSERT_TRUE(j.waitUntil([&] { return !toast.m_ContentText.text().isEmpty() && maskDown(j); }))
+        << "the save never ended";
+    EXPECT_EQ(toast.m_ContentText.text(), TextConst::Error_DownloadFail());
+    EXPECT_TRUE(FileManager::GetUserVideoThumbnailFiles().isEmpty());
+    expectNoQmlWarnings();
+}
