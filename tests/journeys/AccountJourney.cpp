@@ -193,3 +193,46 @@ TEST(AccountJourney, DeletionRefusesUntilCompleteAndNeverReportsAFailureAsSucces
     EXPECT_FALSE(j.isShown(QStringLiteral("m_ConfrimButton")));
     expectNoQmlWarnings();
 }
+
+TEST(AccountJourney, DeletingTheAccountSignsOutOnTheHomeScreen)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
+    ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
+    // From the my menu through the settings, as a member finds it.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_PersonalInfoBtn")).isEmpty(); }));
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+    j.tap(QStringLiteral("m_SettingBtn"));
+    ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_AccountSettingBtn")).isEmpty(); }));
+    j.tap(QStringLiteral("m_AccountSettingBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAccountSettingPanel"));
+    j.tap(QStringLiteral("m_DeleteBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAccountDeletePanel"));
+
+    j.tap(QStringLiteral("m_SelectBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("option-2")));
+    j.tap(QStringLiteral("option-2"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_ConfirmToggle")).isEmpty(); }));
+    j.tap(QStringLiteral("m_ConfirmToggle"));
+    tapSend(j);
+    auto* panel = j.app().GetCachedPanel<UIAccountDeletePanel>();
+    ASSERT_EQ(panel->page(), UIAccountDeletePanel::SubPage::Confirmation);
+    j.type(QStringLiteral("m_ConfirmField"), TextConst::DeleteAccount_ConfirmationText());
+    tapSend(j);
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+
+    // The back end accepts: the thanks page, whose button signs out and goes home.
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ConfrimButton")));
+    j.screenshot(QStringLiteral("UIAccountDeletePanel-done"));
+    EXPECT_TRUE(j.app().UserData().IsLogin()) << "signed out only by the thanks page's button";
+    j.frames(20);
+    j.tap(QStringLiteral("m_ConfrimButton"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().IsLogin(); }));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
+    expectNoQmlWarnings();
+}

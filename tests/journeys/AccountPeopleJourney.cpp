@@ -1,11 +1,13 @@
 // The account pages with two members on one back end, as users meet them: each sets a name,
 // a UID and (one of them) a framed photo; one invites the other by UID, who is told of it at
-// sign-in and accepts; the acceptance's notice waits in the inviter's notification centre.
+// sign-in and accepts; the acceptance's notice waits in the inviter's notification centre; the
+// inviter lets the friend use an avatar and takes it back, as the friend sees it.
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
+#include "screens/home/account/FriendAvatarSheets.h"
 #include "screens/home/account/UIFriendListPanel.h"
 #include "screens/home/account/UINotificationPanel.h"
 #include "screens/home/account/UIPersonalInfoPanel.h"
@@ -137,11 +139,59 @@ UIFriendListPanel* openFriends(Journey& j)
     return page;
 }
 
+/// Taps `name` once it takes taps, after the pause a user makes between taps.
+void tapWhenFree(Journey& j, const QString& name)
+{
+    ASSERT_TRUE(j.waitForControl(name)) << name.toStdString();
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(name).isEmpty(); })) << j.whyNotTappable(name).toStdString();
+    j.frames(20);
+    j.tap(name);
+}
+
+/// The friends page with the sheet of the friend called `name` open on it.
+UIFriendAvatarList* openFriendSheet(Journey& j, const QString& name)
+{
+    UIFriendListPanel* page = openFriends(j);
+    QString id;
+    for (const auto& f : j.app().UserData().FriendInfos())
+        if (f->name == name)
+            id = f->memberId;
+    EXPECT_FALSE(id.isEmpty()) << "no friend called " << name.toStdString();
+    if (!page || id.isEmpty())
+        return nullptr;
+    // The page keeps the tab it was last left on.
+    if (!page->m_FriendTab.checked()) {
+        tapWhenFree(j, QStringLiteral("m_FriendTab"));
+        j.waitUntil([&] { return page->m_FriendTab.checked() && !page->IsRefreshing(); });
+    }
+    tapWhenFree(j, QStringLiteral("row_") + id);
+    if (!j.waitUntil([&] { return j.isShown(QStringLiteral("m_ShareBtn")); }))
+        return nullptr;
+    j.frames(20);
+    return page->friendAvatarList();
+}
+
+/// In the open sheet: edit, move my avatar from the `from` row to the `to` row, save.
+void moveAndSave(Journey& j, const QString& avatarId, const char* from, const char* to)
+{
+    tapWhenFree(j, QStringLiteral("m_Button"));
+    tapWhenFree(j, QLatin1String(from) + avatarId);
+    ASSERT_TRUE(j.waitForControl(QLatin1String(to) + avatarId));
+    tapWhenFree(j, QStringLiteral("m_Button"));
+    // Saved: the sheet closes.
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_ShareBtn")); }));
+}
+
+/// Whether the open sheet shows the friend's avatar `avatarId` among those the friend shares.
+bool sharesAvatar(Journey& j, const QString& avatarId)
+{
+    j.frames(30);
+    return j.isShown(QStringLiteral("shared_") + avatarId);
+}
+
 } // namespace
 
-// Off until a fault is mended: switching between two furnished members sometimes raises the
-// "couldn't load the avatar" dialog over the home screen, which covers the next tap.
-TEST(AccountJourney, TwoMembersSetTheirProfilesBefriendAndReadTheNotice)
+TEST(AccountJourney, TwoMembersBefriendReadTheNoticeShareAndWithdrawAnAvatar)
 {
     Journey j;
     // Alex: a name, a UID and a framed photo; Bea: a name and a UID.
@@ -202,6 +252,28 @@ TEST(AccountJourney, TwoMembersSetTheirProfilesBefriendAndReadTheNotice)
     ASSERT_FALSE(notice.isEmpty());
     EXPECT_TRUE(j.isShown(notice + QStringLiteral("_action")));
     j.screenshot(QStringLiteral("UINotificationPanel"));
-    j.frames(30);
+
+    // Alex lets Bea use one more avatar; Bea sees it; Alex takes it back; Bea no longer does.
+    UIFriendAvatarList* sheet = openFriendSheet(j, QStringLiteral("Bea"));
+    ASSERT_TRUE(sheet);
+    ASSERT_FALSE(sheet->MyUnAuthAvatars().empty());
+    const QString avatarId = sheet->MyUnAuthAvatars().front()->id;
+    j.screenshot(QStringLiteral("UIFriendAvatarList"));
+    ASSERT_NO_FATAL_FAILURE(moveAndSave(j, avatarId, "unauth_", "auth_"));
+    signOut(j);
+    signIn(j, "m_FbBtn");
+    ASSERT_TRUE(openFriendSheet(j, QStringLiteral("Alex")));
+    EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("shared_") + avatarId); }));
+    j.screenshot(QStringLiteral("UIFriendAvatarList-shared"));
+    tapWhenFree(j, QStringLiteral("sheetBackdrop"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_ShareBtn")); }));
+    signOut(j);
+    signIn(j, "m_GoogleBtn");
+    ASSERT_TRUE(openFriendSheet(j, QStringLiteral("Bea")));
+    ASSERT_NO_FATAL_FAILURE(moveAndSave(j, avatarId, "auth_", "unauth_"));
+    signOut(j);
+    signIn(j, "m_FbBtn");
+    ASSERT_TRUE(openFriendSheet(j, QStringLiteral("Alex")));
+    EXPECT_FALSE(sharesAvatar(j, avatarId));
     expectNoQmlWarnings();
 }

@@ -163,10 +163,10 @@ TEST(DesktopReminders, KeepsTheScheduleAndHandsOutDueOnes)
     const QDateTime t0 = QDateTime::fromString("2025-03-01T10:00:00Z", Qt::ISODate);
     {
         DesktopReminders r(store);
-        r.schedule({1, "Coupon", "first", t0.addSecs(60)});
-        r.schedule({2, "Coupon", "second", t0.addSecs(30)});
-        r.schedule({3, "Coupon", "later", t0.addDays(1)});
-        r.schedule({1, "Coupon", "first again", t0.addSecs(90)});
+        r.schedule({1, "Coupon", "first", t0.addSecs(60), {}, {}, {}});
+        r.schedule({2, "Coupon", "second", t0.addSecs(30), "coupons", "small", "large"});
+        r.schedule({3, "Coupon", "later", t0.addDays(1), {}, {}, {}});
+        r.schedule({1, "Coupon", "first again", t0.addSecs(90), {}, {}, {}});
         r.cancel(3);
     }
     DesktopReminders r(store);
@@ -175,6 +175,8 @@ TEST(DesktopReminders, KeepsTheScheduleAndHandsOutDueOnes)
     const auto due = r.takeDue(t0.addSecs(120));
     ASSERT_EQ(due.size(), 2u);
     EXPECT_EQ(due[0].body, "second");
+    EXPECT_EQ(due[0].channel, "coupons");
+    EXPECT_EQ(due[0].largeIcon, "large");
     EXPECT_EQ(due[1].body, "first again");
     EXPECT_TRUE(DesktopReminders(store).pending().empty()) << "a shown reminder stays shown";
 }

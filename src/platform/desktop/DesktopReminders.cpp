@@ -17,12 +17,22 @@ DesktopReminders::DesktopReminders(QString path) : m_Path(std::move(path))
         return;
     for (const QJsonValue& v : QJsonDocument::fromJson(f.readAll()).array()) {
         const QJsonObject o = v.toObject();
-        Reminder r{o.value(QStringLiteral("id")).toInt(), o.value(QStringLiteral("title")).toString(),
+        Reminder r{o.value(QStringLiteral("id")).toInt(),
+                   o.value(QStringLiteral("title")).toString(),
                    o.value(QStringLiteral("body")).toString(),
-                   QDateTime::fromString(o.value(QStringLiteral("when")).toString(), Qt::ISODate)};
+                   QDateTime::fromString(o.value(QStringLiteral("when")).toString(), Qt::ISODate),
+                   o.value(QStringLiteral("channel")).toString(),
+                   o.value(QStringLiteral("smallIcon")).toString(),
+                   o.value(QStringLiteral("largeIcon")).toString()};
         if (r.when.isValid())
             m_Pending.push_back(r);
     }
+}
+
+void DesktopReminders::registerChannel(const ReminderChannel& c)
+{
+    std::erase_if(m_Channels, [&](const ReminderChannel& p) { return p.id == c.id; });
+    m_Channels.push_back(c);
 }
 
 void DesktopReminders::schedule(const Reminder& r)
@@ -64,7 +74,10 @@ void DesktopReminders::store() const
         a.append(QJsonObject{{QStringLiteral("id"), r.id},
                              {QStringLiteral("title"), r.title},
                              {QStringLiteral("body"), r.body},
-                             {QStringLiteral("when"), r.when.toUTC().toString(Qt::ISODate)}});
+                             {QStringLiteral("when"), r.when.toUTC().toString(Qt::ISODate)},
+                             {QStringLiteral("channel"), r.channel},
+                             {QStringLiteral("smallIcon"), r.smallIcon},
+                             {QStringLiteral("largeIcon"), r.largeIcon}});
     QSaveFile f(m_Path);
     if (f.open(QIODevice::WriteOnly)) {
         f.write(QJsonDocument(a).toJson());

@@ -8,6 +8,8 @@ namespace platform::desktop {
 class DesktopReminders final : public Reminders {
 public:
     explicit DesktopReminders(QString path);
+    void registerChannel(const ReminderChannel& c) override;
+    std::vector<ReminderChannel> channels() const override { return m_Channels; }
     void schedule(const Reminder& r) override;
     void cancel(int id) override;
     void cancelAll() override;
@@ -20,6 +22,7 @@ private:
     void store() const;
     QString m_Path;
     std::vector<Reminder> m_Pending;
+    std::vector<ReminderChannel> m_Channels; ///< registered anew at every start, like the phone's
 };
 
 } // namespace platform::desktop

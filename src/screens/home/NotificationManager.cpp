@@ -25,6 +25,8 @@ const std::array<NotificationManager::LocalNotificationInfo, 3>& NotificationMan
 
 NotificationManager::NotificationManager(QuibixApp& app) : AbstractAppManager(app)
 {
+    app.phone().reminders().registerChannel(
+        {Coupon_Notification_Channel_ID, Coupon_Notification_Channel_Name, Coupon_Notification_Channel_Description, 4});
     m_FocusListener = QuibixApp::OnFocus.add([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
 }
 
@@ -96,5 +98,6 @@ void NotificationManager::SetCouponNotifications()
 
 void NotificationManager::SetCouponNotification(const LocalNotification& notification, int id)
 {
-    app.phone().reminders().schedule({id, notification.Title, notification.Subtitle, notification.DateTime});
+    app.phone().reminders().schedule({id, notification.Title, notification.Subtitle, notification.DateTime,
+                                      Coupon_Notification_Channel_ID, notification.SmallIcon, notification.LargeIcon});
 }

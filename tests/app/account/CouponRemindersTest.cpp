@@ -76,7 +76,7 @@ TEST(CouponReminders, FocusGainCancelsWhatFocusLossScheduled)
     TestApp t;
     NotificationManager& manager = t.app().notificationManager();
     t.app().phone().reminders().schedule(
-        {1, QStringLiteral("old"), QStringLiteral("old"), QDateTime::currentDateTime()});
+        {1, QStringLiteral("old"), QStringLiteral("old"), QDateTime::currentDateTime(), {}, {}, {}});
     manager.OnApplicationFocus(true);
     EXPECT_TRUE(t.app().phone().reminders().pending().empty());
     // No coupon is held before the wallet was read: nothing to schedule.

@@ -14,9 +14,16 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Theme.scrim
-        MouseArea { anchors.fill: parent; onClicked: root.closeButton.click() }
+        // The dimmed part above the sheet; the sheet keeps its own taps.
+        MouseArea {
+            objectName: "sheetBackdrop"
+            width: parent.width
+            height: Math.max(0, card.y)
+            onClicked: root.closeButton.click()
+        }
     }
     Rectangle {
+        id: card
         width: parent.width
         height: Math.min(column.implicitHeight + 48, root.height - 48)
         y: parent.height - height + root.panelSheet.contentY + radius
