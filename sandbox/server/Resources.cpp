@@ -150,6 +150,9 @@ Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif
 
 void seedResources(Sandbox& sb)
 {
+    // The content catalogue that the basic resources point at, served with the public content:
+    // every asset of the sample cast ships with the app, so it lists no downloads.
+    sb.writeBlob("content/catalog_Android_1.json", Json{{"assets", Json::array()}}.dump());
     sb.db["catalogue"] = catalogueOf(sb);
     sb.db["ipAvatars"] = Json::array({ipAvatar(sb, 8001, "Bunny", 3, false)});
     sb.db["gifIpAvatars"] = Json::array({ipAvatar(sb, 8101, "Bunny", 3, true)});
@@ -168,13 +171,6 @@ void registerResources(Sandbox& sb, Router& router)
                           {"appCheckMetaStatusTime", 10},
                           {"app_version_i", ""},
                           {"app_version_a", ""}});
-    });
-    // The content catalogue that the basic resources point at: every asset of the sample cast
-    // ships with the app, so it lists no downloads.
-    router.add("GET", "/content/{file}", Access::Plain, [](Call& c) {
-        if (c.param("file") != "catalog_Android_1.json")
-            throw ApiError(404, "no such content");
-        return Reply::of({{"assets", Json::array()}});
     });
     router.add("GET", "/resources/ARVideo", Access::Open, [](Call& c) {
         const Json& cat = c.sb.db["catalogue"];

@@ -66,8 +66,9 @@ QCoro::Task<> FirebaseManager::InitFirebaseSDK()
 
         app.phone().analytics().setCollectionEnabled(true);
         app.phone().crashReports().setCollectionEnabled(true);
-        // Push messages are handled once their screens exist; until then only the token is kept.
-        remote.setMessaging(true, [this](const QString& token) { OnTokenReceived(token); }, {});
+        remote.setMessaging(
+            true, [this](const QString& token) { OnTokenReceived(token); },
+            [this](const platform::PushMessage& message) { OnMessageReceived(message); });
 
         const QMap<QString, QString> defaults{{FirebaseConst::Key_Version, QStringLiteral("1.0.1")},
                                               {FirebaseConst::Key_Min_Version, QStringLiteral("1.0.1")}};

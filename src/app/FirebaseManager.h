@@ -3,11 +3,18 @@
 // messages. It is also the crash-report destination of AppLogger: reports and breadcrumbs.
 #include "app/AbstractAppManager.h"
 #include "app/AppLogger.h"
+#include "app/ui/UIPanelType.h"
 #include "engine/loop/Event.h"
 #include "platform/RemoteService.h"
 
 #include <QCoroTask>
 #include <QString>
+
+#include <functional>
+#include <optional>
+
+enum class NotificationType;
+enum class StickerType;
 
 class FirebaseManager : public AbstractAppManager, public LogDestination {
 public:
@@ -46,7 +53,29 @@ public:
     }
     void breadcrumb(LogLevel level, const QString& text) override { Log(level, text); }
 
+    /// A push message from the service: shown as one dialog, in the background.
+    void OnMessageReceived(const platform::PushMessage& message);
+
 private:
+    /// The buttons a message type offers; an empty text or action keeps the dialog's default.
+    struct Buttons {
+        QString yesText;
+        std::function<void()> onYes;
+        QString noText;
+        std::function<void()> onNo;
+    };
+    QCoro::Task<> handleMessage(platform::PushMessage message);
+    /// The buttons of a message of `type` about `info`, after the type's work; none: no dialog.
+    QCoro::Task<std::optional<Buttons>> buttonsFor(NotificationType type, QString info);
+    std::function<void()> openLogin();
+    /// Whether a card of the running campaign is still uploaded or being made.
+    QCoro::Task<bool> campaignStillProducing();
+    void openMetaAvatarResult(const QString& avatarId, UIPanelType screen);
+    /// The store's pre-check: false when the user has no scanned avatar (told so) or must wait.
+    QCoro::Task<bool> storeReady();
+    QCoro::Task<> openStoreTab(QString info);
+    QCoro::Task<> openStoreSet(StickerType type, QString setId);
+    QCoro::Task<> openStoreCategory(StickerType type, QString info);
     QCoro::Task<> FetchRemoteConfig(std::shared_ptr<bool> finished);
     void OnTokenReceived(const QString& token);
     QString m_FirebaseUid;

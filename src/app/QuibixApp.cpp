@@ -318,16 +318,6 @@ void QuibixApp::OpenTerms()
     openPanel(UIPanelType::UITermsPanel, false, {});
 }
 
-void QuibixApp::OpenARCharacter(const QString& characterId)
-{
-    engine::forget(m_ARVideoManager->OpenCharacter(characterId));
-}
-
-void QuibixApp::OpenARAnimation(const QString& animationId)
-{
-    engine::forget(m_ARVideoManager->OpenAnimation(animationId));
-}
-
 QCoro::Task<> QuibixApp::LoadCardImage(QString memberId, AICardDownloadData cardDownloadData)
 {
     co_await m_ARVideoManager->LoadCardImage(std::move(memberId), std::move(cardDownloadData));
@@ -419,18 +409,19 @@ QCoro::Task<QImage> QuibixApp::CaptureStickerThumbnail(StickerData stickerData, 
 
 QCoro::Task<bool> QuibixApp::CaptureGifSticker(StickerData stickerData, QString avatarIds, QImage logo)
 {
-    const QString bundleId = stickerData.bundleId;
+    const QString bundleId = stickerData.GetBundleId(false);
+    bool saved = false;
+    m_StickerManager->setEnableStickerPreview(true);
     try {
-        m_StickerManager->setEnableStickerPreview(true);
-        const bool saved = co_await m_StickerManager->CaptureGifSticker(std::move(stickerData), std::move(avatarIds),
-                                                                        StickerType::GIF, std::move(logo));
-        m_StickerManager->setEnableStickerPreview(false);
-        co_return saved;
+        saved = co_await m_StickerManager->CaptureGifSticker(std::move(stickerData), std::move(avatarIds),
+                                                             StickerType::GIF, std::move(logo));
     } catch (const std::exception& e) {
         AppLogger::Log(QStringLiteral("capture GifSticker fail: ") + bundleId + QStringLiteral(" -> ") +
                        QString::fromUtf8(e.what()));
     }
-    co_return false;
+    // Off after a failure too: a stage left on keeps rendering behind the screens.
+    m_StickerManager->setEnableStickerPreview(false);
+    co_return saved;
 }
 
 void QuibixApp::EnableStickerPreview(bool value, bool forceClear)

@@ -61,6 +61,14 @@ namespace engine {
 class Camera;
 }
 class QImage;
+class IModelData;
+class AnimationData;
+class BackgroundData;
+class MusicData;
+enum class ARVideoMode;
+namespace engine::media {
+struct AudioClip;
+}
 class ServerLogDestination;
 class PhoneServices;
 
@@ -266,9 +274,31 @@ public:
     void OpenPrivacy();
     void OpenTerms();
     void OpenPelkoPaymentInfo();
+    // ---- the shooting stage (forwarded to its manager) --------------------------------
+    // The Open and EnableARMode calls run in the background; their failures reach the log.
+    void OpenARVideo();
     /// The shooting stage with a catalogue character or a motion, by its id.
     void OpenARCharacter(const QString& characterId);
     void OpenARAnimation(const QString& animationId);
+    void EnableARMode(bool value);
+    void PauseARVideo();
+    void ResumeARVideo();
+    void CloseARVideo();
+    QCoro::Task<bool> ChangeModel(std::shared_ptr<IModelData> data);
+    QCoro::Task<> ChangeAnimation(AnimationData data);
+    QCoro::Task<> ChangeBackgroundPicture(BackgroundData data);
+    void ChangeBackgroundPhoto();
+    void ChangeBackgroundVideo();
+    QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> PlayMusic(MusicData data);
+    void StopMusic();
+    void ChangeMusic();
+    QCoro::Task<> CaptureScreenshot();
+    QCoro::Task<> StartRecord();
+    QCoro::Task<> StopRecord();
+    ARVideoMode CurrentARMode() const;
+    std::shared_ptr<IModelData> CurrentModelData() const;
+    std::optional<AnimationData> CurrentAnimationData() const;
+    bool IsRecording() const;
     /// Hands a fresh photo or a recorded MP4 to the editor; finishes once the edit screen is up.
     QCoro::Task<> OpenPictureEdit(QImage texture);
     QCoro::Task<> OpenVideoEdit(QString videoPath);
@@ -313,6 +343,11 @@ public:
     /// character of `type` or a friend's shared avatar; with `updateFriendAvatar` a friend's avatar
     /// not loaded yet is fetched first.
     QCoro::Task<bool> IsAvatarValid(QStringList avatarIds, StickerType type, bool updateFriendAvatar);
+    /// Whether the catalogue of `type` still holds the sticker `stickerId`.
+    bool IsStickerValid(const QString& stickerId, StickerType type) const;
+    /// A sticker record (a sticker and its avatar ids joined by ",") that can still be shown.
+    QCoro::Task<bool> IsStickerRecordVaild(QString stickerId, StickerType type, QString avatarIds,
+                                           bool updateFriendAvatar);
     /// The store's product id of a package; empty for a GIF package that the credit list lacks.
     QString StickerPackageId(StickerType type, int creditType) const;
     /// Whether the sticker of `stickerBundle` is blocked for the package.

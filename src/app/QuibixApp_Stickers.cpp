@@ -41,6 +41,20 @@ QCoro::Task<bool> QuibixApp::IsAvatarValid(QStringList avatarIds, StickerType ty
     co_return true;
 }
 
+bool QuibixApp::IsStickerValid(const QString& stickerId, StickerType type) const
+{
+    const auto& catalogue = type == StickerType::GIF ? AppData().gifStickers : AppData().stickers;
+    return listed(catalogue, stickerId, [](const StickerData& s) { return s.id; });
+}
+
+QCoro::Task<bool> QuibixApp::IsStickerRecordVaild(QString stickerId, StickerType type, QString avatarIds,
+                                                  bool updateFriendAvatar)
+{
+    if (stickerId.isEmpty() || avatarIds.isEmpty() || !IsStickerValid(stickerId, type))
+        co_return false;
+    co_return co_await IsAvatarValid(avatarIds.split(QLatin1Char(',')), type, updateFriendAvatar);
+}
+
 QString QuibixApp::StickerPackageId(StickerType type, int creditType) const
 {
     if (type == StickerType::LINE)

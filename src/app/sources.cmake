@@ -14,6 +14,7 @@ list(APPEND QUIBIX_SOURCES
   app/FirebaseManager.h
   app/ExternalToolWrapper.cpp
   app/FirebaseManager.cpp
+  app/FirebaseManager_Push.cpp
   app/PhoneServices.cpp
   app/PhotoManager.cpp
   app/PlayerPrefs.cpp
@@ -24,6 +25,7 @@ list(APPEND QUIBIX_SOURCES
   app/QuibixApp_Startup.cpp
   app/QuibixApp_Avatars.cpp
   app/QuibixApp_Stickers.cpp
+  app/QuibixApp_Shooting.cpp
   app/ScreenRecord.cpp
   app/Settings.cpp
   app/avatar/AvatarAnimator.cpp

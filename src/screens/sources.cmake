@@ -25,6 +25,7 @@ list(APPEND QUIBIX_SOURCES
   screens/home/account/UISettingPanel.h
   screens/avatar/AvatarErrorDialog.cpp
   screens/avatar/AvatarLinks.cpp
+  screens/avatar/UIUnlockBanner.cpp
   screens/avatar/create/CameraImage.cpp
   screens/avatar/create/CameraImage.h
   screens/avatar/create/SelfieFlow.cpp
@@ -150,6 +151,7 @@ list(APPEND QUIBIX_SOURCES
 # Controls of the screens: QML types of the module.
 list(APPEND QUIBIX_QML
   screens/avatar/create/AvatarCreateSelectSheet.qml
+  screens/avatar/UnlockBanner.qml
   screens/home/EntryTile.qml
   screens/home/HomeEntryTile.qml
   screens/home/StickerOptionsSheet.qml

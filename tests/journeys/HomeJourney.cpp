@@ -187,3 +187,27 @@ TEST(HomeJourney, TheMyMenuLeadsToTheAccountPages)
     }
     expectNoQmlWarnings();
 }
+
+TEST(HomeJourney, APushLeadsToTheScreenItIsAbout)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.tap(QStringLiteral("m_LoginBtn"));
+    ASSERT_NO_FATAL_FAILURE(signInFurnished(j));
+
+    // A run's first poll only learns where the run starts, so the push goes out again until a
+    // later poll delivers it.
+    int frames = 0;
+    ASSERT_TRUE(j.waitUntil(
+        [&] {
+            if (frames++ % 90 == 0)
+                j.sandbox()->call("POST", QStringLiteral("/control/push"),
+                                  R"({"data":{"type":"9","info":"0","title":"Mika wants to be friends"}})");
+            return j.isShown(QStringLiteral("m_YesBtn")) && j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty();
+        },
+        1800));
+    j.screenshot(QStringLiteral("UIDialog_Push"));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIFriendListPanel"));
+    expectNoQmlWarnings();
+}

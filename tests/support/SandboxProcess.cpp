@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <csignal>
 #include <httplib.h>
+#include <sys/prctl.h>
 
 namespace {
 QString sandboxProgram()
@@ -42,6 +44,9 @@ bool SandboxProcess::start(QString* error)
     m_Process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state-dir"), stateDir(),
                             QStringLiteral("--write-settings"), settingsPath()});
     m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test that crashes takes its sandbox along: a sandbox left behind keeps the test runner
+    // waiting on the output they shared.
+    m_Process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_Process.start();
     if (!m_Process.waitForStarted()) {
         *error = m_Process.errorString();

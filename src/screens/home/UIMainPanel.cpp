@@ -114,6 +114,7 @@ void UIMainPanel::Init(QuibixApp* app)
     m_StickerOptionsCloseBtn.onClick([this] { CloseStickerOption(); });
     m_AvatarCreateSelect.setObjectName(QStringLiteral("m_AvatarCreateSelect"));
     m_AvatarCreateSelect.Init(app);
+    m_UnlockBanner.Init(app, UIPanelType::UIMainPanel);
 
     m_Listeners.push_back(app->userAvatarUpdateEvent.add([this] { OnDataUpdated(); }));
     m_Listeners.push_back(app->userAvatarNeedUpdateEvent.add([this] {
@@ -144,6 +145,7 @@ QCoro::Task<> UIMainPanel::Refresh(UIParams uiParams)
             app()->ClearMainMenuAvatar();
             m_UnknowIcon.setVisible(true);
             showPlaceholderThumbnail();
+            m_UnlockBanner.setVisible(false);
         }
     } catch (...) {
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
@@ -159,6 +161,9 @@ void UIMainPanel::OnOpen(const UIParams&)
     m_NewNotificationCheckmark.setVisible(app()->UserData().HasNewNotif());
     m_LoginBtnGroup.setVisible(true);
     applyLoginState();
+    // The selfie avatar may have moved on while another screen was up.
+    if (auto meta = std::dynamic_pointer_cast<MetaAvatarData>(app()->UserData().MainMenuAvatar()))
+        m_UnlockBanner.ResetMetaDataText(meta);
     engine::forget(UpdateCampaignDuration());
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
                               FirebaseConst::Value_MainPanel);
@@ -213,6 +218,7 @@ QCoro::Task<> UIMainPanel::loadThumbnail(std::shared_ptr<AvatarData> data)
 QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
 {
     setInteractable(false);
+    m_UnlockBanner.ResetData(data);
     try {
         if (data->GetAvatarType() == AvatarType::Vrc) {
             m_UnknowIcon.setVisible(false);

@@ -4,6 +4,7 @@
 #include "app/records/ModelInterfaces.h"
 #include "app/ui/UIPanelBase.h"
 #include "engine/render/LiveStage.h"
+#include "screens/avatar/UIUnlockBanner.h"
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
 
 #include <memory>
@@ -42,6 +43,8 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(ButtonState, m_StickerIpGifBtn)
     UI_CONTROL(ButtonState, m_StickerOptionsCloseBtn)
     Q_PROPERTY(UIAvatarCreateSelect* m_AvatarCreateSelect READ avatarCreateSelect CONSTANT)
+    /// Where the main selfie avatar stands, with the way on.
+    Q_PROPERTY(UIUnlockBanner* m_UnlockBanner READ unlockBanner CONSTANT)
     /// The main avatar, dancing live on the home stage.
     Q_PROPERTY(QObject* avatarStage READ avatarStage CONSTANT)
 public:
@@ -71,6 +74,7 @@ public:
     void SelectIPStickerOption(StickerType type);
     void CloseStickerOption() { m_StickerOpsionsObj.setVisible(false); }
     UIAvatarCreateSelect* avatarCreateSelect() { return &m_AvatarCreateSelect; }
+    UIUnlockBanner* unlockBanner() { return &m_UnlockBanner; }
 
     bool m_CheckNewAvatar = true;
     QObject* avatarStage() { return &m_AvatarStage; }
@@ -89,5 +93,6 @@ private:
     QStringList permissions;
     std::vector<int> m_Listeners;
     UIAvatarCreateSelect m_AvatarCreateSelect{this};
+    UIUnlockBanner m_UnlockBanner{this};
     engine::LiveStage m_AvatarStage;
 };

@@ -160,6 +160,16 @@ PanelFrame {
         }
     }
 
+    // Signed in: where the selfie avatar stands, on the stage above the sheet.
+    UnlockBanner {
+        banner: root.panel.m_UnlockBanner
+        visible: banner.alpha > 0 && !root.panel.m_LoginBanner.visible
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        anchors.bottom: sheet.top
+        anchors.bottomMargin: Theme.s16
+    }
+
     // The white sheet of entries.
     Rectangle {
         id: sheet

@@ -149,6 +149,7 @@ TEST(StickerManager, AMissingTemplateIsAnErrorAndWritesNoGif)
     const StickerData missing = sticker("8", "no_such_template");
     EXPECT_THROW(s.t.await(s.stage().CaptureThumbnail(missing, "", StickerType::LINE)), std::runtime_error);
     EXPECT_FALSE(s.t.await(s.t.app().CaptureGifSticker(missing, "", QImage())));
+    EXPECT_FALSE(s.stage().stickerPreviewEnabled()) << "a failed capture leaves the stage off";
     EXPECT_TRUE(s.albumFiles().isEmpty());
     EXPECT_TRUE(s.tempFiles().isEmpty());
 }

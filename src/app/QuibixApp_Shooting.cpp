@@ -1,0 +1,115 @@
+// The controller's one-line forwarders to the shooting stage.
+#include "app/QuibixApp.h"
+#include "app/records/StageCatalogue.h"
+#include "engine/loop/Task.h"
+#include "screens/shoot/ARVideoManager.h"
+
+void QuibixApp::OpenARVideo()
+{
+    engine::forget(m_ARVideoManager->OpenARVideo());
+}
+
+void QuibixApp::OpenARCharacter(const QString& characterId)
+{
+    engine::forget(m_ARVideoManager->OpenCharacter(characterId));
+}
+
+void QuibixApp::OpenARAnimation(const QString& animationId)
+{
+    engine::forget(m_ARVideoManager->OpenAnimation(animationId));
+}
+
+void QuibixApp::EnableARMode(bool value)
+{
+    engine::forget(m_ARVideoManager->EnableARMode(value));
+}
+
+void QuibixApp::PauseARVideo()
+{
+    m_ARVideoManager->Pause();
+}
+
+void QuibixApp::ResumeARVideo()
+{
+    m_ARVideoManager->Resume();
+}
+
+void QuibixApp::CloseARVideo()
+{
+    m_ARVideoManager->Close();
+}
+
+QCoro::Task<bool> QuibixApp::ChangeModel(std::shared_ptr<IModelData> data)
+{
+    return m_ARVideoManager->ChangeModel(std::move(data));
+}
+
+QCoro::Task<> QuibixApp::ChangeAnimation(AnimationData data)
+{
+    return m_ARVideoManager->ChangeAnimation(std::move(data));
+}
+
+QCoro::Task<> QuibixApp::ChangeBackgroundPicture(BackgroundData data)
+{
+    return m_ARVideoManager->ChangeBackgroundPicture(std::move(data));
+}
+
+void QuibixApp::ChangeBackgroundPhoto()
+{
+    m_ARVideoManager->ChangeBackgroundPhoto();
+}
+
+void QuibixApp::ChangeBackgroundVideo()
+{
+    m_ARVideoManager->ChangeBackgroundVideo();
+}
+
+QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> QuibixApp::PlayMusic(MusicData data)
+{
+    return m_ARVideoManager->PlayMusic(std::move(data));
+}
+
+void QuibixApp::StopMusic()
+{
+    m_ARVideoManager->StopMusic();
+}
+
+void QuibixApp::ChangeMusic()
+{
+    m_ARVideoManager->ChangeMusic();
+}
+
+QCoro::Task<> QuibixApp::CaptureScreenshot()
+{
+    return m_ARVideoManager->CaptureScreenshot();
+}
+
+QCoro::Task<> QuibixApp::StartRecord()
+{
+    return m_ARVideoManager->StartRecord();
+}
+
+QCoro::Task<> QuibixApp::StopRecord()
+{
+    return m_ARVideoManager->StopRecord();
+}
+
+ARVideoMode QuibixApp::CurrentARMode() const
+{
+    return m_ARVideoManager->Mode();
+}
+
+std::shared_ptr<IModelData> QuibixApp::CurrentModelData() const
+{
+    return m_ARVideoManager->CurrentModelData();
+}
+
+std::optional<AnimationData> QuibixApp::CurrentAnimationData() const
+{
+    return m_ARVideoManager->CurrentAnimationData();
+}
+
+bool QuibixApp::IsRecording() const
+{
+    return m_ARVideoManager->IsRecording();
+}
