@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-TestApp::TestApp(std::function<void(PanelCatalog&)> panels, QString settingsPath)
+TestApp::TestApp(std::function<void(PanelCatalog&)> panels, QString settingsPath, QString dataDir)
 {
     AppEnvironment env;
-    env.dataDir = m_Dir.path();
+    env.dataDir = dataDir.isEmpty() ? m_Dir.path() : dataDir;
     env.settingsPath = settingsPath.isEmpty() ? QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json")
                                               : settingsPath;
     env.manualClock = true;

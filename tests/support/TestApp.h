@@ -26,7 +26,9 @@ inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::exception_ptr& error, 
 
 class TestApp {
 public:
-    explicit TestApp(std::function<void(PanelCatalog&)> panels = {}, QString settingsPath = {});
+    /// With `dataDir`, the app keeps its data there instead of in a folder of its own, so that a
+    /// later app can start over the same data.
+    explicit TestApp(std::function<void(PanelCatalog&)> panels = {}, QString settingsPath = {}, QString dataDir = {});
     ~TestApp();
     QuibixApp& app() { return *m_App; }
     QString dataDir() const { return m_Dir.path(); }

@@ -13,6 +13,7 @@
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdlib>
@@ -41,7 +42,15 @@ public:
     {
         QString error;
         ASSERT_TRUE(m_Sandbox.start(&error)) << error.toStdString();
-        m_App = std::make_unique<TestApp>(std::function<void(PanelCatalog&)>{}, m_Sandbox.settingsPath());
+        m_App =
+            std::make_unique<TestApp>(std::function<void(PanelCatalog&)>{}, m_Sandbox.settingsPath(), m_Data.path());
+    }
+    /// A new app over the same data folder, as after the app was closed and opened again.
+    void restartApp()
+    {
+        m_App.reset();
+        m_App =
+            std::make_unique<TestApp>(std::function<void(PanelCatalog&)>{}, m_Sandbox.settingsPath(), m_Data.path());
     }
     // The app's connections close before the sandbox stops.
     void TearDown() override { m_App.reset(); }
@@ -173,5 +182,6 @@ public:
 
 private:
     SandboxProcess m_Sandbox;
+    QTemporaryDir m_Data;
     std::unique_ptr<TestApp> m_App;
 };

@@ -50,6 +50,17 @@ QCoro::Task<bool> redeemFailure(QCoro::Task<UserDataSO::RedeemResult> task)
 {
     co_return !(co_await std::move(task)).ok;
 }
+
+template <typename T> QCoro::Task<bool> nothing(QCoro::Task<std::optional<T>> task)
+{
+    co_return !(co_await std::move(task)).has_value();
+}
+
+QCoro::Task<bool> storeCouponFailure(QCoro::Task<std::pair<QString, std::optional<PostIPStoreCouponResponse>>> task)
+{
+    const auto [text, res] = co_await std::move(task);
+    co_return !res && !text.isEmpty();
+}
 } // namespace
 
 TEST_F(StoreTest, WithoutANetworkNoOperationThatChangesSomethingReportsSuccess)
@@ -61,6 +72,7 @@ TEST_F(StoreTest, WithoutANetworkNoOperationThatChangesSomethingReportsSuccess)
     auto meta = user().MetaAvatars().front();
     auto vrc = user().VrcAvatars().front();
     auto creation = std::make_shared<TempCreateMetaAvatarData>(*meta);
+    const QString mainBefore = user().MainMenuAvatarId();
 
     using Op = std::function<QCoro::Task<bool>(UserDataSO&)>;
     const std::vector<std::pair<const char*, Op>> ops = {
@@ -86,12 +98,28 @@ TEST_F(StoreTest, WithoutANetworkNoOperationThatChangesSomethingReportsSuccess)
         {"PostIPStoreStickerGroupOrder",
          [](UserDataSO& u) { return storeOrderFailure(u.PostIPStoreStickerGroupOrder(anOrder(), 30)); }},
         {"RedeemCoupon", [](UserDataSO& u) { return redeemFailure(u.RedeemCoupon(QStringLiteral("C"), false)); }},
+        {"RedeemIpstoreCoupon",
+         [](UserDataSO& u) { return storeCouponFailure(u.RedeemIpstoreCoupon(QStringLiteral("C"))); }},
+        {"SendPaymentInvoiceData",
+         [](UserDataSO& u) {
+             LocalTempAvatarOrderData order;
+             order.avatarId = QStringLiteral("5");
+             return nothing(u.SendPaymentInvoiceData(order));
+         }},
         {"AddCampaignOrder",
          [](UserDataSO& u) { return pairFailure(u.AddCampaignOrder(QStringLiteral("c1"), QStringLiteral("p1"))); }},
         {"UploadMetaAvatarPicture",
          [creation](UserDataSO& u) { return boolFailure(u.UploadMetaAvatarPicture(creation)); }},
         {"UploadAiCardAndMetaPicture",
          [creation](UserDataSO& u) { return boolFailure(u.UploadAiCardAndMetaPicture(creation)); }},
+        {"MetaAvatarPicUploadConfirm",
+         [](UserDataSO& u) { return throws(u.MetaAvatarPicUploadConfirm(QStringLiteral("50"), QStringLiteral("5"))); }},
+        {"CampaignPicUploadConfirm",
+         [](UserDataSO& u) {
+             return throws(u.CampaignPicUploadConfirm(QStringLiteral("c1"), QStringLiteral("5"), QStringLiteral("50")));
+         }},
+        {"UploadMetaAvatarThumbnail",
+         [meta](UserDataSO& u) { return throws(u.UploadMetaAvatarThumbnail(meta, QImage(), QImage())); }},
         {"ConfirmAvatarAppearance",
          [meta](UserDataSO& u) { return throws(u.ConfirmAvatarAppearance(meta, 1, 2, {3})); }},
         {"CreratMetaAvatar", [](UserDataSO& u) { return throws(u.CreratMetaAvatar()); }},
@@ -110,4 +138,5 @@ TEST_F(StoreTest, WithoutANetworkNoOperationThatChangesSomethingReportsSuccess)
     EXPECT_TRUE(user().coupons.empty());
     EXPECT_TRUE(user().DIpStoreTempStickerOrder.empty());
     EXPECT_FALSE(app().mStartCheckMetaStatus);
+    EXPECT_EQ(user().MainMenuAvatarId(), mainBefore);
 }
