@@ -119,10 +119,24 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/package/UIStickerReferralPanel.h
   screens/sticker/preview/UIStickerPreviewPanel.cpp
   screens/sticker/preview/UIStickerPreviewPanel.h
+  screens/sticker/wizard/StickerNames.cpp
+  screens/sticker/wizard/StickerNames.h
+  screens/sticker/wizard/UIEditStickerOptionList.cpp
+  screens/sticker/wizard/UIEditStickerOptionList.h
   screens/sticker/wizard/UIStickerAvatarPanel.cpp
   screens/sticker/wizard/UIStickerAvatarPanel.h
+  screens/sticker/wizard/UIStickerConfirmPanel.cpp
+  screens/sticker/wizard/UIStickerConfirmPanel.h
+  screens/sticker/wizard/UIStickerCoverPanel.cpp
+  screens/sticker/wizard/UIStickerCoverPanel.h
+  screens/sticker/wizard/UIStickerNamePanel.cpp
+  screens/sticker/wizard/UIStickerNamePanel.h
   screens/sticker/wizard/UIStickerSelectPanel.cpp
   screens/sticker/wizard/UIStickerSelectPanel.h
+  screens/sticker/wizard/UIStickerSucceedPanel.cpp
+  screens/sticker/wizard/UIStickerSucceedPanel.h
+  screens/sticker/wizard/WizardSteps.cpp
+  screens/sticker/wizard/WizardSteps.h
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
   screens/shop/purchase/PointsEntry.cpp
@@ -168,6 +182,8 @@ list(APPEND QUIBIX_QML
   screens/sticker/package/StickerOptionCard.qml
   screens/sticker/cells/StickerTile.qml
   screens/sticker/wizard/AvatarChoiceTile.qml
+  screens/sticker/wizard/ChosenStickerTile.qml
+  screens/sticker/wizard/EditStickerSheet.qml
   screens/shop/purchase/SearchConditionSheet.qml
   screens/shop/purchase/StoreStickersSheet.qml
   screens/shop/purchase/StoreStickerTile.qml
@@ -239,5 +255,9 @@ list(APPEND QUIBIX_LAYOUTS
   screens/sticker/package/UIStickerReferralPanel.qml
   screens/sticker/preview/UIStickerPreviewPanel.qml
   screens/sticker/wizard/UIStickerAvatarPanel.qml
+  screens/sticker/wizard/UIStickerConfirmPanel.qml
+  screens/sticker/wizard/UIStickerCoverPanel.qml
+  screens/sticker/wizard/UIStickerNamePanel.qml
   screens/sticker/wizard/UIStickerSelectPanel.qml
+  screens/sticker/wizard/UIStickerSucceedPanel.qml
 )

@@ -60,6 +60,9 @@ public:
     /// choice) and waits for the home screen.
     void signInFurnished();
 
+    /// Quits the app as the user would and starts it again over the same data and sandbox.
+    void restart();
+
     /// Steps frames until `done` holds; false after `maxFrames`.
     bool waitUntil(const std::function<bool()>& done, int maxFrames = 900);
     bool waitForControl(const QString& name, int maxFrames = 900);
@@ -74,6 +77,7 @@ public:
     static QStringList qmlWarnings();
 
 private:
+    void startApp();
     void step();
     QPointF centreOf(QQuickItem* item) const;
     /// Presses at `from`, moves to `to` over eight frames and lets go.
@@ -83,6 +87,7 @@ private:
     JourneyOptions m_Options;
     QTemporaryDir m_DataDir;
     std::unique_ptr<SandboxProcess> m_Sandbox;
+    QString m_SettingsPath;
     std::unique_ptr<QuibixApp> m_App;
     std::unique_ptr<AppWindow> m_Window;
 };

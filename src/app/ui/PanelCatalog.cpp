@@ -54,7 +54,11 @@
 #include "screens/sticker/package/UIStickerReferralPanel.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
 #include "screens/sticker/wizard/UIStickerAvatarPanel.h"
+#include "screens/sticker/wizard/UIStickerConfirmPanel.h"
+#include "screens/sticker/wizard/UIStickerCoverPanel.h"
+#include "screens/sticker/wizard/UIStickerNamePanel.h"
 #include "screens/sticker/wizard/UIStickerSelectPanel.h"
+#include "screens/sticker/wizard/UIStickerSucceedPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -123,5 +127,9 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIStickerPreviewPanel>(layout("screens/sticker/preview/UIStickerPreviewPanel.qml"));
     c.add<UIStickerAvatarPanel>(layout("screens/sticker/wizard/UIStickerAvatarPanel.qml"));
     c.add<UIStickerSelectPanel>(layout("screens/sticker/wizard/UIStickerSelectPanel.qml"));
+    c.add<UIStickerCoverPanel>(layout("screens/sticker/wizard/UIStickerCoverPanel.qml"));
+    c.add<UIStickerNamePanel>(layout("screens/sticker/wizard/UIStickerNamePanel.qml"));
+    c.add<UIStickerConfirmPanel>(layout("screens/sticker/wizard/UIStickerConfirmPanel.qml"));
+    c.add<UIStickerSucceedPanel>(layout("screens/sticker/wizard/UIStickerSucceedPanel.qml"));
     return c;
 }
