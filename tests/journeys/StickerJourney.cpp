@@ -109,7 +109,8 @@ void placeTheOrder(Journey& j)
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerSucceedPanel", 3000));
     EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
-    EXPECT_EQ(j.app().GetCachedPanel<UIStickerSucceedPanel>()->m_Content.text(), TextConst::Sticker_ConfirmLineSucceed());
+    EXPECT_EQ(j.app().GetCachedPanel<UIStickerSucceedPanel>()->m_Content.text(),
+              TextConst::Sticker_ConfirmLineSucceed());
 }
 
 /// The user's LINE order named `english`, as the back end lists it, once it is there.

@@ -27,9 +27,9 @@ TEST(StickerNames, TheFirstFailingRuleGivesTheMessage)
         bool chinese;
         QString refusal;
     } rows[] = {
-        {"A", false, length},       {"AB", false, {}},        {"12", false, digits},   {"A1", false, {}},
-        {"ab!", false, {}},         {"ab#", false, chars},    {"", true, length},      {"貼圖", true, {}},
-        {"貼圖", false, chars},     {"Hi, it's me.", false, {}}, {"好！", true, {}},   {"好!#", true, chars},
+        {"A", false, length},   {"AB", false, {}},           {"12", false, digits}, {"A1", false, {}},
+        {"ab!", false, {}},     {"ab#", false, chars},       {"", true, length},    {"貼圖", true, {}},
+        {"貼圖", false, chars}, {"Hi, it's me.", false, {}}, {"好！", true, {}},    {"好!#", true, chars},
         {" A", false, {}}, // the rules see the untrimmed text while it is typed
     };
     for (const auto& r : rows)

@@ -39,8 +39,7 @@ template <typename T> std::vector<T> shuffled(const std::vector<T>& list, engine
 
 UIEditStickerOptionList::UIEditStickerOptionList(QObject* parent)
     : UIAnimatedComponent(parent), m_RandomBtn(this, QStringLiteral("m_RandomBtn"))
-{
-}
+{}
 
 void UIEditStickerOptionList::Init(QuibixApp* app)
 {
@@ -347,9 +346,9 @@ QCoro::Task<> UIEditStickerOptionList::RandomForIp(AvatarIpData ipData)
         const std::optional<int> slotCount = app()->stickerManager().SlotCount(*sticker);
         if (!slotCount)
             continue;
-        co_await fillSlot(*sticker,
-                          sticker->GenerateAvatarConbinationsWithIp(*slotCount, m_CurrentOrder->avatarIds, ipData.AvatarId(),
-                                                                    StickerTabs::fixedPosition(bundle.positions)));
+        co_await fillSlot(*sticker, sticker->GenerateAvatarConbinationsWithIp(
+                                        *slotCount, m_CurrentOrder->avatarIds, ipData.AvatarId(),
+                                        StickerTabs::fixedPosition(bundle.positions)));
     }
 }
 

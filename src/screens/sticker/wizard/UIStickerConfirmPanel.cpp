@@ -100,12 +100,12 @@ QCoro::Task<> UIStickerConfirmPanel::Refresh(UIParams)
     m_RemainText.setVisible(!order->isGifFree);
     m_RemainCount.setVisible(!order->isGifFree);
     m_RemainCount.setText(QString::number(credits));
-    m_BuyBtn.setText(order->isGifFree
-                         ? TextConst::Format(TextConst::Sticker_CreateInfo_Free_Hint2(), {QString::number(order->credit)})
-                         : TextConst::StickersDeductCeation());
-    m_Hint.setText(order->isGifFree
-                       ? TextConst::Sticker_CreateInfo_Free_Hint1()
-                       : TextConst::Format(TextConst::Sticker_CreateInfo_Hint(), {stickerTypeName(order->stickerType)}));
+    m_BuyBtn.setText(order->isGifFree ? TextConst::Format(TextConst::Sticker_CreateInfo_Free_Hint2(),
+                                                          {QString::number(order->credit)})
+                                      : TextConst::StickersDeductCeation());
+    m_Hint.setText(order->isGifFree ? TextConst::Sticker_CreateInfo_Free_Hint1()
+                                    : TextConst::Format(TextConst::Sticker_CreateInfo_Hint(),
+                                                        {stickerTypeName(order->stickerType)}));
     co_await app()->loop().nextFrame(this);
 }
 
@@ -147,8 +147,8 @@ void UIStickerConfirmPanel::OnBuyBtnClick()
         return;
     engine::forget(BlockBuyButton());
     const bool free = isGif() && m_CurrentOrder->isGifFree;
-    log(FirebaseConst::Event_StickerConfirmGif_Click,
-        free ? FirebaseConst::Value_StickerConfirmPanel_FreeConfirm : FirebaseConst::Value_StickerConfirmPanel_GifConfirm);
+    log(FirebaseConst::Event_StickerConfirmGif_Click, free ? FirebaseConst::Value_StickerConfirmPanel_FreeConfirm
+                                                           : FirebaseConst::Value_StickerConfirmPanel_GifConfirm);
     UserDataSO& user = app()->UserData();
     const auto* ips = user.IpAvatars(m_CurrentOrder->stickerType);
     if (m_CurrentOrder->AvatarIpDataExist(ips) &&

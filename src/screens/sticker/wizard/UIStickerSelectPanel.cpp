@@ -388,8 +388,8 @@ QCoro::Task<> UIStickerSelectPanel::SwapAvatars()
 QCoro::Task<> UIStickerSelectPanel::OnChangePreview()
 {
     if (const StickerData* sticker = m_StickerDatas.stickerIn(currentStickerTag, currentStickerId))
-        co_await showStickerPreview(app(), m_StickerPreview, *sticker, avatarCombs.value(currentAvatarCombIndex),
-                                    false, m_CurrentOrder->stickerType);
+        co_await showStickerPreview(app(), m_StickerPreview, *sticker, avatarCombs.value(currentAvatarCombIndex), false,
+                                    m_CurrentOrder->stickerType);
 }
 
 void UIStickerSelectPanel::UpdateNextBtn()
@@ -426,10 +426,10 @@ QCoro::Task<> UIStickerSelectPanel::OnNextBtnClick()
     currentStickerId.clear(); // so that the next tap previews again
     m_StickerPreview.setVisible(false);
     co_await m_UIEditStickerOptions.Refresh({});
-    engine::forget(m_UIEditStickerOptions.Open(
-        false, {UIEditStickerOptionList::Callback([this] { EditStickerPageCallback(); }),
-                UIEditStickerOptionList::Callback([this] { EditStickerPageNextBtn(); }),
-                TextConst::StickersSelect_StickerEditTitle()}));
+    engine::forget(
+        m_UIEditStickerOptions.Open(false, {UIEditStickerOptionList::Callback([this] { EditStickerPageCallback(); }),
+                                            UIEditStickerOptionList::Callback([this] { EditStickerPageNextBtn(); }),
+                                            TextConst::StickersSelect_StickerEditTitle()}));
 }
 
 void UIStickerSelectPanel::EditStickerPageCallback()
