@@ -476,6 +476,8 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     ASSERT_TRUE(j.waitUntil([&] { return fourthCell->m_SelectedMark.visible(); }, 60));
     EXPECT_EQ(fourthCell->StickerId, fourth);
     const QString cover = coverStep->cells().at(1)->objectName();
+    // The grid places its cells in the next layout pass.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("cover_") + cover).isEmpty(); }, 60));
     j.tap(QStringLiteral("cover_") + cover);
     EXPECT_EQ(order->coverSticker, cover);
     EXPECT_FALSE(fourthCell->m_SelectedMark.visible()) << "one cover only";
