@@ -65,8 +65,12 @@ UIEditStickerOptionList* openChosenSheet(Journey& j)
     EXPECT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
     j.tap(QStringLiteral("m_NextBtn"));
     UIEditStickerOptionList* sheet = select->editSheet();
+    // Up once its Next is on screen, and settled once nothing loads.
     EXPECT_TRUE(j.waitUntil(
-        [&] { return sheet->Interactable() && !sheet->IsLoading() && !j.isShown(QStringLiteral("loadingMask")); },
+        [&] {
+            return j.whyNotTappable(QStringLiteral("m_NextBtn")).isEmpty() && !sheet->IsLoading() &&
+                   !j.isShown(QStringLiteral("loadingMask"));
+        },
         3000));
     return sheet;
 }
