@@ -4,6 +4,7 @@
 // of eight begun: its avatars, and its stickers chosen; and a set with a licensed character
 // chosen in the character picker.
 #include "app/QuibixApp.h"
+#include "app/avatar/AvatarManager.h"
 #include "app/records/StickerOrders.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
@@ -18,7 +19,6 @@
 #include "screens/sticker/wizard/UIStickerSelectPanel.h"
 #include "support/Journey.h"
 
-#include <QFileInfo>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -318,8 +318,7 @@ TEST(StickerJourney, ASetWithALicensedCharacterIsChosenInThePickerAndPosedWithIt
         EXPECT_TRUE(order->stickerRecords.find(o->objectName())->split(',').contains(ip.AvatarId()));
     }
     EXPECT_EQ(order->stickerRecords.size(), std::size_t(select->cells().size()));
-    AvatarIpData posed = ip;
-    EXPECT_TRUE(QFileInfo::exists(posed.FilePath())) << "the character's model was fetched to pose it";
+    EXPECT_TRUE(j.app().avatarManager().IsAvatarLoaded(ip.AvatarId())) << "the character's own model was posed";
     waitForPicture(j, QStringLiteral("m_StickerPreview"));
     j.screenshot(QStringLiteral("UIStickerSelectPanel_Licensed"));
     expectNoQmlWarnings();
