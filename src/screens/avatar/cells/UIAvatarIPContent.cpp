@@ -1,6 +1,5 @@
 #include "screens/avatar/cells/UIAvatarIPContent.h"
 
-#include "app/AppLogger.h"
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
@@ -9,7 +8,7 @@
 
 #include <vector>
 
-UIAvatarIPContent::UIAvatarIPContent(QObject* parent) : UIBase(parent)
+UIAvatarIPContent::UIAvatarIPContent(QObject* parent) : UIThumbnail(parent)
 {
     m_PreOrderTip.setText(TextConst::StickerCredit_TempOrderTag());
     m_PreOrderTip.setVisible(false);
@@ -22,28 +21,15 @@ void UIAvatarIPContent::Init(QuibixApp* app, AvatarIpData avatarData, OnClick on
     ++m_Generation;
     Data = std::move(avatarData);
     stickerType = type;
-    engine::forget(LoadThumbnail(Data));
+    LoadThumbnail(Data);
     RefreshBtnName();
     engine::forget(RefreshPreOrderTip());
     onClickCb = std::move(onClick);
 }
 
-QCoro::Task<> UIAvatarIPContent::LoadThumbnail(AvatarIpData data)
+void UIAvatarIPContent::LoadThumbnail(AvatarIpData data)
 {
-    const int generation = m_Generation;
-    try {
-        const QImage texture = co_await shop::CharacterThumbnail(std::move(data)).LoadThumbnail();
-        if (generation != m_Generation)
-            co_return;
-        if (!texture.isNull())
-            m_Thumbnail.setTexture(texture);
-        else
-            m_Thumbnail.setArt(m_DefaultThumbnail);
-    } catch (const engine::TaskCancelled&) {
-        throw;
-    } catch (const std::exception& e) {
-        AppLogger::LogError(QStringLiteral("Load Thumbnail Failed ") + QString::fromUtf8(e.what()));
-    }
+    UIThumbnail::Init(app(), std::make_shared<shop::CharacterThumbnail>(std::move(data)));
 }
 
 void UIAvatarIPContent::RefreshBtnName()

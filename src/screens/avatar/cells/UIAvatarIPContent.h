@@ -4,28 +4,28 @@
 // hands the character to the list that owns the cell.
 #include "app/records/DefaultAvatars.h"
 #include "app/records/StickerOrders.h"
-#include "app/ui/UIBase.h"
 #include "app/ui/controls/ControlStates.h"
 #include "app/ui/controls/UiControl.h"
+#include "app/ui/lists/UIListContent.h"
 
 #include <QCoroTask>
 
 #include <functional>
 
-class UIAvatarIPContent : public UIBase {
+class UIAvatarIPContent : public UIThumbnail {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a list cell")
     UI_CONTROL(ButtonState, m_SelectBtn)
     UI_CONTROL(LabelState, m_IpName)
-    UI_CONTROL(PictureState, m_Thumbnail)
     UI_CONTROL(LabelState, m_PreOrderTip)
 public:
     using OnClick = std::function<void(const AvatarIpData&)>;
 
     explicit UIAvatarIPContent(QObject* parent = nullptr);
     void Init(QuibixApp* app, AvatarIpData avatarData, OnClick onClick, StickerType type);
-    QCoro::Task<> LoadThumbnail(AvatarIpData data);
+    /// Starts loading the character's picture; a fill that comes after it drops what it brings.
+    void LoadThumbnail(AvatarIpData data);
     void RefreshBtnName();
     QCoro::Task<> RefreshPreOrderTip();
     /// Whether the unsent licensed-character order of `type` and `credit` stars this character
@@ -37,9 +37,7 @@ public:
     StickerType stickerType = StickerType::LINE;
     OnClick onClickCb;
 
-    static inline const QString m_DefaultThumbnail = QStringLiteral("mochi-wave");
-
 private:
-    /// Counts fills: a picture or tip that arrives after the cell was filled again is dropped.
+    /// Counts fills: a tip that arrives after the cell was filled again is dropped.
     int m_Generation = 0;
 };
