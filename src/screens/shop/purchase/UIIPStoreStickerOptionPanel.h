@@ -5,8 +5,8 @@
 #include "app/records/StickerOrders.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/widgets/InputWidgets.h"
-#include "screens/shop/purchase/StoreStickerCell.h"
 #include "screens/avatar/cells/UIAvatarPicker.h"
+#include "screens/shop/purchase/StoreStickerCell.h"
 
 #include <memory>
 #include <optional>
