@@ -9,6 +9,7 @@
 #include "app/records/Avatars.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
+#include "support/DiskFull.h"
 
 #include <QFile>
 
@@ -201,7 +202,7 @@ TEST_F(SandboxAvatar, SkinNeverShowsThroughClothes)
     }
 }
 
-TEST_F(SandboxAvatar, ACutDownloadLeavesNoFreshFileAndTheNextLoadSucceeds)
+TEST_F(SandboxAvatar, ACutDownloadOrAFullDiskLeavesNoFreshFileAndTheNextLoadSucceeds)
 {
     signInFurnished();
     ASSERT_NE(loadSelfie(), nullptr);
@@ -227,6 +228,25 @@ TEST_F(SandboxAvatar, ACutDownloadLeavesNoFreshFileAndTheNextLoadSucceeds)
         ASSERT_NE(root, nullptr);
         EXPECT_FALSE(FM::IsFileNeedDownload(d.path, d.stamp));
     }
+
+    avatars().DeleteCacheMetaAvatar(selfie()->id);
+    for (const Download& d : selfieFiles())
+        QFile::remove(d.path);
+    {
+        const DiskFull full;
+        try {
+            loadSelfie();
+        } catch (const std::exception&) {
+            // The archive did not land: the load fails.
+        }
+    }
+    for (const Download& d : selfieFiles())
+        EXPECT_TRUE(FM::IsFileNeedDownload(d.path, d.stamp) || contents(d.path).size() == whole[d.path].size())
+            << d.path.toStdString() << " on a full disk";
+    avatars().DeleteCacheMetaAvatar(selfie()->id);
+    ASSERT_NE(loadSelfie(), nullptr);
+    for (const Download& d : selfieFiles())
+        EXPECT_FALSE(FM::IsFileNeedDownload(d.path, d.stamp)) << d.path.toStdString();
 }
 
 TEST_F(SandboxAvatar, ALoadQueuedBehindAnotherIsCancelledWhenItsMemberSignsOut)
