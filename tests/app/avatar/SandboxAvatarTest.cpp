@@ -125,11 +125,13 @@ TEST_F(SandboxAvatar, TheScanAndTheSelfieAvatarGoFromTheSandboxToRenderedPicture
     wait(avatars().CaptureAvatarThumbnail(root, false))
         .save(QStringLiteral(QUIBIX_BUILD_DIR "/sandbox-selfie-head.png"));
     EXPECT_GT(opaque(dressed), 670 * 1024 / 20);
-    // Every file has its stamp: a load in a fresh run (the caches emptied) downloads nothing.
+    // Every file has its stamp: the next start loads both avatars without downloading again.
     for (const Download& d : selfieFiles())
         EXPECT_FALSE(FM::IsFileNeedDownload(d.path, d.stamp)) << d.path.toStdString();
     const qint64 seq = lastSeq();
-    avatars().DeleteCacheMetaAvatar(selfie()->id);
+    restartApp();
+    signInFurnished();
+    ASSERT_NE(wait(avatars().LoadAvatar(user().VrcAvatars().front())), nullptr);
     ASSERT_NE(loadSelfie(), nullptr);
     EXPECT_EQ(downloadsAfter(seq), QStringList());
 }
