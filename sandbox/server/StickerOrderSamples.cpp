@@ -55,7 +55,7 @@ struct SampleOrder {
     std::vector<const char*> stickers;
     int ipId = 0;
     const char* customFailureMessage = "";
-    const char* missingPicture = ""; ///< the sticker left without its picture
+    const char* missingPicture = "";    ///< the sticker left without its picture
     const char* goneAvatarSticker = ""; ///< the sticker ordered with an avatar that is gone
 };
 

@@ -91,8 +91,9 @@ QImage firstFrame(const QString& gif, const QString& dir)
 {
     const QString png = QDir(dir).filePath(QStringLiteral("first.png"));
     QProcess p;
-    p.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                       QStringLiteral("-i"), gif, QStringLiteral("-vframes"), QStringLiteral("1"), png});
+    p.start(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"), gif,
+             QStringLiteral("-vframes"), QStringLiteral("1"), png});
     p.waitForFinished(-1);
     return QImage(png);
 }
@@ -111,8 +112,8 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
     ASSERT_NO_FATAL_FAILURE(openOrders(j, "m_LineBtn", "UIStickerOrderPanel"));
     auto* list = static_cast<UIStickerOrderPanel*>(j.settledPanel());
-    for (const auto& [tab, count] : {std::pair{"Uncheck", 1}, std::pair{"Checking", 1}, std::pair{"Fail", 7},
-                                     std::pair{"Launch", 1}})
+    for (const auto& [tab, count] :
+         {std::pair{"Uncheck", 1}, std::pair{"Checking", 1}, std::pair{"Fail", 7}, std::pair{"Launch", 1}})
         EXPECT_EQ(list->RowsOf(QString::fromLatin1(tab)).size(), std::size_t(count)) << tab;
     const StickerOrderData waiting = orderTitled(j, QStringLiteral("Morning crew"));
     EXPECT_TRUE(j.isShown(QStringLiteral("order_") + waiting.id)) << "the list starts on the first state";
@@ -150,7 +151,9 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     // A rejected title asks only for a new name; a reason given by the reviewer is shown as it is.
     j.tap(QStringLiteral("tab_Fail"));
     const StickerOrderData renamed = orderTitled(j, QStringLiteral("Mochi & me"));
-    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("order_") + renamed.id).isEmpty(); }));
+    ASSERT_TRUE(j.waitUntil([&] {
+        return !list->pager()->isLerping() && j.whyNotTappable(QStringLiteral("order_") + renamed.id).isEmpty();
+    }));
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Fail"));
     j.tap(QStringLiteral("order_") + renamed.id);
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
@@ -262,14 +265,14 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     j.sandbox()->stop();
     ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("m_LineBtn")));
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return labelText(j, QStringLiteral("empty_Uncheck")) ==
-                                         TextConst::StickerOrder_LoadFailed(); }, 3000));
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return labelText(j, QStringLiteral("empty_Uncheck")) == TextConst::StickerOrder_LoadFailed(); }, 3000));
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Offline"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMyStickerPanel"));
     // The GIF list needs the default avatars as well; without them it offers to try again.
     ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("m_GifBtn")));
-    EXPECT_TRUE(j.waitUntil([&] { return labelText(j, QStringLiteral("m_Description")) ==
-                                         TextConst::Error_NetworkNotReachable(); }, 3000));
+    EXPECT_TRUE(j.waitUntil(
+        [&] { return labelText(j, QStringLiteral("m_Description")) == TextConst::Error_NetworkNotReachable(); }, 3000));
     j.screenshot(QStringLiteral("UIStickerOrderGifPanel_Offline"));
 }

@@ -40,11 +40,12 @@ TEST(StickerOrderDetail, TheStateAndTheReasonChooseTheActionsAndTheMessage)
          TextConst::Button_StickerOrder_DownloadSticker(), none},
         {order(S::Fail, 0), none, TextConst::Button_StickerOrder_ContantServiceRename(),
          TextConst::StickerOrder_Failure_Title()},
-        {order(S::Fail, 1), TextConst::Button_StickerOrder_ContantService(), TextConst::Button_StickerOrder_CheckCoupon(),
-         TextConst::StickerOrder_Failure_IP()},
-        {order(S::Fail, 2), TextConst::Button_StickerOrder_ContantService(), TextConst::Button_StickerOrder_CheckCoupon(),
-         TextConst::StickerOrder_Failure_Cloth()},
-        {order(S::Fail, 3), none, TextConst::Button_StickerOrder_ContantService(), TextConst::StickerOrder_Failure_Other()},
+        {order(S::Fail, 1), TextConst::Button_StickerOrder_ContantService(),
+         TextConst::Button_StickerOrder_CheckCoupon(), TextConst::StickerOrder_Failure_IP()},
+        {order(S::Fail, 2), TextConst::Button_StickerOrder_ContantService(),
+         TextConst::Button_StickerOrder_CheckCoupon(), TextConst::StickerOrder_Failure_Cloth()},
+        {order(S::Fail, 3), none, TextConst::Button_StickerOrder_ContantService(),
+         TextConst::StickerOrder_Failure_Other()},
         {order(S::Fail, 4), TextConst::Button_StickerOrder_ContantService(),
          TextConst::Button_StickerOrder_RemakeSticker(), TextConst::StickerOrder_Failure_DuplicateSticker()},
         {order(S::Fail, 5, QStringLiteral("Too dark")), TextConst::Button_StickerOrder_ContantService(),
@@ -53,9 +54,7 @@ TEST(StickerOrderDetail, TheStateAndTheReasonChooseTheActionsAndTheMessage)
     };
     for (const Case& c : cases) {
         page.OnOpen({c.order});
-        const QString which = QStringLiteral("state %1, failure %2")
-                                  .arg(int(c.order.state))
-                                  .arg(int(c.order.failure));
+        const QString which = QStringLiteral("state %1, failure %2").arg(int(c.order.state)).arg(int(c.order.failure));
         EXPECT_EQ(page.m_WhiteBtn.visible() ? page.m_WhiteBtn.text() : QString(), c.white) << which.toStdString();
         EXPECT_EQ(page.m_OrangeBtn.visible() ? page.m_OrangeBtn.text() : QString(), c.orange) << which.toStdString();
         EXPECT_EQ(page.m_ButtonRoot.visible(), !c.white.isEmpty() || !c.orange.isEmpty()) << which.toStdString();

@@ -46,6 +46,18 @@ std::optional<GifJob> jobOf(QuibixApp* app, const std::vector<StickerOrderData>&
 }
 } // namespace
 
+void GifStickerSaver::BindControls(QuibixApp* app, ButtonState& save, ButtonState& tip, PictureState& logo,
+                                   std::function<void()> onSave)
+{
+    save.setInteractable(false);
+    save.setStyle(0);
+    save.onClick(std::move(onSave));
+    tip.setIcon(QStringLiteral("question-circle"));
+    tip.onClick([this, app] { OpenTip(app); });
+    m_Logo = gifLogoStrip();
+    logo.setTexture(m_Logo);
+}
+
 GifStickerSaver::Pick GifStickerSaver::Toggle(QuibixApp* app, const GifPick& pick)
 {
     if (const auto it = std::ranges::find(m_SelectRecoreds, pick); it != m_SelectRecoreds.end()) {
@@ -69,7 +81,8 @@ bool GifStickerSaver::IsSelected(const GifPick& pick) const
 void GifStickerSaver::RefreshBtn(ButtonState& button, LabelState& text) const
 {
     text.setText(TextConst::StickerGif_Download_2());
-    button.setText(TextConst::Format(TextConst::StickerGif_GenerateBtnText(), {QString::number(m_SelectRecoreds.size())}));
+    button.setText(
+        TextConst::Format(TextConst::StickerGif_GenerateBtnText(), {QString::number(m_SelectRecoreds.size())}));
     button.setInteractable(!m_SelectRecoreds.empty());
 }
 
@@ -90,8 +103,8 @@ void GifStickerSaver::OpenTip(QuibixApp* app) const
     app->OpenDialog(d);
 }
 
-QCoro::Task<> GifStickerSaver::Save(QuibixApp* app, std::vector<StickerOrderData> orders, QImage logo,
-                                    QString saveEvent, QString saveValue, std::function<void()> onContinue)
+QCoro::Task<> GifStickerSaver::Save(QuibixApp* app, std::vector<StickerOrderData> orders, QString saveEvent,
+                                    QString saveValue, std::function<void()> onContinue)
 {
     FirebaseManager::LogEvent(saveEvent, FirebaseConst::Paremeter_Content, saveValue);
     platform::Permissions& permissions = app->phone().permissions();
@@ -105,10 +118,11 @@ QCoro::Task<> GifStickerSaver::Save(QuibixApp* app, std::vector<StickerOrderData
     int saved = 0;
     app->EnableLoadingMask(true);
     for (std::size_t i = 0; i < picks.size(); ++i) {
-        app->EnableLoadingText(true, TextConst::Format(TextConst::Sticker_GifLoadingMsgMain(), {QString::number(i + 1)}),
+        app->EnableLoadingText(true,
+                               TextConst::Format(TextConst::Sticker_GifLoadingMsgMain(), {QString::number(i + 1)}),
                                TextConst::Format(TextConst::Sticker_GifLoadingMsgSub(), {count}));
         const std::optional<GifJob> job = jobOf(app, orders, picks[i]);
-        if (job && co_await app->CaptureGifSticker(job->sticker, job->avatarIds, logo))
+        if (job && co_await app->CaptureGifSticker(job->sticker, job->avatarIds, m_Logo))
             ++saved;
     }
     app->EnableLoadingText(false, {}, {});

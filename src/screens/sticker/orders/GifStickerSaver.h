@@ -25,6 +25,10 @@ public:
     /// `event`: the analytics event of the page.
     explicit GifStickerSaver(QString event) : m_Event(std::move(event)) {}
 
+    /// Wires a page's save button (disabled until something is chosen) to `onSave` and its tip
+    /// button to the tip dialog, and shows the logo strip in `logo`.
+    void BindControls(QuibixApp* app, ButtonState& save, ButtonState& tip, PictureState& logo,
+                      std::function<void()> onSave);
     /// Selects `pick`, or deselects it when it is selected; at the limit it toasts and refuses.
     Pick Toggle(QuibixApp* app, const GifPick& pick);
     bool IsSelected(const GifPick& pick) const;
@@ -34,16 +38,18 @@ public:
     void RefreshBtn(ButtonState& button, LabelState& text) const;
     void OpenTip(QuibixApp* app) const;
     /// The saving sequence: without the album's permission it asks for it and stops; else it
-    /// saves every pick (found among `orders`) and says how it went. `saveEvent` and `saveValue`
-    /// are logged first; `onContinue` runs after the done dialog's continue cleared the choice.
-    QCoro::Task<> Save(QuibixApp* app, std::vector<StickerOrderData> orders, QImage logo, QString saveEvent,
-                       QString saveValue, std::function<void()> onContinue);
+    /// saves every pick (found among `orders`) over the logo strip and says how it went.
+    /// `saveEvent` and `saveValue` are logged first; `onContinue` runs after the done dialog's
+    /// continue cleared the choice.
+    QCoro::Task<> Save(QuibixApp* app, std::vector<StickerOrderData> orders, QString saveEvent, QString saveValue,
+                       std::function<void()> onContinue);
 
 private:
     void log(const QString& value) const;
 
     QString m_Event;
     std::vector<GifPick> m_SelectRecoreds;
+    QImage m_Logo;
 };
 
 /// The strip under every saved GIF: the mascot and the app's name on its colour, 512 x 64.

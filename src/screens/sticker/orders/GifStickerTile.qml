@@ -14,8 +14,15 @@ Rectangle {
     border.color: Theme.orangeBottom
     Accessible.role: Accessible.Button
     Accessible.name: objectName
-    Picture { control: root.cell ? root.cell.m_RawImg : null; anchors.fill: parent; anchors.margins: Theme.s8; sourceSize: Qt.size(256, 256) }
+    Picture {
+        control: root.cell ? root.cell.m_RawImg : null
+        anchors.fill: parent
+        anchors.margins: Theme.s8
+        anchors.bottomMargin: tip.visible ? tip.height + Theme.s8 : Theme.s8
+        sourceSize: Qt.size(256, 256)
+    }
     AppText {
+        id: tip
         control: root.cell ? root.cell.m_DefaultTip : null
         role: "caption"
         color: Theme.muted

@@ -21,8 +21,7 @@ QCoro::Task<QString> uploadAddress(StickerOrderData order, QString stickerId, St
 }
 } // namespace
 
-QCoro::Task<QImage> restoreOrderThumbnail(QuibixApp* app, StickerOrderData order, QString stickerId,
-                                          StickerType type)
+QCoro::Task<QImage> restoreOrderThumbnail(QuibixApp* app, StickerOrderData order, QString stickerId, StickerType type)
 {
     if (!order.recordsDetail)
         co_return QImage();

@@ -13,5 +13,4 @@ class QuibixApp;
 /// shown only for any other type. A null picture when the sticker can no longer be rendered
 /// (no detail entry, or the sticker or an avatar of its combination is gone). Fails when the
 /// stage fails, no upload address comes back or the upload fails.
-QCoro::Task<QImage> restoreOrderThumbnail(QuibixApp* app, StickerOrderData order, QString stickerId,
-                                          StickerType type);
+QCoro::Task<QImage> restoreOrderThumbnail(QuibixApp* app, StickerOrderData order, QString stickerId, StickerType type);

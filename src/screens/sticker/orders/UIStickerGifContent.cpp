@@ -9,8 +9,8 @@
 
 UIStickerGifContent::UIStickerGifContent(QObject* parent) : UIListContent(parent) {}
 
-QCoro::Task<> UIStickerGifContent::Init(QuibixApp* app, StickerOrderData order, QString id,
-                                        ClickHandler onContentClick, bool valid)
+QCoro::Task<> UIStickerGifContent::Init(QuibixApp* app, StickerOrderData order, QString id, ClickHandler onContentClick,
+                                        bool valid)
 {
     UIListContent::Init(app);
     stickerOrder = std::move(order);

@@ -182,8 +182,8 @@ QCoro::Task<> UIStickerOrderDetailPanel::UpdateStickerOrderThumbnails()
     emit thumbnailsChanged();
     QuibixApp* a = app();
     try {
-        for (const StickerOrderData::StickerRecord& record : order.multiRecords.value_or(
-                 std::vector<StickerOrderData::StickerRecord>{})) {
+        for (const StickerOrderData::StickerRecord& record :
+             order.multiRecords.value_or(std::vector<StickerOrderData::StickerRecord>{})) {
             if (shown != m_Shown)
                 break;
             a->EnableLoadingMask(true);
@@ -235,8 +235,8 @@ void UIStickerOrderDetailPanel::DownloadSticker()
 void UIStickerOrderDetailPanel::ShareSticker()
 {
     QuibixApp* a = app();
-    ExternalToolWrapper::ShareString(
-        m_Data->lineStickerUrl, [a] { a->ShowToast(TextConst::Share_StickerSucceed(), 3.0); }, {});
+    ExternalToolWrapper::ShareString(m_Data->lineStickerUrl,
+                                     [a] { a->ShowToast(TextConst::Share_StickerSucceed(), 3.0); }, {});
     logClick(QStringLiteral("分享貼圖"));
 }
 
@@ -283,11 +283,10 @@ QCoro::Task<> UIStickerOrderDetailPanel::OnOpenIPStickerSelect(int ipId)
     co_await a->loop().nextFrame(this);
     const std::vector<AvatarIpData>* characters = user.IpAvatars(StickerType::LINE);
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const auto live = characters ? std::ranges::find_if(*characters,
-                                                        [&](const AvatarIpData& c) {
-                                                            return c.IpId() == ipId && !c.IsExpire(now);
-                                                        })
-                                 : std::vector<AvatarIpData>::const_iterator();
+    const auto live =
+        characters ? std::ranges::find_if(*characters,
+                                          [&](const AvatarIpData& c) { return c.IpId() == ipId && !c.IsExpire(now); })
+                   : std::vector<AvatarIpData>::const_iterator();
     if (!characters || live == characters->end()) {
         a->jumpToPanel(UIPanelType::UIStickerAvatarIPPanel, true, false, {});
         co_return;

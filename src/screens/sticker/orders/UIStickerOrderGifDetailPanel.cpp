@@ -15,8 +15,7 @@
 
 UIStickerOrderGifDetailPanel::UIStickerOrderGifDetailPanel(QObject* parent)
     : UIAnimatedPanel(parent), m_Saver(FirebaseConst::Event_StickerGifOrderDetailPanel_Click)
-{
-}
+{}
 
 UIStickerOrderGifDetailPanel::~UIStickerOrderGifDetailPanel() = default;
 
@@ -29,27 +28,20 @@ void UIStickerOrderGifDetailPanel::Init(QuibixApp* app)
 {
     UIAnimatedPanel::Init(app);
     m_OrderInfoContent.setObjectName(QStringLiteral("m_OrderInfoContent"));
-    m_GenerateGifsBtn.setInteractable(false);
-    m_GenerateGifsBtn.setStyle(0);
-    m_GenerateGifsBtn.onClick([this] {
+    m_Saver.BindControls(app, m_GenerateGifsBtn, m_TipBtn, m_Logo, [this] {
         const bool fromStore = from == GifFromType::IPStoreSucceed;
         std::vector<StickerOrderData> orders;
         if (m_StickerOrderData)
             orders.push_back(*m_StickerOrderData);
-        engine::forget(m_Saver.Save(
-            this->app(), orders, m_LogoImage,
-            fromStore ? FirebaseConst::Event_IpStore_Click_Gif_Purchase
-                      : FirebaseConst::Event_StickerGifOrderDetailPanel_Click,
-            fromStore ? QStringLiteral("下載GIF貼圖") : QStringLiteral("下載Gif貼圖"), [this] {
-                for (const auto& cell : m_StickerThumbnails)
-                    cell->EnableSelectedMark(false);
-                RefreshBtn();
-            }));
+        engine::forget(m_Saver.Save(this->app(), orders,
+                                    fromStore ? FirebaseConst::Event_IpStore_Click_Gif_Purchase
+                                              : FirebaseConst::Event_StickerGifOrderDetailPanel_Click,
+                                    fromStore ? QStringLiteral("下載GIF貼圖") : QStringLiteral("下載Gif貼圖"), [this] {
+                                        for (const auto& cell : m_StickerThumbnails)
+                                            cell->EnableSelectedMark(false);
+                                        RefreshBtn();
+                                    }));
     });
-    m_TipBtn.setIcon(QStringLiteral("question-circle"));
-    m_TipBtn.onClick([this] { m_Saver.OpenTip(this->app()); });
-    m_LogoImage = gifLogoStrip();
-    m_Logo.setTexture(m_LogoImage);
     m_EmptyText.setVisible(false);
     RefreshBtn();
 }
@@ -73,8 +65,8 @@ QCoro::Task<> UIStickerOrderGifDetailPanel::Refresh(UIParams uiParams)
             m_Key = uiParam<QString>(uiParams, 0).value();
             m_OrderType = uiParam<int>(uiParams, 1).value();
             // The origin comes as its number, as the store's success page passes it.
-            from = uiParams.size() > 2 ? static_cast<GifFromType>(uiParam<int>(uiParams, 2).value())
-                                       : GifFromType::None;
+            from =
+                uiParams.size() > 2 ? static_cast<GifFromType>(uiParam<int>(uiParams, 2).value()) : GifFromType::None;
         }
     } catch (...) {
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
@@ -88,7 +80,8 @@ QCoro::Task<> UIStickerOrderGifDetailPanel::Refresh(UIParams uiParams)
     if (m_Key.isEmpty() || order == orders.end())
         co_return;
     m_StickerOrderData = *order;
-    for (const auto& entry : m_StickerOrderData->recordsDetail.value_or(std::vector<StickerOrderData::StickerDetail>{})) {
+    for (const auto& entry :
+         m_StickerOrderData->recordsDetail.value_or(std::vector<StickerOrderData::StickerDetail>{})) {
         if (!co_await a->IsStickerRecordVaild(entry.stickerId, StickerType::GIF, entry.avatarId, false))
             m_WarningStickerIds.insert(entry.stickerId);
         m_RecoredStickerIds.push_back(entry.stickerId);
@@ -131,8 +124,9 @@ QCoro::Task<> UIStickerOrderGifDetailPanel::UpdateStickers()
         UIStickerGifContent* shown = cell.get();
         m_StickerThumbnails.push_back(std::move(cell));
         emit cellsChanged();
-        co_await shown->Init(app(), *m_StickerOrderData, id, [this](UIStickerGifContent* c) { OnStickerContentClick(c); },
-                             !m_WarningStickerIds.contains(id));
+        co_await shown->Init(
+            app(), *m_StickerOrderData, id, [this](UIStickerGifContent* c) { OnStickerContentClick(c); },
+            !m_WarningStickerIds.contains(id));
         if (build != m_Build)
             co_return;
         shown->EnableSelectedMark(m_Saver.IsSelected({m_StickerOrderData->id, id}));

@@ -65,6 +65,5 @@ private:
     CellPool<UIStickerGifContent> m_Pool;
     UIStickerOrderContent m_OrderInfoContent{this};
     GifStickerSaver m_Saver;
-    QImage m_LogoImage;
     int m_Build = 0; ///< counts cell builds, so that an older build stops
 };

@@ -17,12 +17,13 @@
 namespace {
 void logClick(const QString& value)
 {
-    FirebaseManager::LogEvent(FirebaseConst::Event_StickerGifOrderPanel_Click, FirebaseConst::Paremeter_Content,
-                              value);
+    FirebaseManager::LogEvent(FirebaseConst::Event_StickerGifOrderPanel_Click, FirebaseConst::Paremeter_Content, value);
 }
 } // namespace
 
-UIStickerOrderGifPanel::UIStickerOrderGifPanel(QObject* parent) : UIAnimatedPanel(parent), m_Saver(FirebaseConst::Event_StickerGifOrderPanel_Click) {}
+UIStickerOrderGifPanel::UIStickerOrderGifPanel(QObject* parent)
+    : UIAnimatedPanel(parent), m_Saver(FirebaseConst::Event_StickerGifOrderPanel_Click)
+{}
 
 UIStickerOrderGifPanel::~UIStickerOrderGifPanel() = default;
 
@@ -34,21 +35,14 @@ QString UIStickerOrderGifPanel::PanelTitle() const
 void UIStickerOrderGifPanel::Init(QuibixApp* app)
 {
     UIAnimatedPanel::Init(app);
-    m_GenerateGifsBtn.setInteractable(false);
-    m_GenerateGifsBtn.setStyle(0);
-    m_GenerateGifsBtn.onClick([this] {
-        engine::forget(m_Saver.Save(this->app(), m_StickerOrderDatas, m_LogoImage,
-                                    FirebaseConst::Event_StickerGifOrderPanel_Click, QStringLiteral("下載Gif貼圖"),
-                                    [this] {
+    m_Saver.BindControls(app, m_GenerateGifsBtn, m_TipBtn, m_Logo, [this] {
+        engine::forget(m_Saver.Save(this->app(), m_StickerOrderDatas, FirebaseConst::Event_StickerGifOrderPanel_Click,
+                                    QStringLiteral("下載Gif貼圖"), [this] {
                                         for (const auto& cell : m_GifCells)
                                             cell->EnableSelectedMark(false);
                                         RefreshBtn();
                                     }));
     });
-    m_TipBtn.setIcon(QStringLiteral("question-circle"));
-    m_TipBtn.onClick([this] { m_Saver.OpenTip(this->app()); });
-    m_LogoImage = gifLogoStrip();
-    m_Logo.setTexture(m_LogoImage);
     m_PullRefresh.addRefreshListener([this] { engine::forget(OnPullToRefreshStickerOrder()); });
     // A new order is not in the stored list yet: the next listing asks the back end again.
     m_OrderListener = app->userStickerOrderNeedUpdateEvent.add([this] {
@@ -96,8 +90,8 @@ QCoro::Task<> UIStickerOrderGifPanel::Refresh(UIParams)
     for (const TagData& tag : m_TagDatas) {
         auto cell = std::make_unique<UITagContent>(this);
         cell->setObjectName(QStringLiteral("tab_") + tag.id);
-        cell->Init(a, tag, &m_TagContentToggleGroup, [this](UITagContent* t) { OnTagValueChange(t); },
-                   LocalizedResType::none);
+        cell->Init(
+            a, tag, &m_TagContentToggleGroup, [this](UITagContent* t) { OnTagValueChange(t); }, LocalizedResType::none);
         cell->setEnabled(true);
         m_TagContents.push_back(std::move(cell));
     }
@@ -163,8 +157,8 @@ void UIStickerOrderGifPanel::ShowPageStickers()
     for (const GifPick& pair : m_StickerOrderRecords) {
         const auto order = std::ranges::find(m_StickerOrderDatas, pair.first, &StickerOrderData::id);
         auto cell = m_CellPool.take(this);
-        engine::forget(cell->Init(app(), *order, pair.second,
-                                  [this](UIStickerGifContent* c) { OnStickerContentClick(c); }, true));
+        engine::forget(
+            cell->Init(app(), *order, pair.second, [this](UIStickerGifContent* c) { OnStickerContentClick(c); }, true));
         cell->EnableSelectedMark(m_Saver.IsSelected(pair));
         m_GifCells.push_back(std::move(cell));
     }
@@ -205,8 +199,7 @@ void UIStickerOrderGifPanel::OnStickerOrderContentClick(UIStickerOrderContent* r
 {
     logClick(QStringLiteral("查看Gif貼圖單筆訂單"));
     const StickerOrderData& order = *row->Data;
-    app()->OpenPanel<UIStickerOrderGifDetailPanel>(
-        {order.orderType < 2 ? order.id : order.orderNo, order.orderType});
+    app()->OpenPanel<UIStickerOrderGifDetailPanel>({order.orderType < 2 ? order.id : order.orderNo, order.orderType});
 }
 
 void UIStickerOrderGifPanel::OnStickerContentClick(UIStickerGifContent* cell)

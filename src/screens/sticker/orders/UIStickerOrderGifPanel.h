@@ -73,7 +73,6 @@ private:
     CellPool<UIStickerGifContent> m_CellPool;
     CellPool<UIStickerOrderContent> m_RowPool;
     GifStickerSaver m_Saver;
-    QImage m_LogoImage;
     UIPullRefresh m_PullRefresh;
     bool m_ForceOrders = false;
     int m_OrderListener = 0;

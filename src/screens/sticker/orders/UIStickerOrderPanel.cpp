@@ -9,10 +9,9 @@
 #include "engine/loop/Task.h"
 #include "screens/sticker/orders/UIStickerOrderDetailPanel.h"
 
-#include <boost/describe/enum_to_string.hpp>
-
 #include <algorithm>
 #include <array>
+#include <boost/describe/enum_to_string.hpp>
 
 namespace {
 constexpr std::array kStates = {StickerOrderState::Uncheck, StickerOrderState::Checking, StickerOrderState::Fail,
@@ -97,8 +96,9 @@ QCoro::Task<> UIStickerOrderPanel::Refresh(UIParams)
         tag.name = names[i];
         auto cell = std::make_unique<UITagContent>(this);
         cell->setObjectName(QStringLiteral("tab_") + tag.id);
-        cell->Init(app(), tag, &m_TagContentToggleGroup, [this](UITagContent* t) { OnTagValueChange(t); },
-                   LocalizedResType::none);
+        cell->Init(
+            app(), tag, &m_TagContentToggleGroup, [this](UITagContent* t) { OnTagValueChange(t); },
+            LocalizedResType::none);
         cell->setEnabled(true);
         m_TagContents.push_back(std::move(cell));
         m_DTabStickerOrderContents[tag.id];
@@ -116,8 +116,9 @@ QCoro::Task<> UIStickerOrderPanel::Refresh(UIParams)
     }
     const bool failed = user.StickerOrdersFailed(StickerType::LINE);
     for (const auto& [key, list] : m_DTabStickerOrderContents)
-        m_HorizontalScroll.GetContentElement(key)->BackgroundText(
-            failed ? TextConst::StickerOrder_LoadFailed() : list.empty() ? TextConst::StickerOrder_Empty() : QString());
+        m_HorizontalScroll.GetContentElement(key)->BackgroundText(failed         ? TextConst::StickerOrder_LoadFailed()
+                                                                  : list.empty() ? TextConst::StickerOrder_Empty()
+                                                                                 : QString());
     emit rowsChanged();
     // The cells are new, so the first tab's toggle turns on and runs its change.
     UITagContent* first = m_TagContents.front().get();

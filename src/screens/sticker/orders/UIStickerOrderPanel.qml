@@ -32,8 +32,8 @@ PanelFrame {
                 Text {
                     id: label
                     anchors.fill: parent
-                    anchors.leftMargin: Theme.s8
-                    anchors.rightMargin: Theme.s8
+                    anchors.leftMargin: Theme.s4
+                    anchors.rightMargin: Theme.s4
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     text: chip.modelData.m_Text.text
@@ -41,9 +41,9 @@ PanelFrame {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
                     font.bold: chip.modelData.bold
+                    // A long state name shrinks to fit its share rather than being cut.
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.caption
-                    elide: Text.ElideRight
+                    minimumPixelSize: 10
                     color: chip.on ? "white" : Theme.ink
                 }
                 TapHandler { onTapped: if (!chip.on) chip.modelData.m_Toggle.toggle() }
