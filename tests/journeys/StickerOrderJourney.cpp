@@ -123,8 +123,10 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     const StickerOrderData published = orderTitled(j, QStringLiteral("Best of us"));
     EXPECT_TRUE(published.GetSpcificRecord(QStringLiteral("3003"))->thumbnailUrl.isEmpty());
     j.tap(QStringLiteral("tab_Launch"));
-    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("order_") + published.id).isEmpty(); }))
-        << j.whyNotTappable(QStringLiteral("order_") + published.id).toStdString();
+    // The pager slides to the tab: the row takes the tap once it has come to rest.
+    ASSERT_TRUE(j.waitUntil([&] {
+        return !list->pager()->isLerping() && j.whyNotTappable(QStringLiteral("order_") + published.id).isEmpty();
+    })) << j.whyNotTappable(QStringLiteral("order_") + published.id).toStdString();
     j.tap(QStringLiteral("order_") + published.id);
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
     auto* detail = static_cast<UIStickerOrderDetailPanel*>(j.settledPanel());

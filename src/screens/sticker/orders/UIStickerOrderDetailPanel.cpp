@@ -181,23 +181,23 @@ QCoro::Task<> UIStickerOrderDetailPanel::UpdateStickerOrderThumbnails()
     m_Pool.giveBack(m_StickerThumbnails, [](UIThumbnail& t) { t.m_Thumbnail.clear(); });
     emit thumbnailsChanged();
     QuibixApp* a = app();
-    try {
-        for (const StickerOrderData::StickerRecord& record :
-             order.multiRecords.value_or(std::vector<StickerOrderData::StickerRecord>{})) {
-            if (shown != m_Shown)
-                break;
-            a->EnableLoadingMask(true);
-            auto image = m_Pool.take(this);
-            image->setObjectName(QStringLiteral("thumb_") + record.stickerId);
-            UIThumbnail* shownImage = image.get();
-            m_StickerThumbnails.push_back(std::move(image));
-            emit thumbnailsChanged();
+    for (const StickerOrderData::StickerRecord& record :
+         order.multiRecords.value_or(std::vector<StickerOrderData::StickerRecord>{})) {
+        if (shown != m_Shown)
+            break;
+        a->EnableLoadingMask(true);
+        auto image = m_Pool.take(this);
+        image->setObjectName(QStringLiteral("thumb_") + record.stickerId);
+        UIThumbnail* shownImage = image.get();
+        m_StickerThumbnails.push_back(std::move(image));
+        emit thumbnailsChanged();
+        try {
             co_await LoadStickerOrderThumbnail(order, record, shownImage);
-            a->EnableLoadingMask(false);
+        } catch (...) {
+            // This sticker keeps its placeholder; the ones after it still get their pictures.
+            AppLogger::LogException(LogLevel::WARNING, std::current_exception());
         }
-    } catch (...) {
-        // The run ends here: the stickers after this one get no picture.
-        AppLogger::LogException(LogLevel::WARNING, std::current_exception());
+        a->EnableLoadingMask(false);
     }
     a->EnableLoadingMask(false);
 }
@@ -256,11 +256,21 @@ void UIStickerOrderDetailPanel::ContactServiceProvideStickerName()
 
 void UIStickerOrderDetailPanel::CheckCoupon()
 {
-    const std::vector<CouponData> coupons = app()->UserData().ValidCoupons();
+    engine::forget(OpenCoupon());
+    logClick(QStringLiteral("查看免費建模券"));
+}
+
+QCoro::Task<> UIStickerOrderDetailPanel::OpenCoupon()
+{
+    // The coupon granted for the rejection may be newer than the stored list.
+    QuibixApp* a = app();
+    a->EnableLoadingMask(true);
+    co_await a->UserData().UpdateCoupons();
+    a->EnableLoadingMask(false);
+    const std::vector<CouponData> coupons = a->UserData().ValidCoupons();
     const auto coupon = std::ranges::find(coupons, m_Data->couponId, &CouponData::id);
     // Without a matching coupon the page opens empty rather than on another coupon.
-    app()->JumpToPanel<UICouponDetailPanel>(true, coupon == coupons.end() ? UIParams{} : UIParams{*coupon});
-    logClick(QStringLiteral("查看免費建模券"));
+    a->JumpToPanel<UICouponDetailPanel>(true, coupon == coupons.end() ? UIParams{} : UIParams{*coupon});
 }
 
 void UIStickerOrderDetailPanel::RemakeSticker()

@@ -63,6 +63,7 @@ private:
     void ContactService();
     void ContactServiceProvideStickerName();
     void CheckCoupon();
+    QCoro::Task<> OpenCoupon();
     void RemakeSticker();
     QCoro::Task<> OnOpenIPStickerSelect(int ipId);
 
