@@ -112,8 +112,23 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/cells/StickerCells.h
   screens/sticker/cells/StickerTabs.cpp
   screens/sticker/cells/StickerTabs.h
+  screens/sticker/orders/CellPool.h
+  screens/sticker/orders/GifStickerSaver.cpp
+  screens/sticker/orders/GifStickerSaver.h
+  screens/sticker/orders/OrderThumbnails.cpp
+  screens/sticker/orders/OrderThumbnails.h
+  screens/sticker/orders/UIStickerGifContent.cpp
+  screens/sticker/orders/UIStickerGifContent.h
   screens/sticker/orders/UIStickerOrderContent.cpp
   screens/sticker/orders/UIStickerOrderContent.h
+  screens/sticker/orders/UIStickerOrderDetailPanel.cpp
+  screens/sticker/orders/UIStickerOrderDetailPanel.h
+  screens/sticker/orders/UIStickerOrderGifDetailPanel.cpp
+  screens/sticker/orders/UIStickerOrderGifDetailPanel.h
+  screens/sticker/orders/UIStickerOrderGifPanel.cpp
+  screens/sticker/orders/UIStickerOrderGifPanel.h
+  screens/sticker/orders/UIStickerOrderPanel.cpp
+  screens/sticker/orders/UIStickerOrderPanel.h
   screens/sticker/package/UIStickerCreditPanel.cpp
   screens/sticker/package/UIStickerCreditPanel.h
   screens/sticker/package/UIStickerOptionButton.cpp
@@ -186,6 +201,9 @@ list(APPEND QUIBIX_QML
   screens/shop/store/StoreTagChip.qml
   screens/sticker/package/StickerOptionCard.qml
   screens/sticker/cells/StickerTile.qml
+  screens/sticker/orders/GifSaveBar.qml
+  screens/sticker/orders/GifStickerTile.qml
+  screens/sticker/orders/OrderRow.qml
   screens/sticker/wizard/AvatarChoiceTile.qml
   screens/sticker/wizard/ChosenStickerTile.qml
   screens/sticker/wizard/EditStickerSheet.qml
@@ -258,6 +276,10 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shoot/pickers/UIMusicPanel.qml
   screens/sticker/package/UIStickerCreditPanel.qml
   screens/sticker/package/UIStickerReferralPanel.qml
+  screens/sticker/orders/UIStickerOrderDetailPanel.qml
+  screens/sticker/orders/UIStickerOrderGifDetailPanel.qml
+  screens/sticker/orders/UIStickerOrderGifPanel.qml
+  screens/sticker/orders/UIStickerOrderPanel.qml
   screens/sticker/preview/UIStickerPreviewPanel.qml
   screens/sticker/wizard/UIStickerAvatarPanel.qml
   screens/sticker/wizard/UIStickerConfirmPanel.qml
