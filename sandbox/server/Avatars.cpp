@@ -8,6 +8,8 @@
 #include "SampleContent.h"
 #include "Topics.h"
 
+#include <algorithm>
+
 namespace sandbox {
 
 namespace {
@@ -120,6 +122,29 @@ void touchAvatar(Sandbox& sb, Json& a)
     sb.changed();
 }
 
+void changeAvatar(Sandbox& sb, Json& a, const Json& fields)
+{
+    bool changed = false;
+    for (const auto& [key, value] : fields.items()) {
+        changed = changed || a[key] != value;
+        a[key] = value;
+    }
+    if (changed)
+        touchAvatar(sb, a);
+}
+
+std::vector<std::string> splitIds(const std::string& list)
+{
+    std::vector<std::string> ids;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        if (comma > at)
+            ids.push_back(list.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return ids;
+}
+
 std::vector<Json*> avatarsOf(Sandbox& sb, const std::string& memberId)
 {
     std::vector<Json*> out;
@@ -178,19 +203,14 @@ void registerAvatars(Sandbox& sb, Router& router)
         } else if (const auto auth = c.field("authStatus")) {
             if (*auth != "0" && *auth != "1" && *auth != "2")
                 throw ApiError(400, "authStatus is 0, 1 or 2", "40014");
-            Json ids = Json::array();
-            std::string list = c.field("authMemberIds").value_or("");
-            for (std::size_t at = 0; !list.empty() && at <= list.size();) {
-                const std::size_t comma = std::min(list.find(',', at), list.size());
-                if (comma > at)
-                    ids.push_back(list.substr(at, comma - at));
-                at = comma + 1;
-            }
-            a["authStatus"] = std::stoi(*auth);
-            a["authMemberIds"] = ids;
+            changeAvatar(c.sb, a,
+                         {{"authStatus", std::stoi(*auth)},
+                          {"authMemberIds", splitIds(c.field("authMemberIds").value_or(""))}});
+            return Reply::ok();
         } else {
             throw ApiError(400, "nothing to change", "40015");
         }
+        // The thumbnails were uploaded anew: a visible change even when the status was 2.
         touchAvatar(c.sb, a);
         return Reply::ok();
     });
