@@ -194,23 +194,23 @@ void registerAvatars(Sandbox& sb, Router& router)
     // Either "status" = 2 (both thumbnails are up) or "authStatus" with "authMemberIds".
     router.add("PUT", "/v1.10/user/avatar/{id}", Access::Member, [](Call& c) {
         Json& a = ownAvatar(c.sb, c.memberId, c.param("id"));
-        if (const auto status = c.field("status")) {
-            if (*status != "2")
-                throw ApiError(400, "only the status 2 (thumbnails uploaded) can be set", "40012");
-            if (!c.sb.blobExists(thumbObject(a, "thumbnail")) || !c.sb.blobExists(thumbObject(a, "full")))
-                throw ApiError(400, "the thumbnails are not uploaded", "40013");
-            a["status"] = 2;
-        } else if (const auto auth = c.field("authStatus")) {
+        const auto status = c.field("status");
+        if (const auto auth = c.field("authStatus"); auth && !status) {
             if (*auth != "0" && *auth != "1" && *auth != "2")
                 throw ApiError(400, "authStatus is 0, 1 or 2", "40014");
-            changeAvatar(c.sb, a,
-                         {{"authStatus", std::stoi(*auth)},
-                          {"authMemberIds", splitIds(c.field("authMemberIds").value_or(""))}});
+            const Json sharing = {{"authStatus", std::stoi(*auth)},
+                                  {"authMemberIds", splitIds(c.field("authMemberIds").value_or(""))}};
+            changeAvatar(c.sb, a, sharing);
             return Reply::ok();
-        } else {
-            throw ApiError(400, "nothing to change", "40015");
         }
-        // The thumbnails were uploaded anew: a visible change even when the status was 2.
+        if (!status)
+            throw ApiError(400, "nothing to change", "40015");
+        if (*status != "2")
+            throw ApiError(400, "only the status 2 (thumbnails uploaded) can be set", "40012");
+        if (!c.sb.blobExists(thumbObject(a, "thumbnail")) || !c.sb.blobExists(thumbObject(a, "full")))
+            throw ApiError(400, "the thumbnails are not uploaded", "40013");
+        a["status"] = 2;
+        // The thumbnails were uploaded anew: a visible change even when the status was 2 already.
         touchAvatar(c.sb, a);
         return Reply::ok();
     });

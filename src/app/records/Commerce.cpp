@@ -7,7 +7,6 @@
 #include "app/records/JsonCodec.h"
 #include "app/ui/TextConst.h"
 
-
 #include <boost/describe/enum_from_string.hpp>
 #include <stdexcept>
 
