@@ -147,10 +147,15 @@ float cardScrollOffset(const std::vector<std::optional<float>>& rectsAbove, floa
     return sum + lead + (cardsWidth + 24) * float(index) - 12;
 }
 
-UIAICardSection::UIAICardSection(QObject* parent) : UIBase(parent)
+UIAICardSection::UIAICardSection(QObject* parent) : UIBase(parent) {}
+
+void UIAICardSection::ensureTiles(std::size_t count)
 {
-    for (int i = 0; i < ExclusiveTiles; ++i)
+    if (m_ExclusiveCards.size() >= count)
+        return;
+    while (m_ExclusiveCards.size() < count)
         m_ExclusiveCards.push_back(std::make_unique<UIAICardContentAction>(this));
+    emit exclusiveCardsChanged();
 }
 
 void UIAICardSection::setMetrics(const QVariantList& rectHeights, double cardsWidth)
