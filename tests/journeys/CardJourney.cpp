@@ -141,7 +141,7 @@ QStringList videosIn(const QString& album)
 
 /// The finished free card on the page: its selfie shows, and its download leaves one video in
 /// the album that reads as a card's (square, 8 per second, the last picture held for a second).
-void saveTheCardAsAVideo(Journey& j, const QString& album, const QString& productCode)
+void saveTheCardAsAVideo(Journey& j, const QString& album, const QString& productCode, const QString& screenshot = {})
 {
     const QString download = QStringLiteral("m_Download.") + productCode;
     ASSERT_TRUE(j.waitForControl(download)) << "the finished free card can be saved";
@@ -149,6 +149,10 @@ void saveTheCardAsAVideo(Journey& j, const QString& album, const QString& produc
     UIAICardContentAction& tile = page->allCards()->freeAICard;
     EXPECT_TRUE(j.waitUntil([&] { return !tile.m_NoThumbnail.visible(); })) << "the tile shows the selfie";
     EXPECT_FALSE(tile.m_thumbnailImage.textureSize().isEmpty());
+    if (!screenshot.isEmpty()) {
+        j.frames(30); // the pictures decode off the main thread
+        j.screenshot(screenshot);
+    }
     j.tap(download);
     allowIfAsked(j);
     ASSERT_TRUE(j.waitUntil([&] { return videosIn(album).size() == 1; }, 3000));
@@ -186,8 +190,7 @@ TEST(CardJourney, AFreeCardFromTheHomeEntryEndsAsAVideoInTheAlbum)
     produceAndFollowTheDialog(j, QStringLiteral("m_HomeBtn"));
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_Buy.newyear_lion")); }))
         << "the exclusive cards are offered";
-    j.screenshot(QStringLiteral("UIAICardCampaignPanel_Cards"));
-    saveTheCardAsAVideo(j, album, QStringLiteral("newyear_ovt_f"));
+    saveTheCardAsAVideo(j, album, QStringLiteral("newyear_ovt_f"), QStringLiteral("UIAICardCampaignPanel_Cards"));
     expectNoQmlWarnings();
 }
 
