@@ -117,7 +117,9 @@ QCoro::Task<QImage> FileManager::LoadThumbnail(ThumbnailType thumbnailType, QStr
         thumbnailTextureTemps(thumbnailType).insert(key, present(picture, path));
         co_return picture;
     } catch (const TransferError&) {
-        AppLogger::LogException(LogLevel::ERROR, std::current_exception(), {{QStringLiteral("url"), url}});
+        // A signed address carries its signature in the query, which no log may hold.
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception(),
+                                {{QStringLiteral("url"), QUrl(url).toString(QUrl::RemoveQuery)}});
     } catch (...) {
         logLoadFailure(std::current_exception());
     }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSaveFile>
 
 namespace {
@@ -20,10 +21,26 @@ QUrl checkedUrl(const QString& url)
     return u;
 }
 
-struct ReplyDeleter {
-    void operator()(QNetworkReply* r) const { r->deleteLater(); }
+/// A reply belongs to the network access that made it and goes with it when the app shuts
+/// down, so a transfer resuming after that must not free it a second time.
+class Reply {
+public:
+    explicit Reply(QNetworkReply* reply) : m_Reply(reply) {}
+    ~Reply() { reset(); }
+    Reply(const Reply&) = delete;
+    Reply& operator=(const Reply&) = delete;
+    QNetworkReply* get() const { return m_Reply; }
+    QNetworkReply& operator*() const { return *m_Reply; }
+    void reset()
+    {
+        if (m_Reply)
+            m_Reply->deleteLater();
+        m_Reply = nullptr;
+    }
+
+private:
+    QPointer<QNetworkReply> m_Reply;
 };
-using Reply = std::unique_ptr<QNetworkReply, ReplyDeleter>;
 
 /// What the server said; a reply that failed before any body is closed.
 QByteArray bodyOf(QNetworkReply& reply)
@@ -140,6 +157,7 @@ QCoro::Task<> FileManager::DownloadFile(QString url, QString outputPath, QString
         throwUnlessSucceeded(*reply, errorBody, timeout);
         throwIfCutShort(*reply, received);
     }
+    reply.reset(); // done with before the stamp is written, while the app may shut down
     if (const QString error = commitWhole(file); !error.isEmpty())
         throw std::runtime_error(QStringLiteral("%1: %2").arg(outputPath, error).toStdString());
     co_await SaveFileUpdatedTime(outputPath, updatedTime);

@@ -9,6 +9,8 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +159,42 @@ TEST_F(TransferTest, ACutOrFailedDownloadNeverCountsAsFresh)
         EXPECT_EQ(e.statusCode(), 404);
         EXPECT_EQ(e.responseText(), "no such object");
     }
+}
+
+TEST(TransferShutdown, ADownloadThatResumesAfterItsAppWentFreesNothingTwice)
+{
+    TestServer server;
+    server.server.Get("/file", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(5000, 'v'), "application/octet-stream");
+    });
+    server.start();
+    // The stamp is written on the worker pool; holding its one thread keeps the download
+    // waiting there while the app shuts down.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore hold;
+    pool.start([&hold] { hold.acquire(); });
+
+    std::optional<TestApp> t(std::in_place);
+    const QString path = FM::Path_Gif() + "/1.gif";
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = testing_detail::captureVoid(FM::DownloadFile(server.url("/file"), path, "t1"), error, done);
+    const QDeadlineTimer deadline(20000);
+    while (!QFileInfo::exists(path) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_FALSE(done);
+    t.reset(); // its network access takes the finished reply with it
+
+    hold.release();
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    pool.waitForDone();
+    pool.setMaxThreadCount(threads);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(error);
 }
 
 TEST_F(TransferTest, ATransferThatStallsFails)
