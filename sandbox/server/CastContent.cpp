@@ -144,9 +144,9 @@ std::vector<std::string> castNames(const std::string& kind)
 }
 
 std::string castScanFile(const std::string& name, const std::string& vrcId, const std::string& password,
-                         const std::string& relationId)
+                         const std::string& relationId, const std::string& kind)
 {
-    const std::string dir = "scanned/" + name + "/";
+    const std::string dir = kind + "/" + name + "/";
     const QByteArray model = QByteArray::fromStdString(readCast(dir + "model.fbx"));
     const QByteArray texture = QByteArray::fromStdString(readCast(dir + name + ".png"));
     return vrc::VrcContainer::seal(QString::fromStdString(vrcId), QString::fromStdString(password),

@@ -25,9 +25,10 @@ std::string castFile(const std::string& relative);
 /// The names of the folders under the cast's `kind` folder ("scanned", "hair", "outfits"), sorted.
 std::vector<std::string> castNames(const std::string& kind);
 
-/// The scanned cast model `name` with its texture, sealed for one platform account and slot.
+/// The cast model `name` of `kind` ("scanned" or "licensed") with its texture, sealed for one
+/// platform account and slot.
 std::string castScanFile(const std::string& name, const std::string& vrcId, const std::string& password,
-                         const std::string& relationId);
+                         const std::string& relationId, const std::string& kind = "scanned");
 
 /// What a selfie avatar is made of.
 struct SelfieOrder {

@@ -58,7 +58,8 @@ Json catalogueOf(Sandbox& sb)
     for (int i = 1; i <= 8; ++i)
         c["stickersByGif"].push_back(
             sticker(sb, 4000 + i, i, "gif-" + std::to_string(i), Json::array({std::to_string(2001 + i % 3)})));
-    c["celebrityTag"] = Json::array({tag(sb, 2101, "Characters"), tag(sb, 2102, "Seasonal")});
+    c["celebrityTag"] =
+        Json::array({tag(sb, 2101, "Characters"), tag(sb, 2102, "Seasonal"), tag(sb, 2103, "Classics")});
 
     c["animationTags"] = Json::array({tag(sb, 2201, "Dance"), tag(sb, 2202, "Pose")});
     c["characterTags"] = Json::array({tag(sb, 2301, "Friends")});
@@ -117,18 +118,24 @@ Json ipBundles(bool gif)
     return bundles;
 }
 
-/// A licensed character or default candidate, as the sticker screens read them.
-Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif)
+/// A licensed character or default candidate, as the sticker screens read them, played by the
+/// cast's licensed model `model`: its scan file is public content, sealed for this character.
+Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif, const std::string& model,
+              const Json& tags = Json::array({"2101"}))
 {
+    const std::string relation = "sample-ip-" + std::to_string(id);
+    const std::string password = randomHex(8);
+    const std::string file = "content/licensed/" + std::to_string(id) + "/scan.vrc";
+    sb.writeBlob(file, castScanFile(model, relation, password, relation, "licensed"));
     Json a = entry(sb, id, id % 100);
     a.update({{"memberId", "0"},
               {"avatarId", id},
-              {"downloadSignUrl", ""},
+              {"downloadSignUrl", file},
               {"thumbnailUrl", samplePicture(sb, "ip/" + std::to_string(id) + ".png", 0xc080e0u + id % 7)},
               {"haircutUrl", ""},
-              {"vrcIdEncrypt", encipherForApp("sample-ip-" + std::to_string(id), sb.key("keyAvatar"))},
-              {"vrcPasswordEncrypt", encipherForApp(randomHex(8), sb.key("keyAvatar"))},
-              {"relationId", "sample-ip-" + std::to_string(id)},
+              {"vrcIdEncrypt", encipherForApp(relation, sb.key("keyAvatar"))},
+              {"vrcPasswordEncrypt", encipherForApp(password, sb.key("keyAvatar"))},
+              {"relationId", relation},
               {"avatarType", "vrc"},
               {"status", 2},
               {"gender", gender},
@@ -142,8 +149,15 @@ Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif
               {"archive", true}, // a licensed character is live while archive is true
               {"availableCreditType", Json::array({gif ? "gif" : "line"})},
               {"available", Json::array({8, 16, 24})},
-              {"tags", Json::array({"2101"})}});
+              {"tags", tags}});
     return a;
+}
+
+/// A licensed character whose offer has ended.
+Json withdrawn(Json character)
+{
+    character["archive"] = false;
+    return character;
 }
 
 } // namespace
@@ -154,10 +168,13 @@ void seedResources(Sandbox& sb)
     // every asset of the sample cast ships with the app, so it lists no downloads.
     sb.writeBlob("content/catalog_Android_1.json", Json{{"assets", Json::array()}}.dump());
     sb.db["catalogue"] = catalogueOf(sb);
-    sb.db["ipAvatars"] = Json::array({ipAvatar(sb, 8001, "Bunny", 3, false)});
-    sb.db["gifIpAvatars"] = Json::array({ipAvatar(sb, 8101, "Bunny", 3, true)});
-    sb.db["candidates"] =
-        Json::array({ipAvatar(sb, 8201, "Sample girl", 3, false), ipAvatar(sb, 8202, "Sample boy", 2, false)});
+    // Comet carries two tags; Juno, the only one of the classics, has withdrawn.
+    sb.db["ipAvatars"] = Json::array({ipAvatar(sb, 8001, "Bunny", 3, false, "juno_star"),
+                                      ipAvatar(sb, 8002, "Comet", 2, false, "pip_comet", {"2101", "2102"}),
+                                      withdrawn(ipAvatar(sb, 8003, "Juno", 3, false, "juno_star", {"2103"}))});
+    sb.db["gifIpAvatars"] = Json::array({ipAvatar(sb, 8101, "Bunny", 3, true, "juno_star")});
+    sb.db["candidates"] = Json::array({ipAvatar(sb, 8201, "Sample girl", 3, false, "juno_star"),
+                                       ipAvatar(sb, 8202, "Sample boy", 2, false, "pip_comet")});
 }
 
 void registerResources(Sandbox& sb, Router& router)

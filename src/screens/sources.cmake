@@ -49,6 +49,9 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/edit/UIMetaEditPanel.cpp
   screens/avatar/cells/AvatarCells.cpp
   screens/avatar/cells/AvatarCells.h
+  screens/avatar/cells/AvatarPickerSheet.cpp
+  screens/avatar/cells/UIAvatarIPContent.cpp
+  screens/avatar/cells/UIAvatarPicker.cpp
   screens/avatar/list/UIAvatarListPanel.cpp
   screens/avatar/sharing/AvatarPermissionSheets.cpp
   screens/avatar/sharing/UIAvatarPermissionPanel.cpp
@@ -144,6 +147,7 @@ list(APPEND QUIBIX_SOURCES
   screens/shop/store/StoreSetSelection.cpp
   screens/shop/store/StoreSetTexts.cpp
   screens/shop/store/StoreThumbnails.cpp
+  screens/shop/store/UIStickerAvatarIPPanel.cpp
   screens/shop/store/UIStickerAvatarPicker.cpp
   screens/shop/store/UIStickerIpStoreGroupPanel.cpp
   screens/shop/store/UIStickerIpStorePanel.cpp
@@ -153,6 +157,7 @@ list(APPEND QUIBIX_SOURCES
 list(APPEND QUIBIX_QML
   screens/avatar/create/AvatarCreateSelectSheet.qml
   screens/avatar/UnlockBanner.qml
+  screens/avatar/cells/AvatarPickerView.qml
   screens/home/EntryTile.qml
   screens/home/HomeEntryTile.qml
   screens/home/StickerOptionsSheet.qml
@@ -171,7 +176,6 @@ list(APPEND QUIBIX_QML
   screens/shop/purchase/SearchConditionSheet.qml
   screens/shop/purchase/StoreStickersSheet.qml
   screens/shop/purchase/StoreStickerTile.qml
-  screens/shop/store/StoreAvatarPickerSheet.qml
   screens/shop/store/StoreTagChip.qml
 )
 list(APPEND QUIBIX_LAYOUTS
@@ -220,6 +224,7 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shop/store/StoreRow.qml
   screens/shop/store/StoreSetCard.qml
   screens/shop/store/UIStickerIpStoreGroupPanel.qml
+  screens/shop/store/UIStickerAvatarIPPanel.qml
   screens/shop/store/UIStickerIpStorePanel.qml
   screens/home/UIMyStickerPanel.qml
   screens/home/web/UIOVTLoginPanel.qml

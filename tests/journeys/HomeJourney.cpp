@@ -8,6 +8,7 @@
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/scene/Node.h"
 #include "platform/Permissions.h"
+#include "screens/home/UIMainPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "support/Journey.h"
 
@@ -92,6 +93,25 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     j.tap(QStringLiteral("m_AvatarListBtn"));
     j.frames(5);
     EXPECT_EQ(j.settledPanel()->PanelType(), UIPanelType::UIMainPanel) << "signed in, the chooser asks no sign-in";
+    // The chooser marks the home avatar; another one chosen there takes the stage, and it stays open.
+    UIAvatarPicker* chooser = j.app().GetCachedPanel<UIMainPanel>()->avatarPicker();
+    ASSERT_TRUE(j.waitUntil([&] { return chooser->Enabled() && !chooser->AvatarContents().empty(); }));
+    const QString first = j.app().UserData().MainMenuAvatarId();
+    QString other;
+    for (const auto& cell : chooser->AvatarContents()) {
+        EXPECT_EQ(cell->ContentToggle()->checked(), cell->Data->id == first) << cell->Data->id.toStdString();
+        if (cell->Data->id != first && other.isEmpty())
+            other = cell->Data->id;
+    }
+    ASSERT_FALSE(other.isEmpty()) << "the furnished member has more than one avatar";
+    const QString tile = QStringLiteral("avatar_") + other;
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(tile).isEmpty(); }, 60))
+        << j.whyNotTappable(tile).toStdString();
+    j.screenshot(QStringLiteral("UIAvatarPicker"));
+    j.tap(tile);
+    ASSERT_TRUE(
+        j.waitUntil([&] { return j.app().UserData().MainMenuAvatarId() == other && chooser->Interactable(); }, 3000));
+    EXPECT_TRUE(chooser->Enabled());
     expectNoQmlWarnings();
 }
 

@@ -1,14 +1,17 @@
 // Personal stickers as a user meets them, against a sandbox of its own: from the store's entry
 // to the package page, its tip, and the referral page with
-// the user's code; then the GIF page with its free set; the preview of the catalogue; and a set
-// of eight begun: its avatars, and its stickers chosen.
+// the user's code; then the GIF page with its free set; the preview of the catalogue; a set
+// of eight begun: its avatars, and its stickers chosen; and a set with a licensed character
+// chosen in the character picker.
 #include "app/QuibixApp.h"
+#include "app/avatar/AvatarManager.h"
 #include "app/records/StickerOrders.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "engine/loop/Task.h"
+#include "screens/shop/store/UIStickerAvatarIPPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
@@ -243,19 +246,35 @@ TEST(StickerJourney, ChoosesTheAvatarsOfASetOfEightWithAFriendAndPicksItsSticker
     expectNoQmlWarnings();
 }
 
-TEST(StickerJourney, ASetWithALicensedCharacterFixesItAndLeavesRoomForTwoCompanions)
+TEST(StickerJourney, ASetWithALicensedCharacterIsChosenInThePickerAndPosedWithIt)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
     UserDataSO& user = j.app().UserData();
-    engine::forget(user.GetIpAvatars());
-    ASSERT_TRUE(
-        j.waitUntil([&] { return user.IpAvatars(StickerType::LINE) && !user.IpAvatars(StickerType::LINE)->empty(); }));
-    const AvatarIpData ip = user.IpAvatars(StickerType::LINE)->front();
-    j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(ip), std::any(StickerType::LINE)});
+    // The picker opens without parameters, as remaking an order of a withdrawn character opens it.
+    j.app().OpenPanel<UIStickerAvatarIPPanel>();
+    ASSERT_TRUE(j.waitForPanel("UIStickerAvatarIPPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    auto* picker = j.app().GetCachedPanel<UIStickerAvatarIPPanel>();
+    EXPECT_EQ(picker->CurrentStickerType(), StickerType::LINE);
+    EXPECT_TRUE(j.isShown(QStringLiteral("tag_2101")));
+    EXPECT_TRUE(j.isShown(QStringLiteral("tag_2102")));
+    EXPECT_FALSE(j.find(QStringLiteral("tag_2103"))) << "the classics' only character has withdrawn";
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("ip_8001")).isEmpty(); }, 90));
+    j.screenshot();
+
+    // Comet is on the seasonal page too; choosing it opens its package page.
+    j.tap(QStringLiteral("tag_2102"));
+    ASSERT_TRUE(j.waitUntil([&] { return picker->pager()->CurrentTab() == QStringLiteral("2102"); }));
+    const QString comet = QStringLiteral("ip_8002");
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(comet).isEmpty(); }, 90))
+        << j.whyNotTappable(comet).toStdString();
+    j.tap(comet);
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    const AvatarIpData ip = picker->Characters(QStringLiteral("2102")).front();
+    ASSERT_EQ(ip.AvatarId(), QStringLiteral("8002"));
     const QString option = QStringLiteral("option_line_8");
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(option).isEmpty(); }, 60))
         << j.whyNotTappable(option).toStdString();
@@ -290,5 +309,17 @@ TEST(StickerJourney, ASetWithALicensedCharacterFixesItAndLeavesRoomForTwoCompani
     EXPECT_TRUE(select->tags().isEmpty());
     EXPECT_EQ(select->CurrentTab(), StickerTabs::IPStickerTag);
     EXPECT_TRUE(select->AvatarCombs().front().split(',').contains(ip.AvatarId()));
+
+    // Each of the character's stickers poses with its model, and is chosen with it.
+    for (QObject* o : select->cells()) {
+        j.tap(QStringLiteral("sticker_") + o->objectName());
+        ASSERT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+        EXPECT_TRUE(order->stickerRecords.contains(o->objectName()));
+        EXPECT_TRUE(order->stickerRecords.find(o->objectName())->split(',').contains(ip.AvatarId()));
+    }
+    EXPECT_EQ(order->stickerRecords.size(), std::size_t(select->cells().size()));
+    EXPECT_TRUE(j.app().avatarManager().IsAvatarLoaded(ip.AvatarId())) << "the character's own model was posed";
+    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    j.screenshot(QStringLiteral("UIStickerSelectPanel_Licensed"));
     expectNoQmlWarnings();
 }

@@ -48,6 +48,7 @@
 #include "screens/shop/purchase/UIIPStoreStickerSucceedPanel.h"
 #include "screens/shop/purchase/UIInvoiceInfoPanel.h"
 #include "screens/shop/purchase/UIPaymentResultPanel.h"
+#include "screens/shop/store/UIStickerAvatarIPPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
@@ -71,6 +72,7 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIMainPanel>(layout("screens/home/UIMainPanel.qml"));
     c.add<UIStickerIpStorePanel>(layout("screens/shop/store/UIStickerIpStorePanel.qml"));
     c.add<UIStickerIpStoreGroupPanel>(layout("screens/shop/store/UIStickerIpStoreGroupPanel.qml"));
+    c.add<UIStickerAvatarIPPanel>(layout("screens/shop/store/UIStickerAvatarIPPanel.qml"));
     c.add<UIIPStoreStickerOptionPanel>(layout("screens/shop/purchase/UIIPStoreStickerOptionPanel.qml"));
     c.add<UIIPStoreStickerConfirmPanel>(layout("screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml"));
     c.add<UIIPStoreStickerSucceedPanel>(layout("screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml"));

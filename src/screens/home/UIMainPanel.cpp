@@ -116,6 +116,9 @@ void UIMainPanel::Init(QuibixApp* app)
     m_DeleteArea.onTapCount([this](int count) { OnDeleteAreaTap(count); });
     m_AvatarCreateSelect.setObjectName(QStringLiteral("m_AvatarCreateSelect"));
     m_AvatarCreateSelect.Init(app);
+    m_AvatarPicker.setObjectName(QStringLiteral("m_AvatarPicker"));
+    m_AvatarPicker.Init(
+        app, [this](std::shared_ptr<AvatarData> a) { return OnAvatarContentClick(std::move(a)); }, nullptr, nullptr);
     m_UnlockBanner.Init(app, UIPanelType::UIMainPanel);
 
     m_Listeners.push_back(app->userAvatarUpdateEvent.add([this] { OnDataUpdated(); }));
@@ -360,6 +363,26 @@ void UIMainPanel::OnAvatarListBtnClick()
                                        : FirebaseConst::Value_MainPanel_Login);
     if (!signedIn)
         app()->OpenPanel<UILoginPanel>();
+    else
+        engine::forget(OpenAvatarPicker());
+}
+
+QCoro::Task<> UIMainPanel::OpenAvatarPicker()
+{
+    UserDataSO& user = app()->UserData();
+    std::vector<std::shared_ptr<AvatarData>> offered;
+    for (const std::shared_ptr<AvatarData>& avatar : user.AllAvatarDatas())
+        if ((avatar->GetAvatarType() == AvatarType::Vrc && int(avatar->status) > 0) || avatar->IsMetaAvatarProducting())
+            offered.push_back(avatar);
+    const QString mainId = user.MainMenuAvatarId();
+    co_await m_AvatarPicker.Refresh({std::any(std::move(offered)), std::any(mainId)});
+    engine::forget(m_AvatarPicker.Open(false, {std::any(mainId)}));
+}
+
+QCoro::Task<> UIMainPanel::OnAvatarContentClick(std::shared_ptr<AvatarData> avatar)
+{
+    app()->UserData().SetMainMenuAvatarId(avatar->id);
+    co_await ChangeAvatar(std::move(avatar));
 }
 
 void UIMainPanel::OnAddAvatarBtnClick()

@@ -5,6 +5,7 @@
 #include "app/ui/UIPanelBase.h"
 #include "engine/render/LiveStage.h"
 #include "screens/avatar/UIUnlockBanner.h"
+#include "screens/avatar/cells/UIAvatarPicker.h"
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
 
 #include <memory>
@@ -45,6 +46,8 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(ButtonState, m_StickerIpGifBtn)
     UI_CONTROL(ButtonState, m_StickerOptionsCloseBtn)
     Q_PROPERTY(UIAvatarCreateSelect* m_AvatarCreateSelect READ avatarCreateSelect CONSTANT)
+    /// The sheet in which a signed-in user changes the home avatar.
+    Q_PROPERTY(UIAvatarPicker* m_AvatarPicker READ avatarPicker CONSTANT)
     /// Where the main selfie avatar stands, with the way on.
     Q_PROPERTY(UIUnlockBanner* m_UnlockBanner READ unlockBanner CONSTANT)
     /// The main avatar, dancing live on the home stage.
@@ -64,6 +67,9 @@ public:
     QCoro::Task<> ChangeAvatar(std::shared_ptr<AvatarData> data);
     void OnLoginBtnClick();
     void OnAvatarListBtnClick();
+    /// Offers the scanned avatars and the selfie avatars whose making has begun.
+    QCoro::Task<> OpenAvatarPicker();
+    QCoro::Task<> OnAvatarContentClick(std::shared_ptr<AvatarData> avatar);
     void OnAddAvatarBtnClick();
     void OnNotificationBtnClick();
     void OnMyStickerBtnClick();
@@ -77,6 +83,7 @@ public:
     void SelectIPStickerOption(StickerType type);
     void CloseStickerOption() { m_StickerOpsionsObj.setVisible(false); }
     UIAvatarCreateSelect* avatarCreateSelect() { return &m_AvatarCreateSelect; }
+    UIAvatarPicker* avatarPicker() { return &m_AvatarPicker; }
     UIUnlockBanner* unlockBanner() { return &m_UnlockBanner; }
 
     bool m_CheckNewAvatar = true;
@@ -96,6 +103,7 @@ private:
     QStringList permissions;
     std::vector<int> m_Listeners;
     UIAvatarCreateSelect m_AvatarCreateSelect{this};
+    UIAvatarPicker m_AvatarPicker{this};
     UIUnlockBanner m_UnlockBanner{this};
     engine::LiveStage m_AvatarStage;
 };

@@ -236,5 +236,6 @@ PanelFrame {
         }
     }
     AvatarCreateSelectSheet { chooser: root.panel.m_AvatarCreateSelect }
+    AvatarPickerView { sheet: root.panel.m_AvatarPicker }
     StickerOptionsSheet { panel: root.panel }
 }

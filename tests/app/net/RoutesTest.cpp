@@ -130,7 +130,7 @@ std::vector<Op> operations()
         {"GetAppDataBasic", "GET", "/resources/basic", B::None, "",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetAppDataBasic())).appCheckMetaStatusTime, 10); }},
         {"GetIPTagsData", "GET", "/resources/celebrityTag", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetIPTagsData())).celebrityTag->size(), 2u); }},
+         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetIPTagsData())).celebrityTag->size(), 3u); }},
         {"GetGifStickerDataByGif", "GET", "/resources/stickersByGif", B::None, "",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetGifStickerDataByGif())).size(), 12u); }},
         {"GetStickerAvatars", "GET", "/resources/candidates", B::None, "",

@@ -344,14 +344,11 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::PreviewSticker(StickerData sticker)
 void UIIPStoreStickerOptionPanel::OnChangeAvatarBtnClick()
 {
     Log(FirebaseConst::Paremeter_Content, FirebaseConst::Value_IpStore_UpdateAvatar);
-    std::vector<StickerAvatarPickerData> rows;
-    for (const auto& a : m_CurrentOrder->validAvatars.value_or(std::vector<std::shared_ptr<AvatarData>>{}))
-        rows.emplace_back(a, false);
-    engine::forget([](UIIPStoreStickerOptionPanel* self, std::vector<StickerAvatarPickerData> list,
+    engine::forget([](UIIPStoreStickerOptionPanel* self, std::vector<std::shared_ptr<AvatarData>> list,
                       QString current) -> QCoro::Task<> {
-        co_await self->m_AvatarPicker.Refresh({std::any(std::move(list))});
+        co_await self->m_AvatarPicker.Refresh({std::any(std::move(list)), std::any(current)});
         co_await self->m_AvatarPicker.Open(false, {std::any(current)});
-    }(this, std::move(rows), m_currentAvatarID));
+    }(this, m_CurrentOrder->validAvatars.value_or(std::vector<std::shared_ptr<AvatarData>>{}), m_currentAvatarID));
 }
 
 QCoro::Task<> UIIPStoreStickerOptionPanel::OnAvatarContentClick(std::shared_ptr<AvatarData> avatar)

@@ -5,8 +5,8 @@
 #include "app/records/StickerOrders.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/widgets/InputWidgets.h"
+#include "screens/avatar/cells/UIAvatarPicker.h"
 #include "screens/shop/purchase/StoreStickerCell.h"
-#include "screens/shop/store/UIStickerAvatarPicker.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +17,7 @@ class UIIPStoreStickerOptionPanel : public UIAnimatedPanel {
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY cellsChanged)
-    Q_PROPERTY(UIStickerAvatarPicker* m_AvatarPicker READ avatarPicker CONSTANT)
+    Q_PROPERTY(UIAvatarPicker* m_AvatarPicker READ avatarPicker CONSTANT)
     Q_PROPERTY(UISearchCondition* m_UISearchCondition READ searchCondition CONSTANT)
     UI_CONTROL(PictureState, m_StickerPreview)
     UI_CONTROL(LabelState, m_StickerTitle)
@@ -45,7 +45,7 @@ public:
     QList<QObject*> cells() const;
     const std::vector<std::unique_ptr<StoreStickerCell>>& StickerCells() const { return m_StickerThumbnailContents; }
     const QString& SelectedStickerId() const { return m_selectStickerId; }
-    UIStickerAvatarPicker* avatarPicker() { return &m_AvatarPicker; }
+    UIAvatarPicker* avatarPicker() { return &m_AvatarPicker; }
     UISearchCondition* searchCondition() { return &m_UISearchCondition; }
 
 signals:
@@ -68,7 +68,7 @@ private:
     void ShowProgress(const QString& tip, int done, int total);
     void Log(const QString& parameter, const QString& value) const;
 
-    UIStickerAvatarPicker m_AvatarPicker;
+    UIAvatarPicker m_AvatarPicker;
     UISearchCondition m_UISearchCondition;
     ToggleGroupState m_StickerContentToggleGroup;
     std::vector<std::unique_ptr<StoreStickerCell>> m_StickerThumbnailContents;

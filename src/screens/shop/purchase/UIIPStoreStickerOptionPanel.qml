@@ -64,6 +64,6 @@ PanelFrame {
         SecondaryButton { control: root.panel.m_WhiteBtn; width: parent.half }
         PrimaryButton { control: root.panel.m_OrangeBtn; width: parent.half }
     }
-    StoreAvatarPickerSheet { sheet: root.panel.m_AvatarPicker }
+    AvatarPickerView { sheet: root.panel.m_AvatarPicker }
     SearchConditionSheet { sheet: root.panel.m_UISearchCondition }
 }

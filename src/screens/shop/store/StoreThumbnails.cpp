@@ -18,4 +18,10 @@ QCoro::Task<QImage> AvatarThumbnail::LoadThumbnail()
                                                   true);
 }
 
+QCoro::Task<QImage> CharacterThumbnail::LoadThumbnail()
+{
+    co_return co_await FileManager::LoadThumbnail(FileManager::ThumbnailType::Character, m_Ip.AvatarId(),
+                                                  m_Ip.thumbnailUrl, m_Ip.UpdateTime(), {}, true);
+}
+
 } // namespace shop

@@ -1,7 +1,8 @@
 #pragma once
-// The pictures the store's cells show, loaded through the file cache: a set's picture and an
-// avatar's thumbnail.
+// The pictures the store's cells show, loaded through the file cache: a set's picture, an
+// avatar's thumbnail and a licensed character's own picture.
 #include "app/records/Avatars.h"
+#include "app/records/DefaultAvatars.h"
 #include "app/records/IThumbnailData.h"
 #include "app/records/StickerOrders.h"
 
@@ -25,6 +26,15 @@ public:
 
 private:
     std::shared_ptr<AvatarData> m_Avatar;
+};
+
+class CharacterThumbnail : public IThumbnailData {
+public:
+    explicit CharacterThumbnail(AvatarIpData ip) : m_Ip(std::move(ip)) {}
+    QCoro::Task<QImage> LoadThumbnail() override;
+
+private:
+    AvatarIpData m_Ip;
 };
 
 } // namespace shop

@@ -17,5 +17,5 @@ PanelFrame {
         adapter: root.panel.m_ScrollRect
         cellLayout: Component { StoreSetCard {} }
     }
-    StoreAvatarPickerSheet { sheet: root.panel.m_AvatarPicker }
+    AvatarPickerView { sheet: root.panel.m_AvatarPicker }
 }

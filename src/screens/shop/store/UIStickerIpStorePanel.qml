@@ -87,5 +87,5 @@ PanelFrame {
         }
     }
     TapHandler { onTapped: root.panel.OnPanelTab(); grabPermissions: PointerHandler.ApprovesTakeOverByAnything; gesturePolicy: TapHandler.DragThreshold }
-    StoreAvatarPickerSheet { sheet: root.panel.m_AvatarPicker }
+    AvatarPickerView { sheet: root.panel.m_AvatarPicker }
 }

@@ -4,7 +4,6 @@
 #include "app/FirebaseManager.h"
 #include "app/GameConst.h"
 #include "app/QuibixApp.h"
-#include "app/files/FileManager.h"
 #include "app/records/StickerOrders.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
@@ -16,22 +15,6 @@
 #include "screens/shop/store/StoreThumbnails.h"
 
 #include <algorithm>
-
-namespace {
-/// The licensed character's own picture.
-class CharacterThumbnail : public IThumbnailData {
-public:
-    explicit CharacterThumbnail(AvatarIpData ip) : m_Ip(std::move(ip)) {}
-    QCoro::Task<QImage> LoadThumbnail() override
-    {
-        co_return co_await FileManager::LoadThumbnail(FileManager::ThumbnailType::Character, m_Ip.AvatarId(),
-                                                      m_Ip.thumbnailUrl, m_Ip.UpdateTime(), {}, true);
-    }
-
-private:
-    AvatarIpData m_Ip;
-};
-} // namespace
 
 void UIStickerAvatarPanel::Init(QuibixApp* app)
 {
@@ -119,7 +102,7 @@ QCoro::Task<> UIStickerAvatarPanel::Refresh(UIParams)
     if (ip) {
         m_UIIPAvatarContent.setObjectName(ip->AvatarId());
         m_UIIPAvatarContent.Init(app(), ip->MemberId(), ip->AvatarId(), false,
-                                 std::make_shared<CharacterThumbnail>(*ip), [](UISubAvatarContent*) {}, {});
+                                 std::make_shared<shop::CharacterThumbnail>(*ip), [](UISubAvatarContent*) {}, {});
     }
 
     for (const auto& a : user.ValidVrcAvatars())

@@ -1,11 +1,11 @@
 import QtQuick
 import Quibix
 
-// The avatar sheet of the store: a bottom sheet with the user's avatars three across, blocked
-// ones greyed, and a confirm button.
+// An avatar sheet: a bottom sheet with the avatars three across, covered ones greyed, a cancel
+// button and, when the sheet confirms, a confirm button.
 Item {
     id: root
-    required property UIStickerAvatarPicker sheet
+    required property AvatarPickerSheet sheet
     anchors.fill: parent
     visible: sheet.shown
     enabled: sheet.interactable
@@ -30,7 +30,7 @@ Item {
             spacing: Theme.s12
             Rectangle { width: 36; height: 5; radius: 3; color: Theme.handle; anchors.horizontalCenter: parent.horizontalCenter }
             AppText { control: root.sheet.m_Title; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
-            AppText { control: root.sheet.m_Description; width: parent.width; color: Theme.muted; horizontalAlignment: Text.AlignHCenter }
+            AppText { control: root.sheet.m_Description; visible: text !== ""; width: parent.width; color: Theme.muted; horizontalAlignment: Text.AlignHCenter }
             Grid {
                 columns: 3
                 spacing: Theme.gridGap
@@ -63,8 +63,9 @@ Item {
             Row {
                 width: parent.width
                 spacing: Theme.s12
-                SecondaryButton { control: root.sheet.m_CloseBtn; width: (parent.width - Theme.s12) / 2 }
-                PrimaryButton { control: root.sheet.m_ConfirmBtn; width: (parent.width - Theme.s12) / 2 }
+                readonly property real half: root.sheet.m_ConfirmBtn.visible ? (width - Theme.s12) / 2 : width
+                SecondaryButton { control: root.sheet.m_CloseBtn; width: parent.half }
+                PrimaryButton { control: root.sheet.m_ConfirmBtn; width: parent.half }
             }
         }
     }

@@ -1,0 +1,160 @@
+// The avatar sheet and its cells: which cell a rebuild marks, which touches are reported, the
+// cover over restricted avatars, what confirming hands on; and the companion cells that switch
+// on and off by themselves.
+#include "app/records/IThumbnailData.h"
+#include "app/store/UserDataSO.h"
+#include "screens/avatar/cells/UIAvatarPicker.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+std::shared_ptr<AvatarData> selfie(const char* id, AvatarRestrict restrict = AvatarRestrict::None)
+{
+    auto a = std::make_shared<MetaAvatarData>();
+    a->id = QLatin1String(id);
+    a->restrict = restrict; // status 0: not made yet, so no thumbnail is fetched
+    return a;
+}
+
+/// A record with no picture.
+struct NoPicture : IThumbnailData {
+    QCoro::Task<QImage> LoadThumbnail() override { co_return QImage(); }
+};
+
+struct Sheet {
+    TestApp t;
+    UIAvatarPicker picker;
+    QStringList reported;
+    std::vector<std::shared_ptr<AvatarData>> confirmed;
+
+    explicit Sheet(bool withConfirm = false)
+    {
+        picker.Init(
+            &t.app(),
+            [this](std::shared_ptr<AvatarData> a) -> QCoro::Task<> {
+                reported << a->id;
+                co_return;
+            },
+            nullptr,
+            withConfirm
+                ? UIAvatarPicker::AvatarConfirm([this](std::shared_ptr<AvatarData> a) { confirmed.push_back(a); })
+                : nullptr);
+    }
+    void show(std::vector<std::shared_ptr<AvatarData>> avatars, const QString& id)
+    {
+        t.await(picker.Refresh({std::any(std::move(avatars)), std::any(id)}));
+        t.await(picker.Open(false, {std::any(id)}));
+        t.frames(5);
+    }
+    UIAvatarContent& cell(int i) { return *picker.AvatarContents().at(std::size_t(i)); }
+    void touch(int i)
+    {
+        cell(i).ContentToggle()->setChecked(true);
+        t.frames(5);
+    }
+    QStringList marked()
+    {
+        QStringList out;
+        for (const auto& c : picker.AvatarContents())
+            if (c->ContentToggle()->checked())
+                out << c->Data->id;
+        return out;
+    }
+};
+} // namespace
+
+TEST(AvatarPicker, MarksTheAvatarAskedForOrTheFirstAndReportsOnlyTouchesThatSwitchAnotherOn)
+{
+    const struct {
+        const char* what;
+        QString id;
+        QStringList marked;
+    } cases[] = {
+        {"the avatar asked for", "b", {"b"}},
+        {"an id not listed marks the first", "zz", {"a"}},
+    };
+    for (const auto& c : cases) {
+        Sheet s;
+        s.show({selfie("a"), nullptr, selfie("b")}, c.id);
+        EXPECT_EQ(s.picker.AvatarContents().size(), 2u) << c.what << ": absent entries make no cell";
+        EXPECT_EQ(s.marked(), c.marked) << c.what;
+        EXPECT_TRUE(s.reported.isEmpty()) << c.what << ": opening on the marked cell reports nothing";
+        EXPECT_FALSE(s.picker.TempAvatarData()) << c.what;
+    }
+
+    Sheet s;
+    s.show({selfie("a"), selfie("b")}, "a");
+    s.touch(0);
+    EXPECT_TRUE(s.reported.isEmpty()) << "the cell already on";
+    s.touch(1);
+    EXPECT_EQ(s.reported, QStringList{"b"});
+    EXPECT_EQ(s.marked(), QStringList{"b"});
+    EXPECT_EQ(s.picker.TempAvatarData()->id, QStringLiteral("b"));
+    EXPECT_TRUE(s.picker.Interactable()) << "the sheet takes touches again once the report is handled";
+}
+
+TEST(AvatarPicker, AnEmptyListLeavesNoCellsAndOpensQuietly)
+{
+    Sheet s;
+    s.show({}, QString());
+    EXPECT_TRUE(s.picker.AvatarContents().empty());
+    EXPECT_TRUE(s.reported.isEmpty());
+}
+
+TEST(AvatarPicker, CoversRestrictedAvatarsOnlyWhenAskedAndTheyStaySelectable)
+{
+    for (const bool cover : {false, true}) {
+        Sheet s;
+        s.picker.m_ShowDisableAvatars = cover;
+        s.show({selfie("a"), selfie("r", AvatarRestrict::Disable)}, "a");
+        EXPECT_FALSE(s.cell(0).m_DisableBlock.visible());
+        EXPECT_EQ(s.cell(1).m_DisableBlock.visible(), cover);
+        s.touch(1);
+        EXPECT_EQ(s.reported, QStringList{"r"}) << "covered or not, a restricted avatar can be chosen";
+    }
+}
+
+TEST(AvatarPicker, AnUnmadeSelfieShowsTheDefaultPicture)
+{
+    Sheet s;
+    s.show({selfie("a")}, "a");
+    EXPECT_EQ(s.cell(0).m_Thumbnail.art(), s.cell(0).m_DefaultThumbnail);
+    EXPECT_FALSE(s.cell(0).m_IconDownloading.visible());
+}
+
+TEST(AvatarPicker, ConfirmHandsOnTheLastAvatarSwitchedOnEvenFromAnEarlierOpening)
+{
+    Sheet s(true);
+    s.show({selfie("a"), selfie("b")}, "a");
+    s.picker.m_ConfirmBtn.click();
+    ASSERT_EQ(s.confirmed.size(), 1u);
+    EXPECT_FALSE(s.confirmed.back()) << "nothing was switched on yet";
+
+    s.touch(1);
+    s.show({selfie("a"), selfie("b")}, "a");
+    s.picker.m_ConfirmBtn.click();
+    ASSERT_EQ(s.confirmed.size(), 2u);
+    EXPECT_EQ(s.confirmed.back()->id, QStringLiteral("b"));
+    EXPECT_FALSE(Sheet().picker.m_ConfirmBtn.visible()) << "a sheet that does not confirm hides the button";
+}
+
+TEST(SubAvatarCell, CellsSwitchOnTogetherAndReportEachChange)
+{
+    TestApp t;
+    UISubAvatarContent one, two;
+    std::vector<std::pair<QString, bool>> changes;
+    const auto report = [&](UISubAvatarContent* c) {
+        changes.emplace_back(c->AvatarId, c->ContentToggle()->checked());
+    };
+    one.Init(&t.app(), "m", "1", false, std::make_shared<NoPicture>(), report, {});
+    two.Init(&t.app(), "m", "2", true, std::make_shared<NoPicture>(), report, {});
+    one.ContentToggle()->setChecked(true);
+    two.ContentToggle()->setChecked(true);
+    EXPECT_TRUE(one.ContentToggle()->checked());
+    one.ContentToggle()->setChecked(false);
+    const std::vector<std::pair<QString, bool>> expected{{"1", true}, {"2", true}, {"1", false}};
+    EXPECT_EQ(changes, expected);
+    EXPECT_FALSE(one.m_CheckmarkGO.visible());
+    EXPECT_TRUE(two.m_CheckmarkGO.visible());
+}
