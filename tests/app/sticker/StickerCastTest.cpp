@@ -34,9 +34,18 @@ int huePixels(const QImage& picture, int from, int to, float light = 0.35f)
 
 // The default character wears a bright orange hoodie, the furnished scan a blue one and the
 // selfie avatar a coral jacket (under brown hair): each is told apart by the hue of its top.
-int orange(const QImage& p) { return huePixels(p, 22, 42, 0.8f); }
-int blue(const QImage& p) { return huePixels(p, 205, 235); }
-int coral(const QImage& p) { return huePixels(p, 0, 12); }
+int orange(const QImage& p)
+{
+    return huePixels(p, 22, 42, 0.8f);
+}
+int blue(const QImage& p)
+{
+    return huePixels(p, 205, 235);
+}
+int coral(const QImage& p)
+{
+    return huePixels(p, 0, 12);
+}
 
 class StickerCast : public SandboxTest {
 protected:
@@ -55,8 +64,8 @@ protected:
     }
     QImage thumbnail(const QString& bundle, const QString& avatarIds)
     {
-        return wait(app().CaptureStickerThumbnail(sticker(QString::number(++m_Id), bundle), avatarIds,
-                                                  StickerType::LINE));
+        return wait(
+            app().CaptureStickerThumbnail(sticker(QString::number(++m_Id), bundle), avatarIds, StickerType::LINE));
     }
     QString scan, selfie;
 
