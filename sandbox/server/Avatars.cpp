@@ -8,6 +8,8 @@
 #include "SampleContent.h"
 #include "Topics.h"
 
+#include <algorithm>
+
 namespace sandbox {
 
 namespace {
@@ -120,6 +122,29 @@ void touchAvatar(Sandbox& sb, Json& a)
     sb.changed();
 }
 
+void changeAvatar(Sandbox& sb, Json& a, const Json& fields)
+{
+    bool changed = false;
+    for (const auto& [key, value] : fields.items()) {
+        changed = changed || a[key] != value;
+        a[key] = value;
+    }
+    if (changed)
+        touchAvatar(sb, a);
+}
+
+std::vector<std::string> splitIds(const std::string& list)
+{
+    std::vector<std::string> ids;
+    for (std::size_t at = 0; at < list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        if (comma > at)
+            ids.push_back(list.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return ids;
+}
+
 std::vector<Json*> avatarsOf(Sandbox& sb, const std::string& memberId)
 {
     std::vector<Json*> out;
@@ -169,28 +194,23 @@ void registerAvatars(Sandbox& sb, Router& router)
     // Either "status" = 2 (both thumbnails are up) or "authStatus" with "authMemberIds".
     router.add("PUT", "/v1.10/user/avatar/{id}", Access::Member, [](Call& c) {
         Json& a = ownAvatar(c.sb, c.memberId, c.param("id"));
-        if (const auto status = c.field("status")) {
-            if (*status != "2")
-                throw ApiError(400, "only the status 2 (thumbnails uploaded) can be set", "40012");
-            if (!c.sb.blobExists(thumbObject(a, "thumbnail")) || !c.sb.blobExists(thumbObject(a, "full")))
-                throw ApiError(400, "the thumbnails are not uploaded", "40013");
-            a["status"] = 2;
-        } else if (const auto auth = c.field("authStatus")) {
+        const auto status = c.field("status");
+        if (const auto auth = c.field("authStatus"); auth && !status) {
             if (*auth != "0" && *auth != "1" && *auth != "2")
                 throw ApiError(400, "authStatus is 0, 1 or 2", "40014");
-            Json ids = Json::array();
-            std::string list = c.field("authMemberIds").value_or("");
-            for (std::size_t at = 0; !list.empty() && at <= list.size();) {
-                const std::size_t comma = std::min(list.find(',', at), list.size());
-                if (comma > at)
-                    ids.push_back(list.substr(at, comma - at));
-                at = comma + 1;
-            }
-            a["authStatus"] = std::stoi(*auth);
-            a["authMemberIds"] = ids;
-        } else {
-            throw ApiError(400, "nothing to change", "40015");
+            const Json sharing = {{"authStatus", std::stoi(*auth)},
+                                  {"authMemberIds", splitIds(c.field("authMemberIds").value_or(""))}};
+            changeAvatar(c.sb, a, sharing);
+            return Reply::ok();
         }
+        if (!status)
+            throw ApiError(400, "nothing to change", "40015");
+        if (*status != "2")
+            throw ApiError(400, "only the status 2 (thumbnails uploaded) can be set", "40012");
+        if (!c.sb.blobExists(thumbObject(a, "thumbnail")) || !c.sb.blobExists(thumbObject(a, "full")))
+            throw ApiError(400, "the thumbnails are not uploaded", "40013");
+        a["status"] = 2;
+        // The thumbnails were uploaded anew: a visible change even when the status was 2 already.
         touchAvatar(c.sb, a);
         return Reply::ok();
     });

@@ -15,6 +15,10 @@ Json avatarWire(Sandbox& sb, const Json& avatar);
 bool avatarSharedWith(const Json& avatar, const std::string& viewer);
 /// Marks a visible change: the avatar's `updatedTime` moves on.
 void touchAvatar(Sandbox& sb, Json& avatar);
+/// Sets `fields` on the avatar; its `updatedTime` moves only when one of them changed.
+void changeAvatar(Sandbox& sb, Json& avatar, const Json& fields);
+/// The ids of a comma-separated list, empty pieces left out.
+std::vector<std::string> splitIds(const std::string& list);
 /// The studio's scan of a slot: the scan file seals one of the cast's scanned people for the
 /// owner's platform account, and the avatar counts as scanned.
 void finishScan(Sandbox& sb, Json& avatar);

@@ -55,9 +55,15 @@ Json& tasksOf(Sandbox& sb, const std::string& memberId)
     return m["cardTasks"];
 }
 
+/// The selfie's name as the app is told it: a plain file name, which the app caches under.
+std::string selfieName(const std::string& taskId)
+{
+    return taskId + "-selfie.jpg";
+}
+
 std::string selfieObject(const std::string& taskId)
 {
-    return "cards/" + taskId + "-selfie.jpg";
+    return "cards/" + selfieName(taskId);
 }
 
 std::string archiveObject(const std::string& taskId)
@@ -189,7 +195,7 @@ void registerEvents(Sandbox& sb, Router& router)
             if (!card.value("selfie", "").empty())
                 list.push_back({{"productCode", product},
                                 {"selfie", card["selfie"]},
-                                {"selfieDownloadUrl", c.sb.signedUrl("GET", card["selfie"])}});
+                                {"selfieDownloadUrl", c.sb.signedUrl("GET", selfieObject(card["taskId"]))}});
         return Reply::of({{"selfies", list}});
     });
     router.add("POST", "/events/{code}/createCardsInfo", Access::Member, [](Call& c) {
@@ -218,8 +224,7 @@ void registerEvents(Sandbox& sb, Router& router)
             throw ApiError(400, "the selfie is not uploaded", "23002");
         Json& cards = cardsOf(c.sb, c.memberId, c.param("code"));
         const std::string product = cardForSelfie(c.sb, c.param("code"), cards, tasks[metaId]["gender"].get<int>());
-        cards[product] = {
-            {"payStatus", 1}, {"status", kUploaded}, {"taskId", metaId}, {"selfie", selfieObject(metaId)}};
+        cards[product] = {{"payStatus", 1}, {"status", kUploaded}, {"taskId", metaId}, {"selfie", selfieName(metaId)}};
         tasks.erase(metaId);
         c.sb.schedule("cards", kCardsDelay,
                       {{"memberId", c.memberId}, {"campCode", c.param("code")}, {"productCode", product}});

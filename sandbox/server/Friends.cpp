@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace sandbox {
 
 namespace {
@@ -247,18 +249,14 @@ void registerFriends(Sandbox& sb, Router& router)
             throw ApiError(404, "no invitation from that member", "40024");
         befriend(c.sb, from, c.memberId);
         notifyMember(c.sb, from, NoticeKind::Accepted, "1", c.me()["name"].get<std::string>());
-        std::string ids = c.field("authAvatarIds").value_or("");
-        for (std::size_t at = 0; !ids.empty() && at <= ids.size();) {
-            const std::size_t comma = std::min(ids.find(',', at), ids.size());
-            if (comma > at) {
-                Json& a = ownAvatar(c.sb, c.memberId, ids.substr(at, comma - at));
-                if (a["authStatus"] != 1) {
-                    a["authStatus"] = 2;
-                    a["authMemberIds"].push_back(from);
-                    touchAvatar(c.sb, a);
-                }
-            }
-            at = comma + 1;
+        for (const std::string& id : splitIds(c.field("authAvatarIds").value_or(""))) {
+            Json& a = ownAvatar(c.sb, c.memberId, id);
+            if (a["authStatus"] == 1)
+                continue;
+            Json members = a["authMemberIds"];
+            if (std::find(members.begin(), members.end(), Json(from)) == members.end())
+                members.push_back(from);
+            changeAvatar(c.sb, a, {{"authStatus", 2}, {"authMemberIds", members}});
         }
         return Reply::ok();
     });

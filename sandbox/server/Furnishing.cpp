@@ -4,6 +4,7 @@
 // Topics that give that member more (coupons, orders) add a step to `furnishMember`.
 #include "Avatars.h"
 #include "Members.h"
+#include "StickerOrders.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -101,6 +102,7 @@ void furnishMember(Sandbox& sb, const std::string& account, Json& member)
     giveScanAccount(member);
     giveScannedAvatar(sb, id);
     giveSelfieAvatar(sb, id);
+    giveSampleStickerOrders(sb, id);
     member["credits"] = {{"animated_8", 2}, {"animated_16", 1}, {"animated_24", 0}, {"gif", 2}, {"lastFreeGif", 0}};
     member["points"] = 40; // part of a set's price, so both points and the card are offered
     if (sb.db.contains("sampleFriend"))

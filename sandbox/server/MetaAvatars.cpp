@@ -301,10 +301,10 @@ void registerMetaAvatars(Sandbox& sb, Router& router)
             for (const Json& item : c.sb.db["appearances"])
                 if (item["id"] == id)
                     chosen.push_back(item);
-        a["jawShape"] = body.value("jawShape", 0);
-        a["faceShape"] = body.value("faceShape", 0);
-        a["appearances"] = chosen;
-        touchAvatar(c.sb, a);
+        changeAvatar(c.sb, a,
+                     {{"jawShape", body.value("jawShape", 0)},
+                      {"faceShape", body.value("faceShape", 0)},
+                      {"appearances", chosen}});
         return Reply::ok();
     });
 }

@@ -16,11 +16,6 @@ constexpr std::int64_t kReviewDelay = 8;
 constexpr int kChecking = 1, kLaunch = 3;
 constexpr std::int64_t kFreeGifInterval = 24 * 3600;
 
-std::string thumbObject(const Json& order, const std::string& stickerId)
-{
-    return "orders/" + order["id"].get<std::string>() + "/" + stickerId + ".png";
-}
-
 void reviewed(Sandbox& sb, const Json& job)
 {
     const auto found = sb.db["stickerOrders"].find(job.at("orderId").get<std::string>());
@@ -116,6 +111,11 @@ Json& createOrder(Sandbox& sb, const std::string& memberId, const std::string& c
     return o;
 }
 
+std::string thumbnailObject(const Json& order, const std::string& stickerId)
+{
+    return "orders/" + order["id"].get<std::string>() + "/" + stickerId + ".png";
+}
+
 Json& ownOrder(Sandbox& sb, const std::string& memberId, const std::string& orderId)
 {
     Json& orders = sb.db["stickerOrders"];
@@ -129,7 +129,7 @@ std::string uploadUrl(Sandbox& sb, const Json& order, const std::string& sticker
 {
     for (const Json& r : order["multiRecords"])
         if (r["stickerId"] == stickerId)
-            return sb.signedUrl("PUT", thumbObject(order, stickerId));
+            return sb.signedUrl("PUT", thumbnailObject(order, stickerId));
     throw ApiError(404, "the order has no sticker " + stickerId, "40411");
 }
 
@@ -137,7 +137,7 @@ Json uploadUrls(Sandbox& sb, const Json& order)
 {
     Json urls = Json::object();
     for (const Json& r : order["multiRecords"])
-        urls[r["stickerId"].get<std::string>()] = sb.signedUrl("PUT", thumbObject(order, r["stickerId"]));
+        urls[r["stickerId"].get<std::string>()] = sb.signedUrl("PUT", thumbnailObject(order, r["stickerId"]));
     return urls;
 }
 
@@ -149,7 +149,7 @@ Json orderWire(Sandbox& sb, const Json& order)
     wire.erase("price");
     wire["memberId"] = std::stoi(order["memberId"].get<std::string>());
     for (Json& r : wire["multiRecords"]) {
-        const std::string object = thumbObject(order, r["stickerId"]);
+        const std::string object = thumbnailObject(order, r["stickerId"]);
         r["thumbnailUrl"] = sb.blobExists(object) ? sb.signedUrl("GET", object) : "";
     }
     return wire;

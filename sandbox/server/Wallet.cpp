@@ -32,10 +32,9 @@ Json couponFor(Sandbox& sb, const Json& offer)
 Json& invoiceOf(Json& me)
 {
     if (!me.contains("invoice"))
-        me["invoice"] = Json{{"issueType", "0"},  {"printOutFlag", "false"}, {"donee", "false"},
-                             {"buyerName", ""},   {"buyerId", ""},           {"buyerType", "1"},
-                             {"buyerTitle", "0"}, {"address", ""},           {"zipCode", ""},
-                             {"email", ""},       {"carrierType", "99"},     {"carrierId", ""}};
+        me["invoice"] = Json{{"issueType", "0"}, {"printOutFlag", "N"}, {"donee", "N"},        {"buyerName", ""},
+                             {"buyerId", ""},    {"buyerType", "C"},    {"buyerTitle", "0"},   {"address", ""},
+                             {"zipCode", ""},    {"email", ""},         {"carrierType", "99"}, {"carrierId", ""}};
     return me["invoice"];
 }
 

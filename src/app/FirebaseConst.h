@@ -316,6 +316,7 @@ public:
     static inline const QString Value_StickerSelectPanel_Exit = QStringLiteral("離開挑選貼圖");
     static inline const QString Value_StickerSelectPanel_Next = QStringLiteral("完成挑選貼圖，進入挑選封面頁");
     static inline const QString Value_StickerSelectGifPanel_Next = QStringLiteral("確認製作貼圖");
+    static inline const QString Value_StickerSelectPanel_Edit = QStringLiteral("查看已選貼圖");
     static inline const QString Value_StickerSelectPanel_Random = QStringLiteral("剩餘隨機生成");
     static inline const QString Value_StickerSelectPanel_Remove = QStringLiteral("移除");
     static inline const QString Value_StickerSelectPanel_RemoveAll = QStringLiteral("移除全部");

@@ -1,6 +1,7 @@
 #include "app/Settings.h"
 
 #include <QFile>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -48,8 +49,9 @@ bool Settings::transportAllowed(const QUrl& url)
         return true;
     if (url.scheme() != QLatin1String("http"))
         return false;
+    // An address, not a name that merely starts like one ("127.example.com" is somebody else's).
     const QString host = url.host();
-    return host == QLatin1String("localhost") || host == QLatin1String("::1") || host.startsWith(QLatin1String("127."));
+    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
 }
 
 QString Settings::defaultPath()

@@ -112,8 +112,23 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/cells/StickerCells.h
   screens/sticker/cells/StickerTabs.cpp
   screens/sticker/cells/StickerTabs.h
+  screens/sticker/orders/CellPool.h
+  screens/sticker/orders/GifStickerSaver.cpp
+  screens/sticker/orders/GifStickerSaver.h
+  screens/sticker/orders/OrderThumbnails.cpp
+  screens/sticker/orders/OrderThumbnails.h
+  screens/sticker/orders/UIStickerGifContent.cpp
+  screens/sticker/orders/UIStickerGifContent.h
   screens/sticker/orders/UIStickerOrderContent.cpp
   screens/sticker/orders/UIStickerOrderContent.h
+  screens/sticker/orders/UIStickerOrderDetailPanel.cpp
+  screens/sticker/orders/UIStickerOrderDetailPanel.h
+  screens/sticker/orders/UIStickerOrderGifDetailPanel.cpp
+  screens/sticker/orders/UIStickerOrderGifDetailPanel.h
+  screens/sticker/orders/UIStickerOrderGifPanel.cpp
+  screens/sticker/orders/UIStickerOrderGifPanel.h
+  screens/sticker/orders/UIStickerOrderPanel.cpp
+  screens/sticker/orders/UIStickerOrderPanel.h
   screens/sticker/package/UIStickerCreditPanel.cpp
   screens/sticker/package/UIStickerCreditPanel.h
   screens/sticker/package/UIStickerOptionButton.cpp
@@ -122,10 +137,24 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/package/UIStickerReferralPanel.h
   screens/sticker/preview/UIStickerPreviewPanel.cpp
   screens/sticker/preview/UIStickerPreviewPanel.h
+  screens/sticker/wizard/StickerNames.cpp
+  screens/sticker/wizard/StickerNames.h
+  screens/sticker/wizard/UIEditStickerOptionList.cpp
+  screens/sticker/wizard/UIEditStickerOptionList.h
   screens/sticker/wizard/UIStickerAvatarPanel.cpp
   screens/sticker/wizard/UIStickerAvatarPanel.h
+  screens/sticker/wizard/UIStickerConfirmPanel.cpp
+  screens/sticker/wizard/UIStickerConfirmPanel.h
+  screens/sticker/wizard/UIStickerCoverPanel.cpp
+  screens/sticker/wizard/UIStickerCoverPanel.h
+  screens/sticker/wizard/UIStickerNamePanel.cpp
+  screens/sticker/wizard/UIStickerNamePanel.h
   screens/sticker/wizard/UIStickerSelectPanel.cpp
   screens/sticker/wizard/UIStickerSelectPanel.h
+  screens/sticker/wizard/UIStickerSucceedPanel.cpp
+  screens/sticker/wizard/UIStickerSucceedPanel.h
+  screens/sticker/wizard/WizardSteps.cpp
+  screens/sticker/wizard/WizardSteps.h
   screens/sticker/StickerManager_Capture.cpp
   screens/sticker/StickerManager.h
   screens/shop/purchase/PointsEntry.cpp
@@ -172,7 +201,12 @@ list(APPEND QUIBIX_QML
   screens/shop/store/StoreTagChip.qml
   screens/sticker/package/StickerOptionCard.qml
   screens/sticker/cells/StickerTile.qml
+  screens/sticker/orders/GifSaveBar.qml
+  screens/sticker/orders/GifStickerTile.qml
+  screens/sticker/orders/OrderRow.qml
   screens/sticker/wizard/AvatarChoiceTile.qml
+  screens/sticker/wizard/ChosenStickerTile.qml
+  screens/sticker/wizard/EditStickerSheet.qml
   screens/shop/purchase/SearchConditionSheet.qml
   screens/shop/purchase/StoreStickersSheet.qml
   screens/shop/purchase/StoreStickerTile.qml
@@ -242,7 +276,15 @@ list(APPEND QUIBIX_LAYOUTS
   screens/shoot/pickers/UIMusicPanel.qml
   screens/sticker/package/UIStickerCreditPanel.qml
   screens/sticker/package/UIStickerReferralPanel.qml
+  screens/sticker/orders/UIStickerOrderDetailPanel.qml
+  screens/sticker/orders/UIStickerOrderGifDetailPanel.qml
+  screens/sticker/orders/UIStickerOrderGifPanel.qml
+  screens/sticker/orders/UIStickerOrderPanel.qml
   screens/sticker/preview/UIStickerPreviewPanel.qml
   screens/sticker/wizard/UIStickerAvatarPanel.qml
+  screens/sticker/wizard/UIStickerConfirmPanel.qml
+  screens/sticker/wizard/UIStickerCoverPanel.qml
+  screens/sticker/wizard/UIStickerNamePanel.qml
   screens/sticker/wizard/UIStickerSelectPanel.qml
+  screens/sticker/wizard/UIStickerSucceedPanel.qml
 )

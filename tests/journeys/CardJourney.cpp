@@ -1,6 +1,7 @@
 // The greeting-card campaign as a user meets it: the free card from the home entry through
 // consent, gender, selfie and waiting to a video in the album; a failed selfie retaken and an
-// exclusive card ordered; a campaign link, and a campaign that has ended meanwhile.
+// exclusive card ordered; a campaign link to the same video, and a campaign that ends while its
+// page is open.
 #include "../engine/media/Probe.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
@@ -126,26 +127,20 @@ QStringList videosIn(const QString& album)
     return QDir(album).entryList({QStringLiteral("*.mp4")}, QDir::Files);
 }
 
-} // namespace
-
-TEST(CardJourney, AFreeCardFromTheHomeEntryEndsAsAVideoInTheAlbum)
+/// The finished free card on the page: its selfie shows, and its download leaves one video in
+/// the album that reads as a card's (square, 8 per second, the last picture held for a second).
+void saveTheCardAsAVideo(Journey& j, const QString& album, const QString& productCode, const QString& screenshot = {})
 {
-    Journey j;
-    QTemporaryDir dir;
-    const QString album = useOwnAlbum(j, dir);
-    j.signInAsNewMember();
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AICardBtn"))) << "the open campaign shows its entry";
-    j.tap(QStringLiteral("m_AICardBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIAICardCampaignPanel"));
-    makeTheFreeCard(j, QStringLiteral("femaleBtn"), true);
-    ASSERT_TRUE(j.waitForPanel("UIAICardLoadingPanel"));
-    j.screenshot(QStringLiteral("UIAICardLoadingPanel"));
-
-    produceAndFollowTheDialog(j, QStringLiteral("m_HomeBtn"));
-    const QString download = QStringLiteral("m_Download.newyear_ovt_f");
+    const QString download = QStringLiteral("m_Download.") + productCode;
     ASSERT_TRUE(j.waitForControl(download)) << "the finished free card can be saved";
-    EXPECT_TRUE(j.isShown(QStringLiteral("m_Buy.newyear_lion"))) << "and the exclusive cards are offered";
-    j.screenshot(QStringLiteral("UIAICardCampaignPanel_Cards"));
+    auto* page = static_cast<UIAICardCampaignPanel*>(j.settledPanel());
+    UIAICardContentAction& tile = page->allCards()->freeAICard;
+    EXPECT_TRUE(j.waitUntil([&] { return !tile.m_NoThumbnail.visible(); })) << "the tile shows the selfie";
+    EXPECT_FALSE(tile.m_thumbnailImage.textureSize().isEmpty());
+    if (!screenshot.isEmpty()) {
+        j.frames(30); // the pictures decode off the main thread
+        j.screenshot(screenshot);
+    }
     j.tap(download);
     allowIfAsked(j);
     ASSERT_TRUE(j.waitUntil([&] { return videosIn(album).size() == 1; }, 3000));
@@ -163,6 +158,27 @@ TEST(CardJourney, AFreeCardFromTheHomeEntryEndsAsAVideoInTheAlbum)
     EXPECT_TRUE(stream(info, QStringLiteral("audio")).isEmpty()) << "a card has no sound";
     EXPECT_TRUE(QDir(FileManager::Path_EditTempVideo()).entryList({QStringLiteral("*.mp4")}, QDir::Files).isEmpty())
         << "the temporary video is gone";
+}
+
+} // namespace
+
+TEST(CardJourney, AFreeCardFromTheHomeEntryEndsAsAVideoInTheAlbum)
+{
+    Journey j;
+    QTemporaryDir dir;
+    const QString album = useOwnAlbum(j, dir);
+    j.signInAsNewMember();
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AICardBtn"))) << "the open campaign shows its entry";
+    j.tap(QStringLiteral("m_AICardBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAICardCampaignPanel"));
+    makeTheFreeCard(j, QStringLiteral("femaleBtn"), true);
+    ASSERT_TRUE(j.waitForPanel("UIAICardLoadingPanel"));
+    j.screenshot(QStringLiteral("UIAICardLoadingPanel"));
+
+    produceAndFollowTheDialog(j, QStringLiteral("m_HomeBtn"));
+    EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_Buy.newyear_lion")); }))
+        << "the exclusive cards are offered";
+    saveTheCardAsAVideo(j, album, QStringLiteral("newyear_ovt_f"), QStringLiteral("UIAICardCampaignPanel_Cards"));
     expectNoQmlWarnings();
 }
 
@@ -212,23 +228,30 @@ TEST(CardJourney, AFailedSelfieIsRetakenAndAnExclusiveCardOrdered)
     expectNoQmlWarnings();
 }
 
-TEST(CardJourney, ACampaignLinkOpensThePageAndAnEndedCampaignSaysSo)
+TEST(CardJourney, ACampaignLinkLeadsToAVideoAndTheEndedCampaignIsMetOnThePage)
 {
     Journey j;
+    QTemporaryDir dir;
+    const QString album = useOwnAlbum(j, dir);
     j.signInAsNewMember();
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AICardBtn")));
     j.app().OnDeepLinkActivated(QStringLiteral("https://quibix.example/campaign_newyear"), false);
     ASSERT_TRUE(j.waitForPanel("UIAICardCampaignPanel"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_CreateFreeBtn"))) << "no card yet: the free card is offered";
-    j.tap(QStringLiteral("m_CloseBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    makeTheFreeCard(j, QStringLiteral("maleBtn"), false);
+    ASSERT_TRUE(j.waitForPanel("UIAICardLoadingPanel"));
+    produceAndFollowTheDialog(j, QStringLiteral("m_HomeBtn"));
+    saveTheCardAsAVideo(j, album, QStringLiteral("newyear_ovt_m"));
 
+    // The campaign ends while the page is open: the next action on it says so and leads home.
     j.sandbox()->call("POST", QStringLiteral("/control/campaign"), R"({"campCode":"campaign-newyear","status":3})");
-    j.tap(QStringLiteral("m_AICardBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_Download.newyear_ovt_m")));
+    j.tap(QStringLiteral("m_Download.newyear_ovt_m"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    EXPECT_STREQ(j.settledPanel()->metaObject()->className(), "UIAICardCampaignPanel") << "the page's own dialog";
     j.screenshot(QStringLiteral("UIAICardCampaignPanel_Ended"));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_EQ(videosIn(album).size(), 1) << "nothing more was saved";
     EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_AICardBtn")); })) << "the entry is gone";
     expectNoQmlWarnings();
 }

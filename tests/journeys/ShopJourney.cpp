@@ -9,6 +9,7 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/Task.h"
+#include "journeys/StoreOrders.h"
 #include "screens/home/LoginManager.h"
 #include "screens/shop/coupons/UICouponDetailPanel.h"
 #include "screens/shop/coupons/UICouponHistoryPanel.h"
@@ -96,49 +97,6 @@ void giveAvatar(Journey& j)
     bool done = false;
     engine::forget(refreshAvatars(&j.app(), &done));
     ASSERT_TRUE(j.waitUntil([&] { return done; }, 3000));
-}
-
-/// A pending order of `sGroupId` as the preview leaves it: two stickers with their pictures.
-void preparePendingOrder(Journey& j, const QString& sGroupId)
-{
-    auto order = std::make_shared<LocalTempStickerOrderData>();
-    order->stickerType = StickerType::LINE;
-    order->sGroupId = sGroupId;
-    order->tabType = IPStoreTabs::Main_Line;
-    order->avatarIds = {QStringLiteral("1")};
-    order->englishTitle = order->title = QStringLiteral("Quibix_") + j.app().UserData().MemberId();
-    for (const char* id : {"3001", "3002"}) {
-        StickerData sticker;
-        sticker.id = QString::fromLatin1(id);
-        order->stickerDatas.push_back(sticker);
-        QImage picture(64, 64, QImage::Format_ARGB32);
-        picture.fill(order->thumbnails.empty() ? Qt::yellow : Qt::cyan);
-        order->thumbnails.insert_or_assign(sticker.id, picture);
-        order->stickerRecords.insert_or_assign(sticker.id, QStringLiteral("1"));
-    }
-    j.app().UserData().SetCurrentStickerOrder(order);
-}
-
-/// The bodies of the store orders the app has posted.
-QStringList ordersPosted(Journey& j)
-{
-    QStringList bodies;
-    for (const QJsonValue& entry : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array())
-        if (entry[QStringLiteral("method")] == QStringLiteral("POST") &&
-            entry[QStringLiteral("path")].toString().startsWith(API::Url_IPStore_StickerGroupOrder))
-            bodies.push_back(entry[QStringLiteral("body")].toString());
-    return bodies;
-}
-
-/// The bodies of the payments the app has posted.
-QStringList paymentsPosted(Journey& j)
-{
-    QStringList bodies;
-    for (const QJsonValue& entry : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array())
-        if (entry[QStringLiteral("method")] == QStringLiteral("POST") &&
-            entry[QStringLiteral("path")].toString() == API::Url_AvatarOrderPayment)
-            bodies.push_back(entry[QStringLiteral("body")].toString());
-    return bodies;
 }
 
 /// Picks the first option of the shared list that `button` opens.
@@ -277,7 +235,7 @@ TEST(ShopJourney, ConfirmsAFreeSetShowsItsStickersAndOrdersItOnce)
     auto* done = j.app().GetCachedPanel<UIIPStoreStickerSucceedPanel>();
     EXPECT_FALSE(done->value.isEmpty());
     EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
-    EXPECT_EQ(ordersPosted(j).size(), 1);
+    EXPECT_EQ(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), 1);
     j.screenshot(QStringLiteral("UIIPStoreStickerSucceedPanel"));
     expectNoQmlWarnings();
 }
@@ -312,7 +270,7 @@ TEST(ShopJourney, APriceChangedOnTheServerIsCheckedBeforeOrdering)
     EXPECT_NE(j.app().UserData().CurrentStickerOrder(), nullptr);
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel", 5000));
-    EXPECT_TRUE(ordersPosted(j).isEmpty());
+    EXPECT_TRUE(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).isEmpty());
     expectNoQmlWarnings();
 }
 
@@ -323,7 +281,7 @@ TEST(ShopJourney, APricedSetWithoutTheCardOptionIsLeftToTheServer)
     ASSERT_NE(openNotMemberConfirm(j), nullptr);
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerSucceedPanel", 10000));
-    const QStringList posted = ordersPosted(j);
+    const QStringList posted = bodiesPosted(j, API::Url_IPStore_StickerGroupOrder);
     ASSERT_EQ(posted.size(), 1);
     const QJsonObject order = QJsonDocument::fromJson(posted.front().toUtf8()).object();
     EXPECT_EQ(order[QStringLiteral("transMode")].toInt(), 3) << posted.front().toStdString();
@@ -420,7 +378,7 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     EXPECT_EQ(form->m_EmailInput.error(), TextConst::InvoiceInfo_Mismatch_4());
     EXPECT_EQ(form->m_AddressInput.error(), TextConst::InvoiceInfo_Mismatch_7());
     EXPECT_FALSE(j.isShown(QStringLiteral("loadingMask")));
-    EXPECT_TRUE(paymentsPosted(j).isEmpty());
+    EXPECT_TRUE(bodiesPosted(j, API::Url_AvatarOrderPayment).isEmpty());
 
     fillInvoice(j);
     // A second press while the payment is on its way pays nothing more.
@@ -429,7 +387,7 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     UICreditWebviewPanel* card = waitForCardForm(j);
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->m_WebView.url().toString().contains(card->mCreditWebviewData.orderNo));
-    QStringList posted = paymentsPosted(j);
+    QStringList posted = bodiesPosted(j, API::Url_AvatarOrderPayment);
     ASSERT_EQ(posted.size(), 1);
     const QJsonObject payment = QJsonDocument::fromJson(posted.front().toUtf8()).object();
     EXPECT_EQ(payment[QStringLiteral("issueType")].toString(), QStringLiteral("2"));
@@ -472,7 +430,7 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerSucceedPanel", 10000)) << j.settledPanel()->metaObject()->className();
     auto* done = j.app().GetCachedPanel<UIIPStoreStickerSucceedPanel>();
     EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
-    EXPECT_EQ(paymentsPosted(j).size(), 2);
+    EXPECT_EQ(bodiesPosted(j, API::Url_AvatarOrderPayment).size(), 2);
     bool read = false;
     engine::forget(readStickerOrders(&j.app(), &read));
     ASSERT_TRUE(j.waitUntil([&] { return read; }, 3000));

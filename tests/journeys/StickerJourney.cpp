@@ -1,8 +1,9 @@
 // Personal stickers as a user meets them, against a sandbox of its own: from the store's entry
 // to the package page, its tip, and the referral page with
 // the user's code; then the GIF page with its free set; the preview of the catalogue; a set
-// of eight begun: its avatars, and its stickers chosen; and a set with a licensed character
-// chosen in the character picker.
+// of eight begun: its avatars, and its stickers chosen; a set with a licensed character chosen
+// in the character picker; a LINE set of eight with a friend made by taps from home to the order
+// received; and one left at its names, continued after a restart.
 #include "app/QuibixApp.h"
 #include "app/avatar/AvatarManager.h"
 #include "app/records/StickerOrders.h"
@@ -16,7 +17,11 @@
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
 #include "screens/sticker/wizard/UIStickerAvatarPanel.h"
+#include "screens/sticker/wizard/UIStickerConfirmPanel.h"
+#include "screens/sticker/wizard/UIStickerCoverPanel.h"
+#include "screens/sticker/wizard/UIStickerNamePanel.h"
 #include "screens/sticker/wizard/UIStickerSelectPanel.h"
+#include "screens/sticker/wizard/UIStickerSucceedPanel.h"
 #include "support/Journey.h"
 
 #include <QQuickItem>
@@ -32,6 +37,102 @@ void openLinePackagePage(Journey& j)
     j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(), std::any(StickerType::LINE)});
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+}
+
+/// From the home screen's sticker entry to the LINE package page, by taps.
+void openLinePackageByTaps(Journey& j)
+{
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerIpBtn"), 3000));
+    j.tap(QStringLiteral("m_StickerIpBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerLineMakerBtn")));
+    j.tap(QStringLiteral("m_StickerLineMakerBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("option_line_8")).isEmpty(); }, 60));
+}
+
+/// Signs in and starts a LINE set of eight from the home screen, up to its avatar step.
+void startLineSetOfEightByTaps(Journey& j)
+{
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
+    ASSERT_NO_FATAL_FAILURE(openLinePackageByTaps(j));
+    j.tap(QStringLiteral("option_line_8"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerAvatarPanel", 3000));
+}
+
+/// Opens the sheet of the chosen stickers from the selection step and waits until it has settled.
+UIEditStickerOptionList* openChosenSheet(Journey& j)
+{
+    auto* select = j.app().GetCachedPanel<UIStickerSelectPanel>();
+    EXPECT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+    j.tap(QStringLiteral("m_NextBtn"));
+    UIEditStickerOptionList* sheet = select->editSheet();
+    // Up once its Next is on screen, and settled once nothing loads.
+    EXPECT_TRUE(j.waitUntil(
+        [&] {
+            return j.whyNotTappable(QStringLiteral("m_NextBtn")).isEmpty() && !sheet->IsLoading() &&
+                   !j.isShown(QStringLiteral("loadingMask"));
+        },
+        3000));
+    return sheet;
+}
+
+int countChosen(const UIEditStickerOptionList* sheet)
+{
+    int n = 0;
+    for (QObject* c : sheet->cells())
+        n += static_cast<UIStickerThumbnailContent*>(c)->StickerId.has_value();
+    return n;
+}
+
+/// Fills the free slots at random and waits until the sheet is full again.
+void fillAtRandom(Journey& j, UIEditStickerOptionList* sheet)
+{
+    j.tap(QStringLiteral("m_RandomBtn"));
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return countChosen(sheet) == 8 && !sheet->IsLoading() && !j.isShown(QStringLiteral("loadingMask")); },
+        3000));
+}
+
+/// Names the set on the name step as the locale asks and goes on to the confirm step.
+void nameTheSet(Journey& j, const QString& english)
+{
+    ASSERT_TRUE(j.waitForPanel("UIStickerNamePanel", 3000));
+    j.type(QStringLiteral("m_InputEnglishName"), english);
+    if (j.isShown(QStringLiteral("m_InputChineseName")))
+        j.type(QStringLiteral("m_InputChineseName"), QStringLiteral("好日子"));
+    ASSERT_TRUE(j.app().GetCachedPanel<UIStickerNamePanel>()->m_NextBtn.interactable());
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerConfirmPanel", 3000));
+    auto* confirm = j.app().GetCachedPanel<UIStickerConfirmPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return confirm->cells().size() == 8; }, 3000));
+}
+
+/// Places the order from the confirm step and waits for the order-received page.
+void placeTheOrder(Journey& j)
+{
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_BuyBtn")).isEmpty(); }, 60));
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerSucceedPanel", 3000));
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
+    EXPECT_EQ(j.app().GetCachedPanel<UIStickerSucceedPanel>()->m_Content.text(),
+              TextConst::Sticker_ConfirmLineSucceed());
+}
+
+/// The user's LINE order named `english`, as the back end lists it, once it is there.
+std::optional<StickerOrderData> placedOrder(Journey& j, const QString& english)
+{
+    UserDataSO& user = j.app().UserData();
+    std::optional<StickerOrderData> found;
+    engine::forget(user.UpdateStickerOrders());
+    j.waitUntil([&] {
+        for (const StickerOrderData& o : user.StickerOrders())
+            if (o.englishTitle == english)
+                found = o;
+        return found.has_value();
+    });
+    return found;
 }
 
 /// Waits until the picture `name` has loaded what it shows: pictures load off the main thread.
@@ -321,5 +422,178 @@ TEST(StickerJourney, ASetWithALicensedCharacterIsChosenInThePickerAndPosedWithIt
     EXPECT_TRUE(j.app().avatarManager().IsAvatarLoaded(ip.AvatarId())) << "the character's own model was posed";
     waitForPicture(j, QStringLiteral("m_StickerPreview"));
     j.screenshot(QStringLiteral("UIStickerSelectPanel_Licensed"));
+    expectNoQmlWarnings();
+}
+
+TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderReceived)
+{
+    Journey j;
+    ASSERT_NO_FATAL_FAILURE(startLineSetOfEightByTaps(j));
+    auto* avatars = j.app().GetCachedPanel<UIStickerAvatarPanel>();
+    QString friendId;
+    for (QObject* o : avatars->subCells())
+        if (static_cast<UISubAvatarContent*>(o)->IsFriend) {
+            friendId = static_cast<UISubAvatarContent*>(o)->AvatarId;
+            j.tap(QStringLiteral("companion_") + o->objectName());
+            break;
+        }
+    ASSERT_FALSE(friendId.isEmpty()) << "the sample friend shares an avatar";
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerSelectPanel", 3000));
+    const auto order = j.app().UserData().CurrentStickerOrder();
+    ASSERT_TRUE(order);
+    auto* select = j.app().GetCachedPanel<UIStickerSelectPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !select->CurrentStickerId().isEmpty() && !select->IsLoading(); }, 3000));
+
+    // Three chosen by taps; one for two swapped so that the friend stands first.
+    bool swapped = false;
+    for (QObject* o : select->cells()) {
+        if (order->stickerRecords.size() >= 3)
+            break;
+        const QString id = o->objectName();
+        j.tap(QStringLiteral("sticker_") + id);
+        ASSERT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+        if (!swapped && select->AvatarCombs().size() > 1 && order->stickerRecords.contains(id)) {
+            j.tap(QStringLiteral("m_SwapAvatarBtn"));
+            ASSERT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+            swapped = true;
+        }
+    }
+    ASSERT_EQ(order->stickerRecords.size(), 3u);
+
+    // The sheet: three chosen and five free slots, the first selected and made the cover.
+    UIEditStickerOptionList* sheet = openChosenSheet(j);
+    ASSERT_EQ(sheet->cells().size(), 8);
+    EXPECT_EQ(countChosen(sheet), 3);
+    const QString first = order->stickerDatas.front().id;
+    const QString second = order->stickerDatas.at(1).id;
+    EXPECT_EQ(order->coverSticker, first);
+    EXPECT_FALSE(sheet->m_NextBtn.interactable()) << "the package is not full";
+    EXPECT_TRUE(sheet->m_RandomBtn.interactable());
+    EXPECT_EQ(order->thumbnails.size(), 3u);
+    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    j.screenshot(QStringLiteral("UIStickerSelectPanel_Chosen"));
+
+    // Removing the selected one selects the one that moved into its place and frees a slot.
+    j.tap(QStringLiteral("m_RemoveBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return !sheet->IsLoading(); }, 3000));
+    EXPECT_EQ(countChosen(sheet), 2);
+    EXPECT_EQ(sheet->cells().size(), 8);
+    EXPECT_FALSE(order->stickerRecords.contains(first));
+    EXPECT_FALSE(order->thumbnails.find(first));
+    ASSERT_TRUE(sheet->SelectedContent());
+    EXPECT_EQ(sheet->SelectedContent()->StickerId, second);
+
+    // The random fill takes the free slots with stickers and arrangements never ordered.
+    ASSERT_NO_FATAL_FAILURE(fillAtRandom(j, sheet));
+    ASSERT_EQ(order->stickerRecords.size(), 8u);
+    EXPECT_EQ(order->stickerDatas.size(), 8u);
+    EXPECT_EQ(order->thumbnails.size(), 8u);
+    for (const auto& [id, comb] : order->stickerRecords)
+        EXPECT_FALSE(j.app().UserData().IsSelectedStickerRecordExist(StickerType::LINE, id, comb)) << id.toStdString();
+    EXPECT_TRUE(sheet->m_NextBtn.interactable());
+    EXPECT_FALSE(sheet->m_RandomBtn.interactable());
+    const QString fourth = sheet->cells().at(3)->objectName();
+    j.tap(QStringLiteral("chosen_") + fourth);
+    ASSERT_TRUE(j.waitUntil([&] { return !sheet->IsLoading(); }, 3000));
+    EXPECT_EQ(order->coverSticker, fourth) << "the sticker selected last is the cover";
+    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    j.screenshot(QStringLiteral("UIStickerSelectPanel_Full"));
+
+    // The cover step shows the same eight with the fourth as cover; another is chosen.
+    ASSERT_TRUE(sheet->m_NextBtn.interactable());
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCoverPanel", 3000))
+        << (j.settledPanel() ? j.settledPanel()->metaObject()->className() : "none");
+    auto* coverStep = j.app().GetCachedPanel<UIStickerCoverPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return coverStep->cells().size() == 8; }, 3000));
+    const auto* fourthCell = static_cast<UIStickerThumbnailContent*>(coverStep->cells().at(3));
+    ASSERT_TRUE(j.waitUntil([&] { return fourthCell->m_SelectedMark.visible(); }, 60));
+    EXPECT_EQ(fourthCell->StickerId, fourth);
+    const QString cover = coverStep->cells().at(1)->objectName();
+    // The grid places its cells in the next layout pass.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("cover_") + cover).isEmpty(); }, 60));
+    j.tap(QStringLiteral("cover_") + cover);
+    EXPECT_EQ(order->coverSticker, cover);
+    EXPECT_FALSE(fourthCell->m_SelectedMark.visible()) << "one cover only";
+    j.tap(QStringLiteral("m_LineStoreToggle"));
+    EXPECT_TRUE(order->lineStore);
+    j.screenshot();
+
+    // Names: one letter is refused, a real name passes.
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerNamePanel", 3000));
+    auto* names = j.app().GetCachedPanel<UIStickerNamePanel>();
+    j.type(QStringLiteral("m_InputEnglishName"), QStringLiteral("A"));
+    EXPECT_EQ(names->m_InputEnglishName.error(), TextConst::EnterNameError_Length());
+    EXPECT_FALSE(names->m_NextBtn.interactable());
+    j.screenshot(QStringLiteral("UIStickerNamePanel_Refused"));
+    ASSERT_NO_FATAL_FAILURE(nameTheSet(j, QStringLiteral("ny day with Mochi")));
+    EXPECT_EQ(order->englishTitle, QStringLiteral("Any day with Mochi"));
+
+    // The confirm step shows the names, the count and the cover, and places the order.
+    auto* confirm = j.app().GetCachedPanel<UIStickerConfirmPanel>();
+    EXPECT_TRUE(confirm->m_InfoObj.visible());
+    EXPECT_EQ(confirm->m_EnglishNameText.text(), QStringLiteral("Any day with Mochi"));
+    EXPECT_EQ(confirm->m_StickerCountText.text(), TextConst::Format(TextConst::StickersCount(), {"8"}));
+    waitForPicture(j, QStringLiteral("m_CoverStickerImage"));
+    j.screenshot();
+    ASSERT_NO_FATAL_FAILURE(placeTheOrder(j));
+    j.screenshot();
+    const std::optional<StickerOrderData> placed = placedOrder(j, QStringLiteral("Any day with Mochi"));
+    ASSERT_TRUE(placed) << "the back end lists the new order";
+    EXPECT_EQ(placed->coverSticker, cover);
+    EXPECT_TRUE(placed->lineStore);
+    ASSERT_TRUE(placed->recordsDetail);
+    EXPECT_EQ(placed->recordsDetail->size(), 8u);
+
+    // Closing the page goes home, with the wizard left behind.
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    expectNoQmlWarnings();
+}
+
+TEST(StickerJourney, ASetLeftAtItsNamesIsContinuedAfterARestartAndOrdered)
+{
+    Journey j;
+    ASSERT_NO_FATAL_FAILURE(startLineSetOfEightByTaps(j));
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerSelectPanel", 3000));
+    UIEditStickerOptionList* sheet = openChosenSheet(j);
+    EXPECT_EQ(countChosen(sheet), 0);
+    EXPECT_FALSE(sheet->m_StickerPreview.visible()) << "nothing is selected";
+    EXPECT_EQ(sheet->m_NullTip.text(), TextConst::StickersSelect_NotSelect());
+    ASSERT_NO_FATAL_FAILURE(fillAtRandom(j, sheet));
+    const auto order = j.app().UserData().CurrentStickerOrder();
+    const QString cover = order->coverSticker;
+    EXPECT_FALSE(cover.isEmpty());
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCoverPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_NextBtn")).isEmpty(); }, 3000));
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerNamePanel", 3000));
+    j.tap(QStringLiteral("m_ExitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_NoBtn")));
+    j.tap(QStringLiteral("m_NoBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
+
+    // After a restart the package offers to continue, and the order goes on at its names.
+    j.restart();
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    ASSERT_NO_FATAL_FAILURE(openLinePackageByTaps(j));
+    j.tap(QStringLiteral("option_line_8"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_NO_FATAL_FAILURE(nameTheSet(j, QStringLiteral("Back again")));
+    const auto continued = j.app().UserData().CurrentStickerOrder();
+    ASSERT_TRUE(continued);
+    EXPECT_EQ(continued->stickerRecords.size(), 8u);
+    EXPECT_EQ(continued->thumbnails.size(), 8u) << "the confirm step draws the thumbnails a stored order lacks";
+    EXPECT_EQ(continued->coverSticker, cover);
+    ASSERT_NO_FATAL_FAILURE(placeTheOrder(j));
+    const std::optional<StickerOrderData> placed = placedOrder(j, QStringLiteral("Back again"));
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->coverSticker, cover);
     expectNoQmlWarnings();
 }

@@ -148,17 +148,30 @@ Journey::Journey(JourneyOptions options) : m_Options(std::move(options))
 {
     qInstallMessageHandler(collectQmlWarnings);
     AppLogger::mirrorToStderrIfAsked();
-    QString settings = m_Options.settingsPath;
+    m_SettingsPath = m_Options.settingsPath;
     if (m_Options.sandbox) {
         m_Sandbox = std::make_unique<SandboxProcess>();
         QString error;
         if (!m_Sandbox->start(&error))
             throw std::runtime_error(("sandbox: " + error).toStdString());
-        settings = m_Sandbox->settingsPath();
+        m_SettingsPath = m_Sandbox->settingsPath();
     }
+    startApp();
+}
+
+void Journey::restart()
+{
+    m_App->OnApplicationQuit();
+    m_Window.reset();
+    m_App.reset();
+    startApp();
+}
+
+void Journey::startApp()
+{
     AppEnvironment env;
     env.dataDir = m_DataDir.path();
-    env.settingsPath = settings;
+    env.settingsPath = m_SettingsPath;
     env.seed = m_Options.seed;
     env.manualClock = true;
     env.extraPanels = m_Options.extraPanels;

@@ -62,6 +62,9 @@ public:
     /// The same as a member who is new to the sandbox, once the home screen is up.
     void signInAsNewMember();
 
+    /// Quits the app as the user would and starts it again over the same data and sandbox.
+    void restart();
+
     /// Steps frames until `done` holds; false after `maxFrames`.
     bool waitUntil(const std::function<bool()>& done, int maxFrames = 900);
     bool waitForControl(const QString& name, int maxFrames = 900);
@@ -76,6 +79,7 @@ public:
     static QStringList qmlWarnings();
 
 private:
+    void startApp();
     void step();
     /// Signs in with the account chooser's button `member`.
     void signInAs(const QString& member);
@@ -87,6 +91,7 @@ private:
     JourneyOptions m_Options;
     QTemporaryDir m_DataDir;
     std::unique_ptr<SandboxProcess> m_Sandbox;
+    QString m_SettingsPath;
     std::unique_ptr<QuibixApp> m_App;
     std::unique_ptr<AppWindow> m_Window;
 };

@@ -1,6 +1,7 @@
 // The store's layout: folders, file names, archive paths and entry names.
 #include "app/files/FileManager.h"
 
+#include "app/AppLogger.h"
 #include "app/QuibixApp.h"
 #include "app/files/FileManagerState.h"
 #include "app/store/AppDataSO.h"
@@ -386,6 +387,7 @@ QString FileManager::GetHaircutZipEntryName(const QString& haircutName, HaircutF
     case HaircutFileType::Texture:
         return haircutName + QLatin1Char('/') + haircutName + Extension_PNG;
     }
+    AppLogger::LogError(QStringLiteral("Unknown HaircutFileType: %1").arg(int(fileType)), false);
     return {};
 }
 
@@ -400,11 +402,15 @@ QString FileManager::GetOutfitEntryName(const QString& outfitName, OutfitFileTyp
                QString(outfitFiles(fileType)).replace(QStringLiteral("{0}"), outfitName);
     default:
         // The archives hold no other kind that is read; no entry has an empty name.
+        AppLogger::LogError(QStringLiteral("Unknown outfitFileType: %1").arg(int(fileType)), false);
         return {};
     }
 }
 
 QString FileManager::GetCardZipEntryName(const QString& fileName, CardFileType fileType)
 {
-    return fileType == CardFileType::Texture ? fileName + Extension_PNG : QString();
+    if (fileType == CardFileType::Texture)
+        return fileName + Extension_PNG;
+    AppLogger::LogError(QStringLiteral("Unknown cardFileType: %1").arg(int(fileType)), false);
+    return {};
 }

@@ -25,6 +25,9 @@ class QQuickWindow;
 class UserDataSO;
 class AppDataSO;
 struct HairMappingSO;
+namespace engine::media {
+struct AudioClip;
+}
 // The catalogue's watermark placement (Top 0, Bottom 1); the records define its names.
 enum class WatermarkAlignment : int;
 
@@ -244,8 +247,10 @@ public:
     static void ReleaseTexutureRes(ThumbnailType thumbnailType);
     static QImage LoadTexture2D(const QString& filePath);
     static QCoro::Task<QImage> LoadBackground(QString id, QString url, QString updatedTime);
-    /// The track's file, downloaded when it is missing or stale; fails when the download fails.
-    static QCoro::Task<QString> LoadMusic(QString id, QString url, QString updatedTime);
+    /// The track decoded, downloaded first when its file is missing or stale; nothing when that
+    /// download or its decoding fails. A cached file that cannot be decoded fails the task.
+    static QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> LoadMusic(QString id, QString url,
+                                                                                  QString updatedTime);
     static QCoro::Task<QImage> LoadWatermark(QString id, QString url, QString updatedTime,
                                              WatermarkAlignment alignment);
     static QCoro::Task<std::optional<QByteArray>> LoadGif(QString id, QString fixedWidthUrl);

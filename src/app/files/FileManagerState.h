@@ -4,6 +4,8 @@
 
 #include <QNetworkAccessManager>
 
+class QSaveFile;
+
 struct FileManager::State {
     QString root;
     std::unique_ptr<QNetworkAccessManager> network;
@@ -13,3 +15,11 @@ struct FileManager::State {
     TextureTable watermarks;
     TextureTable aiCardThumbnails;
 };
+
+/// Renames the copy into place only once every byte of it reached the disk: a commit alone
+/// renames a copy whose last buffered bytes failed to land (a full disk) and reports success.
+/// Answers the failure's message, empty on success.
+QString commitWhole(QSaveFile& file);
+/// Writes `bytes` beside `path` and renames the copy into place, so that a failure midway
+/// leaves the old file whole. Answers the failure's message, empty on success.
+QString writeWhole(const QString& path, const QByteArray& bytes);

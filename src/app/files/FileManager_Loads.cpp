@@ -1,11 +1,14 @@
 // Pictures and media from memory, the file cache or the network. Every load answers nothing
 // rather than failing, and what is no picture is neither answered nor kept.
 #include "app/AppLogger.h"
+#include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/avatar/HairMapping.h"
 #include "app/files/FileManager.h"
 #include "app/files/FileManagerState.h"
 #include "app/store/AppDataSO.h"
 #include "engine/loop/Task.h"
+#include "engine/media/AudioClip.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -114,7 +117,9 @@ QCoro::Task<QImage> FileManager::LoadThumbnail(ThumbnailType thumbnailType, QStr
         thumbnailTextureTemps(thumbnailType).insert(key, present(picture, path));
         co_return picture;
     } catch (const TransferError&) {
-        AppLogger::LogException(LogLevel::ERROR, std::current_exception(), {{QStringLiteral("url"), url}});
+        // A signed address carries its signature in the query, which no log may hold.
+        AppLogger::LogException(LogLevel::ERROR, std::current_exception(),
+                                {{QStringLiteral("url"), QUrl(url).toString(QUrl::RemoveQuery)}});
     } catch (...) {
         logLoadFailure(std::current_exception());
     }
@@ -243,10 +248,27 @@ QCoro::Task<QImage> FileManager::LoadAICardThumbnail(QString url, QString fileNa
     co_return QImage();
 }
 
-QCoro::Task<QString> FileManager::LoadMusic(QString id, QString url, QString updatedTime)
+QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> FileManager::LoadMusic(QString id, QString url,
+                                                                                    QString updatedTime)
 {
     const QString path = GetMusicFilePath(id);
-    if (IsFileNeedDownload(path, updatedTime))
-        co_await DownloadFile(url, path, updatedTime);
-    co_return path;
+    if (!IsFileNeedDownload(path, updatedTime))
+        co_return co_await engine::media::DecodeAudio(path);
+    using Clip = std::shared_ptr<const engine::media::AudioClip>;
+    if (!NetworkUtility::CheckNetwork(true))
+        co_return Clip();
+    std::exception_ptr failure;
+    try {
+        // Stamped only once it decoded: a track that cannot be played is never fresh.
+        co_await DownloadFile(url, path, {});
+        auto clip = co_await engine::media::DecodeAudio(path);
+        co_await SaveFileUpdatedTime(path, updatedTime);
+        co_return clip;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    QFile::remove(path);
+    controller().ShowToastErrorNetwork();
+    logLoadFailure(failure);
+    co_return Clip();
 }

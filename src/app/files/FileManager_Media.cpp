@@ -4,13 +4,13 @@
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
+#include "app/files/FileManagerState.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -22,9 +22,8 @@ const QString Key_BackgroundPicture = QStringLiteral("BackgroundPicture");
 /// Replaces `path` whole; a failure reaches the caller.
 void writeNow(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
+    if (const QString error = writeWhole(path, bytes); !error.isEmpty())
+        throw std::runtime_error(error.toStdString());
 }
 
 QByteArray readAll(const QString& path)

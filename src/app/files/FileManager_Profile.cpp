@@ -1,13 +1,13 @@
 // The member's profile photo, watermarks on a screen-sized canvas, and picture scaling.
 #include "app/AppLogger.h"
 #include "app/files/FileManager.h"
+#include "app/files/FileManagerState.h"
 #include "app/store/UserDataSO.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QSaveFile>
 
 namespace {
 /// The profile photo's older form, removed whenever the photo is loaded or saved.
@@ -89,10 +89,9 @@ QImage FileManager::SaveTempProfilePhoto(const QImage& frame, float w, float h)
     // Centred, so counting rows from the top or the bottom gives the same square.
     const QRect square((frame.width() - width) / 2, (frame.height() - height) / 2, width, height);
     const QImage photo = ScaleTexture(frame.copy(square), 256, 256);
-    QSaveFile file(Path_User_Profile_Photo_Temp());
-    const QByteArray text = ToByteFile(EncodePng(photo));
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(file.fileName(), file.errorString()).toStdString());
+    if (const QString error = writeWhole(Path_User_Profile_Photo_Temp(), ToByteFile(EncodePng(photo)));
+        !error.isEmpty())
+        throw std::runtime_error(error.toStdString());
     return photo;
 }
 

@@ -1,6 +1,7 @@
 // Saved files, ".byte" files and update stamps.
 #include "app/AppLogger.h"
 #include "app/files/FileManager.h"
+#include "app/files/FileManagerState.h"
 
 #include <QBuffer>
 #include <QCoroFuture>
@@ -11,19 +12,29 @@
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace {
-/// Writes `bytes` beside `path` and renames the copy into place, so that a failure midway
-/// leaves the old file whole. Answers the failure's message, empty on success.
+QString commitWhole(QSaveFile& file)
+{
+    if (!file.flush()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    return file.commit() ? QString() : file.errorString();
+}
+
 QString writeWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("%1: %2").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    if (file.write(bytes) != bytes.size())
         return QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (const QString error = commitWhole(file); !error.isEmpty())
+        return QStringLiteral("%1: %2").arg(path, error);
     return {};
 }
 
+namespace {
 QCoro::Task<QString> writeInBackground(QString path, QByteArray bytes)
 {
     co_return co_await QtConcurrent::run(writeWhole, path, bytes);

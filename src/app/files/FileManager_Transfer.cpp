@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSaveFile>
 
 namespace {
@@ -20,10 +21,26 @@ QUrl checkedUrl(const QString& url)
     return u;
 }
 
-struct ReplyDeleter {
-    void operator()(QNetworkReply* r) const { r->deleteLater(); }
+/// A reply belongs to the network access that made it and goes with it when the app shuts
+/// down, so a transfer resuming after that must not free it a second time.
+class Reply {
+public:
+    explicit Reply(QNetworkReply* reply) : m_Reply(reply) {}
+    ~Reply() { reset(); }
+    Reply(const Reply&) = delete;
+    Reply& operator=(const Reply&) = delete;
+    QNetworkReply* get() const { return m_Reply; }
+    QNetworkReply& operator*() const { return *m_Reply; }
+    void reset()
+    {
+        if (m_Reply)
+            m_Reply->deleteLater();
+        m_Reply = nullptr;
+    }
+
+private:
+    QPointer<QNetworkReply> m_Reply;
 };
-using Reply = std::unique_ptr<QNetworkReply, ReplyDeleter>;
 
 /// What the server said; a reply that failed before any body is closed.
 QByteArray bodyOf(QNetworkReply& reply)
@@ -54,6 +71,26 @@ void throwUnlessSucceeded(const QNetworkReply& reply, const QByteArray& response
     throw TransferError(QStringLiteral("%1: %2").arg(reply.url().toString(QUrl::RemoveQuery), error), statusOf(reply),
                         QString::fromUtf8(responseText));
 }
+
+/// Depending on when it reads the close, the network layer may end a reply whose connection
+/// dropped midway as a success with no error set, so the body is held against its announced
+/// length. A body the layer inflated has its length header removed and is not held.
+bool cutShort(const QNetworkReply& reply, qint64 received)
+{
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() && announced.toLongLong() != received;
+}
+
+void throwIfCutShort(const QNetworkReply& reply, qint64 received)
+{
+    if (!cutShort(reply, received))
+        return;
+    throw TransferError(QStringLiteral("%1: %2 of %3 bytes arrived")
+                            .arg(reply.url().toString(QUrl::RemoveQuery))
+                            .arg(received)
+                            .arg(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong()),
+                        statusOf(reply), {});
+}
 } // namespace
 
 void FileManager::setTransferTimeout(std::chrono::milliseconds timeout)
@@ -80,6 +117,7 @@ QCoro::Task<QByteArray> FileManager::DownloadData(QString url)
     co_await reply.get();
     const QByteArray body = bodyOf(*reply);
     throwUnlessSucceeded(*reply, body, timeout);
+    throwIfCutShort(*reply, body.size());
     co_return body;
 }
 
@@ -97,6 +135,7 @@ QCoro::Task<> FileManager::DownloadFile(QString url, QString outputPath, QString
     Reply reply(network().get(request));
     QByteArray errorBody;
     QString writeError;
+    qint64 received = 0;
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&, r = reply.get()] {
         const QByteArray chunk = r->readAll();
         if (statusOf(*r) < 200 || statusOf(*r) >= 300) {
@@ -105,6 +144,7 @@ QCoro::Task<> FileManager::DownloadFile(QString url, QString outputPath, QString
             writeError = file.errorString();
             r->abort();
         }
+        received += chunk.size();
     });
     co_await reply.get();
     QObject::disconnect(reply.get(), &QNetworkReply::readyRead, nullptr, nullptr);
@@ -112,12 +152,14 @@ QCoro::Task<> FileManager::DownloadFile(QString url, QString outputPath, QString
         file.cancelWriting();
         throw std::runtime_error(QStringLiteral("%1: %2").arg(outputPath, writeError).toStdString());
     }
-    if (!succeeded(*reply)) {
+    if (!succeeded(*reply) || cutShort(*reply, received)) {
         file.cancelWriting();
         throwUnlessSucceeded(*reply, errorBody, timeout);
+        throwIfCutShort(*reply, received);
     }
-    if (!file.commit())
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(outputPath, file.errorString()).toStdString());
+    reply.reset(); // done with before the stamp is written, while the app may shut down
+    if (const QString error = commitWhole(file); !error.isEmpty())
+        throw std::runtime_error(QStringLiteral("%1: %2").arg(outputPath, error).toStdString());
     co_await SaveFileUpdatedTime(outputPath, updatedTime);
 }
 

@@ -1,7 +1,5 @@
 #include "app/net/ApiVerbs.h"
 
-#include <stdexcept>
-
 QCoro::Task<Maybe<std::vector<AICardDurationData>>> API::GetEventsDuration()
 {
     auto response = co_await api::get<GetEventsResponse>(Url_EventsDuration);
@@ -36,11 +34,8 @@ QCoro::Task<Maybe<PostEventsCreateCardsInfo>> API::PostEventsCreateCardsInfo(QSt
 
 QCoro::Task<Maybe<PostEventsPicUploadConfirm>> API::PostEventsPicUploadConfirm(QString campCode, QString metaAvatarId)
 {
-    bool ok = false;
     PostEventsPicUploadConfirmBody body;
-    body.metaAvatarId = metaAvatarId.toInt(&ok, 10);
-    if (!ok)
-        throw std::invalid_argument("metaAvatarId is not a decimal number: " + metaAvatarId.toStdString());
+    body.metaAvatarId = api::decimal32(metaAvatarId);
     co_return co_await api::userPost<::PostEventsPicUploadConfirm>(
         api::fillPath(Url_EventsPicUploadConfirm, {campCode}), body, api::fresh());
 }

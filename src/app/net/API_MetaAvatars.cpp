@@ -1,19 +1,5 @@
 #include "app/net/ApiVerbs.h"
 
-#include <stdexcept>
-
-namespace {
-/// A signed 32-bit decimal number, blanks around it and a sign allowed; throws otherwise.
-int decimal32(const QString& text)
-{
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        throw std::invalid_argument("not a 32-bit decimal number: " + text.toStdString());
-    return n;
-}
-} // namespace
-
 QCoro::Task<RemoteAvatarData> API::PostMetaAvatar()
 {
     auto response =
@@ -58,7 +44,7 @@ QCoro::Task<Maybe<PostMetaAvatarHaircutUrlResponse>> API::PostMetaAvatarPersonal
 {
     PostMetaAvatarPersonalHaircutUrlBody body;
     body.appearanceCodeList = appearanceList;
-    body.metaAvatarId = decimal32(metaAvatarId);
+    body.metaAvatarId = api::decimal32(metaAvatarId);
     co_return co_await api::userPost<PostMetaAvatarHaircutUrlResponse>(Url_MetaAvatarPersonalHaircut, body,
                                                                        api::fresh());
 }

@@ -236,6 +236,7 @@ QCoro::Task<std::optional<QString>> ApiClient::userRequest(QByteArray method, QS
 {
     if (!m_App.UserData().IsLogin())
         throw std::logic_error("a sign-in route was called while nobody is signed in: " + endpoint.toStdString());
+    std::exception_ptr unauthorized;
     try {
         co_return co_await send(method, endpoint, body, handler, true);
     } catch (const RequestError& e) {
@@ -244,15 +245,22 @@ QCoro::Task<std::optional<QString>> ApiClient::userRequest(QByteArray method, QS
                        false);
         if (e.responseCode != API::Error_Unauthorized)
             throw;
+        unauthorized = std::current_exception();
     }
     co_await refreshAccessToken();
     if (!m_App.UserData().IsLogin()) {
-        // Not cured: the handler hears of the 401 now.
+        // Not cured: the handler hears of the 401 now, with the server's error body, and the
+        // caller gets the first answer's failure as it came.
         if (handler) {
+            try {
+                std::rethrow_exception(unauthorized);
+            } catch (const RequestError& e) {
+                handler->errorData = errorBodyOf(e.text);
+            }
             handler->type = BaseApiCallback::ApiResultType::FAIL;
             handler->OnRun();
         }
-        throw RequestError(API::Error_Unauthorized, {}, QStringLiteral("RequestError: HTTP 401 (signed out)"));
+        std::rethrow_exception(unauthorized);
     }
     co_return co_await send(method, endpoint, body, handler, false);
 }
@@ -331,4 +339,13 @@ QString api::fillPath(const QString& pattern, std::initializer_list<QString> arg
         out.replace(QStringLiteral("{%1}").arg(index++), QString::fromLatin1(QUrl::toPercentEncoding(arg)));
     }
     return out;
+}
+
+int api::decimal32(const QString& text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw std::invalid_argument("not a 32-bit decimal number: " + text.toStdString());
+    return n;
 }

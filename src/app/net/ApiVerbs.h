@@ -17,6 +17,10 @@ ApiClient& client();
 /// "." or ".." would change the path itself and is refused (std::invalid_argument).
 QString fillPath(const QString& pattern, std::initializer_list<QString> args);
 
+/// `text` read as a signed 32-bit decimal number, blanks around it and a sign allowed;
+/// std::invalid_argument otherwise, before anything is sent.
+int decimal32(const QString& text);
+
 /// The back end's language number: the stored "Locale" preference plus 1, read now.
 QString languageNumber();
 

@@ -19,6 +19,10 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)
 QByteArray crypt(const EVP_CIPHER* cipher, bool encrypt, const QByteArray& key, const QByteArray& iv,
                  const QByteArray& input)
 {
+    // OpenSSL reads as many key and vector bytes as the cipher needs, whatever we hold: a
+    // short "K" or "I" in damaged preferences would be read past its end.
+    if (key.size() != EVP_CIPHER_get_key_length(cipher) || iv.size() != EVP_CIPHER_get_iv_length(cipher))
+        throw std::invalid_argument("the key or vector does not fit the cipher");
     CipherCtx ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx)
         throw std::runtime_error("no cipher context");

@@ -18,9 +18,9 @@ qint64 numericId(const QString& id)
     return n;
 }
 
-int sign(qint64 d)
+int compare(qint64 a, qint64 b)
 {
-    return d < 0 ? -1 : (d > 0 ? 1 : 0);
+    return a < b ? -1 : (a > b ? 1 : 0);
 }
 
 // The index patterns of the combinations: the main avatar stays first.
@@ -47,8 +47,8 @@ int SortableData::CompareTo(const SortableData& other) const
     if (top != other.top)
         return top ? -1 : 1;
     if (orders != other.orders)
-        return orders < other.orders ? -1 : 1;
-    return sign(numericId(id) - numericId(other.id));
+        return compare(orders, other.orders);
+    return compare(numericId(id), numericId(other.id));
 }
 
 bool catalogueBefore(const SortableData& a, const SortableData& b)

@@ -2,11 +2,10 @@
 
 #include "app/GameConst.h"
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/records/AES.h"
 #include "app/records/JsonCodec.h"
 #include "app/ui/TextConst.h"
-
-#include <QDateTime>
 
 #include <boost/describe/enum_from_string.hpp>
 #include <stdexcept>
@@ -44,14 +43,12 @@ QColor CouponData::BackgroundColor(qint64 nowUtc) const
 
 QString CouponData::FormatedEndTime() const
 {
-    return endTime ? QDateTime::fromSecsSinceEpoch(*endTime).toString(QStringLiteral("yyyy.MM.dd"))
-                   : TextConst::Date_None();
+    return endTime ? Utility::GetDateStringFromUnixTimeStamp(*endTime) : TextConst::Date_None();
 }
 
 QString TransactionData::FormatedBuyDate() const
 {
-    return buyDate > 0 ? QDateTime::fromSecsSinceEpoch(buyDate, Qt::UTC).toString(QStringLiteral("yyyy/MM/dd"))
-                       : TextConst::Date_None();
+    return buyDate > 0 ? Utility::GetDateStringFromUnixSlashTimeStamp(buyDate) : TextConst::Date_None();
 }
 
 int CouponData::CompareTo(const CouponData& other, qint64 nowUtc) const

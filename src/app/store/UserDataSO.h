@@ -197,6 +197,11 @@ public:
     void SetCurrentStickerType(StickerType value) { type = value; }
     QCoro::Task<bool> UpdateStickerOrders();
     QCoro::Task<> UpdateGifStickerOrders(bool force);
+    /// Whether the last listing of the LINE or the GIF orders went unanswered.
+    bool StickerOrdersFailed(StickerType type) const
+    {
+        return type == StickerType::GIF ? m_GifStickerOrdersFailed : m_StickerOrdersFailed;
+    }
     const StickerOrderData* GetStickerOrderData(int orderType, const QString& id, StickerType type) const;
     std::shared_ptr<LocalTempStickerOrderData> GetTempStickerOrder(StickerType type, int credit, bool ipId);
     void SetTempStickerOrder(StickerType type, int credit, std::shared_ptr<LocalTempStickerOrderData> order, bool ipId);
@@ -322,6 +327,7 @@ public:
 
     // Sticker orders and unfinished orders.
     std::vector<StickerOrderData> stickerOrders, gifStickerOrders;
+    bool m_StickerOrdersFailed = false, m_GifStickerOrdersFailed = false;
     std::shared_ptr<LocalTempStickerOrderData> currentStickerOrder;
     StickerType type = StickerType::LINE;
     /// An entry without a record is a package whose unfinished order was dropped.

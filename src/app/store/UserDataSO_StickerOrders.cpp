@@ -24,8 +24,10 @@ QString thumbnailName(const QString& name, const QString& stickerId, int orderTy
 QCoro::Task<bool> UserDataSO::UpdateStickerOrders()
 {
     const int generation = m_SignInGeneration;
+    m_StickerOrdersFailed = false;
     try {
         auto res = co_await API::GetStickerOrders();
+        m_StickerOrdersFailed = !res;
         if (!res || !res->stickerOrders || generation != m_SignInGeneration || *res->stickerOrders == stickerOrders)
             co_return false;
         auto sorted = std::move(*res->stickerOrders);
@@ -33,6 +35,7 @@ QCoro::Task<bool> UserDataSO::UpdateStickerOrders()
         stickerOrders = std::move(sorted);
         co_return true;
     } catch (...) {
+        m_StickerOrdersFailed = true;
         store::log(LogLevel::ERROR, std::current_exception());
     }
     co_return false;
@@ -43,6 +46,7 @@ QCoro::Task<> UserDataSO::UpdateGifStickerOrders(bool force)
     if (!force && !gifStickerOrders.empty())
         co_return;
     const int generation = m_SignInGeneration;
+    m_GifStickerOrdersFailed = false;
     try {
         auto res = co_await API::GetStickerOrdersByGif();
         if (!res)
@@ -50,6 +54,7 @@ QCoro::Task<> UserDataSO::UpdateGifStickerOrders(bool force)
         if (res->stickerOrders && generation == m_SignInGeneration && *res->stickerOrders != gifStickerOrders)
             gifStickerOrders = std::move(*res->stickerOrders);
     } catch (...) {
+        m_GifStickerOrdersFailed = true;
         store::log(LogLevel::ERROR, std::current_exception());
     }
 }

@@ -51,11 +51,19 @@
 #include "screens/shop/store/UIStickerAvatarIPPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
+#include "screens/sticker/orders/UIStickerOrderDetailPanel.h"
+#include "screens/sticker/orders/UIStickerOrderGifDetailPanel.h"
+#include "screens/sticker/orders/UIStickerOrderGifPanel.h"
+#include "screens/sticker/orders/UIStickerOrderPanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/package/UIStickerReferralPanel.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
 #include "screens/sticker/wizard/UIStickerAvatarPanel.h"
+#include "screens/sticker/wizard/UIStickerConfirmPanel.h"
+#include "screens/sticker/wizard/UIStickerCoverPanel.h"
+#include "screens/sticker/wizard/UIStickerNamePanel.h"
 #include "screens/sticker/wizard/UIStickerSelectPanel.h"
+#include "screens/sticker/wizard/UIStickerSucceedPanel.h"
 
 namespace {
 QString layout(const char* path)
@@ -123,7 +131,15 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIGalleryPreviewPanel>(layout("screens/shoot/gallery/UIGalleryPreviewPanel.qml"));
     c.add<UIStickerReferralPanel>(layout("screens/sticker/package/UIStickerReferralPanel.qml"));
     c.add<UIStickerPreviewPanel>(layout("screens/sticker/preview/UIStickerPreviewPanel.qml"));
+    c.add<UIStickerOrderPanel>(layout("screens/sticker/orders/UIStickerOrderPanel.qml"));
+    c.add<UIStickerOrderDetailPanel>(layout("screens/sticker/orders/UIStickerOrderDetailPanel.qml"));
+    c.add<UIStickerOrderGifPanel>(layout("screens/sticker/orders/UIStickerOrderGifPanel.qml"));
+    c.add<UIStickerOrderGifDetailPanel>(layout("screens/sticker/orders/UIStickerOrderGifDetailPanel.qml"));
     c.add<UIStickerAvatarPanel>(layout("screens/sticker/wizard/UIStickerAvatarPanel.qml"));
     c.add<UIStickerSelectPanel>(layout("screens/sticker/wizard/UIStickerSelectPanel.qml"));
+    c.add<UIStickerCoverPanel>(layout("screens/sticker/wizard/UIStickerCoverPanel.qml"));
+    c.add<UIStickerNamePanel>(layout("screens/sticker/wizard/UIStickerNamePanel.qml"));
+    c.add<UIStickerConfirmPanel>(layout("screens/sticker/wizard/UIStickerConfirmPanel.qml"));
+    c.add<UIStickerSucceedPanel>(layout("screens/sticker/wizard/UIStickerSucceedPanel.qml"));
     return c;
 }

@@ -363,8 +363,9 @@ QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> ARVideoManager::Pla
     std::shared_ptr<const engine::media::AudioClip> clip = m_DMusicCache.value(data.id);
     try {
         if (!clip) {
-            const QString path = co_await FileManager::LoadMusic(data.id, data.musicUrl, data.updatedTime);
-            clip = co_await engine::media::DecodeAudio(path);
+            clip = co_await FileManager::LoadMusic(data.id, data.musicUrl, data.updatedTime);
+            if (!clip)
+                co_return clip;
             m_DMusicCache.insert(data.id, clip);
         }
         m_AudioSource.setClip(clip);

@@ -62,7 +62,9 @@ QCoro::Task<QImage> StickerManager::CaptureThumbnail(StickerData stickerData, QS
     const std::pair<QString, QString> key{stickerData.id + typeName(stickerType), avatarIds};
     if (auto hit = m_CaptureThumbnailCache.find(key); hit != m_CaptureThumbnailCache.end()) {
         mParent->setActive(false);
-        co_return hit->second;
+        // A copy: returning the entry itself from a coroutine would move it out of the cache.
+        QImage cached = hit->second;
+        co_return cached;
     }
     CaptureScope scope(m_Capturing);
     ensureGpu();

@@ -9,6 +9,7 @@
 #include "app/records/Avatars.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
+#include "support/DiskFull.h"
 
 #include <QFile>
 
@@ -124,11 +125,13 @@ TEST_F(SandboxAvatar, TheScanAndTheSelfieAvatarGoFromTheSandboxToRenderedPicture
     wait(avatars().CaptureAvatarThumbnail(root, false))
         .save(QStringLiteral(QUIBIX_BUILD_DIR "/sandbox-selfie-head.png"));
     EXPECT_GT(opaque(dressed), 670 * 1024 / 20);
-    // Every file has its stamp: a load in a fresh run (the caches emptied) downloads nothing.
+    // Every file has its stamp: the next start loads both avatars without downloading again.
     for (const Download& d : selfieFiles())
         EXPECT_FALSE(FM::IsFileNeedDownload(d.path, d.stamp)) << d.path.toStdString();
     const qint64 seq = lastSeq();
-    avatars().DeleteCacheMetaAvatar(selfie()->id);
+    restartApp();
+    signInFurnished();
+    ASSERT_NE(wait(avatars().LoadAvatar(user().VrcAvatars().front())), nullptr);
     ASSERT_NE(loadSelfie(), nullptr);
     EXPECT_EQ(downloadsAfter(seq), QStringList());
 }
@@ -201,7 +204,7 @@ TEST_F(SandboxAvatar, SkinNeverShowsThroughClothes)
     }
 }
 
-TEST_F(SandboxAvatar, ACutDownloadLeavesNoFreshFileAndTheNextLoadSucceeds)
+TEST_F(SandboxAvatar, ACutDownloadOrAFullDiskLeavesNoFreshFileAndTheNextLoadSucceeds)
 {
     signInFurnished();
     ASSERT_NE(loadSelfie(), nullptr);
@@ -227,6 +230,25 @@ TEST_F(SandboxAvatar, ACutDownloadLeavesNoFreshFileAndTheNextLoadSucceeds)
         ASSERT_NE(root, nullptr);
         EXPECT_FALSE(FM::IsFileNeedDownload(d.path, d.stamp));
     }
+
+    avatars().DeleteCacheMetaAvatar(selfie()->id);
+    for (const Download& d : selfieFiles())
+        QFile::remove(d.path);
+    {
+        const DiskFull full;
+        try {
+            loadSelfie();
+        } catch (const std::exception&) {
+            // The archive did not land: the load fails.
+        }
+    }
+    for (const Download& d : selfieFiles())
+        EXPECT_TRUE(FM::IsFileNeedDownload(d.path, d.stamp) || contents(d.path).size() == whole[d.path].size())
+            << d.path.toStdString() << " on a full disk";
+    avatars().DeleteCacheMetaAvatar(selfie()->id);
+    ASSERT_NE(loadSelfie(), nullptr);
+    for (const Download& d : selfieFiles())
+        EXPECT_FALSE(FM::IsFileNeedDownload(d.path, d.stamp)) << d.path.toStdString();
 }
 
 TEST_F(SandboxAvatar, ALoadQueuedBehindAnotherIsCancelledWhenItsMemberSignsOut)

@@ -148,3 +148,67 @@ TEST(VisibilityMask, AlphaFollowsTheMaskRedOnlyAndALargerMaskIsScaled)
     EXPECT_THROW(AvatarManager::MergeBodyTextureWithVisibilityMask(body, engine::Texture(filled({2, 2}, Qt::red))),
                  std::invalid_argument);
 }
+
+TEST_F(SelfieAvatar, ADamagedImportEndsOnlyItself)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    makeFiles(dir);
+    RecordingLog log;
+    const QByteArray damaged = fbx.left(200); // its header, and nothing of the model
+    // Started side by side, as an assembly starts its body, haircut and outfit.
+    auto broken = avatars.loadFBX_byte_noAsset(damaged);
+    auto sound = avatars.loadFBX_byte(fbx, skin, QStringLiteral("png"), AlphaMaterialMode::Cutout);
+    EXPECT_EQ(awaitReal(t, std::move(broken)), nullptr);
+    const std::unique_ptr<engine::Node> model = awaitReal(t, std::move(sound));
+    ASSERT_NE(model, nullptr);
+    EXPECT_FALSE(model->activeSelf());
+    EXPECT_FALSE(log.exceptionKeys.empty()) << "the damaged import is logged";
+}
+
+TEST_F(SelfieAvatar, ABoneWithoutAMatchKeepsItsSlotOnItsNearestMatchedAncestor)
+{
+    engine::Node skeleton(QStringLiteral("Body"));
+    engine::Node& hips = skeleton.addChild(QStringLiteral("Hips"));
+    engine::Node& head = hips.addChild(QStringLiteral("Head"));
+    engine::Node part(QStringLiteral("hair"));
+    engine::Node& partHips = part.addChild(QStringLiteral("Hips"));
+    engine::Node& strand = partHips.addChild(QStringLiteral("Strand"));
+    engine::Node& partHead = partHips.addChild(QStringLiteral("Head"));
+    auto& source = part.add<engine::SkinnedMeshRenderer>();
+    source.setBones({&partHips, &strand, &partHead});
+    const engine::SkinnedMeshRenderer* bound = avatars.CombineMeshToSkeleton(skeleton, &source, "hair");
+    // Skin index 2 still names the head: dropping the strand would have moved it to slot 1.
+    EXPECT_EQ(bound->bones(), std::vector<engine::Node*>({&hips, &hips, &head}));
+}
+
+TEST_F(SelfieAvatar, AThumbnailShowsOnlyItsOwnAvatarThoughOthersStandOnTheSameSpot)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    makeFiles(dir);
+    MetaAvatarRoot* first = load();
+    ASSERT_NE(first, nullptr);
+    record = std::make_shared<SelfieRecord>();
+    record->id = QStringLiteral("s2");
+    makeFiles(dir);
+    MetaAvatarRoot* second = load();
+    ASSERT_NE(second, nullptr);
+    // The second avatar painted magenta all over: skin, haircut and outfit.
+    const auto paint = std::make_shared<engine::Texture>(filled({8, 8}, QColor(255, 0, 255)));
+    for (engine::SkinnedMeshRenderer* r :
+         {second->Body->SkinnedMeshRenderer(), second->CurrentHairMesh, second->CurrentOutfitMesh})
+        for (std::size_t slot = 0; slot < r->materials().size(); ++slot)
+            r->ownMaterial(slot).set(engine::prop::Texture, paint);
+    const auto magenta = [](const QImage& picture) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb p = picture.pixel(x, y);
+                n += qAlpha(p) > 200 && qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) > 200;
+            }
+        return n;
+    };
+    EXPECT_GT(magenta(awaitReal(t, avatars.CaptureAvatarThumbnail(second, true))), 1000);
+    // Photographed, it stays active on the holder; here it even stands a little nearer the camera.
+    second->node().setLocalPosition({0, 0, -0.3f});
+    EXPECT_EQ(magenta(awaitReal(t, avatars.CaptureAvatarThumbnail(first, true))), 0);
+}

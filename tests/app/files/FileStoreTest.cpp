@@ -3,6 +3,7 @@
 #include "app/PlayerPrefs.h"
 #include "app/files/FileManager.h"
 #include "app/store/UserDataSO.h"
+#include "support/DiskFull.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,6 +135,15 @@ TEST_F(FileStoreTest, SavingWritesTheFileThenTheStamp)
     EXPECT_FALSE(QFileInfo::exists(lost));
     EXPECT_FALSE(QFileInfo::exists(FM::StampPath(lost)));
     EXPECT_TRUE(log.has(LogLevel::WARNING, "Save File Failed: "));
+
+    // A full disk: the older file and its stamp stay as they were, and no copy is left.
+    {
+        const DiskFull full;
+        awaitReal(t, FM::SaveFile(file, QByteArray(5000, 'x'), "t3"));
+    }
+    EXPECT_EQ(readText(file), "two");
+    EXPECT_EQ(readText(FM::StampPath(file)), "t1");
+    EXPECT_EQ(QDir(FM::Path_Music()).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(FileStoreTest, ByteFilesHoldBase64)

@@ -55,7 +55,7 @@ template <typename T> T awaitReal(TestApp& t, QCoro::Task<T> task)
     EXPECT_TRUE(done) << "the task did not end";
     if (error)
         std::rethrow_exception(error);
-    return *out;
+    return std::move(*out);
 }
 
 inline void awaitReal(TestApp& t, QCoro::Task<> task)

@@ -2,10 +2,15 @@
 #include "FilesTestKit.h"
 #include "app/files/FileManager.h"
 #include "app/store/AppDataSO.h"
+#include "engine/media/AudioClip.h"
+#include "support/DiskFull.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,24 @@ std::string pngBytes(int w = 4, int h = 4)
 {
     const QByteArray png = FM::EncodePng(testPicture(w, h));
     return png.toStdString();
+}
+
+/// A short tone as a WAV file: what the decoder reads whatever the file's name says.
+std::string toneWav()
+{
+    const int samples = 800;
+    QByteArray wav;
+    QDataStream out(&wav, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + 2 * samples);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(2 * samples);
+    for (int i = 0; i < samples; ++i)
+        out << qint16(i % 40 < 20 ? 8000 : -8000);
+    return wav.toStdString();
 }
 
 QByteArray readText(const QString& path)
@@ -36,6 +59,10 @@ protected:
         s.Get("/picture", [this](const httplib::Request& req, httplib::Response& res) {
             server.record(req);
             res.set_content(pngBytes(6, 3), "image/png");
+        });
+        s.Get("/track", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content(toneWav(), "audio/mpeg");
         });
         s.Get("/html", [this](const httplib::Request& req, httplib::Response& res) {
             server.record(req);
@@ -118,6 +145,12 @@ TEST_F(TransferTest, ACutOrFailedDownloadNeverCountsAsFresh)
     EXPECT_THROW(awaitReal(t, FM::DownloadFile(server.url("/cut"), fresh, "t1")), TransferError);
     EXPECT_FALSE(QFileInfo::exists(fresh));
     EXPECT_EQ(QDir(FM::Path_Music()).entryList(QDir::Files).size(), 0) << "no partial copy is left";
+    {
+        const DiskFull full;
+        EXPECT_ANY_THROW(awaitReal(t, FM::DownloadFile(server.url("/file"), fresh, "t1")));
+    }
+    EXPECT_TRUE(FM::IsFileNeedDownload(fresh, "t1"));
+    EXPECT_EQ(QDir(FM::Path_Music()).entryList(QDir::Files).size(), 0) << "a full disk leaves nothing either";
 
     try {
         awaitReal(t, FM::DownloadData(server.url("/missing")));
@@ -126,6 +159,42 @@ TEST_F(TransferTest, ACutOrFailedDownloadNeverCountsAsFresh)
         EXPECT_EQ(e.statusCode(), 404);
         EXPECT_EQ(e.responseText(), "no such object");
     }
+}
+
+TEST(TransferShutdown, ADownloadThatResumesAfterItsAppWentFreesNothingTwice)
+{
+    TestServer server;
+    server.server.Get("/file", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(5000, 'v'), "application/octet-stream");
+    });
+    server.start();
+    // The stamp is written on the worker pool; holding its one thread keeps the download
+    // waiting there while the app shuts down.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore hold;
+    pool.start([&hold] { hold.acquire(); });
+
+    std::optional<TestApp> t(std::in_place);
+    const QString path = FM::Path_Gif() + "/1.gif";
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = testing_detail::captureVoid(FM::DownloadFile(server.url("/file"), path, "t1"), error, done);
+    const QDeadlineTimer deadline(20000);
+    while (!QFileInfo::exists(path) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    ASSERT_TRUE(QFileInfo::exists(path));
+    ASSERT_FALSE(done);
+    t.reset(); // its network access takes the finished reply with it
+
+    hold.release();
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    pool.waitForDone();
+    pool.setMaxThreadCount(threads);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(error);
 }
 
 TEST_F(TransferTest, ATransferThatStallsFails)
@@ -214,5 +283,23 @@ TEST_F(TransferTest, MediaLoadsKeepWhatTheyFetched)
     EXPECT_EQ(awaitReal(t, FM::LoadAICardThumbnail(server.url("/picture"), "c1")).size(), QSize(6, 3));
     EXPECT_TRUE(QFileInfo::exists(FM::GetAICardThumbnailFilePath("c1")));
     EXPECT_FALSE(QFileInfo::exists(FM::StampPath(FM::GetAICardThumbnailFilePath("c1"))));
+}
+
+TEST_F(TransferTest, MusicIsStampedOnlyOnceItDecodes)
+{
+    const QString path = FM::GetMusicFilePath("m1");
+    const auto clip = awaitReal(t, FM::LoadMusic("m1", server.url("/track"), "t1"));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->samples.size(), 0u);
+    EXPECT_FALSE(FM::IsFileNeedDownload(path, "t1"));
+    EXPECT_NE(awaitReal(t, FM::LoadMusic("m1", server.url("/track"), "t1")), nullptr);
+    EXPECT_EQ(server.seen().size(), 1u) << "a fresh track is read from its file";
+
+    // A newer track that does not decode: nothing answered, nothing fresh left behind.
+    EXPECT_EQ(awaitReal(t, FM::LoadMusic("m1", server.url("/file"), "t2")), nullptr);
+    EXPECT_TRUE(FM::IsFileNeedDownload(path, "t2"));
+    EXPECT_TRUE(FM::IsFileNeedDownload(path, "t1"));
+    EXPECT_NE(awaitReal(t, FM::LoadMusic("m1", server.url("/track"), "t2")), nullptr);
+    EXPECT_FALSE(FM::IsFileNeedDownload(path, "t2"));
 }
 } // namespace

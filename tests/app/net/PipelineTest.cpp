@@ -6,6 +6,8 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UIToast.h"
+#include "engine/loop/Clock.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace {
 
@@ -72,6 +74,43 @@ TEST_F(PipelineTest, AFailedRefreshSignsOutAndTheFirstFailureReachesTheCaller)
     };
     EXPECT_TRUE(settleFor(reported)) << QJsonDocument(requestsAfter(mark)).toJson().toStdString();
     EXPECT_EQ(count(requestsAfter(mark), "POST", "/v1.10/user/refresh"), 1);
+}
+
+TEST_F(PipelineTest, OnFailRunsOnlyForAnUnauthorizedAnswerThatTheRefreshDidNotCure)
+{
+    signInAs(QStringLiteral("pat"));
+    int fails = 0;
+    auto handler = std::make_shared<BaseApiCallback>();
+    handler->onFail = [&] { ++fails; };
+
+    advanceClock(2 * 3600); // cured: the refresh token still holds
+    EXPECT_TRUE(wait(API::GetUserAvatar(handler)));
+    EXPECT_EQ(fails, 0);
+
+    // Not cured: both tokens have expired, and the 30 s in which no second refresh starts are over.
+    advanceClock(31 * 24 * 3600);
+    static_cast<engine::ManualClock&>(app().loop().clock()).advance(31.0);
+    try {
+        wait(API::GetUserAvatar(handler));
+        ADD_FAILURE() << "the 401 did not reach the caller";
+    } catch (const RequestError& e) {
+        EXPECT_EQ(e.responseCode, 401);
+        EXPECT_TRUE(e.text.contains(QLatin1String("\"error\""))) << e.text.toStdString();
+    }
+    EXPECT_EQ(fails, 1);
+    ASSERT_TRUE(handler->errorData);
+    EXPECT_FALSE(handler->errorData->message.isEmpty());
+    EXPECT_FALSE(app().UserData().IsLogin());
+}
+
+TEST_F(PipelineTest, OpenRoutesTolerateAStaleBearer)
+{
+    signInAs(QStringLiteral("pat"));
+    advanceClock(31 * 24 * 3600);
+    const qint64 mark = lastSeq();
+    EXPECT_TRUE(wait(API::GetAppDataStickers()));
+    EXPECT_EQ(count(requestsAfter(mark), "POST", "/v1.10/user/refresh"), 0);
+    EXPECT_TRUE(app().UserData().IsLogin());
 }
 
 TEST_F(PipelineTest, AFailureWithoutErrorBodyIsReportedAndRetriedFromTheDialog)

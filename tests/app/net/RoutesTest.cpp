@@ -230,9 +230,21 @@ std::vector<Op> operations()
              EXPECT_GT(r->updatedTime.toLongLong(), w.ids["stamp"].toLongLong());
              EXPECT_TRUE(signedPlain(r->thumbnailUrl));
          }},
-        {"PutAvatarAuth", "PUT", "/v1.10/user/avatar/{avatar}", B::Form, "authStatus=1",
+        {"PutAvatarAuth",
+         "PUT",
+         "/v1.10/user/avatar/{avatar}",
+         B::Form,
+         "authStatus=1",
          [](World& w) {
              EXPECT_TRUE(w.test->wait(API::PutAvatarAuth(w.ids["avatar"], AvatarAuthStatus::Public, QStringList())));
+         },
+         {},
+         [](World& w) {
+             // The same sharing again is no visible change: the stamp stays.
+             const QString stamp = need(w.test->wait(API::GetUserAvatarFromId(w.ids["avatar"]))).updatedTime;
+             EXPECT_GT(stamp.toLongLong(), w.ids["stamp"].toLongLong());
+             EXPECT_TRUE(w.test->wait(API::PutAvatarAuth(w.ids["avatar"], AvatarAuthStatus::Public, QStringList())));
+             EXPECT_EQ(need(w.test->wait(API::GetUserAvatarFromId(w.ids["avatar"]))).updatedTime, stamp);
          }},
 
         // ---- selfie avatars and appearance ------------------------------------------------------------

@@ -65,3 +65,21 @@ TEST(Ciphers, MemberCipherAgreesWithOpensslAndKeepsItsKey)
     // A token stored before enciphering is used as it stands.
     EXPECT_EQ(AES::DecryptStringcbc(QStringLiteral("plain-token"), member), QStringLiteral("plain-token"));
 }
+
+TEST(Ciphers, DamagedKeptKeyOrVectorLeavesTheTextAsItIs)
+{
+    TestApp t;
+    const QString member = QStringLiteral("1024");
+    const QString token = QStringLiteral("eyJhbGciOi.token");
+    const QString cipher = AES::EncryptStringcbc(token, member);
+    for (const char* pref : {"K", "I"}) {
+        SCOPED_TRACE(pref);
+        const QString kept = t.app().prefs().GetString(QLatin1String(pref));
+        // Too short for the cipher: it must not read past the text it was given.
+        t.app().prefs().SetString(QLatin1String(pref), QStringLiteral("A1B2"));
+        EXPECT_EQ(AES::EncryptStringcbc(token, member), token);
+        EXPECT_EQ(AES::DecryptStringcbc(cipher, member), cipher);
+        t.app().prefs().SetString(QLatin1String(pref), kept);
+    }
+    EXPECT_EQ(AES::DecryptStringcbc(cipher, member), token);
+}

@@ -27,6 +27,9 @@ TEST(CatalogueOrder, PinnedFirstThenOrdersThenNumericIdWithoutOverflow)
         ids << s.id;
     EXPECT_EQ(ids, (QStringList{"9", "10", "2", "3", "1", "4"}));
     EXPECT_THROW(entry("x", false, 0).CompareTo(entry("1", false, 0)), std::invalid_argument);
+    // Ids far apart: their difference does not fit 64 bits.
+    EXPECT_LT(entry("-9223372036854775808", false, 0).CompareTo(entry("9223372036854775807", false, 0)), 0);
+    EXPECT_GT(entry("9223372036854775807", false, 0).CompareTo(entry("-9223372036854775808", false, 0)), 0);
 }
 
 TEST(StickerCombinations, FreeSlotsAndPatterns)

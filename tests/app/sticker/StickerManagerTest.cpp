@@ -136,6 +136,8 @@ TEST(StickerManager, ThumbnailsAreDrawnOnceForEachStickerTypeAndCombination)
     EXPECT_GT(opaquePixels(first), 256 * 256 / 20) << "the default character and caption are drawn";
     EXPECT_FALSE(s.stage().stickerPreviewEnabled());
     EXPECT_EQ(s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::LINE)), first);
+    EXPECT_EQ(s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::LINE)), first)
+        << "serving a picture from the cache keeps it there";
     EXPECT_EQ(s.stage().thumbnailCacheSize(), 1);
     s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::GIF));
     EXPECT_EQ(s.stage().thumbnailCacheSize(), 2);

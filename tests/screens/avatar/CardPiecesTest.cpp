@@ -1,7 +1,10 @@
 // The campaign page's pure pieces: where the page scrolls to show a card, how a download
-// address is cleaned, and which buttons a tile shows for each production state.
+// address is cleaned, which buttons a tile shows for each production state, and when the
+// consent sheet lets the user go on.
 #include "screens/avatar/card/AICardTiles.h"
+#include "screens/avatar/card/UIAICardAgreePanel.h"
 #include "screens/avatar/card/UIAICardCampaignPanel.h"
+#include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -66,4 +69,35 @@ TEST(CardTile, ShowsOneButtonByStateAndOnlyThoseThatActCall)
         shown->click();
         EXPECT_EQ(calls, c.calls ? 1 : 0) << c.status;
     }
+}
+
+TEST(CardConsent, TheTermsAloneGoOnUnlessANewAvatarIsMadeAndEveryOpeningStartsOff)
+{
+    TestApp t;
+    UIAICardAgreePanel sheet;
+    sheet.Init(&t.app());
+    int confirmed = 0;
+    const std::function<void()> onConfirm = [&] { ++confirmed; };
+
+    sheet.OnOpen({false, onConfirm});
+    EXPECT_FALSE(sheet.useSelfPhotoObj.visible()) << "no new avatar: no own-photo row";
+    EXPECT_FALSE(sheet.confirmBtn.interactable());
+    sheet.agreeTermsToggle.setChecked(true);
+    EXPECT_TRUE(sheet.confirmBtn.interactable());
+
+    sheet.OnOpen({true, onConfirm});
+    EXPECT_TRUE(sheet.useSelfPhotoObj.visible());
+    EXPECT_FALSE(sheet.agreeTermsToggle.checked()) << "a new opening starts with both off";
+    sheet.agreeTermsToggle.setChecked(true);
+    EXPECT_FALSE(sheet.confirmBtn.interactable()) << "the own photo must be agreed to as well";
+    sheet.useSelfPhotoToggle.setChecked(true);
+    ASSERT_TRUE(sheet.confirmBtn.interactable());
+    sheet.agreeTermsToggle.setChecked(false);
+    EXPECT_FALSE(sheet.confirmBtn.interactable());
+    sheet.confirmBtn.click();
+    EXPECT_EQ(confirmed, 0) << "a button that is not usable does nothing";
+
+    sheet.agreeTermsToggle.setChecked(true);
+    sheet.confirmBtn.click();
+    EXPECT_EQ(confirmed, 1);
 }

@@ -6,6 +6,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 
+#include <QPointer>
+
 namespace {
 QString reason(std::exception_ptr e)
 {
@@ -54,10 +56,14 @@ void UIListContent::SetDefautThumbnail()
 QCoro::Task<> UIListContent::LoadThumbnail(std::shared_ptr<IThumbnailData> data)
 {
     const int generation = ++m_Generation;
+    // A list may drop its cells while their pictures load: a cell that went hears nothing.
+    const QPointer<UIListContent> alive(this);
     EnableIconDownloading(true);
     std::exception_ptr failure;
     try {
         const QImage texture = co_await data->LoadThumbnail();
+        if (!alive)
+            throw engine::TaskCancelled();
         if (generation == m_Generation) {
             if (!texture.isNull())
                 m_Thumbnail.setTexture(texture); // replaces, and so releases, the previous one
@@ -71,7 +77,7 @@ QCoro::Task<> UIListContent::LoadThumbnail(std::shared_ptr<IThumbnailData> data)
     }
     if (failure)
         AppLogger::LogError(QStringLiteral("Load Thumbnail Failed ") + reason(failure));
-    if (generation == m_Generation)
+    if (alive && generation == m_Generation)
         EnableIconDownloading(false);
 }
 
@@ -104,10 +110,13 @@ void UIThumbnail::Init(QuibixApp* app, std::shared_ptr<IThumbnailData> data)
 
 QCoro::Task<> UIThumbnail::load(std::shared_ptr<IThumbnailData> data, int generation)
 {
+    const QPointer<UIThumbnail> alive(this);
     EnableIconDownloading(true);
     std::exception_ptr failure;
     try {
         const QImage texture = co_await data->LoadThumbnail();
+        if (!alive)
+            throw engine::TaskCancelled();
         if (generation == m_Generation) {
             if (!texture.isNull())
                 m_Thumbnail.setTexture(texture);
@@ -121,7 +130,7 @@ QCoro::Task<> UIThumbnail::load(std::shared_ptr<IThumbnailData> data, int genera
     }
     if (failure)
         AppLogger::LogError(QStringLiteral("Load Thumbnail Failed ") + reason(failure));
-    if (generation == m_Generation)
+    if (alive && generation == m_Generation)
         EnableIconDownloading(false);
 }
 

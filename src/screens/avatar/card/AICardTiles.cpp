@@ -5,6 +5,32 @@
 #include "app/ui/TextConst.h"
 #include "engine/loop/Task.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+/// The middle of `picture` cut to a circle: the tile shows the selfie in a round frame, and the
+/// layout clips only to rectangles.
+QImage roundCut(const QImage& picture)
+{
+    const int side = std::min(picture.width(), picture.height());
+    QImage out(side, side, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, side, side));
+    p.setClipPath(circle);
+    p.drawImage(QRect(0, 0, side, side), picture,
+                QRect((picture.width() - side) / 2, (picture.height() - side) / 2, side, side));
+    return out;
+}
+
+} // namespace
+
 void CardLoadToken::renew()
 {
     *m_Cancelled = true;
@@ -94,7 +120,7 @@ QCoro::Task<bool> UIAICardContentAction::LoadImageFromURL(QString thumbnailUrl, 
         m_NoThumbnail.setVisible(true);
         co_return false;
     }
-    m_thumbnailImage.setTexture(texture);
+    m_thumbnailImage.setTexture(roundCut(texture));
     m_AspectRatio = double(texture.width()) / texture.height();
     co_return true;
 }
@@ -147,10 +173,15 @@ float cardScrollOffset(const std::vector<std::optional<float>>& rectsAbove, floa
     return sum + lead + (cardsWidth + 24) * float(index) - 12;
 }
 
-UIAICardSection::UIAICardSection(QObject* parent) : UIBase(parent)
+UIAICardSection::UIAICardSection(QObject* parent) : UIBase(parent) {}
+
+void UIAICardSection::ensureTiles(std::size_t count)
 {
-    for (int i = 0; i < ExclusiveTiles; ++i)
+    if (m_ExclusiveCards.size() >= count)
+        return;
+    while (m_ExclusiveCards.size() < count)
         m_ExclusiveCards.push_back(std::make_unique<UIAICardContentAction>(this));
+    emit exclusiveCardsChanged();
 }
 
 void UIAICardSection::setMetrics(const QVariantList& rectHeights, double cardsWidth)

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces of the greeting-card campaign page: a bare card preview, a card tile with the
 // user's selfie and one action button chosen by the card's production state, and the three
-// sections that hold them. The number of tiles in a section is fixed here, as in a layout.
+// sections that hold them. A section makes as many tiles as the page has cards for it.
 #include "app/ui/UIBase.h"
 #include "app/ui/controls/ControlStates.h"
 #include "app/ui/controls/UiControl.h"
@@ -92,15 +92,20 @@ class UIAICardSection : public UIBase {
     QML_ELEMENT
     QML_UNCREATABLE("a part of the campaign page")
     UI_CONTROL(ControlState, cardsContent)
-    Q_PROPERTY(QList<QObject*> exclusiveCards READ exclusiveCardObjects CONSTANT)
+    Q_PROPERTY(QList<QObject*> exclusiveCards READ exclusiveCardObjects NOTIFY exclusiveCardsChanged)
 public:
-    static constexpr int ExclusiveTiles = 4;
     explicit UIAICardSection(QObject* parent = nullptr);
+    /// Makes tiles until there are at least `count`. Tiles are never taken away, so that a fill
+    /// still running from an earlier refresh keeps its tile; those beyond the cards stay hidden.
+    void ensureTiles(std::size_t count);
     /// Heights of the rectangles above the tiles (none for an empty entry) and the card area's width.
     Q_INVOKABLE void setMetrics(const QVariantList& rectHeights, double cardsWidth);
     std::vector<std::unique_ptr<UIAICardContentAction>>& exclusiveCards() { return m_ExclusiveCards; }
     /// The index of the first exclusive tile showing `productCode`, or none.
     std::optional<int> exclusiveIndexOf(const QString& productCode) const;
+
+signals:
+    void exclusiveCardsChanged();
 
 protected:
     float offsetOf(const QString& productCode, float lead) const;

@@ -194,24 +194,12 @@ QCoro::Task<> UIAICardCampaignPanel::refreshCreatable(const QString& code, const
     allCardsStatus.exclusiveCardContent.setVisible(!needsSelfie);
     allCardsStatus.cardsContent.setVisible(!needsSelfie);
     if (!needsSelfie) {
-        auto& tiles = allCardsStatus.exclusiveCards();
-        for (auto& tile : tiles)
-            tile->setEnabled(false);
-        std::size_t next = 0;
+        // A withdrawn card is offered no more, but one already bought still shows.
         std::vector<AICardCardsData> exclusive;
-        std::ranges::copy_if(aiCardsInfo, std::back_inserter(exclusive),
-                             [](const AICardCardsData& c) { return c.isFree == 0; });
-        for (const AICardCardsData& card : sortedByOrder(exclusive)) {
-            // A withdrawn card is offered no more, but one already bought still shows.
-            if (!owned(card) && card.archive != 0)
-                continue;
-            if (next == tiles.size())
-                break; // the section has no more tiles
-            const auto [url, selfie] = selfieOf(selfies, card);
-            co_await tiles[next]->Init(app(), card.productCode, owned(card) ? card.status : card.payStatus,
-                                       actionCallback(), url, selfie);
-            tiles[next++]->setEnabled(true);
-        }
+        std::ranges::copy_if(sortedByOrder(aiCardsInfo), std::back_inserter(exclusive),
+                             [](const AICardCardsData& c) { return c.isFree == 0 && (owned(c) || c.archive == 0); });
+        co_await fillTiles(allCardsStatus, exclusive, selfies,
+                           [](const AICardCardsData& card) { return owned(card) ? card.status : card.payStatus; });
     }
     changeScrollViewSize(false, 0);
     allCardsStatus.setEnabled(true);
@@ -231,25 +219,31 @@ QCoro::Task<> UIAICardCampaignPanel::refreshDownloadable(const QString& code,
         app()->EnableLoadingMask(false);
         co_return;
     }
-    auto& tiles = eventFinish.exclusiveCards();
-    for (auto& tile : tiles)
-        tile->setEnabled(false);
     const std::vector<AICardSelfieData> selfies =
         (co_await API::GetEventsSelfie(code)).value_or(std::vector<AICardSelfieData>{});
-    std::size_t next = 0;
-    for (const AICardCardsData& card : sortedByOrder(mine)) {
-        if (next == tiles.size())
-            break;
-        const int status = card.status == int(ProgressStatus::SUCCESS) ? card.status : int(ProgressStatus::EVENTFINISH);
-        const auto [url, selfie] = selfieOf(selfies, card);
-        co_await tiles[next]->Init(app(), card.productCode, status, actionCallback(), url, selfie);
-        tiles[next++]->setEnabled(true);
-    }
+    co_await fillTiles(eventFinish, sortedByOrder(mine), selfies, [](const AICardCardsData& card) {
+        return card.status == int(ProgressStatus::SUCCESS) ? card.status : int(ProgressStatus::EVENTFINISH);
+    });
     changeScrollViewSize(false, 0);
     eventFinish.cardsContent.setVisible(true);
     eventFinish.setEnabled(true);
     if (scrollTarget)
         scrollValue = eventFinish.GetHeight(*scrollTarget);
+}
+
+QCoro::Task<> UIAICardCampaignPanel::fillTiles(UIAICardSection& section, std::vector<AICardCardsData> cards,
+                                               std::vector<AICardSelfieData> selfies,
+                                               std::function<int(const AICardCardsData&)> statusOf)
+{
+    section.ensureTiles(cards.size());
+    auto& tiles = section.exclusiveCards();
+    for (auto& tile : tiles)
+        tile->setEnabled(false);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const auto [url, selfie] = selfieOf(selfies, cards[i]);
+        co_await tiles[i]->Init(app(), cards[i].productCode, statusOf(cards[i]), actionCallback(), url, selfie);
+        tiles[i]->setEnabled(true);
+    }
 }
 
 void UIAICardCampaignPanel::OnOpen(const UIParams&)

@@ -93,6 +93,9 @@ private:
     QCoro::Task<> refreshDownloadable(const QString& code, const std::optional<QString>& scrollTarget);
     /// The user's cards, or none after telling the user that the list could not be read.
     QCoro::Task<bool> readCards(const QString& code);
+    /// Fills one tile of `section` for each card, in order, and hides the rest.
+    QCoro::Task<> fillTiles(UIAICardSection& section, std::vector<AICardCardsData> cards,
+                            std::vector<AICardSelfieData> selfies, std::function<int(const AICardCardsData&)> statusOf);
     void openEndDialog();
     UIAICardContentAction::Callback actionCallback();
     void logClick(const QString& event, const QString& parameter, const QString& value);

@@ -9,6 +9,8 @@
 #include "engine/loop/Task.h"
 #include "screens/shop/store/StoreThumbnails.h"
 
+#include <QPointer>
+
 namespace {
 void logClick(const QString& value)
 {
@@ -130,9 +132,17 @@ QCoro::Task<std::vector<std::unique_ptr<UIAvatarListContent>>> UIAvatarListPanel
     for (const std::shared_ptr<AvatarData>& avatar : avatars) {
         auto row = std::make_unique<UIAvatarListContent>(this);
         row->setObjectName(QStringLiteral("id_") + avatar->id);
-        co_await row->Init(
-            app(), avatar, [this](std::shared_ptr<AvatarData> a) { OnRowTap(a); },
-            scanned ? AvatarType::Vrc : AvatarType::MetaPerson);
+        const QPointer<UIAvatarListContent> held(row.get());
+        try {
+            co_await row->Init(
+                app(), avatar, [this](std::shared_ptr<AvatarData> a) { OnRowTap(a); },
+                scanned ? AvatarType::Vrc : AvatarType::MetaPerson);
+        } catch (const engine::TaskCancelled&) {
+            // A row the panel took with it when it went is not deleted a second time.
+            if (!held)
+                (void)row.release();
+            throw;
+        }
         rows.push_back(std::move(row));
     }
     co_return rows;

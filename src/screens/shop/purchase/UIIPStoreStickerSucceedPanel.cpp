@@ -6,6 +6,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/Task.h"
+#include "screens/sticker/wizard/WizardSteps.h"
 
 #include <algorithm>
 
@@ -35,13 +36,7 @@ void UIIPStoreStickerSucceedPanel::OnOpen(const UIParams& uiParams)
         orderType = uiParam<int>(uiParams, 2).value_or(static_cast<int>(OrderType::IpStoreSticker));
     }
     m_PanelTitle.setText(PanelTitle());
-    const bool gif = stickerType == StickerType::GIF;
-    m_Content.setText(gif ? TextConst::Sticker_ConfirmGifSucceed() : TextConst::Sticker_ConfirmLineSucceed());
-    m_CheckMyStickerBtn.setText(gif ? TextConst::Sticker_ConfirmGifSucceed_Btn()
-                                    : TextConst::Sticker_ConfirmLineSucceed_Btn());
-    FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
-                              gif ? FirebaseConst::Value_StickerSucceedGifPanel
-                                  : FirebaseConst::Value_StickerSucceedPanel);
+    showOrderReceived(stickerType, m_Content, m_CheckMyStickerBtn);
 }
 
 QCoro::Task<> UIIPStoreStickerSucceedPanel::OnCheckMyStickerClick()

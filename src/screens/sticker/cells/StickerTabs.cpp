@@ -6,6 +6,13 @@
 
 #include <algorithm>
 
+const StickerData* StickerTabs::stickerIn(const QString& key, const QString& id) const
+{
+    const std::vector<StickerData>& list = listOf(key);
+    const auto found = std::ranges::find(list, id, &StickerData::id);
+    return found == list.end() ? nullptr : &*found;
+}
+
 QString stickerTypeName(StickerType type)
 {
     return type == StickerType::GIF ? QStringLiteral("GIF") : QStringLiteral("LINE");

@@ -31,6 +31,8 @@ public:
     bool has(const QString& key) const;
     /// The stickers of tab `key`; an empty list when there is no such tab.
     const std::vector<StickerData>& listOf(const QString& key) const;
+    /// Sticker `id` of tab `key`, or none.
+    const StickerData* stickerIn(const QString& key, const QString& id) const;
     /// The first tab holding sticker `id` and the sticker's place in it.
     std::optional<std::pair<QString, int>> find(const QString& id) const;
     const std::vector<TabList>& tabs() const { return m_Tabs; }
@@ -56,3 +58,16 @@ class QuibixApp;
 /// it is drawn.
 QCoro::Task<> showStickerPreview(QuibixApp* app, PictureState& picture, StickerData sticker, QString avatarIds,
                                  bool defaultAvatar, StickerType type);
+
+/// Raises a screen's loading flag for a scope, so that every way out, a cancellation included,
+/// lowers it again.
+class LoadingFlag {
+public:
+    explicit LoadingFlag(std::function<void(bool)> set) : m_Set(std::move(set)) { m_Set(true); }
+    ~LoadingFlag() { m_Set(false); }
+    LoadingFlag(const LoadingFlag&) = delete;
+    LoadingFlag& operator=(const LoadingFlag&) = delete;
+
+private:
+    std::function<void(bool)> m_Set;
+};

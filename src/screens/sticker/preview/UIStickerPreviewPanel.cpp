@@ -192,7 +192,7 @@ QCoro::Task<> UIStickerPreviewPanel::ChangeSticker(UIStickerContent* cell)
 {
     if (!cell || !cell->Data)
         co_return;
-    SetIsLoading(true);
+    const LoadingFlag loading([this](bool on) { SetIsLoading(on); });
     try {
         const StickerData sticker = *cell->Data;
         const QString own = m_PreviewAvatarData ? m_PreviewAvatarData->id : QString();
@@ -202,7 +202,6 @@ QCoro::Task<> UIStickerPreviewPanel::ChangeSticker(UIStickerContent* cell)
             const std::optional<int> slotCount = app()->stickerManager().SlotCount(sticker);
             if (!slotCount) {
                 AppLogger::LogError(QStringLiteral("UIStickerPreviewPanel ChangeSticker avatarCombs is null"));
-                SetIsLoading(false);
                 co_return;
             }
             const QStringList combs = sticker.GenerateAvatarConbinationsWithIp(
@@ -215,19 +214,14 @@ QCoro::Task<> UIStickerPreviewPanel::ChangeSticker(UIStickerContent* cell)
             c->onSelectOther(currentStickerId);
         co_await OnChangePreview();
     } catch (const engine::TaskCancelled&) {
-        SetIsLoading(false);
         throw;
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
     }
-    SetIsLoading(false);
 }
 
 QCoro::Task<> UIStickerPreviewPanel::OnChangePreview()
 {
-    const std::vector<StickerData>& list = m_StickerDatas.listOf(m_CurrentTab);
-    const auto found = std::ranges::find_if(list, [&](const StickerData& s) { return s.id == currentStickerId; });
-    if (found == list.end())
-        co_return;
-    co_await showStickerPreview(app(), m_PreviewImage, *found, avatarIds, !m_PreviewAvatarData, m_StickerType);
+    if (const StickerData* sticker = m_StickerDatas.stickerIn(m_CurrentTab, currentStickerId))
+        co_await showStickerPreview(app(), m_PreviewImage, *sticker, avatarIds, !m_PreviewAvatarData, m_StickerType);
 }

@@ -10,11 +10,10 @@
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
-#include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
-#include "screens/home/UIMainPanel.h"
 #include "screens/sticker/StickerManager.h"
+#include "screens/sticker/wizard/WizardSteps.h"
 
 #include <QDateTime>
 
@@ -34,9 +33,15 @@ void logClick(const LocalTempStickerOrderData* order, const QString& value)
 }
 } // namespace
 
+UIStickerSelectPanel::UIStickerSelectPanel(QObject* parent) : UIAnimatedPanel(parent), m_UIEditStickerOptions(this) {}
+
 void UIStickerSelectPanel::Init(QuibixApp* app)
 {
     UIAnimatedPanel::Init(app);
+    m_UIEditStickerOptions.Init(app);
+    m_UIEditStickerOptions.setEnabled(false);
+    m_NextBtn.setText(TextConst::Button_UIStickerSelectNextBtn());
+    m_NextBtn.onClick([this] { engine::forget(OnNextBtnClick()); });
     m_StickerPreview.setVisible(false);
     m_StickerNotAllow.setVisible(false);
     m_SwapAvatarBtn.setVisible(false);
@@ -64,6 +69,7 @@ void UIStickerSelectPanel::Dispose()
     app()->userAvatarUpdateEvent.remove(m_AvatarUpdateListener);
     UIAnimatedPanel::Dispose();
     m_SwapAvatarBtn.clearListeners();
+    m_NextBtn.clearListeners();
 }
 
 const std::vector<StickerData>& UIStickerSelectPanel::catalogue() const
@@ -300,7 +306,7 @@ QCoro::Task<> UIStickerSelectPanel::ChangeSticker(StickerData stickerData, bool 
 {
     if (!m_CurrentOrder)
         co_return;
-    SetIsLoading(true);
+    const LoadingFlag loading([this](bool on) { SetIsLoading(on); });
     try {
         if (stickerData.id != currentStickerId) {
             currentAvatarCombIndex = 0;
@@ -321,7 +327,6 @@ QCoro::Task<> UIStickerSelectPanel::ChangeSticker(StickerData stickerData, bool 
                 if (content)
                     selectContent(currentStickerId);
                 AppLogger::LogError(QStringLiteral("UIStickerSelectPanel ChangeSticker avatarCombs is null"));
-                SetIsLoading(false);
                 co_return;
             }
             avatarCombs = combs;
@@ -347,19 +352,17 @@ QCoro::Task<> UIStickerSelectPanel::ChangeSticker(StickerData stickerData, bool 
         }
         UpdateNextBtn();
     } catch (const engine::TaskCancelled&) {
-        SetIsLoading(false);
         throw;
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
     }
-    SetIsLoading(false);
 }
 
 QCoro::Task<> UIStickerSelectPanel::SwapAvatars()
 {
     if (avatarCombs.isEmpty() || !m_CurrentOrder)
         co_return;
-    SetIsLoading(true);
+    const LoadingFlag loading([this](bool on) { SetIsLoading(on); });
     try {
         currentAvatarCombIndex = (currentAvatarCombIndex + 1) % int(avatarCombs.size());
         const QString comb = avatarCombs.at(currentAvatarCombIndex);
@@ -376,22 +379,17 @@ QCoro::Task<> UIStickerSelectPanel::SwapAvatars()
         UpdateNextBtn();
         co_await OnChangePreview();
     } catch (const engine::TaskCancelled&) {
-        SetIsLoading(false);
         throw;
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
     }
-    SetIsLoading(false);
 }
 
 QCoro::Task<> UIStickerSelectPanel::OnChangePreview()
 {
-    const std::vector<StickerData>& list = m_StickerDatas.listOf(currentStickerTag);
-    const auto found = std::ranges::find(list, currentStickerId, &StickerData::id);
-    if (found == list.end())
-        co_return;
-    co_await showStickerPreview(app(), m_StickerPreview, *found, avatarCombs.value(currentAvatarCombIndex), false,
-                                m_CurrentOrder->stickerType);
+    if (const StickerData* sticker = m_StickerDatas.stickerIn(currentStickerTag, currentStickerId))
+        co_await showStickerPreview(app(), m_StickerPreview, *sticker, avatarCombs.value(currentAvatarCombIndex), false,
+                                    m_CurrentOrder->stickerType);
 }
 
 void UIStickerSelectPanel::UpdateNextBtn()
@@ -406,25 +404,45 @@ void UIStickerSelectPanel::UpdateNextBtn()
 void UIStickerSelectPanel::OnExitBtnClick()
 {
     logClick(m_CurrentOrder.get(), FirebaseConst::Value_StickerSelectPanel_Exit);
-    UIDialog::DialogData dialog;
-    dialog.title = TextConst::Dialog_StickerOrderExit_Title();
-    dialog.description = TextConst::Dialog_StickerOrderExit_Description();
-    dialog.buttonYesText = TextConst::Dialog_StickerOrderExit_Yes();
-    dialog.buttonNoText = TextConst::Dialog_StickerOrderExit_No();
-    dialog.onNo = [this] { leave(); };
-    app()->OpenDialog(dialog);
+    // The stored order keeps its avatars and stickers for the package page to continue.
+    askToLeaveWizard(app(), [this] {
+        if (m_CurrentOrder) {
+            m_CurrentOrder->englishTitle.clear();
+            m_CurrentOrder->title.clear();
+            m_CurrentOrder->coverSticker.clear();
+            m_CurrentOrder->ClearThumbnails(QString());
+        }
+        m_CurrentOrder.reset();
+    });
 }
 
-void UIStickerSelectPanel::leave()
+QCoro::Task<> UIStickerSelectPanel::OnNextBtnClick()
 {
-    // The stored order keeps its avatars and stickers for the package page to continue.
-    if (m_CurrentOrder) {
-        m_CurrentOrder->englishTitle.clear();
-        m_CurrentOrder->title.clear();
-        m_CurrentOrder->coverSticker.clear();
-        m_CurrentOrder->ClearThumbnails(QString());
-    }
-    app()->UserData().SetCurrentStickerOrder(nullptr);
-    m_CurrentOrder.reset();
-    app()->JumpToPanel<UIMainPanel>(true);
+    if (!m_CurrentOrder || mIsLoading)
+        co_return;
+    FirebaseManager::LogEvent(isGif(m_CurrentOrder.get()) ? FirebaseConst::Event_StickerSelect_Select_Gif_Sticker
+                                                          : FirebaseConst::Event_StickerSelect_Select_Sticker,
+                              FirebaseConst::Paremeter_Content, FirebaseConst::Value_StickerSelectPanel_Edit);
+    currentStickerId.clear(); // so that the next tap previews again
+    m_StickerPreview.setVisible(false);
+    co_await m_UIEditStickerOptions.Refresh({});
+    engine::forget(
+        m_UIEditStickerOptions.Open(false, {UIEditStickerOptionList::Callback([this] { EditStickerPageCallback(); }),
+                                            UIEditStickerOptionList::Callback([this] { EditStickerPageNextBtn(); }),
+                                            TextConst::StickersSelect_StickerEditTitle()}));
+}
+
+void UIStickerSelectPanel::EditStickerPageCallback()
+{
+    m_StickerPreview.setVisible(true);
+    NormalStickersUpdate();
+}
+
+void UIStickerSelectPanel::EditStickerPageNextBtn()
+{
+    app()->EnableStickerPreview(false, false);
+    if (isGif(m_CurrentOrder.get()))
+        app()->openPanel(UIPanelType::UIStickerConfirmPanel, false, {});
+    else
+        app()->openPanel(UIPanelType::UIStickerCoverPanel, false, {});
 }

@@ -7,6 +7,7 @@
 #include "app/ui/widgets/InputWidgets.h"
 #include "screens/sticker/cells/StickerCells.h"
 #include "screens/sticker/cells/StickerTabs.h"
+#include "screens/sticker/wizard/UIEditStickerOptionList.h"
 
 #include <memory>
 #include <vector>
@@ -19,7 +20,9 @@ class UIStickerSelectPanel : public UIAnimatedPanel {
     QML_UNCREATABLE("a panel")
     Q_PROPERTY(QList<QObject*> tags READ tags NOTIFY tabsChanged)
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY cellsChanged)
+    Q_PROPERTY(UIEditStickerOptionList* m_UIEditStickerOptions READ editSheet CONSTANT)
     UI_CONTROL(ButtonState, m_ExitBtn)
+    UI_CONTROL(ButtonState, m_NextBtn)
     UI_CONTROL(ButtonState, m_SwapAvatarBtn)
     UI_CONTROL(LabelState, m_SelectTipText)
     UI_CONTROL(ControlState, m_StickerNotAllow)
@@ -27,7 +30,7 @@ class UIStickerSelectPanel : public UIAnimatedPanel {
     UI_CONTROL(PictureState, m_StickerPreview)
     UI_CONTROL(ControlState, m_TagContentParent)
 public:
-    using UIAnimatedPanel::UIAnimatedPanel;
+    explicit UIStickerSelectPanel(QObject* parent = nullptr);
     void Init(QuibixApp* app) override;
     QString PanelTitle() const override;
     void OnOpen(const UIParams& uiParams) override;
@@ -43,6 +46,7 @@ public:
     const QString& CurrentTab() const { return m_CurrentTab; }
     QList<QObject*> tags() const { return cellObjects(m_DTagContent); }
     QList<QObject*> cells() const { return cellObjects(m_Cells); }
+    UIEditStickerOptionList* editSheet() { return &m_UIEditStickerOptions; }
 
     QCoro::Task<> ChangeSticker(StickerData stickerData, bool changeOrder, UIStickerContent* content);
     QCoro::Task<> SwapAvatars();
@@ -70,10 +74,14 @@ private:
     void drop(UIStickerContent* cell, const QString& stickerId);
     void UpdateNextBtn();
     void OnExitBtnClick();
-    void leave();
+    /// Opens the sheet of the chosen stickers over the step.
+    QCoro::Task<> OnNextBtnClick();
+    void EditStickerPageCallback();
+    void EditStickerPageNextBtn();
     void SetIsLoading(bool on);
     void selectContent(const QString& id);
 
+    UIEditStickerOptionList m_UIEditStickerOptions;
     std::shared_ptr<LocalTempStickerOrderData> m_CurrentOrder;
     ToggleGroupState m_TagContentToggleGroup;
     std::vector<std::unique_ptr<UITagContent>> m_DTagContent;

@@ -3,11 +3,13 @@ import Quibix
 
 // The sticker being previewed large on a lilac stage with the swap button in its corner and the
 // already-ordered banner over it; the tag chips, the stickers of the tag that is on four across,
-// and the count of chosen stickers at the foot.
+// and the count of chosen stickers at the foot with the way to the sheet of the chosen ones.
 PanelFrame {
     id: root
     required property UIStickerSelectPanel panel
     base: panel
+    // Taps on the chosen stickers' sheet must not reach the catalogue under it.
+    readonly property bool underSheet: root.panel.m_UIEditStickerOptions.shown
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_ExitBtn }
     Rectangle {
@@ -16,6 +18,7 @@ PanelFrame {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         height: 250
+        enabled: !root.underSheet
         radius: Theme.radiusCard
         clip: true
         color: Theme.card
@@ -56,6 +59,7 @@ PanelFrame {
         width: parent.width - 2 * Theme.margin
         height: root.panel.m_TagContentParent.visible ? Theme.tabHeight : 0
         visible: root.panel.m_TagContentParent.visible
+        enabled: !root.underSheet
         contentWidth: chips.implicitWidth
         flickableDirection: Flickable.HorizontalFlick
         clip: true
@@ -75,6 +79,7 @@ PanelFrame {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         contentHeight: grid.implicitHeight + Theme.s12
+        enabled: !root.underSheet
         clip: true
         Grid {
             id: grid
@@ -92,6 +97,7 @@ PanelFrame {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 84
+        enabled: !root.underSheet // the sheet's own Next is the one then
         color: Theme.card
         AppText {
             control: root.panel.m_SelectTipText
@@ -99,5 +105,12 @@ PanelFrame {
             anchors.verticalCenter: parent.verticalCenter
             x: Theme.margin
         }
+        PrimaryButton {
+            control: root.panel.m_NextBtn
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+        }
     }
+    EditStickerSheet { sheet: root.panel.m_UIEditStickerOptions }
 }

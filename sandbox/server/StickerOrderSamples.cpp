@@ -1,0 +1,128 @@
+// The furnished member's placed orders, so that the order pages show something in every tab:
+// LINE sets in each review state and each kind of rejection (two rejected as duplicates, one of
+// a licensed character still offered and one of a character no longer offered), and two GIF
+// sets, the free one and a bought one with a sticker whose avatar is gone. Every sticker has
+// its picture but one of each channel, which the app renders again and uploads.
+#include "Avatars.h"
+#include "StickerOrders.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int64_t kDay = 24 * 3600;
+constexpr int kUncheck = 0, kChecking = 1, kFail = 2, kLaunch = 3;
+constexpr int kLiveCharacter = 8001, kGoneCharacter = 8002;
+/// No such avatar: its sticker can no longer be rendered.
+const char* const kGoneAvatar = "999999";
+
+/// A sticker's picture as the app would have uploaded it: a figure waving on a tinted tile.
+std::string stickerPicture(unsigned tint)
+{
+    QImage image(256, 256, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(tint).lighter(150));
+    p.drawRoundedRect(QRectF(8, 8, 240, 240), 40, 40);
+    p.setBrush(QColor::fromRgb(tint));
+    p.drawRoundedRect(QRectF(78, 130, 100, 96), 40, 40);
+    p.drawEllipse(QPointF(196, 110), 18, 18);
+    p.setBrush(QColor(0xE8B894));
+    p.drawEllipse(QPointF(128, 92), 52, 52);
+    p.setBrush(QColor(0x3B2416));
+    p.drawChord(QRectF(76, 40, 104, 80), 0, 180 * 16);
+    p.drawEllipse(QPointF(110, 98), 6, 6);
+    p.drawEllipse(QPointF(146, 98), 6, 6);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+struct SampleOrder {
+    const char* channel;
+    int state;
+    int failure;
+    const char* title;
+    std::vector<const char*> stickers;
+    int ipId = 0;
+    const char* customFailureMessage = "";
+    const char* missingPicture = "";    ///< the sticker left without its picture
+    const char* goneAvatarSticker = ""; ///< the sticker ordered with an avatar that is gone
+};
+
+const std::vector<const char*> kLineSet = {"3001", "3002", "3003", "3004", "3005", "3006", "3007", "3008"};
+const std::vector<const char*> kDuplicateSet = {"3032", "3033", "3001", "3002", "3004", "3006", "3016", "3017"};
+
+const std::vector<SampleOrder>& samples()
+{
+    static const std::vector<SampleOrder> all = {
+        {"line", kUncheck, 0, "Morning crew", kLineSet},
+        {"line", kChecking, 0, "Weekend vibes", kLineSet},
+        {"line", kLaunch, 0, "Best of us", kLineSet, 0, "", "3003"},
+        {"line", kFail, 0, "Mochi & me", kLineSet},
+        {"line", kFail, 1, "Super friends", kLineSet},
+        {"line", kFail, 2, "Party outfits", kLineSet},
+        {"line", kFail, 3, "Hello world", kLineSet, 0, "The set's cover is too dark to read."},
+        {"line", kFail, 4, "Bunny and me", kDuplicateSet, kLiveCharacter},
+        {"line", kFail, 4, "Bunny days", kDuplicateSet, kGoneCharacter},
+        {"line", kFail, 5, "Mixed feelings", kLineSet},
+        {"gif", kLaunch, 0, "", {"4001", "4002", "4004", "4007"}},
+        {"gif", kLaunch, 0, "", {"4005", "4008", "4010", "4023"}, 0, "", "4010", "4005"},
+    };
+    return all;
+}
+
+/// Who stands in the sticker: the scanned avatar, with the selfie avatar beside it for a sticker
+/// of two.
+std::string combination(const SampleOrder& s, const std::string& sticker, const std::string& scan,
+                        const std::string& selfie)
+{
+    if (sticker == s.goneAvatarSticker)
+        return kGoneAvatar;
+    return sticker == "4023" ? scan + "," + selfie : scan;
+}
+
+} // namespace
+
+void giveSampleStickerOrders(Sandbox& sb, const std::string& memberId)
+{
+    std::string scan, selfie;
+    for (const Json* a : avatarsOf(sb, memberId))
+        ((*a)["avatarType"] == "vrc" ? scan : selfie) = (*a)["id"].get<std::string>();
+    const std::int64_t now = sb.now();
+    std::int64_t age = static_cast<std::int64_t>(samples().size());
+    for (const SampleOrder& s : samples()) {
+        Json multiRecord = Json::object();
+        for (const char* sticker : s.stickers)
+            multiRecord[sticker] = combination(s, sticker, scan, selfie);
+        Json& o = createOrder(sb, memberId, s.channel, multiRecord, 1);
+        // The first sample is the oldest; each is a day younger than the one before.
+        o["createdTime"] = now - age-- * kDay;
+        o["state"] = s.state;
+        o["failure"] = s.failure;
+        o["title"] = s.title;
+        o["coverSticker"] = s.stickers.front();
+        o["ipId"] = s.ipId;
+        o["customFailureMessage"] = s.customFailureMessage;
+        if (s.state == kLaunch && std::string(s.channel) == "line")
+            o["lineStickerUrl"] = "https://line.me/S/sticker/" + o["id"].get<std::string>();
+        unsigned tint = 0x5B8DEFu;
+        for (const char* sticker : s.stickers) {
+            tint = (tint * 7 + 0x2A4F13u) & 0xFFFFFFu;
+            if (std::string(sticker) != s.missingPicture)
+                sb.writeBlob(thumbnailObject(o, sticker), stickerPicture(tint | 0x404040u));
+        }
+    }
+    sb.changed();
+}
+
+} // namespace sandbox

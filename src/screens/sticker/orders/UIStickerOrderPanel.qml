@@ -1,0 +1,103 @@
+import QtQuick
+import Quibix
+
+// The LINE orders on four state tabs over a swipeable pager; each page lists its orders as white
+// cards, or says why there are none. Pulling a page down lists them afresh.
+PanelFrame {
+    id: root
+    required property UIStickerOrderPanel panel
+    base: panel
+
+    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
+    // The four states share the width, so that every tab is in reach without scrolling.
+    Row {
+        id: tabs
+        anchors.top: bar.bottom
+        x: Theme.margin
+        spacing: Theme.s8
+        readonly property real chipWidth: (root.width - 2 * Theme.margin - 3 * spacing) / 4
+        Repeater {
+            model: root.panel.tags
+            Rectangle {
+                id: chip
+                required property UITagContent modelData
+                readonly property bool on: modelData.m_Toggle.checked
+                objectName: modelData.objectName
+                width: tabs.chipWidth
+                height: Theme.tabHeight
+                radius: height / 2
+                color: on ? Theme.ink : Theme.control
+                Accessible.role: Accessible.PageTab
+                Accessible.name: label.text
+                Text {
+                    id: label
+                    anchors.fill: parent
+                    anchors.leftMargin: Theme.s4
+                    anchors.rightMargin: Theme.s4
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: chip.modelData.m_Text.text
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                    font.bold: chip.modelData.bold
+                    // A long state name shrinks to fit its share rather than being cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    color: chip.on ? "white" : Theme.ink
+                }
+                TapHandler { onTapped: if (!chip.on) chip.modelData.m_Toggle.toggle() }
+            }
+        }
+    }
+    PagerView {
+        pager: root.panel.m_HorizontalScroll
+        anchors.top: tabs.bottom
+        anchors.topMargin: Theme.s12
+        anchors.bottom: parent.bottom
+        width: parent.width
+        pageLayout: Component {
+            Item {
+                id: page
+                property QtObject page: null
+                readonly property var rows: page.page ? root.panel.rows[page.page.key] || [] : []
+                Column {
+                    anchors.centerIn: parent
+                    spacing: Theme.s12
+                    visible: empty.text !== ""
+                    Image { source: Theme.art("mochi-wave"); width: 120; height: 120; sourceSize: Qt.size(240, 240); anchors.horizontalCenter: parent.horizontalCenter }
+                    AppText {
+                        id: empty
+                        objectName: page.page ? "empty_" + page.page.key : ""
+                        width: page.width - 2 * Theme.s24
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.muted
+                        text: page.page ? page.page.backgroundText : ""
+                    }
+                }
+                Flickable {
+                    id: list
+                    anchors.fill: parent
+                    contentHeight: column.height + Theme.s24
+                    clip: true
+                    boundsBehavior: Flickable.DragOverBounds
+                    readonly property PullRefreshControl pull: page.page ? page.page.pullRefresh : null
+                    topMargin: pull && pull.holding ? pull.pullDistance : 0
+                    onContentYChanged: if (pull) pull.OnValueChanged(contentY + topMargin)
+                    onDraggingChanged: if (pull) { if (dragging) pull.OnBeginDrag(); else pull.OnEndDrag() }
+                    Column {
+                        id: column
+                        x: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        spacing: Theme.s8
+                        Repeater {
+                            model: page.rows
+                            OrderRow { required property var modelData; cell: modelData; width: column.width }
+                        }
+                    }
+                    Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: -list.topMargin / 2 - height / 2; running: list.pull !== null && list.pull.loadingIconShown; visible: running }
+                }
+            }
+        }
+    }
+}
