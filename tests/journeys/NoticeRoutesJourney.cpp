@@ -64,9 +64,8 @@ struct Route {
     int part;           ///< the journey that follows it, so that each stays short
 };
 
-// Sticker orders (types 1 and 13) lead to the order screens, which the app has not yet. The
-// selfie avatar's look is set, so its ready and failed notices both ask before they put it on
-// the home stage.
+// An order the app does not hold leads to the order list. The selfie avatar's look is set, so
+// its ready and failed notices both ask before they put it on the home stage.
 const Route kRoutes[] = {
     {T::Character, "6001", "UIModelPanel", nullptr, 0},
     {T::Animation, "5003", "UIAnimationPanel", nullptr, 0},
@@ -75,6 +74,8 @@ const Route kRoutes[] = {
     {T::Gif, "", "UIStickerPreviewPanel", nullptr, 0},
     {T::Friend, "0", "UIFriendListPanel", nullptr, 0},
     {T::Friend, "1", "UIFriendListPanel", nullptr, 0},
+    {T::StickerOrder, "0", "UIStickerOrderPanel", nullptr, 1},
+    {T::IpStore_StickerOrder, "0", "UIStickerOrderPanel", nullptr, 1},
     {T::IPSTORE_LINE_TAB, "1", "UIStickerIpStorePanel", nullptr, 1},
     {T::IPSTORE_GIF_TAB, "2", "UIStickerIpStorePanel", nullptr, 1},
     {T::IPSTORE_LINE_SET, "9002", "UIIPStoreStickerOptionPanel", nullptr, 1},
