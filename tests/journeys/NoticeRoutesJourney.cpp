@@ -5,6 +5,7 @@
 #include "app/QuibixApp.h"
 #include "app/records/Social.h"
 #include "app/store/UserDataSO.h"
+#include "app/ui/UIPanelBase.h"
 #include "platform/RemoteService.h"
 #include "support/Journey.h"
 
@@ -48,7 +49,8 @@ void closeToHome(Journey& j)
             if (j.whyNotTappable(QStringLiteral("m_AllowBtn")).isEmpty())
                 j.tap(QStringLiteral("m_AllowBtn"));
             return j.whyNotTappable(close).isEmpty();
-        })) << j.whyNotTappable(close).toStdString();
+        })) << j.whyNotTappable(close).toStdString()
+            << " on " << (j.settledPanel() ? j.settledPanel()->metaObject()->className() : "no panel");
         j.tap(close);
     }
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
@@ -135,8 +137,12 @@ TEST(AccountJourney, TheStoreAsksAMemberWithoutAnAvatarToMakeOne)
         j.tap(yes);
         ASSERT_TRUE(j.waitForPanel("UIAvatarPreviewPanel"));
         ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("exitBtn")).isEmpty(); }));
+        // Leaving the maker asks first, then goes home.
         j.tap(QStringLiteral("exitBtn"));
-        ASSERT_NO_FATAL_FAILURE(closeToHome(j));
+        j.frames(20);
+        ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(yes).isEmpty(); }));
+        j.tap(yes);
+        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     };
 
     ASSERT_NO_FATAL_FAILURE(followNotice(j, T::IPSTORE_LINE_TAB, QStringLiteral("1")));

@@ -363,6 +363,8 @@ void Journey::signInAs(const QString& member)
 {
     tap(QStringLiteral("m_LoginBtn"));
     ASSERT_TRUE(waitForPanel("UILoginPanel"));
+    // Once the page takes taps, as a user waits for it.
+    ASSERT_TRUE(waitUntil([&] { return whyNotTappable(QStringLiteral("m_GoogleBtn")).isEmpty(); }));
     tap(QStringLiteral("m_GoogleBtn"));
     ASSERT_TRUE(waitForControl(member));
     tap(member);
