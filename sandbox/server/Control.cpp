@@ -1,6 +1,9 @@
 // Control routes for tests and developers: the clock, holding and forcing steps, pushes,
 // planted faults and the request log. They are never logged and never faulted themselves.
+#include "Notices.h"
 #include "Topics.h"
+
+#include <algorithm>
 
 namespace sandbox {
 
@@ -51,6 +54,26 @@ void registerControl(Sandbox& sb, Router& router)
         pushes.push_back(push);
         c.sb.changed();
         return Reply::of({{"seq", push["seq"]}});
+    });
+
+    // A personal notice as the back office sends one: {"memberId", "type", "info", "title",
+    // "body"}. It is the newest of the member's notices.
+    router.add("POST", "/control/notice", Access::Control, [](Call& c) {
+        const Json body = c.json();
+        const std::string memberId = body.at("memberId").get<std::string>();
+        if (!c.sb.db["members"].contains(memberId))
+            throw ApiError(404, "no such member");
+        Json& added = addNotice(c.sb, memberId, body.at("type").get<int>(), body.value("title", "Notice"),
+                                body.value("body", ""), body.value("info", ""));
+        // Later than every other, so that it heads the list even within one second.
+        std::int64_t newest = 0;
+        for (const Json& n : c.sb.db["members"][memberId]["notifications"])
+            newest = std::max(newest, n["createdTime"].get<std::int64_t>());
+        for (const auto& [language, news] : c.sb.db["news"].items())
+            for (const Json& n : news)
+                newest = std::max(newest, n["createdTime"].get<std::int64_t>());
+        added["createdTime"] = newest + 1;
+        return Reply::of({{"id", added["id"]}});
     });
 
     // Faults: {"kind": "fail"|"stall"|"cut", "nth": 1, "method", "path", "status", "body"}.

@@ -3,8 +3,11 @@
 #include "Avatars.h"
 #include "Members.h"
 #include "Notices.h"
-#include "SampleContent.h"
 #include "Topics.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -129,6 +132,40 @@ void befriend(Sandbox& sb, const std::string& a, const std::string& b)
     sb.changed();
 }
 
+/// The sample friend as a 256 x 256 PNG on `background`: her photo and the thumbnail of the
+/// avatar she shares, so that both show a person rather than a flat square.
+std::string mikaPortrait(QColor background)
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QColor hair(0x7A3B2E);
+    p.setBrush(QColor(0x5B8DD6));
+    p.drawEllipse(QPointF(128, 292), 110, 90); // shoulders
+    p.setBrush(hair);
+    p.drawRoundedRect(QRectF(50, 48, 156, 190), 70, 70);
+    p.setBrush(QColor(0xF1C9A5));
+    p.drawEllipse(QPointF(128, 128), 62, 70);
+    p.setBrush(hair);
+    p.drawChord(QRectF(62, 52, 132, 92), 0, 180 * 16); // fringe
+    for (const double side : {-1.0, 1.0}) {
+        p.setBrush(QColor(0x3A2418));
+        p.drawEllipse(QPointF(128 + side * 24, 132), 8, 10);
+        p.setBrush(QColor(0xF4A3A8));
+        p.drawEllipse(QPointF(128 + side * 38, 156), 11, 7);
+    }
+    p.setBrush(QColor(0xC0505A));
+    p.drawChord(QRectF(112, 160, 32, 20), 180 * 16, 180 * 16);
+    p.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 void seedFriends(Sandbox& sb)
 {
     // The sample friend, who shares one avatar with everybody and accepts every invitation.
@@ -136,14 +173,15 @@ void seedFriends(Sandbox& sb)
     Json& mika = sb.db["members"][id];
     mika["uid"] = "MIKA2026";
     mika["vrcId"] = "sample-" + randomHex(6);
-    mika["photo"] = samplePicture(sb, "members/mika.png", 0xf0a0b0u);
+    mika["photo"] = "content/members/mika.png";
+    sb.writeBlob(mika["photo"].get<std::string>(), mikaPortrait(QColor(0xF6D6DC)));
     sb.db["sampleFriend"] = id;
     Json& a = createAvatar(sb, id, "vrc");
     a["relationId"] = "sample-" + randomHex(6);
     finishScan(sb, a);
     a["status"] = 2;
     a["authStatus"] = 1;
-    sb.writeBlob("avatars/" + a["id"].get<std::string>() + "/thumbnail.png", pngBytes(0xf0c0d0u, 256, 256));
+    sb.writeBlob("avatars/" + a["id"].get<std::string>() + "/thumbnail.png", mikaPortrait(QColor(0xD8E8F4)));
 }
 
 void registerFriends(Sandbox& sb, Router& router)

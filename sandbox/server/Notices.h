@@ -11,4 +11,8 @@ enum class NoticeKind { Invited, Accepted, AvatarReady, SelfieReady, OrderLaunch
 void notifyMember(Sandbox& sb, const std::string& memberId, NoticeKind kind, const std::string& info,
                   const std::string& name = "");
 
+/// Adds a notice of any type for `memberId`, as the back office sends them.
+Json& addNotice(Sandbox& sb, const std::string& memberId, int type, const std::string& title, const std::string& body,
+                const std::string& info);
+
 } // namespace sandbox

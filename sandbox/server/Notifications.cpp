@@ -92,14 +92,20 @@ Json newsIn(Sandbox& sb, std::size_t language)
 void notifyMember(Sandbox& sb, const std::string& memberId, NoticeKind kind, const std::string& info,
                   const std::string& name)
 {
-    Json& member = sb.db["members"][memberId];
     const NoticeText& text = noticeText(kind);
-    const std::size_t language = languageIndex(member.value("language", "1"));
+    const std::size_t language = languageIndex(sb.db["members"][memberId].value("language", "1"));
+    addNotice(sb, memberId, text.type, withName(text.title[language], name), withName(text.body[language], name), info);
+}
+
+Json& addNotice(Sandbox& sb, const std::string& memberId, int type, const std::string& title, const std::string& body,
+                const std::string& info)
+{
+    Json& member = sb.db["members"][memberId];
     if (!member.contains("notifications"))
         member["notifications"] = Json::array();
-    member["notifications"].push_back(
-        notice(sb, text.type, withName(text.title[language], name), withName(text.body[language], name), info));
+    member["notifications"].push_back(notice(sb, type, title, body, info));
     sb.changed();
+    return member["notifications"].back();
 }
 
 void seedNotifications(Sandbox& sb)

@@ -10,6 +10,7 @@
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "app/ui/overlays/NoAvatarDialog.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
@@ -102,21 +103,10 @@ QCoro::Task<bool> FirebaseManager::storeReady()
     UserDataSO& user = app.UserData();
     if (!user.HasScannedAvatar()) {
         co_await waitFrames(app.loop(), 3);
-        UIDialog::DialogData data;
-        data.title = TextConst::IpStore_NoAvatarTipsTitle();
-        data.description = TextConst::IpStore_NoAvatarTipsDescription();
-        data.buttonYesText = TextConst::IpStore_NoAvatarTipsButton();
-        data.buttonYesMode = UIDialog::DialogBtnMode::Light;
-        data.onYes = [this] {
-            app.openPanel(UIPanelType::UIAvatarPreviewPanel, false, {});
-            LogEvent(FirebaseConst::Event_CouponPanel_Check_Click, FirebaseConst::Paremeter_Content,
-                     FirebaseConst::Value_CouponPanel_GoCreateAvatar);
-        };
-        data.onNo = [] {
-            LogEvent(FirebaseConst::Event_CouponPanel_Check_Click, FirebaseConst::Paremeter_Content,
-                     FirebaseConst::Value_CouponPanel_CancelCreateAvatar);
-        };
-        app.OpenDialog(data, false);
+        app.OpenDialog(noAvatarDialog(app, FirebaseConst::Event_CouponPanel_Check_Click,
+                                      FirebaseConst::Value_CouponPanel_GoCreateAvatar,
+                                      FirebaseConst::Value_CouponPanel_CancelCreateAvatar),
+                       false);
         co_return false;
     }
     co_return !user.IsMetaAvatarNotReady(true);

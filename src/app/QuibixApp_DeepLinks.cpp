@@ -14,6 +14,7 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
+#include "app/ui/overlays/NoAvatarDialog.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/FrameLoop.h"
@@ -111,21 +112,10 @@ void QuibixApp::openStoreLink(bool showTip, const QString& encodedUrl)
         });
         return;
     }
-    UIDialog::DialogData data;
-    data.title = TextConst::IpStore_NoAvatarTipsTitle();
-    data.description = TextConst::IpStore_NoAvatarTipsDescription();
-    data.buttonYesText = TextConst::IpStore_NoAvatarTipsButton();
-    data.buttonYesMode = UIDialog::DialogBtnMode::Light;
-    data.onYes = [this] {
-        openPanel(UIPanelType::UIAvatarPreviewPanel, false, {});
-        FirebaseManager::LogEvent(FirebaseConst::Event_MainPanel_IPStore_Click, FirebaseConst::Paremeter_Content,
-                                  FirebaseConst::Value_IpStore_GoCreateAvatar);
-    };
-    data.onNo = [] {
-        FirebaseManager::LogEvent(FirebaseConst::Event_MainPanel_IPStore_Click, FirebaseConst::Paremeter_Content,
-                                  FirebaseConst::Value_IpStore_CancelCreateAvatar);
-    };
-    OpenDialog(data, false);
+    OpenDialog(noAvatarDialog(*this, FirebaseConst::Event_MainPanel_IPStore_Click,
+                              FirebaseConst::Value_IpStore_GoCreateAvatar,
+                              FirebaseConst::Value_IpStore_CancelCreateAvatar),
+               false);
 }
 
 void QuibixApp::openAvatarLink(bool showTip, const QString& encodedUrl)

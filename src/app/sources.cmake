@@ -117,6 +117,7 @@ list(APPEND QUIBIX_SOURCES
   app/ui/overlays/CustomMaskUI.cpp
   app/ui/overlays/UIChoiceSheet.cpp
   app/ui/overlays/UIDialog.cpp
+  app/ui/overlays/NoAvatarDialog.cpp
   app/ui/overlays/UIPhoneSheets.cpp
   app/ui/overlays/UIDropDownOptionList.cpp
   app/ui/overlays/UILoadingMask.cpp

@@ -30,6 +30,7 @@ void signIn(Journey& j, const char* providerButton)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
     j.tap(QStringLiteral("m_LoginBtn"));
     ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QLatin1String(providerButton)).isEmpty(); }));
     j.tap(QLatin1String(providerButton));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
     j.tap(QStringLiteral("m_FurnishedMemberBtn"));

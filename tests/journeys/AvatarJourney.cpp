@@ -28,18 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-void signInAsNewMember(Journey& j)
-{
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    j.tap(QStringLiteral("m_LoginBtn"));
-    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
-    j.tap(QStringLiteral("m_GoogleBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_NewMemberBtn")));
-    j.tap(QStringLiteral("m_NewMemberBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-}
-
 /// From the home screen through the kind chooser, the start screen and its two sheets to the
 /// camera, whose permission prompt is then on screen.
 void walkToTheCamera(Journey& j, bool screenshots)
@@ -116,7 +104,7 @@ void filmPicture(Journey& j, const QImage& picture, const QTemporaryDir& dir)
 /// A new member sends a selfie of what the camera films and is back home while it is made.
 void sendASelfie(Journey& j)
 {
-    signInAsNewMember(j);
+    j.signInAsNewMember();
     walkToTheCamera(j, false);
     takeThePhoto(j, false);
     j.tap(QStringLiteral("m_InstructionKnowBtn"));
@@ -155,7 +143,7 @@ QRect sceneRectOf(Journey& j, const QString& name)
 TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
 {
     Journey j;
-    signInAsNewMember(j);
+    j.signInAsNewMember();
     walkToTheCamera(j, true);
     takeThePhoto(j, true);
 
@@ -271,7 +259,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
 TEST(AvatarJourney, ARefusedCameraLeadsBackToTheStartScreen)
 {
     Journey j;
-    signInAsNewMember(j);
+    j.signInAsNewMember();
     walkToTheCamera(j, false);
     j.tap(QStringLiteral("m_DenyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAvatarPreviewPanel"));
@@ -307,7 +295,7 @@ TEST(AvatarJourney, ASelfieWithoutAFaceFailsAndTheFailurePageRetakesIt)
 TEST(AvatarJourney, AStudioScanAndItsFiveTapDeleteBothReadBackFromTheScreen)
 {
     Journey j;
-    signInAsNewMember(j);
+    j.signInAsNewMember();
     j.tap(QStringLiteral("m_SmallAddAvatarBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_VRCBtn")));
     j.tap(QStringLiteral("m_VRCBtn"));

@@ -45,18 +45,6 @@ QString wallPicture(const QTemporaryDir& dir)
     return wall;
 }
 
-void signInAsNewMember(Journey& j)
-{
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    j.tap(QStringLiteral("m_LoginBtn"));
-    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
-    j.tap(QStringLiteral("m_GoogleBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_NewMemberBtn")));
-    j.tap(QStringLiteral("m_NewMemberBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-}
-
 void allowIfAsked(Journey& j)
 {
     if (j.waitForControl(QStringLiteral("m_AllowBtn"), 30)) {
@@ -179,7 +167,7 @@ TEST(CardJourney, AFreeCardFromTheHomeEntryEndsAsAVideoInTheAlbum)
     Journey j;
     QTemporaryDir dir;
     const QString album = useOwnAlbum(j, dir);
-    signInAsNewMember(j);
+    j.signInAsNewMember();
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AICardBtn"))) << "the open campaign shows its entry";
     j.tap(QStringLiteral("m_AICardBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAICardCampaignPanel"));
@@ -199,7 +187,7 @@ TEST(CardJourney, AFailedSelfieIsRetakenAndAnExclusiveCardOrdered)
     Journey j;
     QTemporaryDir dir;
     useCamera(j, wallPicture(dir));
-    signInAsNewMember(j);
+    j.signInAsNewMember();
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AICardBtn")));
     j.tap(QStringLiteral("m_AICardBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAICardCampaignPanel"));
@@ -245,7 +233,7 @@ TEST(CardJourney, ACampaignLinkLeadsToAVideoAndTheEndedCampaignIsMetOnThePage)
     Journey j;
     QTemporaryDir dir;
     const QString album = useOwnAlbum(j, dir);
-    signInAsNewMember(j);
+    j.signInAsNewMember();
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AICardBtn")));
     j.app().OnDeepLinkActivated(QStringLiteral("https://quibix.example/campaign_newyear"), false);
     ASSERT_TRUE(j.waitForPanel("UIAICardCampaignPanel"));

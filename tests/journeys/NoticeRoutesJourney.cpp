@@ -1,46 +1,164 @@
 // Where the notification centre's action buttons lead: every notice type whose target screen
-// exists opens it, and that screen's close button returns home.
+// exists, raised by the back office, opens that screen from its card's button, and the screens'
+// close buttons return home.
+#include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
+#include "app/records/Social.h"
 #include "app/store/UserDataSO.h"
-#include "screens/home/account/NotificationRoutes.h"
+#include "app/ui/UIPanelBase.h"
+#include "platform/RemoteService.h"
 #include "support/Journey.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
-TEST(AccountJourney, EveryNoticeWithAScreenLeadsThereAndBackHome)
+namespace {
+
+/// Raises a notice for the signed-in member and taps its card's action in the centre.
+void followNotice(Journey& j, NotificationType type, const QString& info)
+{
+    const QJsonObject notice{{QStringLiteral("memberId"), j.app().UserData().MemberId()},
+                             {QStringLiteral("type"), static_cast<int>(type)},
+                             {QStringLiteral("info"), info}};
+    const SandboxProcess::Answer raised =
+        j.sandbox()->call("POST", QStringLiteral("/control/notice"), QJsonDocument(notice).toJson());
+    const QString card = QStringLiteral("notice_Personal") + raised.json().object().value("id").toString();
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_NotificationBtn")).isEmpty(); }));
+    j.tap(QStringLiteral("m_NotificationBtn"));
+    ASSERT_TRUE(j.waitForPanel("UINotificationPanel"));
+    const QString head = card + QStringLiteral("_head");
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(head).isEmpty(); })) << j.whyNotTappable(head).toStdString();
+    j.tap(head);
+    const QString action = card + QStringLiteral("_action");
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(action).isEmpty(); }))
+        << j.whyNotTappable(action).toStdString();
+    j.tap(action);
+}
+
+/// Closes screens until home is on top.
+void closeToHome(Journey& j)
+{
+    const QString close = QStringLiteral("m_CloseBtn");
+    for (int closes = 0; closes < 4; ++closes) {
+        if (j.waitForPanel("UIMainPanel", 60))
+            return;
+        // The stage asks for the camera and the microphone first, as a phone would.
+        ASSERT_TRUE(j.waitUntil([&] {
+            if (j.whyNotTappable(QStringLiteral("m_AllowBtn")).isEmpty())
+                j.tap(QStringLiteral("m_AllowBtn"));
+            return j.whyNotTappable(close).isEmpty();
+        })) << j.whyNotTappable(close).toStdString()
+            << " on " << (j.settledPanel() ? j.settledPanel()->metaObject()->className() : "no panel");
+        j.tap(close);
+    }
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+}
+
+using T = NotificationType;
+
+struct Route {
+    T type;
+    const char* info; ///< nullptr: the member's selfie avatar
+    const char* screen;
+    const char* answer; ///< the dialog button tapped on the way, if any
+    int part;           ///< the journey that follows it, so that each stays short
+};
+
+// An order the app does not hold leads to the order list. The selfie avatar's look is set, so
+// its ready and failed notices both ask before they put it on the home stage.
+const Route kRoutes[] = {
+    {T::Character, "6001", "UIModelPanel", nullptr, 0},
+    {T::Animation, "5003", "UIAnimationPanel", nullptr, 0},
+    {T::Promotion, "", "UICouponPanel", nullptr, 0},
+    {T::Sticker, "", "UIStickerPreviewPanel", nullptr, 0},
+    {T::Gif, "", "UIStickerPreviewPanel", nullptr, 0},
+    {T::Friend, "0", "UIFriendListPanel", nullptr, 0},
+    {T::Friend, "1", "UIFriendListPanel", nullptr, 0},
+    {T::StickerOrder, "0", "UIStickerOrderPanel", nullptr, 1},
+    {T::IpStore_StickerOrder, "0", "UIStickerOrderPanel", nullptr, 1},
+    {T::IPSTORE_LINE_TAB, "1", "UIStickerIpStorePanel", nullptr, 1},
+    {T::IPSTORE_GIF_TAB, "2", "UIStickerIpStorePanel", nullptr, 1},
+    {T::IPSTORE_LINE_SET, "9002", "UIIPStoreStickerOptionPanel", nullptr, 1},
+    {T::IPSTORE_GIF_SET, "9101", "UIIPStoreStickerOptionPanel", nullptr, 1},
+    {T::IPSTORE_LINE_CATEGORY, "999", "UIStickerIpStorePanel", nullptr, 1},
+    {T::IPSTORE_GIF_CATEGORY, "999", "UIStickerIpStorePanel", nullptr, 1},
+    {T::CAMPAIGN_COMPLETED, "", "UIAICardCampaignPanel", nullptr, 2},
+    {T::CAMPAIGN_PRODUCTION_FAIL, "", "UIAICardCampaignPanel", nullptr, 2},
+    {T::CAMPAIGN_PROMO, "", "UIAICardCampaignPanel", nullptr, 2},
+    {T::MetaAvatarCompleted, nullptr, "UIMainPanel", "m_YesBtn", 2},
+    {T::MetaAvatarProductionFail, nullptr, "UIMainPanel", "m_YesBtn", 2},
+};
+
+class NoticeRoutes : public testing::TestWithParam<int> {};
+
+} // namespace
+
+TEST_P(NoticeRoutes, EveryNoticeWithAScreenLeadsThereAndBackHome)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
     ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
-
-    using T = NotificationType;
-    struct Row {
-        T type;
-        const char* info;
-        const char* screen;
-    };
-    const Row table[] = {
-        {T::Friend, "0", "UIFriendListPanel"},
-        {T::Friend, "1", "UIFriendListPanel"},
-        {T::Promotion, "", "UICouponPanel"},
-        {T::IPSTORE_LINE_TAB, "1", "UIStickerIpStorePanel"},
-        {T::IPSTORE_GIF_TAB, "2", "UIStickerIpStorePanel"},
-        {T::IPSTORE_LINE_CATEGORY, "999", "UIStickerIpStorePanel"},
-        {T::IPSTORE_GIF_CATEGORY, "999", "UIStickerIpStorePanel"},
-    };
-    for (const Row& row : table) {
-        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(row.type) << ", info " << row.info);
-        // From the centre, as the notice's action button does.
-        ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_NotificationBtn")).isEmpty(); }));
-        j.tap(QStringLiteral("m_NotificationBtn"));
-        ASSERT_TRUE(j.waitForPanel("UINotificationPanel"));
-        const QString info = QLatin1String(row.info);
-        notices::routeFor(&j.app(), row.type, info, true).action(info);
-        ASSERT_TRUE(j.waitForPanel(row.screen));
-        ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_CloseBtn")).isEmpty(); }));
-        j.tap(QStringLiteral("m_CloseBtn"));
-        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    const QString selfie = j.app().UserData().MetaAvatars().front()->id;
+    for (const Route& route : kRoutes) {
+        if (route.part != GetParam())
+            continue;
+        const QString info = route.info ? QLatin1String(route.info) : selfie;
+        SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(route.type) << ", info " << info.toStdString());
+        ASSERT_NO_FATAL_FAILURE(followNotice(j, route.type, info));
+        if (route.answer) {
+            const QString answer = QLatin1String(route.answer);
+            ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(answer).isEmpty(); }));
+            j.tap(answer);
+        }
+        ASSERT_TRUE(j.waitForPanel(route.screen, 3000));
+        if (!route.info)
+            EXPECT_EQ(j.app().UserData().MainMenuAvatarId(), selfie);
+        ASSERT_NO_FATAL_FAILURE(closeToHome(j));
     }
+    expectNoQmlWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(AccountJourney, NoticeRoutes, testing::Values(0, 1, 2));
+
+// A member without an avatar who heads for the store is asked to make one, whether a notice, a
+// push message or a link leads there; the dialog's button opens the avatar maker.
+TEST(AccountJourney, TheStoreAsksAMemberWithoutAnAvatarToMakeOne)
+{
+    Journey j;
+    ASSERT_NO_FATAL_FAILURE(j.signInAsNewMember());
+
+    const QString yes = QStringLiteral("m_YesBtn");
+    const auto makeOne = [&] {
+        j.frames(20);
+        ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(yes).isEmpty(); }));
+        j.tap(yes);
+        ASSERT_TRUE(j.waitForPanel("UIAvatarPreviewPanel"));
+        ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("exitBtn")).isEmpty(); }));
+        // Leaving the maker asks first, then goes home.
+        j.tap(QStringLiteral("exitBtn"));
+        j.frames(20);
+        ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(yes).isEmpty(); }));
+        j.tap(yes);
+        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(followNotice(j, T::IPSTORE_LINE_TAB, QStringLiteral("1")));
+    ASSERT_NO_FATAL_FAILURE(makeOne());
+
+    // A push message, handed over as the messaging service delivers one: its own dialog first.
+    platform::PushMessage push;
+    push.data = {{QStringLiteral("type"), QStringLiteral("15")},
+                 {QStringLiteral("info"), QStringLiteral("1")},
+                 {QStringLiteral("title"), QStringLiteral("New stickers")}};
+    j.app().firebaseManager().OnMessageReceived(push);
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(yes).isEmpty(); }));
+    j.tap(yes);
+    ASSERT_NO_FATAL_FAILURE(makeOne());
+
+    j.app().OnDeepLinkActivated(QStringLiteral("quibix://open/page_sticker_store"), false);
+    ASSERT_NO_FATAL_FAILURE(makeOne());
     expectNoQmlWarnings();
 }

@@ -350,11 +350,24 @@ void Journey::moveMouse(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers)
 
 void Journey::signInFurnished()
 {
+    signInAs(QStringLiteral("m_FurnishedMemberBtn"));
+}
+
+void Journey::signInAsNewMember()
+{
+    ASSERT_TRUE(waitForPanel("UIMainPanel"));
+    signInAs(QStringLiteral("m_NewMemberBtn"));
+}
+
+void Journey::signInAs(const QString& member)
+{
     tap(QStringLiteral("m_LoginBtn"));
     ASSERT_TRUE(waitForPanel("UILoginPanel"));
+    // Once the page takes taps, as a user waits for it.
+    ASSERT_TRUE(waitUntil([&] { return whyNotTappable(QStringLiteral("m_GoogleBtn")).isEmpty(); }));
     tap(QStringLiteral("m_GoogleBtn"));
-    ASSERT_TRUE(waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
-    tap(QStringLiteral("m_FurnishedMemberBtn"));
+    ASSERT_TRUE(waitForControl(member));
+    tap(member);
     ASSERT_TRUE(waitUntil([&] { return m_App->UserData().IsLogin(); }));
     ASSERT_TRUE(waitForPanel("UIMainPanel"));
 }

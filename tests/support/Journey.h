@@ -59,6 +59,8 @@ public:
     /// Signs in from the sign-in button on screen as the sandbox's furnished member (the Google
     /// choice) and waits for the home screen.
     void signInFurnished();
+    /// The same as a member who is new to the sandbox, once the home screen is up.
+    void signInAsNewMember();
 
     /// Quits the app as the user would and starts it again over the same data and sandbox.
     void restart();
@@ -79,6 +81,8 @@ public:
 private:
     void startApp();
     void step();
+    /// Signs in with the account chooser's button `member`.
+    void signInAs(const QString& member);
     QPointF centreOf(QQuickItem* item) const;
     /// Presses at `from`, moves to `to` over eight frames and lets go.
     void moveMouse(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers);

@@ -37,6 +37,13 @@ bool usableBy(const AvatarData& a, const QString& friendId)
            (a.authStatus == AvatarAuthStatus::Authorization && a.authMemberIds && a.authMemberIds->contains(friendId));
 }
 
+/// The same once `t` is saved.
+bool usableBy(const TempAvatarAuthData& t, const QString& friendId)
+{
+    return t.avatarAuthStatus == AvatarAuthStatus::Public ||
+           (t.avatarAuthStatus == AvatarAuthStatus::Authorization && t.authMemberIds().contains(friendId));
+}
+
 template <typename Cell> QList<QObject*> asObjects(const std::vector<std::unique_ptr<Cell>>& cells)
 {
     QList<QObject*> out;
@@ -201,15 +208,16 @@ OrderedMap<TempAvatarAuthData> UIFriendAvatarList::ChangedAuths()
         all.push_back(a);
     for (auto& a : user.MetaAvatars())
         all.push_back(a);
+    const QString friendId = mFriendData ? mFriendData->memberId : QString();
     OrderedMap<TempAvatarAuthData> changed;
     for (const auto& [id, t] : mTempAvatarAuthDataDict) {
         auto it = std::ranges::find_if(all, [&](const auto& a) { return a->id == id; });
         if (it == all.end())
             continue;
-        // An absent list is an empty one. A change of status alone is sent too: a public
-        // avatar withdrawn from the only friend keeps the same (empty) list.
+        // An absent list is an empty one. A change of this friend's access alone is sent too:
+        // a public avatar withdrawn from the only friend keeps the same (empty) list.
         const QStringList stored = (*it)->authMemberIds.value_or(QStringList());
-        if (stored != t.authMemberIds() || (*it)->authStatus != t.avatarAuthStatus)
+        if (stored != t.authMemberIds() || usableBy(**it, friendId) != usableBy(t, friendId))
             changed.insert_or_assign(id, t);
     }
     return changed;

@@ -7,6 +7,7 @@
 #include "app/records/StickerOrders.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "app/ui/overlays/NoAvatarDialog.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
@@ -58,21 +59,9 @@ QCoro::Task<bool> storeReady(QuibixApp* app)
     }
     if (!user.HasScannedAvatar()) {
         co_await waitFrames(app, 3);
-        UIDialog::DialogData d;
-        d.title = TextConst::IpStore_NoAvatarTipsTitle();
-        d.description = TextConst::IpStore_NoAvatarTipsDescription();
-        d.buttonYesText = TextConst::IpStore_NoAvatarTipsButton();
-        d.buttonYesMode = UIDialog::DialogBtnMode::Light;
-        d.onYes = [app] {
-            app->openPanel(UIPanelType::UIAvatarPreviewPanel, false, {});
-            FirebaseManager::LogEvent(FirebaseConst::Event_CouponPanel_Check_Click, FirebaseConst::Paremeter_Content,
-                                      FirebaseConst::Value_CouponPanel_GoCreateAvatar);
-        };
-        d.onNo = [] {
-            FirebaseManager::LogEvent(FirebaseConst::Event_CouponPanel_Check_Click, FirebaseConst::Paremeter_Content,
-                                      FirebaseConst::Value_CouponPanel_CancelCreateAvatar);
-        };
-        app->OpenDialog(d);
+        app->OpenDialog(noAvatarDialog(*app, FirebaseConst::Event_CouponPanel_Check_Click,
+                                       FirebaseConst::Value_CouponPanel_GoCreateAvatar,
+                                       FirebaseConst::Value_CouponPanel_CancelCreateAvatar));
         co_return false;
     }
     co_return !user.IsMetaAvatarNotReady(true);
