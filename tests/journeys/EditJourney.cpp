@@ -196,6 +196,17 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     EXPECT_TRUE(canvas(j).Gifs().empty());
     EXPECT_TRUE(j.isShown(QStringLiteral("m_DownloadBtn"))) << "the tools are back";
 
+    // The GIF sheet follows a drag by its header: 250 points down slides it back, one more closes it.
+    j.tap(QStringLiteral("m_GiphyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIGiphyPanel"));
+    auto* sheet = j.app().GetCachedPanel<UIGiphyPanel>();
+    j.drag(QStringLiteral("m_SheetGrip"), {0, UIGiphyPanel::Close_Drag_Distance});
+    EXPECT_TRUE(j.waitUntil([&] { return sheet->contentY() == 0; })) << "short of the distance, it slides back";
+    ASSERT_TRUE(j.waitForPanel("UIGiphyPanel"));
+    j.drag(QStringLiteral("m_SheetGrip"), {0, UIGiphyPanel::Close_Drag_Distance + 1});
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    EXPECT_TRUE(canvas(j).Gifs().empty()) << "closing by a drag places nothing";
+
     const int before = int(FileManager::GetUserScreenShotFiles().size());
     ASSERT_NO_FATAL_FAILURE(tapSave(j));
     ASSERT_TRUE(
@@ -251,7 +262,11 @@ TEST(EditJourney, VideoIsComposedWithItsOverlaysAndKeptInTheGallery)
     ASSERT_FALSE(recording.isEmpty()) << "ffmpeg made no sample";
     engine::forget(j.app().OpenVideoEdit(recording));
     ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
-    ASSERT_FALSE(addGif(j).isEmpty());
+    const QString gif = addGif(j);
+    ASSERT_FALSE(gif.isEmpty());
+    // Two fingers turn the sticker; it is burned in turned.
+    j.twoFingers(QStringLiteral("gif_") + gif, {-40, 0}, {0, -40});
+    EXPECT_NE(canvas(j).Gifs().back()->rotationZ(), 0.0);
     ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Hi")));
     // The text goes to the delete zone; the GIF stays and is burned in.
     ASSERT_NO_FATAL_FAILURE(dropOnDeleteZone(j, QStringLiteral("text_0")));
