@@ -2,6 +2,7 @@
 // recording: a GIF sticker and a text added by taps, one item dragged onto the delete zone,
 // the result saved into the album and the in-app gallery, and the gallery reached from the
 // personal menu.
+#include "app/AppWindow.h"
 #include "app/QuibixApp.h"
 #include "app/ScreenRecord.h"
 #include "app/files/FileManager.h"
@@ -16,6 +17,7 @@
 #include "screens/shoot/gallery/UIGalleryPanel.h"
 #include "support/Journey.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -240,6 +242,11 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
         << j.whyNotTappable(QStringLiteral("media_") + cell).toStdString();
     j.tap(QStringLiteral("media_") + cell);
     ASSERT_TRUE(j.waitForPanel("UIGalleryPreviewPanel"));
+    // The photo covers the screen once it has loaded (the screen beneath it is black).
+    EXPECT_TRUE(j.waitUntil([&] {
+        const QImage shot = j.window().grabWindow();
+        return shot.pixelColor(shot.rect().center()) != QColor(Qt::black);
+    }));
     j.screenshot(QStringLiteral("UIGalleryPreviewPanel"));
 
     // Deleting it asks first, then closes the preview and the gallery no longer lists it.
