@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace cast {
@@ -300,6 +301,10 @@ struct SceneBuilder {
 
 void exportScene(const aiScene& scene, const char* format, const std::string& path, bool shapeNames)
 {
+    // Two files written at once on the generator's threads have aborted the library's FBX writer
+    // (an assertion in its node writer), so files are written one at a time.
+    static std::mutex one;
+    const std::lock_guard guard(one);
     Assimp::Exporter exporter;
     Assimp::ExportProperties props;
     if (shapeNames)

@@ -24,8 +24,10 @@ using namespace cast;
 namespace {
 
 // Finer for the catalogue characters, which are seen closest; avatars that arrive whole stay
-// small enough to import in a few seconds on a phone.
-constexpr float ToyCell = 0.022f, WholeToyCell = 0.028f, PersonCell = 0.036f;
+// small enough to import in a few seconds on a phone. A finer toy cell than this looks the same
+// at the sizes the screens show a character, and costs every frame of a live stage: twice the
+// triangles, each drawn twice for the outline.
+constexpr float ToyCell = 0.033f, WholeToyCell = 0.028f, PersonCell = 0.036f;
 constexpr float ToyMetres = 0.3f, PersonMetres = 0.285f;
 
 struct Output {

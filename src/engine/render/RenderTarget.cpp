@@ -25,11 +25,33 @@ void RenderTarget::bindForDrawing()
     QOpenGLContext::currentContext()->functions()->glViewport(0, 0, m_size.width(), m_size.height());
 }
 
+void RenderTarget::clear(const QVector4D& colour, const QRect& area)
+{
+    bindForDrawing();
+    const QRect whole(QPoint(0, 0), m_size);
+    // Clearing and resolving every sample of a large picture costs more than drawing a small
+    // figure in it, so both keep to what changed while the background stays the same.
+    m_region = m_clearColour == colour ? (m_drawn | area) & whole : whole;
+    m_drawn = area & whole;
+    m_clearColour = colour;
+    auto* gl = QOpenGLContext::currentContext()->functions();
+    gl->glEnable(GL_SCISSOR_TEST);
+    gl->glScissor(m_region.x(), m_region.y(), m_region.width(), m_region.height());
+    gl->glClearColor(colour.x(), colour.y(), colour.z(), colour.w());
+    gl->glClearDepthf(1);
+    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void RenderTarget::resolve()
 {
-    QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), m_multisampled.get(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const QRect region = m_region.isNull() ? QRect(QPoint(0, 0), m_size) : m_region;
+    QOpenGLFramebufferObject::blitFramebuffer(m_resolved.get(), region, m_multisampled.get(), region,
+                                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    auto* gl = QOpenGLContext::currentContext()->functions();
+    gl->glDisable(GL_SCISSOR_TEST);
+    m_region = {};
     // The window's context reads the texture next; make sure our commands have reached it.
-    QOpenGLContext::currentContext()->functions()->glFlush();
+    gl->glFlush();
     emit changed();
 }
 

@@ -5,9 +5,12 @@
 #include <QImage>
 #include <QObject>
 #include <QOpenGLFramebufferObject>
+#include <QRect>
 #include <QSize>
+#include <QVector4D>
 
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -24,6 +27,10 @@ public:
 
     /// Binds the multisampled buffer for drawing.
     void bindForDrawing();
+    /// Binds for drawing and clears to `colour` (premultiplied) what the last frame drew and
+    /// `area`, where this frame will draw (pixels, top row first); the rest already holds
+    /// `colour`. Drawing and the resolve keep to that region until `resolve`.
+    void clear(const QVector4D& colour, const QRect& area);
     /// Resolves the samples into the texture and tells viewers that the picture changed.
     void resolve();
     /// The picture with straight alpha, top row first.
@@ -37,6 +44,9 @@ private:
     int m_samples;
     std::unique_ptr<QOpenGLFramebufferObject> m_multisampled;
     std::unique_ptr<QOpenGLFramebufferObject> m_resolved;
+    // What `clear` last cleared to, what may differ from it, and the region of this frame.
+    std::optional<QVector4D> m_clearColour;
+    QRect m_drawn, m_region;
 };
 
 } // namespace engine

@@ -8,13 +8,100 @@
 #include <QOpenGLVertexArrayObject>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
+Bounds noBounds()
+{
+    constexpr float Far = std::numeric_limits<float>::max();
+    return {{Far, Far, Far}, {-Far, -Far, -Far}};
+}
+
+void include(Bounds& b, const QVector3D& p, float pad = 0)
+{
+    const QVector3D r(pad, pad, pad);
+    for (int a = 0; a < 3; ++a) {
+        b.min[a] = std::min(b.min[a], p[a] - r[a]);
+        b.max[a] = std::max(b.max[a], p[a] + r[a]);
+    }
+}
+
+/// Adds the corners of `box` grown by `inside`, carried by `m`, then grown by `outside`.
+void include(Bounds& b, const Bounds& box, const QMatrix4x4& m, float inside, float outside)
+{
+    const QVector3D grow(inside, inside, inside), lo = box.min - grow, hi = box.max + grow;
+    for (int c = 0; c < 8; ++c)
+        include(b, m.map(QVector3D(c & 1 ? hi.x() : lo.x(), c & 2 ? hi.y() : lo.y(), c & 4 ? hi.z() : lo.z())),
+                outside);
+}
+
+/// Where a mesh can reach however it is posed. A skinned vertex is a weighted mean of where its
+/// joints carry it, so it stays within the boxes of the vertices of each joint, carried by that
+/// joint; a shape moves a vertex at most its longest offset times its weight.
+struct Reach {
+    std::vector<Bounds> joints; ///< skinned: one a joint, of the vertices it moves
+    Bounds whole = noBounds();  ///< unskinned
+    std::vector<float> shapes;  ///< the longest offset of each shape
+    bool known = true;          ///< false where weights do not add up to one
+
+    explicit Reach(const MeshData& mesh)
+    {
+        if (mesh.skinned())
+            joints.assign(mesh.jointNames.size(), noBounds());
+        for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
+            if (!mesh.skinned()) {
+                include(whole, mesh.positions[v]);
+                continue;
+            }
+            const QVector4D w = mesh.weights[v];
+            known = known && std::abs(w.x() + w.y() + w.z() + w.w() - 1) < 1e-3f;
+            for (int k = 0; k < 4; ++k)
+                if (w[k] != 0 && mesh.joints[v][std::size_t(k)] < joints.size())
+                    include(joints[mesh.joints[v][std::size_t(k)]], mesh.positions[v]);
+        }
+        for (const auto& shape : mesh.blendShapes) {
+            float longest = 0;
+            for (const auto& d : shape.positionDeltas)
+                longest = std::max(longest, d.length());
+            shapes.push_back(longest);
+        }
+    }
+};
+
+/// The pixels that a world box can cover, a little grown for the samples of its edge pixels;
+/// all of them when part of the box is behind the eye.
+QRect pixelsCovered(const Bounds& world, const QMatrix4x4& viewProjection, QSize size)
+{
+    if (world.empty())
+        return {};
+    float x0 = 1, y0 = 1, x1 = -1, y1 = -1;
+    for (int c = 0; c < 8; ++c) {
+        const QVector4D p =
+            viewProjection * QVector4D(c & 1 ? world.max.x() : world.min.x(), c & 2 ? world.max.y() : world.min.y(),
+                                       c & 4 ? world.max.z() : world.min.z(), 1);
+        if (p.w() <= 1e-6f)
+            return QRect(QPoint(0, 0), size);
+        const float x = p.x() / p.w(), y = p.y() / p.w();
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+    }
+    auto pixel = [](float ndc, int length) { return (std::clamp(ndc, -1.f, 1.f) * 0.5f + 0.5f) * float(length); };
+    constexpr int Margin = 2;
+    const QRect area(
+        QPoint(int(std::floor(pixel(x0, size.width()))) - Margin, int(std::floor(pixel(y0, size.height()))) - Margin),
+        QPoint(int(std::ceil(pixel(x1, size.width()))) + Margin, int(std::ceil(pixel(y1, size.height()))) + Margin));
+    return area & QRect(QPoint(0, 0), size);
+}
+
 struct GpuMesh {
     std::weak_ptr<const MeshData> owner;
+    std::unique_ptr<Reach> reach;
     QOpenGLVertexArrayObject vao;
     QOpenGLBuffer shape{QOpenGLBuffer::VertexBuffer}; // positions and normals, re-sent when morphed
     QOpenGLBuffer rest{QOpenGLBuffer::VertexBuffer};  // uv, joints, weights
@@ -79,6 +166,7 @@ struct Renderer::Impl {
         slot = std::make_unique<GpuMesh>();
         GpuMesh& g = *slot;
         g.owner = mesh;
+        g.reach = std::make_unique<Reach>(*mesh);
         const std::size_t n = mesh->positions.size();
         g.vao.create();
         g.vao.bind();
@@ -195,6 +283,28 @@ struct Renderer::Impl {
         g.vao.release();
     }
 
+    /// Adds where `r` draws, its outline of `outline` metres included; false when that is unknown.
+    bool include(Bounds& world, const SkinnedMeshRenderer& r, float outline)
+    {
+        const Reach& reach = *upload(r.mesh()).reach;
+        if (!reach.known)
+            return false;
+        float shaped = 0;
+        const auto& w = r.blendShapeWeights();
+        for (std::size_t s = 0; s < w.size() && s < reach.shapes.size(); ++s)
+            shaped += std::abs(w[s]) * reach.shapes[s];
+        if (!r.mesh()->skinned()) {
+            if (!reach.whole.empty())
+                engine::include(world, reach.whole, r.node().worldMatrix(), shaped, outline);
+            return true;
+        }
+        const auto matrices = r.jointMatrices();
+        for (std::size_t j = 0; j < matrices.size() && j < reach.joints.size(); ++j)
+            if (!reach.joints[j].empty())
+                engine::include(world, reach.joints[j], matrices[j], shaped, outline);
+        return true;
+    }
+
     void bindRenderer(const SkinnedMeshRenderer& r)
     {
         GpuMesh& g = upload(r.mesh());
@@ -217,11 +327,6 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
     m->gpu.makeCurrent();
     m->dropUnowned();
     auto* gl = m->gl;
-    target.bindForDrawing();
-    const QVector4D c = camera.clearColor;
-    gl->glClearColor(c.x() * c.w(), c.y() * c.w(), c.z() * c.w(), c.w());
-    gl->glClearDepthf(1);
-    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     // Y is flipped so that the texture's first row is the picture's top, as Qt Quick and
     // read-back expect; the flip turns the winding too.
@@ -232,18 +337,30 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
 
     std::vector<Draw> opaque, transparent;
     const QMatrix4x4 view = camera.view();
+    Bounds world = noBounds();
+    bool bounded = true;
     for (auto* r : scene.getInChildren<SkinnedMeshRenderer>(false)) {
         if (!r->mesh())
             continue;
         const float depth = -view.map(r->node().worldPosition()).z();
+        float outline = 0;
         for (std::size_t s = 0; s < r->mesh()->subMeshes.size(); ++s) {
             const Material* mat = s < r->materials().size() && r->materials()[s] ? r->materials()[s].get() : nullptr;
             if (!mat)
                 continue;
             Draw d{r, &r->mesh()->subMeshes[s], mat, depth};
-            (mat->surface() == Material::Surface::Transparent ? transparent : opaque).push_back(d);
+            const bool clear = mat->surface() == Material::Surface::Transparent;
+            (clear ? transparent : opaque).push_back(d);
+            if (!clear)
+                outline = std::max(outline, mat->getFloat(prop::Outline, lighting.outlineWidth));
         }
+        bounded = m->include(world, *r, outline) && bounded;
     }
+    const QVector4D c = camera.clearColor;
+    const QRect whole(QPoint(0, 0), target.size());
+    target.clear({c.x() * c.w(), c.y() * c.w(), c.z() * c.w(), c.w()},
+                 bounded ? pixelsCovered(world, viewProjection, target.size()) : whole);
+
     std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
 
     m->program->bind();

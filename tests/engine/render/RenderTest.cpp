@@ -65,6 +65,23 @@ TEST(Render, DrawsOnATransparentBackgroundTopRowFirst)
     EXPECT_EQ(qAlpha(raised.pixel(32, 54)), 0);
 }
 
+TEST(Render, EachFrameClearsWhatTheLastOneDrew)
+{
+    Stage s({1, 0, 0, 1});
+    s.draw();
+    // Moved right, the square leaves nothing behind on its left.
+    s.mesh->node().setLocalPosition({0.5f, 0, 0});
+    const QImage moved = s.draw();
+    EXPECT_EQ(qAlpha(moved.pixel(20, 32)), 0);
+    EXPECT_EQ(qAlpha(moved.pixel(34, 32)), 255);
+    EXPECT_EQ(qAlpha(moved.pixel(62, 32)), 255);
+    // A new background colour covers the whole picture.
+    s.camera->clearColor = {0, 0, 1, 1};
+    const QImage blue = s.draw();
+    EXPECT_EQ(blue.pixel(2, 2), qRgb(0, 0, 255));
+    EXPECT_EQ(blue.pixel(61, 61), qRgb(0, 0, 255));
+}
+
 TEST(Render, HalfTransparentMaterialsComeBackWithStraightAlpha)
 {
     Stage s({0, 0, 1, 0.5f});
