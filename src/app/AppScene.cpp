@@ -24,11 +24,13 @@ std::unique_ptr<engine::Node> buildAppScene()
     stage.setActive(false);
     stage.addChild(QStringLiteral("MetaAvatarCache"));
     // The shooting stage: hidden until the shooting screen opens. Its camera stands in front of
-    // the model (which is turned half round to face it) and frames a standing person whole.
+    // the model (which is turned half round to face it) and frames a standing person whole:
+    // 2.95 m are visible at the model, so a head of 1.85 m clears the top buttons and the feet
+    // (0.1 m up) stand above the shutter.
     engine::Node& shooting = root->addChild(QStringLiteral("ARVideo"));
     shooting.setActive(false);
     engine::Node& shootingCamera = shooting.addChild(QStringLiteral("StageCamera"));
-    shootingCamera.setLocalPosition({0, 0.9f, -4.5f});
+    shootingCamera.setLocalPosition({0, 0.95f, -5.5f});
     shootingCamera.setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 180));
     shootingCamera.setActive(false);
     shootingCamera.add<engine::Camera>().fieldOfView = 30;

@@ -2,6 +2,7 @@
 // recording: a GIF sticker and a text added by taps, one item dragged onto the delete zone,
 // the result saved into the album and the in-app gallery, and the gallery reached from the
 // personal menu.
+#include "app/AppWindow.h"
 #include "app/QuibixApp.h"
 #include "app/ScreenRecord.h"
 #include "app/files/FileManager.h"
@@ -16,6 +17,7 @@
 #include "screens/shoot/gallery/UIGalleryPanel.h"
 #include "support/Journey.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -196,6 +198,17 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     EXPECT_TRUE(canvas(j).Gifs().empty());
     EXPECT_TRUE(j.isShown(QStringLiteral("m_DownloadBtn"))) << "the tools are back";
 
+    // The GIF sheet follows a drag by its header: 250 points down slides it back, one more closes it.
+    j.tap(QStringLiteral("m_GiphyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIGiphyPanel"));
+    auto* sheet = j.app().GetCachedPanel<UIGiphyPanel>();
+    j.drag(QStringLiteral("m_SheetGrip"), {0, UIGiphyPanel::Close_Drag_Distance});
+    EXPECT_TRUE(j.waitUntil([&] { return sheet->contentY() == 0; })) << "short of the distance, it slides back";
+    ASSERT_TRUE(j.waitForPanel("UIGiphyPanel"));
+    j.drag(QStringLiteral("m_SheetGrip"), {0, UIGiphyPanel::Close_Drag_Distance + 1});
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    EXPECT_TRUE(canvas(j).Gifs().empty()) << "closing by a drag places nothing";
+
     const int before = int(FileManager::GetUserScreenShotFiles().size());
     ASSERT_NO_FATAL_FAILURE(tapSave(j));
     ASSERT_TRUE(
@@ -229,6 +242,11 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
         << j.whyNotTappable(QStringLiteral("media_") + cell).toStdString();
     j.tap(QStringLiteral("media_") + cell);
     ASSERT_TRUE(j.waitForPanel("UIGalleryPreviewPanel"));
+    // The photo covers the screen once it has loaded (the screen beneath it is black).
+    EXPECT_TRUE(j.waitUntil([&] {
+        const QImage shot = j.window().grabWindow();
+        return shot.pixelColor(shot.rect().center()) != QColor(Qt::black);
+    }));
     j.screenshot(QStringLiteral("UIGalleryPreviewPanel"));
 
     // Deleting it asks first, then closes the preview and the gallery no longer lists it.
@@ -251,7 +269,11 @@ TEST(EditJourney, VideoIsComposedWithItsOverlaysAndKeptInTheGallery)
     ASSERT_FALSE(recording.isEmpty()) << "ffmpeg made no sample";
     engine::forget(j.app().OpenVideoEdit(recording));
     ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
-    ASSERT_FALSE(addGif(j).isEmpty());
+    const QString gif = addGif(j);
+    ASSERT_FALSE(gif.isEmpty());
+    // Two fingers turn the sticker; it is burned in turned.
+    j.twoFingers(QStringLiteral("gif_") + gif, {-40, 0}, {0, -40});
+    EXPECT_NE(canvas(j).Gifs().back()->rotationZ(), 0.0);
     ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Hi")));
     // The text goes to the delete zone; the GIF stays and is burned in.
     ASSERT_NO_FATAL_FAILURE(dropOnDeleteZone(j, QStringLiteral("text_0")));

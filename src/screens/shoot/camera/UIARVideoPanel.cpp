@@ -154,6 +154,12 @@ void UIARVideoPanel::scaleModel(double rate)
     app()->arVideoManager().ScaleModel(float(rate));
 }
 
+void UIARVideoPanel::SetSheetShare(double share)
+{
+    m_SheetShare = share;
+    emit stateChanged();
+}
+
 void UIARVideoPanel::setShown(bool shown)
 {
     m_Shown = shown;

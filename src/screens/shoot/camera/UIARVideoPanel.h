@@ -28,6 +28,9 @@ class UIARVideoPanel : public UIPanel {
     Q_PROPERTY(bool controlsShown READ shown NOTIFY stateChanged)
     /// The shooting stage: the model in front of the background.
     Q_PROPERTY(QObject* stage READ stage NOTIFY stageChanged)
+    /// The share of the screen's height that a picker sheet covers from below (0 for none): the
+    /// controls hide and the stage fits above the sheet.
+    Q_PROPERTY(double sheetShare READ sheetShare NOTIFY stateChanged)
 public:
     static constexpr float Max_Record_Second = 60.0f;
 
@@ -39,6 +42,8 @@ public:
     bool groupsVisible() const { return m_GroupsVisible; }
     bool recording() const { return m_Recording; }
     bool shown() const { return m_Shown; }
+    double sheetShare() const { return m_SheetShare; }
+    void SetSheetShare(double share);
     QObject* stage() const;
     /// The window's picture with this screen's controls left out: the stage and its background.
     QImage GrabStage(QQuickWindow& window);
@@ -71,4 +76,5 @@ private:
     bool m_GroupsVisible = true;
     bool m_Recording = false;
     bool m_Shown = true;
+    double m_SheetShare = 0;
 };

@@ -37,11 +37,13 @@ PanelFrame {
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: tool.label; color: "white"; style: Text.Outline; styleColor: Theme.shadow; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
     }
 
-    // The stage stays in sight when the controls hide for a photo. A drag moves the model, a
-    // two-finger twist (Ctrl with the mouse) turns it, a pinch or the wheel resizes it.
+    // The stage stays in sight when the controls hide for a photo, and fits above a picker
+    // sheet while one is open. A drag moves the model, a two-finger twist (Ctrl with the mouse)
+    // turns it, a pinch or the wheel resizes it.
     StageView {
         objectName: "m_Stage"
-        anchors.fill: parent
+        width: parent.width
+        height: parent.height * (1 - root.panel.sheetShare)
         stage: root.panel.stage
         GestureArea {
             id: stageGestures
@@ -62,7 +64,7 @@ PanelFrame {
 
     Item {
         anchors.fill: parent
-        opacity: root.panel.controlsShown ? 1 : 0
+        opacity: root.panel.controlsShown && root.panel.sheetShare === 0 ? 1 : 0
         Row {
             visible: root.panel.groupsVisible
             x: Theme.margin; y: Theme.s16; spacing: 8

@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 void UIGiphyContent::Init(QuibixApp* app, GiphyData data, std::function<void(const GiphyData&)> clickCallback)
 {
     UIListContent::Init(app);
@@ -67,6 +69,38 @@ QCoro::Task<> UIGiphyPanel::Refresh(UIParams)
 void UIGiphyPanel::OnOpen(const UIParams&)
 {
     m_ClearBtn.setVisible(!m_SearchInput.text().isEmpty());
+}
+
+void UIGiphyPanel::OnOpenEnd()
+{
+    m_HearsDrag = true;
+}
+
+void UIGiphyPanel::OnClose()
+{
+    m_HearsDrag = false;
+}
+
+void UIGiphyPanel::OnFrameDrag(double dy)
+{
+    if (!m_HearsDrag)
+        return;
+    m_SearchInput.setInteractable(false);
+    if (dy * dy < 1e-10)
+        return;
+    // The sheet follows the finger down, and up no further than where it rests.
+    setContentOffset({contentX(), std::max(mEndAnchorPos.y(), contentY() + dy)});
+}
+
+void UIGiphyPanel::OnFrameDragEnd()
+{
+    m_SearchInput.setInteractable(true);
+    if (!m_HearsDrag)
+        return;
+    if (contentY() - mEndAnchorPos.y() > Close_Drag_Distance)
+        OnCloseBtnClick();
+    else
+        engine::forget(playAnimation(contentOffset(), mEndAnchorPos));
 }
 
 bool UIGiphyPanel::Showable(const GiphyData& data)

@@ -43,7 +43,16 @@ public:
     void Init(QuibixApp* app) override;
     QCoro::Task<> Refresh(UIParams uiParams) override;
     void OnOpen(const UIParams& uiParams) override;
-    void OnClose() override {}
+    void OnOpenEnd() override;
+    void OnClose() override;
+
+    /// How far down (in points) the sheet must be dragged for the lift to close it.
+    static constexpr double Close_Drag_Distance = 250;
+    /// A finger drags the sheet by its frame, `dy` points down; heard only from the end of the
+    /// slide-in to the closing.
+    Q_INVOKABLE void OnFrameDrag(double dy);
+    /// The finger lifted: dragged past the distance closes the sheet, short of it slides it back.
+    Q_INVOKABLE void OnFrameDragEnd();
 
     /// Whether a search result can be shown: both renditions there, the full one short enough.
     static bool Showable(const GiphyData& data);
@@ -60,4 +69,5 @@ private:
     void OnContentClick(const GiphyData& data);
 
     std::vector<std::unique_ptr<UIGiphyContent>> mGiphyContentList;
+    bool m_HearsDrag = false;
 };

@@ -7,6 +7,9 @@ PickerSheet {
     required property UIGiphyPanel panel
     base: panel
     sheetHeight: parent ? parent.height * 0.6 : 520
+    draggable: true
+    onFrameDragged: dy => root.panel.OnFrameDrag(dy)
+    onFrameReleased: root.panel.OnFrameDragEnd()
 
     Item {
         id: search

@@ -7,6 +7,11 @@ PanelFrame {
     id: root
     property real sheetHeight: parent ? parent.height * 0.45 : 400
     default property alias body: holder.data
+    /// A sheet that a finger drags by its frame reports each move (in points, down positive) and
+    /// the lift; the panel decides where the sheet goes.
+    property bool draggable: false
+    signal frameDragged(real dy)
+    signal frameReleased()
     backdrop: "transparent"
 
     MouseArea { anchors.fill: parent; onClicked: root.base.m_CloseBtn.click() }
@@ -19,6 +24,23 @@ PanelFrame {
         color: Theme.card
         MouseArea { anchors.fill: parent } // keeps taps on the sheet
         Rectangle { width: 36; height: 5; radius: 3; color: Theme.handle; anchors.horizontalCenter: parent.horizontalCenter; y: Theme.s8 }
+        // The header (handle and title) is the grip of a draggable sheet. The drag is followed in
+        // window points, since the sheet moves under the finger.
+        MouseArea {
+            objectName: "m_SheetGrip"
+            property real lastY: 0
+            enabled: root.draggable
+            width: parent.width
+            height: bar.y + bar.height
+            onPressed: mouse => lastY = mapToItem(null, mouse.x, mouse.y).y
+            onPositionChanged: mouse => {
+                const y = mapToItem(null, mouse.x, mouse.y).y
+                root.frameDragged(y - lastY)
+                lastY = y
+            }
+            onReleased: root.frameReleased()
+            onCanceled: root.frameReleased()
+        }
         TopBar {
             id: bar
             y: Theme.s12

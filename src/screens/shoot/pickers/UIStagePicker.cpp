@@ -6,6 +6,7 @@
 #include "app/ui/TextConst.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
+#include "screens/shoot/camera/UIARVideoPanel.h"
 
 #include <QPointer>
 
@@ -25,6 +26,8 @@ UIStagePicker::UIStagePicker(QObject* parent) : UIAnimatedPanel(parent)
     m_CloseBtn.setIcon(QStringLiteral("x-lg"));
     // A jump from a notice empties the stack: closing leads to the shooting screen.
     m_DefaultPreviousPanel = UIPanelType::UIARVideoPanel;
+    // The shooting screen stays beneath: the model is seen above the sheet while it is chosen.
+    m_DisablePreviousPanelOnOpen = false;
 }
 
 void UIStagePicker::Init(QuibixApp* app)
@@ -148,6 +151,7 @@ void UIStagePicker::selectKey(const QString& key)
 
 void UIStagePicker::OnOpen(const UIParams&)
 {
+    showSheetOnStage(SheetShare);
     onOpening();
     const QString key = stageKey();
     m_FavoriteToggle.setCheckedWithoutNotify(!key.isEmpty() && app()->UserData().CheckIsSaved(savedType(), savedId()));
@@ -158,6 +162,13 @@ void UIStagePicker::OnOpen(const UIParams&)
 void UIStagePicker::OnClose()
 {
     m_NeedRefresh = true;
+    showSheetOnStage(0);
+}
+
+void UIStagePicker::showSheetOnStage(double share)
+{
+    if (auto* shooting = app()->GetCachedPanel<UIARVideoPanel>())
+        shooting->SetSheetShare(share);
 }
 
 void UIStagePicker::OnCellValueChange(UIStageContent* cell)

@@ -38,7 +38,11 @@ class UIStagePicker : public UIAnimatedPanel {
     /// The cells of the tab that is on.
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY pagesChanged)
     UI_CONTROL(ToggleState, m_FavoriteToggle)
+    Q_PROPERTY(double sheetShare READ sheetShare CONSTANT)
 public:
+    /// The share of the screen's height that the sheet covers.
+    static constexpr double SheetShare = 0.5;
+    double sheetShare() const { return SheetShare; }
     static const QString m_FavoriteTabKey; ///< "Favorite"
 
     explicit UIStagePicker(QObject* parent = nullptr);
@@ -75,6 +79,9 @@ protected:
     virtual void onOpening() {}
 
 private:
+    /// Tells the shooting screen beneath how much of it the sheet covers.
+    void showSheetOnStage(double share);
+
     struct Page {
         std::unique_ptr<UITagContent> tab;
         std::vector<std::unique_ptr<UIStageContent>> cells;

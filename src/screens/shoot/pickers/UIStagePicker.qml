@@ -8,7 +8,7 @@ PickerSheet {
     id: root
     required property UIStagePicker panel
     base: panel
-    sheetHeight: parent ? parent.height * 0.5 : 460
+    sheetHeight: parent ? parent.height * root.panel.sheetShare : 460
 
     ListView {
         id: tabs
