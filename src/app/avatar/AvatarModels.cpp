@@ -53,12 +53,12 @@ QCoro::Task<ModelRef> VrcAvatarData::LoadModel(bool isInstantiate)
 
 QCoro::Task<ModelRef> MetaAvatarData::LoadModel(bool isInstantiate)
 {
-    if (status <= AvatarStatus::NotScaned) {
-        AppLogger::Log(QStringLiteral("模型尚未建立完成不處理讀取模型"));
-        co_return ModelRef{};
-    }
-    MetaAvatarRoot* root = co_await avatars().LoadAvatar(
-        std::static_pointer_cast<IAvatarMetaData>(std::make_shared<MetaAvatarData>(*this)));
+    // Until the production has delivered a model there is nothing to load, and nothing is asked
+    // of the avatar engine.
+    MetaAvatarRoot* root = nullptr;
+    if (status > AvatarStatus::NotScaned)
+        root = co_await avatars().LoadAvatar(
+            std::static_pointer_cast<IAvatarMetaData>(std::make_shared<MetaAvatarData>(*this)));
     if (!root) {
         AppLogger::LogError(QStringLiteral("LoadModel Fail, MetaAvatarRoot is null"), true);
         co_return ModelRef{};

@@ -170,7 +170,7 @@ QCoro::Task<std::optional<QString>> ApiClient::send(QByteArray method, QString e
         }
         handler->type = BaseApiCallback::ApiResultType::RETRY;
         handler->OnRun();
-        co_return co_await requestRetry(method, endpoint, body, handler);
+        co_return co_await requestRetry(method, endpoint, body, handler, deferUnauthorized);
     }
     std::exception_ptr failure;
     try {
@@ -203,7 +203,7 @@ QCoro::Task<std::optional<QString>> ApiClient::send(QByteArray method, QString e
         handler->errorData = std::move(error);
         handler->type = BaseApiCallback::ApiResultType::SERVER_ERROR;
         handler->OnRun();
-        co_return co_await requestRetry(method, endpoint, body, handler);
+        co_return co_await requestRetry(method, endpoint, body, handler, deferUnauthorized);
     }
     // A failing error log never reports itself.
     if (endpoint != API::Url_ErrorLog)
@@ -219,16 +219,18 @@ QCoro::Task<std::optional<QString>> ApiClient::send(QByteArray method, QString e
     }
     handler->type = BaseApiCallback::ApiResultType::RETRY;
     handler->OnRun();
-    co_return co_await requestRetry(method, endpoint, body, handler);
+    co_return co_await requestRetry(method, endpoint, body, handler, deferUnauthorized);
 }
 
 QCoro::Task<std::optional<QString>> ApiClient::requestRetry(QByteArray method, QString endpoint, RequestBody body,
-                                                            std::shared_ptr<BaseApiCallback> handler)
+                                                            std::shared_ptr<BaseApiCallback> handler,
+                                                            bool deferUnauthorized)
 {
     co_await m_App.loop().until([handler] { return handler->answered(); });
     if (handler->dialogChooseType != static_cast<int>(BaseApiCallback::DialogChooseType::OK))
         co_return std::nullopt;
-    co_return co_await request(method, endpoint, body, handler);
+    // The resend belongs to the same attempt: on a sign-in verb its 401 still waits for the refresh.
+    co_return co_await send(method, endpoint, body, handler, deferUnauthorized);
 }
 
 QCoro::Task<std::optional<QString>> ApiClient::userRequest(QByteArray method, QString endpoint, RequestBody body,

@@ -70,7 +70,7 @@ private:
     QCoro::Task<std::optional<QString>> send(QByteArray method, QString endpoint, RequestBody body,
                                              std::shared_ptr<BaseApiCallback> handler, bool deferUnauthorized);
     QCoro::Task<std::optional<QString>> requestRetry(QByteArray method, QString endpoint, RequestBody body,
-                                                     std::shared_ptr<BaseApiCallback> handler);
+                                                     std::shared_ptr<BaseApiCallback> handler, bool deferUnauthorized);
     QNetworkRequest prepareRequest(const QString& endpoint, const RequestBody& body) const;
     /// Sends and waits for the whole answer; throws RequestError on any failure.
     QCoro::Task<QString> transfer(QNetworkRequest request, QByteArray method, QByteArray body);

@@ -1,5 +1,6 @@
 #pragma once
 // The hair and clothes items that dress selfie avatars, and the signed URLs of their files.
+#include "app/records/IThumbnailData.h"
 #include "app/records/ModelInterfaces.h"
 
 #include <boost/describe/class.hpp>
@@ -25,7 +26,7 @@ public:
 };
 
 /// The device's catalogue entry, made by the user store from a wire item.
-class AvatarAppearanceData {
+class AvatarAppearanceData : public IThumbnailData {
 public:
     int id = 0;
     QString code;
@@ -45,6 +46,8 @@ public:
     /// Downloads the haircut fitted to `avatar` when it is missing or stale; false for an item
     /// that is no haircut.
     QCoro::Task<bool> IsHairModelDownloaded(std::shared_ptr<IAvatarMetaData> avatar);
+    /// The cached thumbnail; a signed address is asked for only when the cache is missing or stale.
+    QCoro::Task<QImage> LoadThumbnail() override;
 };
 
 class AppearanceUrlData {

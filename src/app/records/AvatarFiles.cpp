@@ -122,3 +122,15 @@ QCoro::Task<bool> AvatarAppearanceData::IsHairModelDownloaded(std::shared_ptr<IA
     co_await avatar->DownloadHairFbx(code);
     co_return !FileManager::IsFileNeedDownload(avatar->HairFilePath(code), avatar->UpdateTime());
 }
+
+QCoro::Task<QImage> AvatarAppearanceData::LoadThumbnail()
+{
+    const QString identifier = QString::number(id);
+    QString url;
+    if (FileManager::IsFileNeedDownload(
+            FileManager::GetThumbnailPath(FileManager::ThumbnailType::AvatarAppearance, identifier, QString()),
+            updatedTime))
+        url = co_await user().DownloadAppearanceThumbnail(*this);
+    co_return co_await FileManager::LoadThumbnail(FileManager::ThumbnailType::AvatarAppearance, identifier, url,
+                                                  updatedTime, QString(), true);
+}

@@ -266,3 +266,36 @@ TEST_F(SandboxAvatar, ALoadQueuedBehindAnotherIsCancelledWhenItsMemberSignsOut)
     // The queued load must not go on with an empty member id: that raised the load-failed dialog.
     EXPECT_THROW(wait(std::move(queued)), engine::TaskCancelled);
 }
+
+TEST_F(SandboxAvatar, AnItemsThumbnailAsksForAnAddressOnlyWhileItsCacheIsMissingOrStale)
+{
+    signInFurnished();
+    const auto item = user().AppearanceHairs.value(QStringLiteral("hair_bob"));
+    ASSERT_TRUE(item);
+    const auto addressRequests = [&](qint64 seq) {
+        return count(requestsAfter(seq), "POST", API::Url_AvatarAppearanceThumbnailUrl);
+    };
+    qint64 seq = lastSeq();
+    EXPECT_FALSE(wait(item->LoadThumbnail()).isNull());
+    EXPECT_EQ(addressRequests(seq), 1);
+    seq = lastSeq();
+    EXPECT_FALSE(wait(item->LoadThumbnail()).isNull());
+    EXPECT_EQ(addressRequests(seq), 0) << "the cached thumbnail is current";
+}
+
+TEST_F(SandboxAvatar, ASelfieAvatarNotYetProducedLoadsNothingAndReportsIt)
+{
+    signInFurnished();
+    auto unproduced = std::make_shared<MetaAvatarData>(*selfie());
+    unproduced->status = AvatarStatus::NotScaned;
+    const qint64 seq = lastSeq();
+    EXPECT_FALSE(wait(unproduced->LoadModel(false)));
+    EXPECT_TRUE(downloadsAfter(seq).isEmpty()) << "the avatar engine was not asked";
+    const auto reported = [&] {
+        for (const QJsonValue v : requestsAfter(seq))
+            if (v["body"].toString().contains(QLatin1String("LoadModel%20Fail")))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(settleFor(reported));
+}

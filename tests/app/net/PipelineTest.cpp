@@ -103,6 +103,28 @@ TEST_F(PipelineTest, OnFailRunsOnlyForAnUnauthorizedAnswerThatTheRefreshDidNotCu
     EXPECT_FALSE(app().UserData().IsLogin());
 }
 
+TEST_F(PipelineTest, AnUnauthorizedAnswerToARetryIsRefreshedBeforeOnFail)
+{
+    signInAs(QStringLiteral("pat"));
+    int fails = 0;
+    auto handler = std::make_shared<BaseApiCallback>();
+    handler->onFail = [&] { ++fails; };
+    plant(failure("/v1.10/user/avatar", 500, QString()));
+    advanceClock(2 * 3600); // the resend after Retry meets an expired access token
+    const qint64 mark = lastSeq();
+    Started<Maybe<std::vector<RemoteAvatarData>>> avatars(API::GetUserAvatar(handler));
+    settle([&] { return dialog().isShowing(); });
+    dialog().OnYes();
+    settle([&] { return avatars.done; });
+    ASSERT_FALSE(avatars.error);
+    EXPECT_TRUE(*avatars.out);
+    EXPECT_EQ(fails, 0);
+    const QJsonArray sent = requestsAfter(mark);
+    EXPECT_EQ(count(sent, "POST", "/v1.10/user/refresh"), 1);
+    EXPECT_EQ(count(sent, "GET", "/v1.10/user/avatar"), 3); // the failure, the 401, the cured resend
+    EXPECT_TRUE(app().UserData().IsLogin());
+}
+
 TEST_F(PipelineTest, OpenRoutesTolerateAStaleBearer)
 {
     signInAs(QStringLiteral("pat"));

@@ -4,10 +4,8 @@
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/avatar/HairMapping.h"
-#include "app/files/FileManager.h"
 #include "app/records/Appearance.h"
 #include "app/records/Avatars.h"
-#include "app/records/IThumbnailData.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
@@ -29,24 +27,6 @@ void logEdit(const QString& value)
 {
     logClick(QStringLiteral("模型設定_click"), value);
 }
-
-/// A catalogue item's picture, through the file cache.
-class AppearanceThumbnail : public IThumbnailData {
-public:
-    AppearanceThumbnail(UserDataSO& user, std::shared_ptr<AvatarAppearanceData> item)
-        : m_User(user), m_Item(std::move(item))
-    {}
-    QCoro::Task<QImage> LoadThumbnail() override
-    {
-        const QString url = co_await m_User.DownloadAppearanceThumbnail(*m_Item);
-        co_return co_await FileManager::LoadThumbnail(FileManager::ThumbnailType::AvatarAppearance, m_Item->code, url,
-                                                      m_Item->updatedTime, QString(), false);
-    }
-
-private:
-    UserDataSO& m_User;
-    std::shared_ptr<AvatarAppearanceData> m_Item;
-};
 
 const QString& typeName(APPEARANCE_TYPE type)
 {
@@ -78,7 +58,7 @@ void UIAvatarAppearanceContent::Init(QuibixApp* app, std::shared_ptr<AvatarAppea
     m_ContentBtn.clearListeners();
     m_ContentBtn.onClick([this] { engine::forget(OnClick()); });
     ForgetPendingLoads();
-    engine::forget(LoadThumbnail(std::make_shared<AppearanceThumbnail>(app->UserData(), Data)));
+    engine::forget(LoadThumbnail(Data));
 }
 
 QCoro::Task<> UIAvatarAppearanceContent::OnContentClick()
