@@ -7,6 +7,8 @@
 #include "app/records/StickerOrders.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIDialog.h"
 #include "engine/media/Probe.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "screens/sticker/orders/UIStickerOrderDetailPanel.h"
@@ -276,5 +278,15 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("m_GifBtn")));
     EXPECT_TRUE(j.waitUntil(
         [&] { return labelText(j, QStringLiteral("m_Description")) == TextConst::Error_NetworkNotReachable(); }, 3000));
+    // The page's mask is up while it waits on the answer: the dialog stands above it and takes
+    // taps, and a retry that fails again asks again.
+    const auto answerable = [&] {
+        return j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty(); });
+    };
+    ASSERT_TRUE(answerable()) << j.whyNotTappable(QStringLiteral("m_YesBtn")).toStdString();
     j.screenshot(QStringLiteral("UIStickerOrderGifPanel_Offline"));
+    j.tap(QStringLiteral("m_YesBtn"));
+    UIDialog* dialog = j.app().uiManager().dialog();
+    ASSERT_TRUE(j.waitUntil([&] { return !dialog->Interactable(); }, 3000)) << "the retry asks again";
+    ASSERT_TRUE(answerable()) << j.whyNotTappable(QStringLiteral("m_YesBtn")).toStdString();
 }

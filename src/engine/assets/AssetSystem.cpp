@@ -99,8 +99,9 @@ QCoro::Task<Model> AssetSystem::importAsset(QString key)
 
 QCoro::Task<Model> AssetSystem::loadModel(QString key)
 {
+    // QCoro moves from any lvalue that is co_returned: the cached entry goes out as a copy.
     if (auto it = m_models.find(key); it != m_models.end())
-        co_return it->second;
+        co_return Model(it->second);
     Model model = co_await importAsset(key);
     m_models[key] = model;
     co_return model;
@@ -109,7 +110,7 @@ QCoro::Task<Model> AssetSystem::loadModel(QString key)
 QCoro::Task<MotionPtr> AssetSystem::loadMotion(QString key)
 {
     if (auto it = m_motions.find(key); it != m_motions.end())
-        co_return it->second;
+        co_return MotionPtr(it->second);
     // The motion keeps only its samples; the file's skeleton and meshes are not held.
     const Model file = co_await importAsset(key);
     if (file->clips.empty())

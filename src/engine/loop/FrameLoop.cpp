@@ -110,8 +110,11 @@ void FrameLoop::resumeWhere(const std::function<bool(const Waiter&)>& ready)
             ++it;
         }
     }
-    for (auto& w : due)
+    // A task resumed before may have destroyed a later one's owner: that one is cancelled too.
+    for (auto& w : due) {
+        w->cancelled = w->cancelled || (w->hasOwner && !w->owner);
         w->handle.resume();
+    }
 }
 
 void FrameLoop::cancelAll()

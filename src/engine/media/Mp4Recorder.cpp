@@ -289,7 +289,7 @@ QCoro::Task<QString> Mp4Recorder::FinishWriting()
     const QString error = co_await QtConcurrent::run([this] { return finish(); });
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());
-    co_return m_OutputPath;
+    co_return QString(m_OutputPath); // a copy: QCoro moves from a co_returned lvalue
 }
 
 RecorderStats Mp4Recorder::stats() const

@@ -240,8 +240,12 @@ QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const Stic
 
 QCoro::Task<std::shared_ptr<IAvatarData>> StickerManager::GetAvatarDatas(QString avatarId, StickerType type)
 {
-    if (auto hit = mAvatarDataCache.find(avatarId); hit != mAvatarDataCache.end())
-        co_return *hit;
+    if (auto hit = mAvatarDataCache.find(avatarId); hit != mAvatarDataCache.end()) {
+        // A copy: co_returning the entry itself would move it out of the cache, and every later
+        // lookup would find nobody and draw the default character in the avatar's place.
+        std::shared_ptr<IAvatarData> cached = *hit;
+        co_return cached;
+    }
     std::shared_ptr<IAvatarData> found = co_await findAvatar(avatarId, type);
     if (!found)
         throw std::runtime_error("no avatar with the id " + avatarId.toStdString());

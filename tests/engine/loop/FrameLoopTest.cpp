@@ -95,6 +95,19 @@ TEST_F(LoopFixture, DestroyedOwnerAndShutdownCancelWaiters)
     EXPECT_FALSE(resumed);
     EXPECT_TRUE(cancelled);
 
+    // An owner destroyed by a task resumed earlier in the same frame cancels its own waiter.
+    bool lateResumed = false, lateCancelled = false;
+    auto* lateOwner = new QObject;
+    auto first = [](FrameLoop& l, QObject* doomed) -> QCoro::Task<> {
+        co_await l.nextFrame();
+        delete doomed;
+    }(loop, lateOwner);
+    auto late = waitOwned(loop, lateOwner, lateResumed, lateCancelled);
+    frame();
+    EXPECT_TRUE(first.isReady());
+    EXPECT_FALSE(lateResumed);
+    EXPECT_TRUE(lateCancelled);
+
     bool resumed2 = false, cancelled2 = false;
     auto t2 = waitOwned(loop, nullptr, resumed2, cancelled2);
     loop.cancelAll();

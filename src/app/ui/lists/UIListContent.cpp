@@ -77,7 +77,11 @@ QCoro::Task<> UIListContent::LoadThumbnail(std::shared_ptr<IThumbnailData> data)
     }
     if (failure)
         AppLogger::LogError(QStringLiteral("Load Thumbnail Failed ") + reason(failure));
-    if (alive && generation == m_Generation)
+    // A failed load of a cell that went must not return as if done: its caller would go on
+    // with the removed cell.
+    if (!alive)
+        throw engine::TaskCancelled();
+    if (generation == m_Generation)
         EnableIconDownloading(false);
 }
 

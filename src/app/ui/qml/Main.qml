@@ -25,12 +25,14 @@ Item {
         objectName: "CanvasTop"
         anchors.fill: parent
         DropDownSheet { list: screen.ui.dropDown }
-        DialogSheet { dialog: screen.ui.dialog }
         PermissionSheet { prompt: screen.phone.permissionPrompt }
         ShareSheetView { share: screen.phone.shareSheet }
         AccountChooserSheet { chooser: screen.phone.accountChooser }
         GalleryPickerDialog { picker: screen.phone.galleryPicker }
         ToastView { toast: screen.ui.toast }
         LoadingMaskView { mask: screen.ui.loadingMask }
+        // Above the mask: a dialog opened while the app works (a request offering a retry)
+        // is what the wait hangs on, so it must stay answerable.
+        DialogSheet { dialog: screen.ui.dialog }
     }
 }

@@ -1,0 +1,126 @@
+// Stickers played by the furnished member's own avatars from the sandbox: the thumbnails show the
+// avatars chosen for the set in their poses, never the default character standing in for them.
+#include "../net/SandboxSupport.h"
+#include "app/records/Catalogue.h"
+
+#include <QColor>
+#include <QDir>
+#include <QPainter>
+
+namespace {
+
+StickerData sticker(const QString& id, const QString& bundle)
+{
+    StickerData s;
+    s.id = id;
+    s.bundleId = bundle;
+    s.name = bundle;
+    return s;
+}
+
+/// Opaque, clearly coloured pixels whose hue lies in [from, to] degrees, above the caption (whose
+/// colour may be anything).
+int huePixels(const QImage& picture, int from, int to, float light = 0.35f)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height() * 7 / 10; ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = QColor::fromRgba(picture.pixel(x, y));
+            n += c.alpha() > 200 && c.hsvSaturationF() > 0.45f && c.valueF() > light && c.hsvHue() >= from &&
+                 c.hsvHue() <= to;
+        }
+    return n;
+}
+
+// The default character wears a bright orange hoodie, the furnished scan a blue one and the
+// selfie avatar a coral jacket (under brown hair): each is told apart by the hue of its top.
+int orange(const QImage& p)
+{
+    return huePixels(p, 22, 42, 0.8f);
+}
+int blue(const QImage& p)
+{
+    return huePixels(p, 205, 235);
+}
+int coral(const QImage& p)
+{
+    return huePixels(p, 0, 12);
+}
+
+class StickerCast : public SandboxTest {
+protected:
+    void SetUp() override
+    {
+        SandboxTest::SetUp();
+        signInAs(QStringLiteral("regular"));
+        UserDataSO& user = app().UserData();
+        wait(user.UpdateVrcData());
+        ASSERT_TRUE(wait(user.UpdateAvatars(false)));
+        wait(user.UpdateAvatarAppearance());
+        ASSERT_EQ(user.VrcAvatars().size(), 1u);
+        ASSERT_EQ(user.MetaAvatars().size(), 1u);
+        scan = user.VrcAvatars().front()->id;
+        selfie = user.MetaAvatars().front()->id;
+    }
+    QImage thumbnail(const QString& bundle, const QString& avatarIds)
+    {
+        return wait(
+            app().CaptureStickerThumbnail(sticker(QString::number(++m_Id), bundle), avatarIds, StickerType::LINE));
+    }
+    QString scan, selfie;
+
+private:
+    int m_Id = 0;
+};
+
+} // namespace
+
+TEST_F(StickerCast, ThumbnailsShowTheSetsOwnAvatarsInsteadOfTheDefaultCharacter)
+{
+    const QImage standIn = thumbnail("hello", "");
+    ASSERT_GT(orange(standIn), 400) << "the default character's hoodie";
+    // Each avatar plays several stickers, as in a set: the later ones come from the stage's
+    // avatar cache.
+    for (const QString& bundle : {"hello", "looking", "thanks_bow"}) {
+        const QImage scanned = thumbnail(bundle, scan);
+        EXPECT_GT(blue(scanned), 400) << bundle.toStdString();
+        EXPECT_LT(orange(scanned), 40) << bundle.toStdString();
+        const QImage selfieSticker = thumbnail(bundle, selfie);
+        EXPECT_GT(coral(selfieSticker), 400) << bundle.toStdString();
+        EXPECT_LT(orange(selfieSticker), 40) << bundle.toStdString();
+    }
+    const QImage pair = thumbnail("handshake_two", scan + "," + selfie);
+    EXPECT_GT(blue(pair), 200);
+    EXPECT_GT(coral(pair), 200);
+    EXPECT_LT(orange(pair), 40);
+}
+
+// Every sample sticker played by the scan and by the selfie avatar stays inside its picture; the
+// pictures are kept together on one sheet in the build folder for a look at the poses.
+TEST_F(StickerCast, EveryStickerPlaysTheScanAndTheSelfieInFrame)
+{
+    const QDir templates(QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content/stickers/templates"));
+    const QStringList files = templates.entryList({"*.json"}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 32);
+    constexpr int Tile = 192, Columns = 8;
+    QImage sheet(Columns * Tile, int((files.size() * 2 + Columns - 1) / Columns) * Tile, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int n = 0;
+    for (const QString& file : files) {
+        const QString bundle = QFileInfo(file).completeBaseName();
+        for (const QString& avatar : {scan, selfie}) {
+            const QImage picture = thumbnail(bundle, avatar);
+            int edge = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                edge += (qAlpha(picture.pixel(0, y)) > 128) + (qAlpha(picture.pixel(picture.width() - 1, y)) > 128);
+            for (int x = 0; x < picture.width(); ++x)
+                edge += qAlpha(picture.pixel(x, 0)) > 128;
+            EXPECT_EQ(edge, 0) << bundle.toStdString() << (avatar == scan ? " scan" : " selfie");
+            painter.drawImage(QRect(n % Columns * Tile, n / Columns * Tile, Tile, Tile), picture);
+            ++n;
+        }
+    }
+    painter.end();
+    sheet.save(QStringLiteral(QUIBIX_BUILD_DIR "/sticker-sheet.png"));
+}
