@@ -21,7 +21,8 @@ constexpr qsizetype MaxCharacters = 10;
 constexpr qsizetype MaxStickerTemplates = 32;
 
 /// Hands every cached asset back to the asset system and empties the cache.
-template <typename Table> void releaseAll(Table& table, engine::AssetSystem* assets, QString (*assetKey)(const QString&))
+template <typename Table>
+void releaseAll(Table& table, engine::AssetSystem* assets, QString (*assetKey)(const QString&))
 {
     if (assets)
         for (const QString& key : table.keys())

@@ -78,7 +78,7 @@ TEST_F(AssetLoadTest, MotionsAndCharactersAreSharedUntilTheirCacheRunsFull)
     struct Case {
         const char* prefix;
         int limit;
-        std::function<QCoro::Task<bool>(QString)> load;   // true when something was answered
+        std::function<QCoro::Task<bool>(QString)> load; // true when something was answered
         std::function<qsizetype()> held;
         std::function<QString(QString)> assetKey;
     };
