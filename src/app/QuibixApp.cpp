@@ -98,12 +98,15 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
 {
     m_Phone = std::make_unique<PhoneServices>(*this, env.cameraFile);
     m_FileManager = std::make_unique<FileManager>(*this);
+    FileManager::SetAssetSystem(std::make_unique<engine::AssetSystem>(
+        FileManager::PackagedAssets(env.contentDirs), m_DataDir + QStringLiteral("/AssetDownloads"),
+        [](QUrl url) { return FileManager::DownloadData(url.toString()); }));
     PanelCatalog panels = PanelCatalog::appPanels();
     if (env.extraPanels)
         env.extraPanels(panels);
     m_UiManager = std::make_unique<UIManager>(*this, std::move(panels));
     m_AvatarManager = std::make_unique<AvatarManager>(*this, env.contentDirs);
-    m_ARVideoManager = std::make_unique<ARVideoManager>(*this, env.contentDirs);
+    m_ARVideoManager = std::make_unique<ARVideoManager>(*this);
     m_EditManager = std::make_unique<EditManager>(*this);
     m_StickerManager = std::make_unique<StickerManager>(*this, env.contentDirs);
     m_NotificationManager = std::make_unique<NotificationManager>(*this);

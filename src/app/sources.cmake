@@ -43,6 +43,7 @@ list(APPEND QUIBIX_SOURCES
   app/avatar/ToonMaterials.cpp
   app/files/FileManager.cpp
   app/files/FileManager_Loads.cpp
+  app/files/FileManager_Assets.cpp
   app/files/FileManager_Cards.cpp
   app/files/FileManager_Media.cpp
   app/files/FileManager_Profile.cpp

@@ -105,8 +105,6 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/pickers/UIMusicPanel.h
   screens/shoot/pickers/UIStagePicker.cpp
   screens/shoot/pickers/UIStagePicker.h
-  screens/shoot/stage/StageContent.cpp
-  screens/shoot/stage/StageContent.h
   screens/sticker/StickerManager.cpp
   screens/sticker/cells/StickerCells.cpp
   screens/sticker/cells/StickerCells.h

@@ -5,6 +5,7 @@
 // the state behind them (the root folder, the caches, the network access) lives in the one
 // FileManager that the controller owns, so a test can start and stop the app in one process.
 #include "app/AbstractAppManager.h"
+#include "engine/assets/AssetSystem.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -25,6 +26,10 @@ class QQuickWindow;
 class UserDataSO;
 class AppDataSO;
 struct HairMappingSO;
+struct StickerTemplate;
+class AnimationData;
+class CharacterData;
+class StickerData;
 namespace engine::media {
 struct AudioClip;
 }
@@ -264,12 +269,31 @@ public:
     /// The looping preview of a greeting card, "aicard/" + `productCode`, held for the run.
     static QCoro::Task<QImage> LoadAICardPreviewController(QString productCode);
 
+    // ---- motions, characters and sticker templates from the asset system ----------------------
+    /// The motion "animation/" + its bundle id, cached by bundle id; nothing when it cannot load.
+    static QCoro::Task<engine::MotionPtr> LoadAnimation(AnimationData data);
+    /// The character model "character/" + its bundle id, cached by bundle id; nothing on failure.
+    static QCoro::Task<engine::Model> LoadCharacter(CharacterData data);
+    /// The template "sticker/" + the template bundle id, cached by that id; nothing on failure.
+    static QCoro::Task<std::shared_ptr<const StickerTemplate>> LoadStickerDataSO(StickerData data);
+    static void ReleaseStickerDataSO();
+    static void ReleaseAnimationControllers();
+    static void ReleaseCharacterObject();
+    /// What ships with the app: the cast of each content folder and its sticker templates; an
+    /// earlier folder wins over a later one.
+    static engine::AssetCatalogue PackagedAssets(const QStringList& contentDirs);
+    /// The asset system that the loads above read; replacing it empties their caches.
+    static void SetAssetSystem(std::unique_ptr<engine::AssetSystem> assets);
+
     // The memory caches (decoded pictures are shared by every caller).
     using TextureTable = QHash<QString, QImage>;
     static TextureTable& thumbnailTextureTemps(ThumbnailType type);
     static TextureTable& backgroundTemps();
     static TextureTable& waterMarkerTemps();
     static TextureTable& aiCardThumbnailTemps();
+    static const QHash<QString, engine::MotionPtr>& animationTemps();
+    static const QHash<QString, engine::Model>& characterTemps();
+    static const QHash<QString, std::shared_ptr<const StickerTemplate>>& stickerDataTemps();
 
 private:
     struct State;
@@ -278,6 +302,7 @@ private:
     static QNetworkAccessManager& network();
     static QString memberFolder(const QString& folder);
     static QImage loadPackagedTexture(const QString& key);
+    static engine::AssetSystem& assets();
 
     std::unique_ptr<State> m_State;
 };

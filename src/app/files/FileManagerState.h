@@ -14,6 +14,10 @@ struct FileManager::State {
     TextureTable backgrounds;
     TextureTable watermarks;
     TextureTable aiCardThumbnails;
+    std::unique_ptr<engine::AssetSystem> assets;
+    QHash<QString, engine::MotionPtr> animations;
+    QHash<QString, engine::Model> characters;
+    QHash<QString, std::shared_ptr<const StickerTemplate>> stickerTemplates;
 };
 
 /// Renames the copy into place only once every byte of it reached the disk: a commit alone

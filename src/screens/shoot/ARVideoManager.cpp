@@ -17,10 +17,10 @@
 #include "engine/animation/Playback.h"
 #include "engine/loop/Task.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/ModelInstance.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
 #include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIModelPanel.h"
-#include "screens/shoot/stage/StageContent.h"
 
 #include <QQuickWindow>
 
@@ -35,9 +35,8 @@ void showTitleDialog(QuibixApp& app, const QString& title)
 }
 } // namespace
 
-ARVideoManager::ARVideoManager(QuibixApp& app, QStringList contentDirs)
-    : AbstractAppManager(app), m_Parent(app.FindChild(QStringLiteral("ARVideo"))),
-      m_Content(std::make_unique<StageContent>(std::move(contentDirs)))
+ARVideoManager::ARVideoManager(QuibixApp& app)
+    : AbstractAppManager(app), m_Parent(app.FindChild(QStringLiteral("ARVideo")))
 {
     if (engine::Node* camera = app.FindChild(QStringLiteral("ARVideo/StageCamera")))
         m_MainCamera = camera->get<engine::Camera>();
@@ -207,8 +206,12 @@ QCoro::Task<std::unique_ptr<engine::Node>> ARVideoManager::loadModel(std::shared
             throw std::runtime_error("the avatar's model did not load");
         co_return std::move(model.owned);
     }
-    if (auto character = std::dynamic_pointer_cast<CharacterData>(modelData))
-        co_return co_await m_Content->SpawnCharacter(*character);
+    if (auto character = std::dynamic_pointer_cast<CharacterData>(modelData)) {
+        const engine::Model model = co_await FileManager::LoadCharacter(*character);
+        if (!model)
+            throw std::runtime_error("the character " + character->bundleId.toStdString() + " did not load");
+        co_return engine::instantiate(model);
+    }
     throw std::invalid_argument("no model of this kind stands on the stage");
 }
 
@@ -274,10 +277,11 @@ QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData data)
     if (!m_CurrentModel)
         co_return;
     m_currentAnimation = data;
+    std::shared_ptr<const engine::HumanoidMotion> motion = co_await FileManager::LoadAnimation(data);
+    // The model is looked up after the load: another one may stand on the stage by then.
     engine::Node* model = heldModel();
-    if (!model)
+    if (!model || !motion)
         co_return;
-    std::shared_ptr<const engine::HumanoidMotion> motion = m_Content->Motion(data);
     m_Dancer = std::make_unique<engine::MotionPlayer>(engine::Rig::of(*model));
     m_Dancer->play(std::move(motion));
     m_Dancer->drive(app.loop());

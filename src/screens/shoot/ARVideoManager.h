@@ -21,7 +21,6 @@
 #include <vector>
 
 class IModelData;
-class StageContent;
 namespace engine {
 class Camera;
 class Node;
@@ -33,8 +32,7 @@ enum class ARVideoMode { None = -1, Background = 0, AR = 1 };
 
 class ARVideoManager : public AbstractAppManager {
 public:
-    /// `contentDirs` hold the motions that the stage plays.
-    ARVideoManager(QuibixApp& app, QStringList contentDirs);
+    explicit ARVideoManager(QuibixApp& app);
     ~ARVideoManager() override;
 
     QCoro::Task<> OpenARVideo();
@@ -132,7 +130,6 @@ private:
     engine::Node* m_Parent = nullptr;
     engine::Camera* m_MainCamera = nullptr;
     engine::Node* m_CurrentModel = nullptr;
-    std::unique_ptr<StageContent> m_Content;
     std::unique_ptr<engine::MotionPlayer> m_Dancer;
     std::optional<AnimationData> m_currentAnimation;
     engine::LiveStage m_Stage;

@@ -7,6 +7,7 @@
 #include "app/avatar/AvatarManager.h"
 #include "app/avatar/AvatarParts.h"
 #include "app/avatar/ModelImport.h"
+#include "app/files/FileManager.h"
 #include "app/records/Avatars.h"
 #include "app/records/DefaultAvatars.h"
 #include "app/records/RequestBodies.h"
@@ -149,9 +150,10 @@ QCoro::Task<std::optional<StickerTemplate>> StickerManager::build(StickerData st
                                                                   std::shared_ptr<CancellationTokenSource> token)
 {
     co_await app.loop().nextFrame();
-    const std::optional<StickerTemplate> t = m_Content->loadTemplate(stickerData.GetBundleId(true));
-    if (!t)
+    const std::shared_ptr<const StickerTemplate> loaded = co_await FileManager::LoadStickerDataSO(stickerData);
+    if (!loaded)
         co_return std::nullopt;
+    const std::optional<StickerTemplate> t = *loaded;
     throwIfCancelled(token);
     m_Stage.spawnScene(*t);
     const int mine = ++m_SceneSerial;

@@ -4,6 +4,7 @@
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
+#include "app/files/FileManager.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
@@ -237,9 +238,11 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::LoadTemplates()
     const QString tip = TextConst::IpStore_LoadingTip_Stickers();
     ShowProgress(tip, 0, 1);
     int loaded = 0;
-    const auto& stickers = m_CurrentOrder->stickerDatas;
+    const std::vector<StickerData> stickers = m_CurrentOrder->stickerDatas;
+    // A new unit starts from an empty template cache, so that what it loads is what it keeps.
+    FileManager::ReleaseStickerDataSO();
     for (const StickerData& s : stickers) {
-        if (app()->stickerManager().SlotCount(s))
+        if (co_await FileManager::LoadStickerDataSO(s))
             ++loaded;
         ShowProgress(tip, loaded, int(stickers.size()));
     }
