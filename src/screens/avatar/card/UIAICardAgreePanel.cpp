@@ -3,7 +3,7 @@
 #include "app/AppLogger.h"
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
-#include "app/ui/TextConst.h"
+#include "screens/avatar/create/SelfieSheets.h"
 
 UIAICardAgreePanel::UIAICardAgreePanel(QObject* parent) : UIAnimatedComponent(parent)
 {
@@ -15,10 +15,7 @@ UIAICardAgreePanel::UIAICardAgreePanel(QObject* parent) : UIAnimatedComponent(pa
 void UIAICardAgreePanel::Init(QuibixApp* app)
 {
     UIAnimatedComponent::Init(app);
-    m_Title.setText(TextConst::AvatarAgree_Title());
-    useSelfPhotoToggle.setText(TextConst::AvatarAgree_SelfPhoto());
-    agreeTermsToggle.setText(TextConst::AvatarAgree_Terms());
-    confirmBtn.setText(TextConst::AvatarAgree_Confirm());
+    setConsentTexts(m_Title, useSelfPhotoToggle, agreeTermsToggle, confirmBtn);
     confirmBtn.clearListeners();
     useSelfPhotoToggle.onChanged([this](bool isOn) { updateConfirmToggle(isOn); });
     agreeTermsToggle.onChanged([this](bool isOn) { updateConfirmToggle(isOn); });

@@ -10,6 +10,14 @@
 
 // ---- consent --------------------------------------------------------------------------------
 
+void setConsentTexts(LabelState& title, ToggleState& selfPhoto, ToggleState& terms, ButtonState& confirm)
+{
+    title.setText(TextConst::AvatarAgree_Title());
+    selfPhoto.setText(TextConst::AvatarAgree_SelfPhoto());
+    terms.setText(TextConst::AvatarAgree_Terms());
+    confirm.setText(TextConst::AvatarAgree_Confirm());
+}
+
 UIAgreePanel::UIAgreePanel(QObject* parent) : UIAnimatedComponent(parent)
 {
     m_CloseBtns.push_back(&m_CloseBtn);
@@ -18,10 +26,7 @@ UIAgreePanel::UIAgreePanel(QObject* parent) : UIAnimatedComponent(parent)
 void UIAgreePanel::Init(QuibixApp* app)
 {
     UIAnimatedComponent::Init(app);
-    m_Title.setText(TextConst::AvatarAgree_Title());
-    useSelfPhotoToggle.setText(TextConst::AvatarAgree_SelfPhoto());
-    agreeTermsToggle.setText(TextConst::AvatarAgree_Terms());
-    confirmBtn.setText(TextConst::AvatarAgree_Confirm());
+    setConsentTexts(m_Title, useSelfPhotoToggle, agreeTermsToggle, confirmBtn);
     confirmBtn.clearListeners();
     useSelfPhotoToggle.onChanged([this](bool) { updateButtonState(); });
     agreeTermsToggle.onChanged([this](bool) { updateButtonState(); });

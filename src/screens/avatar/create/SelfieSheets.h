@@ -10,6 +10,9 @@
 
 class MetaAvatarData;
 
+/// The texts of a consent sheet, shared by the selfie's and the greeting card's.
+void setConsentTexts(LabelState& title, ToggleState& selfPhoto, ToggleState& terms, ButtonState& confirm);
+
 class UIAgreePanel : public UIAnimatedComponent {
     Q_OBJECT
     QML_ELEMENT
