@@ -346,7 +346,8 @@ std::optional<Fault> Router::takeFault(const std::string& method, const std::str
     std::lock_guard lock(m_TrafficMutex);
     std::optional<Fault> hit;
     for (auto it = m_Faults.begin(); it != m_Faults.end();) {
-        const bool matches = (it->method.empty() || it->method == method) && (it->path.empty() || it->path == path);
+        const bool matches = (it->method.empty() || it->method == method) && (it->path.empty() || it->path == path) &&
+                             it->except != path;
         if (matches && --it->nth == 0) {
             if (!hit)
                 hit = *it;

@@ -72,12 +72,13 @@ struct Reply {
 using Handler = std::function<Reply(Call&)>;
 
 /// What a control route planted: the `nth` next request matching `method` and `path` (empty
-/// matches any) fails before it is acted on, stalls unanswered until released, or is acted on
-/// and its answer is cut short.
+/// matches any; a request to `except` never matches) fails before it is acted on, stalls
+/// unanswered until released, or is acted on and its answer is cut short.
 struct Fault {
     std::string kind; ///< "fail", "stall" or "cut"
     std::string method;
     std::string path;
+    std::string except; ///< for a fault on any path: the app's own reports go through untouched
     int nth = 1;
     int status = 500;
     std::string body;

@@ -2,6 +2,7 @@
 // free set is uploaded at once, a priced one waits on the device for its payment.
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/records/Json.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
@@ -125,6 +126,9 @@ UserDataSO::PostIPStoreStickerGroupOrder(std::shared_ptr<LocalTempStickerOrderDa
     std::optional<QString> errorBody;
     try {
         res = co_await API::PostIPStoreStickerGroupOrder(*orderData, price);
+    } catch (const JsonReadError&) {
+        // An unreadable answer is no answer: the order failed, and the screen says so.
+        store::log(LogLevel::ERROR, std::current_exception());
     } catch (...) {
         errorBody = store::errorBodyOf(std::current_exception());
         if (!errorBody)
