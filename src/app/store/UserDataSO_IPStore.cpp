@@ -135,7 +135,7 @@ UserDataSO::PostIPStoreStickerGroupOrder(std::shared_ptr<LocalTempStickerOrderDa
             throw;
     }
     if (errorBody)
-        co_return std::pair{-1, store::nonEmptyMessage(*errorBody).value_or(TextConst::Error_SendStickerOrderFailed())};
+        co_return std::pair{-1, store::orderRefusal(*errorBody)};
     if (!res)
         co_return std::pair{-1, TextConst::Error_SendStickerOrderFailed()};
     int kind = 0;

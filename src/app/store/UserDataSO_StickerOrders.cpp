@@ -104,8 +104,7 @@ QCoro::Task<std::pair<bool, QString>> UserDataSO::AddStickerOrder(std::shared_pt
             throw;
     }
     if (errorBody)
-        co_return std::pair{false,
-                            store::nonEmptyMessage(*errorBody).value_or(TextConst::Error_SendStickerOrderFailed())};
+        co_return std::pair{false, store::orderRefusal(*errorBody)};
     if (!res)
         co_return std::pair{false, TextConst::Error_SendStickerOrderFailed()};
 

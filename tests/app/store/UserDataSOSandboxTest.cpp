@@ -243,18 +243,34 @@ TEST_F(StoreSandboxTest, AConnectionDroppedHalfwayThroughAnyChangingOperationIsN
 
     // The sandbox acts on each operation's first request and drops the connection halfway
     // through its answer; the error reports that failures send in the background go through.
-    for (const auto& [name, op] :
-         changing_operations::changingOperations(meta, user().VrcAvatars().front(), creation)) {
+    const auto ops = changing_operations::changingOperations(meta, user().VrcAvatars().front(), creation);
+    const auto isOrder = [](std::string_view name) {
+        return name == "AddStickerOrder" || name == "PostIPStoreStickerGroupOrder";
+    };
+    for (const auto& [name, op] : ops) {
         SCOPED_TRACE(name);
         const qint64 seq = lastSeq();
         plant({{"kind", "cut"}, {"except", API::Url_ErrorLog}});
         const Outcome outcome = runDeclining(op(user()));
         EXPECT_NE(outcome, Outcome::Success) << "reported success on a dropped connection";
-        if (const std::string_view n = name; n == "AddStickerOrder" || n == "PostIPStoreStickerGroupOrder")
+        if (isOrder(name))
             EXPECT_EQ(outcome, Outcome::Failure) << "a sticker order answers its failure for the screen to show";
         const QJsonArray asked = control("GET", QStringLiteral("/control/log?after=%1").arg(seq)).toArray();
         ASSERT_TRUE(std::ranges::any_of(asked, [](const QJsonValue& v) { return v["path"] != API::Url_ErrorLog; }))
             << "it asked the back end nothing, so the planted fault would hit the next one";
+    }
+
+    // A sticker order refused with an error page that is not JSON fails the same way.
+    for (const auto& [name, op] : ops) {
+        if (!isOrder(name))
+            continue;
+        SCOPED_TRACE(name);
+        plant({{"kind", "fail"},
+               {"status", 502},
+               {"body", "<html><body>Bad gateway</body></html>"},
+               {"contentType", "text/html"},
+               {"except", API::Url_ErrorLog}});
+        EXPECT_EQ(runDeclining(op(user())), Outcome::Failure);
     }
     EXPECT_EQ(changing_operations::localState(app()), before) << "nothing changed here";
 }
