@@ -38,7 +38,4 @@ private:
     std::vector<QVector3D> m_Points;
 };
 
-/// Whether `p` lies inside `polygon` (X and Z).
-bool insidePolygon(QPointF p, const std::vector<QPointF>& polygon);
-
 } // namespace platform
