@@ -168,7 +168,8 @@ TEST(ShootJourney, StandsTheModelInTheRoomAndGesturesMoveItOverTheSurfaces)
             return table && table->boundary[1].x() - table->boundary[0].x() > 0.4;
         },
         600));
-    const QVector3D tableCentre(0.55f, platform::SimulatedRoom::TableHeight, -2.9f);
+    const QVector3D tableCentre(platform::SimulatedRoom::TableX, platform::SimulatedRoom::TableHeight,
+                                platform::SimulatedRoom::TableZ);
     j.drag(QStringLiteral("m_StageGestures"), onScreen(j, tableCentre) - onScreen(j, holder(j)->worldPosition()));
     const QVector3D onTable = holder(j)->worldPosition();
     EXPECT_NEAR(onTable.y(), platform::SimulatedRoom::TableHeight, 1e-4);

@@ -10,7 +10,7 @@ namespace platform {
 namespace {
 constexpr double FloorFound = 1.0;
 constexpr double TableFound = 2.5;
-constexpr double TableX = 0.55, TableZ = -2.9, TableHalfX = 0.3, TableHalfZ = 0.25;
+constexpr double TableHalfX = 0.3, TableHalfZ = 0.25;
 constexpr double FloorZ = -3.25, FloorHalfX = 2.5, FloorHalfZ = 3.25;
 constexpr float BackWall = float(2 * FloorZ);
 

@@ -269,6 +269,8 @@ QCoro::Task<> ARVideoManager::initModel()
     if (m_Mode == ARVideoMode::AR && m_ArSession) {
         // Smaller, floating in front of the camera while tracking looks for a surface.
         m_CurrentModel->setLocalScale(QVector3D(1, 1, 1) * m_ARStartScale);
+        // The room's camera looks down -Z, the stage's down +Z: unturned, the model faces the user.
+        m_CurrentModel->setLocalRotation({});
         m_CurrentModel->setActive(false);
         setPointCloudActive(true);
         m_ARTutorial.setEnabled(true);
