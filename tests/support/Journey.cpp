@@ -9,6 +9,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
+#include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
 
 #include <QCoreApplication>
@@ -161,10 +162,15 @@ Journey::Journey(JourneyOptions options) : m_Options(std::move(options))
 
 void Journey::restart()
 {
+    quit();
+    startApp();
+}
+
+void Journey::quit()
+{
     m_App->OnApplicationQuit();
     m_Window.reset();
     m_App.reset();
-    startApp();
 }
 
 void Journey::startApp()
@@ -404,6 +410,19 @@ bool Journey::waitForPanel(const char* className, int maxFrames)
             return p && QLatin1String(p->metaObject()->className()) == QLatin1String(className);
         },
         maxFrames);
+}
+
+bool Journey::waitForPage(WebViewState& view, const QString& marker)
+{
+    auto html = std::make_shared<QString>();
+    int tick = 0;
+    const bool read = waitUntil([&] {
+        if (tick++ % 10 == 0)
+            view.ReadHtml([html](const QString& h) { *html = h; });
+        return html->contains(marker);
+    });
+    frames(30); // the web view draws a few frames after its page is read
+    return read;
 }
 
 QImage Journey::screenshot(const QString& name)
