@@ -293,6 +293,7 @@ TEST(HomeJourney, SignsInThroughEveryOtherProviderAndTheMemberLoginPageAndStaysS
     EXPECT_EQ(lastChannel(j), 3);
     const QString member = j.app().UserData().MemberId();
     ASSERT_FALSE(member.isEmpty());
+    ASSERT_TRUE(j.waitForHomeAvatar());
 
     // A new start over the same data is still that member's, with no sign-in asked.
     j.restart();

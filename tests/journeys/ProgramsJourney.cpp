@@ -2,7 +2,6 @@
 // over a data folder that a member signed in to, then a second start that hands a link over.
 // What the app does is read from its analytics stand-in, a file in the data folder.
 #include "app/FirebaseConst.h"
-#include "engine/scene/Node.h"
 #include "support/Journey.h"
 
 #include <QCoreApplication>
@@ -89,12 +88,7 @@ TEST(ProgramsJourney, TheAppStartsSignedInTakesALinkFromASecondStartAndStopsClea
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
     ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
-    // Quit once the home avatar stands: loads still under way would finish into a gone app.
-    ASSERT_TRUE(j.waitUntil([&] {
-        const engine::Node* dancer = j.app().scene().find(u"Avatar/MainMenuAvatar");
-        return dancer && !dancer->children().empty();
-    }));
-    j.frames(30);
+    ASSERT_TRUE(j.waitForHomeAvatar());
     j.quit();
 
     const QStringList common{QStringLiteral("--settings"), server.settingsPath(), QStringLiteral("--data-dir"),

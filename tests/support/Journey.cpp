@@ -9,6 +9,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
+#include "engine/scene/Node.h"
 #include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
 
@@ -420,6 +421,16 @@ bool Journey::waitForPanel(const char* className, int maxFrames)
             return p && QLatin1String(p->metaObject()->className()) == QLatin1String(className);
         },
         maxFrames);
+}
+
+bool Journey::waitForHomeAvatar()
+{
+    const bool stands = waitUntil([&] {
+        const engine::Node* dancer = m_App->scene().find(u"Avatar/MainMenuAvatar");
+        return dancer && !dancer->children().empty();
+    });
+    frames(30);
+    return stands;
 }
 
 bool Journey::waitForPage(WebViewState& view, const QString& marker)

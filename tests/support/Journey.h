@@ -67,6 +67,9 @@ public:
     void restart();
     /// Quits the app as the user would; the data and the sandbox stay for another program.
     void quit();
+    /// Waits until the home avatar stands on its stage: what loads for it is then done, and
+    /// a restart or quit leaves no load to finish into an app that is gone.
+    bool waitForHomeAvatar();
 
     /// Steps frames until `done` holds; false after `maxFrames`.
     bool waitUntil(const std::function<bool()>& done, int maxFrames = 900);
