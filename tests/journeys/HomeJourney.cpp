@@ -286,7 +286,6 @@ TEST(HomeJourney, SignsInThroughEveryOtherProviderAndTheMemberLoginPageAndStaysS
     ASSERT_TRUE(j.waitForPanel("UIOVTLoginPanel"));
     WebViewState& page = j.app().GetCachedPanel<UIOVTLoginPanel>()->m_WebView;
     ASSERT_TRUE(j.waitForPage(page, QStringLiteral("id=\"regular\"")));
-    j.screenshot(QStringLiteral("UIOVTLoginPanel"));
     ASSERT_TRUE(tapMemberAccount(j, page, 1));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
