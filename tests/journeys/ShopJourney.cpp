@@ -346,15 +346,7 @@ UICreditWebviewPanel* waitForCardForm(Journey& j)
     if (!j.waitForPanel("UICreditWebviewPanel", 10000))
         return nullptr;
     auto* card = j.app().GetCachedPanel<UICreditWebviewPanel>();
-    auto html = std::make_shared<QString>();
-    int tick = 0;
-    const bool drawn = j.waitUntil([&] {
-        if (tick++ % 10 == 0)
-            card->m_WebView.ReadHtml([html](const QString& h) { *html = h; });
-        return html->contains(QStringLiteral("id=\"decline\""));
-    });
-    j.frames(30); // the web view draws a few frames after its page is read
-    return drawn ? card : nullptr;
+    return j.waitForPage(card->m_WebView, QStringLiteral("id=\"decline\"")) ? card : nullptr;
 }
 
 // Where the sandbox's card form puts its buttons: centred, this far above the page's foot.
