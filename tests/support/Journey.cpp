@@ -108,6 +108,15 @@ QQuickItem* topmostTouchable(QQuickItem* item, QPointF scenePos)
     return nullptr;
 }
 
+/// Lays out what is waiting for it, as the next frame would: a row whose child just appeared
+/// places it at its polish, and until then the child lies over its neighbour.
+void polishAll(QQuickItem* item)
+{
+    item->ensurePolished();
+    for (QQuickItem* child : item->childItems())
+        polishAll(child);
+}
+
 /// The covering item and the named items it lies in, innermost first.
 QString coveringPath(QQuickItem* top)
 {
@@ -262,6 +271,7 @@ QString Journey::whyNotTappable(const QString& name) const
         return QStringLiteral("%1 is hidden").arg(name);
     if (!effectivelyEnabled(item))
         return QStringLiteral("%1 is disabled").arg(name);
+    polishAll(m_Window->contentItem());
     const QPointF at = centreOf(item);
     const QRectF screen(0, 0, m_Window->width(), m_Window->height());
     if (!screen.contains(at))
