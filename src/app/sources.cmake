@@ -69,6 +69,7 @@ list(APPEND QUIBIX_SOURCES
   app/records/AvatarFiles.cpp
   app/records/Avatars.cpp
   app/records/Catalogue.cpp
+  app/records/CatalogueFiles.cpp
   app/records/Commerce.cpp
   app/records/DefaultAvatars.cpp
   app/records/Giphy.cpp

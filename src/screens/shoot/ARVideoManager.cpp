@@ -314,7 +314,7 @@ QCoro::Task<std::unique_ptr<engine::Node>> ARVideoManager::loadModel(std::shared
         co_return std::move(model.owned);
     }
     if (auto character = std::dynamic_pointer_cast<CharacterData>(modelData)) {
-        const engine::Model model = co_await FileManager::LoadCharacter(*character);
+        const engine::Model model = co_await character->LoadModel();
         if (!model)
             throw std::runtime_error("the character " + character->bundleId.toStdString() + " did not load");
         co_return engine::instantiate(model);
@@ -384,7 +384,7 @@ QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData data)
     if (!m_CurrentModel)
         co_return;
     m_currentAnimation = data;
-    std::shared_ptr<const engine::HumanoidMotion> motion = co_await FileManager::LoadAnimation(data);
+    std::shared_ptr<const engine::HumanoidMotion> motion = co_await data.LoadAnimation();
     // The model is looked up after the load: another one may stand on the stage by then.
     engine::Node* model = heldModel();
     if (!model || !motion)
@@ -441,7 +441,7 @@ void ARVideoManager::leaveAR()
 QCoro::Task<> ARVideoManager::ChangeBackgroundPicture(BackgroundData data)
 {
     try {
-        const QImage texture = co_await FileManager::SaveSelectedBackground(data.id, data.url, data.updatedTime);
+        const QImage texture = co_await FileManager::SaveSelectedBackground(data);
         if (texture.isNull())
             throw std::runtime_error("the background picture cannot be read");
         app.uiManager().mainCameraBackground()->ChangeARBackgroundPicture(texture);
@@ -483,7 +483,7 @@ QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> ARVideoManager::Pla
     std::shared_ptr<const engine::media::AudioClip> clip = m_DMusicCache.value(data.id);
     try {
         if (!clip) {
-            clip = co_await FileManager::LoadMusic(data.id, data.musicUrl, data.updatedTime);
+            clip = co_await data.LoadAudioClip();
             if (!clip)
                 co_return clip;
             m_DMusicCache.insert(data.id, clip);
