@@ -286,6 +286,10 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     j.tap(QStringLiteral("m_AvatarListBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAvatarListPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("id_") + avatarId));
+    ASSERT_TRUE(j.waitUntil([&] {
+        auto* list = qobject_cast<UIAvatarListPanel*>(j.settledPanel());
+        return list && list->m_MetaTab.checked();
+    })) << "on the selfie page";
     j.screenshot(QStringLiteral("UIAvatarListPanel"));
 
     // Each sharing right, then Save.
