@@ -85,6 +85,7 @@ int main(int argc, char** argv)
         env.dataDir = a.dataDir;
         env.settingsPath = a.settingsPath;
         env.cameraFile = a.cameraFile;
+        env.arUnsupported = a.noAR;
         env.contentDirs = QString::fromUtf8(QUIBIX_CONTENT_DIRS).split(QLatin1Char('|'));
         QuibixApp app(env);
         QString linkError;

@@ -153,7 +153,16 @@ QQuickItem* findIn(QQuickItem* root, const QString& name)
 
 } // namespace
 
-Journey::Journey(JourneyOptions options) : m_Options(std::move(options))
+namespace {
+QString dataDirTemplate(const JourneyOptions& options)
+{
+    const QString name =
+        QCoreApplication::applicationName() + (options.blankInDataDir ? QStringLiteral(" data") : QString());
+    return QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX");
+}
+} // namespace
+
+Journey::Journey(JourneyOptions options) : m_Options(std::move(options)), m_DataDir(dataDirTemplate(m_Options))
 {
     qInstallMessageHandler(collectQmlWarnings);
     AppLogger::mirrorToStderrIfAsked();

@@ -22,7 +22,8 @@ struct JourneyOptions {
     bool sandbox = true; ///< start a sandbox of its own
     int localeId = -1;   ///< -1: the language of QUIBIX_SCREENS_LANG, else English
     std::uint64_t seed = 1;
-    QString settingsPath; ///< used when sandbox is false
+    QString settingsPath;        ///< used when sandbox is false
+    bool blankInDataDir = false; ///< the data folder's name has a blank in it
     /// Panels of the journey's own, beside the app's.
     std::function<void(PanelCatalog&)> extraPanels;
 };
