@@ -131,8 +131,14 @@ QImage TextureProvider::requestImage(const QString& id, QSize* size, const QSize
         QMutexLocker lock(&t.mutex);
         image = t.images.value(id);
     }
-    if (requestedSize.isValid() && !image.isNull())
+    if (image.isNull()) {
+        // Released while its picture was being fetched: that picture is gone or shows another
+        // texture by now, so it gets an empty one rather than a failure.
+        image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    } else if (requestedSize.isValid()) {
         image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     if (size)
         *size = image.size();
     return image;
