@@ -15,6 +15,7 @@ Fault faultFrom(const Json& body)
     f.kind = body.value("kind", "");
     f.method = body.value("method", "");
     f.path = body.value("path", "");
+    f.except = body.value("except", "");
     f.nth = body.value("nth", 1);
     f.status = body.value("status", 500);
     f.body = body.value("body", errorBody("planted failure").dump());
@@ -76,7 +77,7 @@ void registerControl(Sandbox& sb, Router& router)
         return Reply::of({{"id", added["id"]}});
     });
 
-    // Faults: {"kind": "fail"|"stall"|"cut", "nth": 1, "method", "path", "status", "body"}.
+    // Faults: {"kind": "fail"|"stall"|"delay"|"cut", "nth": 1, "method", "path", "except", "status", "body"}.
     router.add("POST", "/control/fault", Access::Control, [&router](Call& c) {
         router.plant(faultFrom(c.json()));
         return Reply::ok();

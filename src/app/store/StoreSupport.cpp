@@ -3,6 +3,7 @@
 #include "app/files/FileManager.h"
 #include "app/net/ApiErrors.h"
 #include "app/records/Json.h"
+#include "app/ui/TextConst.h"
 
 namespace store {
 
@@ -38,6 +39,17 @@ std::optional<QString> nonEmptyMessage(const QString& text)
     if (!error || error->message.isEmpty())
         return std::nullopt;
     return error->message;
+}
+
+QString orderRefusal(const QString& text)
+{
+    try {
+        if (auto message = nonEmptyMessage(text))
+            return *message;
+    } catch (const JsonReadError&) {
+        // an error page of a proxy carries no message of the server's
+    }
+    return TextConst::Error_SendStickerOrderFailed();
 }
 
 void logWithServerMessage(std::exception_ptr e)

@@ -28,6 +28,10 @@ QString messageOrText(const QString& text);
 /// The error's `message` when the body has one that is not empty.
 std::optional<QString> nonEmptyMessage(const QString& text);
 
+/// What a refused sticker order shows: the server's message, else `Error_SendStickerOrderFailed`,
+/// also for an error page that is not JSON.
+QString orderRefusal(const QString& text);
+
 /// Sorts `list` by `before`, keeping the order of equal elements (the server's order).
 template <typename T, typename Before> void stableSort(std::vector<T>& list, Before before)
 {

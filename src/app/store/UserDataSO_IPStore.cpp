@@ -2,6 +2,7 @@
 // free set is uploaded at once, a priced one waits on the device for its payment.
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/records/Json.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
@@ -125,13 +126,16 @@ UserDataSO::PostIPStoreStickerGroupOrder(std::shared_ptr<LocalTempStickerOrderDa
     std::optional<QString> errorBody;
     try {
         res = co_await API::PostIPStoreStickerGroupOrder(*orderData, price);
+    } catch (const JsonReadError&) {
+        // An unreadable answer is no answer: the order failed, and the screen says so.
+        store::log(LogLevel::ERROR, std::current_exception());
     } catch (...) {
         errorBody = store::errorBodyOf(std::current_exception());
         if (!errorBody)
             throw;
     }
     if (errorBody)
-        co_return std::pair{-1, store::nonEmptyMessage(*errorBody).value_or(TextConst::Error_SendStickerOrderFailed())};
+        co_return std::pair{-1, store::orderRefusal(*errorBody)};
     if (!res)
         co_return std::pair{-1, TextConst::Error_SendStickerOrderFailed()};
     int kind = 0;

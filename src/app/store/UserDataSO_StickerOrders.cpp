@@ -3,6 +3,7 @@
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
 #include "app/net/API.h"
+#include "app/records/Json.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
@@ -94,14 +95,16 @@ QCoro::Task<std::pair<bool, QString>> UserDataSO::AddStickerOrder(std::shared_pt
     try {
         res = orderData->stickerType == StickerType::GIF ? co_await API::PostStickerOrdersByGif(*orderData)
                                                          : co_await API::PostStickerOrder(*orderData);
+    } catch (const JsonReadError&) {
+        // An unreadable answer is no answer: the order failed, and the screen says so.
+        store::log(LogLevel::ERROR, std::current_exception());
     } catch (...) {
         errorBody = store::errorBodyOf(std::current_exception());
         if (!errorBody)
             throw;
     }
     if (errorBody)
-        co_return std::pair{false,
-                            store::nonEmptyMessage(*errorBody).value_or(TextConst::Error_SendStickerOrderFailed())};
+        co_return std::pair{false, store::orderRefusal(*errorBody)};
     if (!res)
         co_return std::pair{false, TextConst::Error_SendStickerOrderFailed()};
 

@@ -1,8 +1,14 @@
 // The store against the sandbox over real HTTP: a selfie avatar through a failed production and
 // a retake to ready, a scan from its QR code to its thumbnails, LINE and GIF orders placed with
 // their thumbnails, an unfinished order over a restart, and two members who befriend each other
-// and share an avatar.
+// and share an avatar; and every changing operation whose connection drops halfway through its
+// answer.
+#include "app/PlayerPrefs.h"
 #include "app/net/SandboxSupport.h"
+#include "app/store/AppDataSO.h"
+#include "app/store/ChangingOperations.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIDialog.h"
 
 namespace {
 /// A plain picture: a thumbnail, or a selfie without a face at the selfie's size.
@@ -65,6 +71,22 @@ protected:
         wait(user().UpdateAllMetaAvatarStatus(true));
         return user().DTempCreateMetaAvatarData.at(avatarId)->statusMeta;
     }
+    enum class Outcome { Success, Failure, Threw };
+    /// How `task`, answering whether it failed, ended for the user who declines every retry
+    /// dialog.
+    Outcome runDeclining(QCoro::Task<bool> task)
+    {
+        std::optional<bool> failed;
+        std::exception_ptr error;
+        bool done = false;
+        auto runner = testing_detail::capture(std::move(task), failed, error, done);
+        settle([&] {
+            if (UIDialog* d = app().uiManager().dialog(); d->isShowing())
+                d->Close();
+            return done;
+        });
+        return error ? Outcome::Threw : *failed ? Outcome::Failure : Outcome::Success;
+    }
     /// Signs the app out and in again as `account`; answers the member's id.
     QString switchTo(const QString& account)
     {
@@ -96,6 +118,20 @@ TEST_F(StoreSandboxTest, ASelfieAvatarFailsOnAPhotoWithoutAFaceAndIsReadyAfterAR
     ASSERT_EQ(metas.size(), 1u);
     EXPECT_EQ(metas.front()->status, AvatarStatus::Scaned);
     EXPECT_FALSE(metas.front()->metaAvatarId.isEmpty());
+
+    // Its look confirmed, its thumbnails rendered and uploaded: ready.
+    wait(user().UpdateAvatarAppearance());
+    std::vector<int> outfit;
+    for (const auto& item : std::as_const(user().AppearanceClothes))
+        if (item->gender == static_cast<int>(AvatarGender::Female) && outfit.empty())
+            outfit.push_back(item->id);
+    ASSERT_FALSE(outfit.empty());
+    wait(user().ConfirmAvatarAppearance(metas.front(), 1, -1, outfit));
+    wait(user().UpdateAvatars(false));
+    const auto ready = user().MetaAvatars();
+    ASSERT_EQ(ready.size(), 1u);
+    EXPECT_EQ(ready.front()->status, AvatarStatus::ThumbnailUploaded);
+    EXPECT_EQ(ready.front()->jawShape, 1);
 }
 
 TEST_F(StoreSandboxTest, AScanGoesFromItsQrCodeToItsThumbnails)
@@ -190,4 +226,95 @@ TEST_F(StoreSandboxTest, TwoMembersBefriendEachOtherAndOneSharesAnAvatar)
     const auto shared = user().FriendDetails().front()->authAvatars();
     ASSERT_EQ(shared.size(), 1u);
     EXPECT_EQ(shared.front()->id, annAvatar);
+}
+
+TEST_F(StoreSandboxTest, AConnectionDroppedHalfwayThroughAnyChangingOperationIsNoSuccessAndChangesNothingHere)
+{
+    signInAs(QStringLiteral("regular")); // the furnished member: a finished scan and a selfie avatar
+    wait(user().UpdateMemberData());
+    wait(user().UpdateVrcData());
+    wait(user().UpdateAvatars(false));
+    ASSERT_FALSE(user().MetaAvatars().empty());
+    ASSERT_FALSE(user().VrcAvatars().empty());
+    const auto meta = user().MetaAvatars().front();
+    auto creation = std::make_shared<TempCreateMetaAvatarData>(*meta);
+    creation->photo = platform::desktop::DesktopCamera::samplePortrait(QSize(240, 520));
+    const std::string before = changing_operations::localState(app());
+
+    // The sandbox acts on each operation's first request and drops the connection halfway
+    // through its answer; the error reports that failures send in the background go through.
+    const auto ops = changing_operations::changingOperations(meta, user().VrcAvatars().front(), creation);
+    const auto isOrder = [](std::string_view name) {
+        return name == "AddStickerOrder" || name == "PostIPStoreStickerGroupOrder";
+    };
+    for (const auto& [name, op] : ops) {
+        SCOPED_TRACE(name);
+        const qint64 seq = lastSeq();
+        plant({{"kind", "cut"}, {"except", API::Url_ErrorLog}});
+        const Outcome outcome = runDeclining(op(user()));
+        EXPECT_NE(outcome, Outcome::Success) << "reported success on a dropped connection";
+        if (isOrder(name))
+            EXPECT_EQ(outcome, Outcome::Failure) << "a sticker order answers its failure for the screen to show";
+        const QJsonArray asked = control("GET", QStringLiteral("/control/log?after=%1").arg(seq)).toArray();
+        ASSERT_TRUE(std::ranges::any_of(asked, [](const QJsonValue& v) { return v["path"] != API::Url_ErrorLog; }))
+            << "it asked the back end nothing, so the planted fault would hit the next one";
+    }
+
+    // A sticker order refused with an error page that is not JSON fails the same way.
+    for (const auto& [name, op] : ops) {
+        if (!isOrder(name))
+            continue;
+        SCOPED_TRACE(name);
+        plant({{"kind", "fail"},
+               {"status", 502},
+               {"body", "<html><body>Bad gateway</body></html>"},
+               {"contentType", "text/html"},
+               {"except", API::Url_ErrorLog}});
+        EXPECT_EQ(runDeclining(op(user())), Outcome::Failure);
+    }
+    EXPECT_EQ(changing_operations::localState(app()), before) << "nothing changed here";
+}
+
+TEST_F(StoreSandboxTest, ASignInThatFailsAfterItsTokensWereStoredLeavesNoneBehind)
+{
+    const auto login = wait(API::GoogleLogin(providerTokenFor(QStringLiteral("google"), QStringLiteral("regular"))));
+    ASSERT_TRUE(login);
+    plant({{"kind", "cut"}, {"path", API::Url_Member}});
+    EXPECT_ANY_THROW(wait(user().UpdateUserDatas(*login)));
+    EXPECT_FALSE(user().IsLogin());
+    EXPECT_FALSE(app().prefs().HasKey(QStringLiteral("AccessToken")));
+    EXPECT_FALSE(app().prefs().HasKey(QStringLiteral("RefreshToken")));
+}
+
+TEST_F(StoreSandboxTest, AFailedRefreshKeepsTheCataloguesAndOverlappingReloadsListEachAvatarOnce)
+{
+    signInAs(QStringLiteral("regular"));
+    AppDataSO& appData = app().AppData();
+    wait(user().UpdateAvatarAppearance());
+    wait(appData.UpdateLineSticker(true));
+    const auto hairs = user().AppearanceHairs.size();
+    const auto clothes = user().AppearanceClothes.size();
+    const auto stickers = appData.stickers.size();
+    ASSERT_GT(hairs, 0);
+    ASSERT_GT(clothes, 0);
+    ASSERT_GT(stickers, 0u);
+
+    plant({{"kind", "cut"}, {"path", API::Url_AvatarAppearance}});
+    plant({{"kind", "cut"}, {"path", API::Url_AppDataStickers}});
+    wait(user().UpdateAvatarAppearance());
+    EXPECT_ANY_THROW(wait(appData.UpdateLineSticker(true)));
+    EXPECT_EQ(user().AppearanceHairs.size(), hairs);
+    EXPECT_EQ(user().AppearanceClothes.size(), clothes);
+    EXPECT_EQ(appData.stickers.size(), stickers) << "an unfinished order holds records of the list";
+
+    auto first = user().GetIpAvatars();
+    auto second = user().GetIpAvatars();
+    wait(std::move(first));
+    wait(std::move(second));
+    const std::vector<AvatarIpData>& listed = *user().IpAvatars(StickerType::LINE);
+    ASSERT_FALSE(listed.empty());
+    QSet<QString> ids;
+    for (const AvatarIpData& a : listed)
+        ids.insert(a.id);
+    EXPECT_EQ(ids.size(), qsizetype(listed.size()));
 }

@@ -135,3 +135,44 @@ TEST_F(ServerStoreTest, AnAnswerThatArrivesAfterASignOutDoesNotRefillTheStore)
     EXPECT_FALSE(changed);
     EXPECT_TRUE(user().remoteAvatars.empty());
 }
+
+TEST_F(ServerStoreTest, AScanSlotListedWithoutAnIdIsNoSlotAndNoMainAvatar)
+{
+    server.server.Post("/v1.10/user/avatar", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.set_content("ok", "text/plain");
+    });
+    server.server.Get("/v1.10/user/avatar", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.set_content(R"({"avatars":[{"id":"","avatarType":"vrc","relationId":"rel","status":1,"updatedTime":"t"}]})",
+                        "application/json");
+    });
+    start();
+    EXPECT_ANY_THROW(await(user().AddAvatar(false, QStringLiteral("rel"), QStringLiteral("qr"))));
+    EXPECT_EQ(user().MainMenuAvatar(), nullptr);
+}
+
+TEST_F(ServerStoreTest, ABasicRefreshWhoseContentCatalogueFailsKeepsNoVersionSoTheNextOneLoadsIt)
+{
+    std::atomic<int> catalogues = 0;
+    server.server.Get("/assets/catalog_Android_v2.json", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.status = ++catalogues == 1 ? 500 : 200;
+        res.set_content("{}", "application/json");
+    });
+    start();
+    AppDataSO& appData = app().AppData();
+    GetResourcesBasicResponse basic;
+    basic.version = appData.version + 1;
+    basic.assetUrl = QStringLiteral("http://127.0.0.1:%1/assets/").arg(server.port);
+    basic.assetVersion = QStringLiteral("v2");
+
+    EXPECT_ANY_THROW(await(appData.updateAppData(basic, AppDataSource::Remote)));
+    EXPECT_NE(appData.version, basic.version);
+    EXPECT_NE(appData.assetVersion, basic.assetVersion);
+
+    await(appData.updateAppData(basic, AppDataSource::Remote));
+    EXPECT_EQ(catalogues, 2) << "the next refresh loads the catalogue again";
+    EXPECT_EQ(appData.version, basic.version);
+    EXPECT_EQ(appData.assetVersion, basic.assetVersion);
+}

@@ -22,6 +22,8 @@
 #include "engine/loop/Task.h"
 #include "support/TestApp.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -314,6 +316,20 @@ TEST_F(Frame, PagerSnapsByDistanceAndSpeed)
     empty.SnapToNext();
     drag(-100, 2);
     EXPECT_EQ(empty.CurrentTab(), QString());
+}
+
+TEST_F(Frame, PagerPagesOutliveTheSignalThatDropsThem)
+{
+    // The layout's delegates hold the pages until they hear the change: the pages must be
+    // there while it is handled.
+    UIHorizontalScrollSnap pager;
+    const QPointer<QObject> page = pager.CreateContentElememt("Meta");
+    bool aliveWhenDropped = false;
+    QObject::connect(&pager, &UIHorizontalScrollSnap::pagesChanged,
+                     [&] { aliveWhenDropped = page && pager.pages().isEmpty(); });
+    pager.DestroyContents();
+    EXPECT_TRUE(aliveWhenDropped);
+    EXPECT_FALSE(page);
 }
 
 TEST_F(Frame, TipPagerMovesOnAfterAThirdAndBackAfterTwoThirds)
