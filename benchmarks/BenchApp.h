@@ -6,6 +6,7 @@
 #include "engine/loop/FrameLoop.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSurfaceFormat>
@@ -15,6 +16,7 @@
 
 #include <ctime>
 #include <memory>
+#include <unistd.h>
 
 namespace bench {
 
@@ -32,6 +34,16 @@ inline double cpuSeconds()
     return ts.tv_sec + ts.tv_nsec * 1e-9;
 }
 
+/// Resident memory of this process, MiB.
+inline double residentMiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
 /// Runs the event loop for `seconds` of wall time.
 inline void run(double seconds)
 {
@@ -41,11 +53,13 @@ inline void run(double seconds)
 }
 
 struct App {
-    /// `settingsPath`: the back end to talk to; none, the offline settings.
-    explicit App(std::function<void(PanelCatalog&)> panels = {}, const QString& settingsPath = {})
+    /// `settingsPath`: the back end to talk to; none, the offline settings. `dataDir`: the
+    /// data folder; none, a fresh one of its own.
+    explicit App(std::function<void(PanelCatalog&)> panels = {}, const QString& settingsPath = {},
+                 const QString& dataDir = {})
     {
         AppEnvironment env;
-        env.dataDir = dir.path();
+        env.dataDir = dataDir.isEmpty() ? dir.path() : dataDir;
         env.settingsPath = settingsPath.isEmpty()
                                ? QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json")
                                : settingsPath;

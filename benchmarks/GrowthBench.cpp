@@ -6,27 +6,15 @@
 
 #include <QCoroTask>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
-#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(QuibixPlugin)
 
 namespace {
 constexpr int Early = 40, Late = 200;
 constexpr double Bound = 1.15;
-
-/// Resident memory of this process, MiB.
-double residentMiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
-}
 
 QStringList templateBundles()
 {
@@ -69,9 +57,9 @@ int main(int argc, char** argv)
     for (int n = 1; n <= Late; ++n) {
         previewOne(*app.app, bundles[(n - 1) % bundles.size()], n);
         if (n == Early)
-            early = residentMiB();
+            early = bench::residentMiB();
     }
-    const double late = residentMiB();
+    const double late = bench::residentMiB();
     const double growth = late / early;
     std::printf("growth %.3f ours %.1f baseline %.1f\n", growth, late, early);
     return growth <= Bound ? 0 : 1;

@@ -2,7 +2,7 @@
 // avatar loads into the appearance editor and is then re-dressed (a haircut, then an outfit),
 // over the frame period: the median gap of the same window with the dressed avatar standing idle.
 #include "BenchApp.h"
-#include "app/net/API.h"
+#include "BenchSignIn.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
 #include "screens/avatar/edit/UIMetaEditPanel.h"
@@ -67,14 +67,7 @@ int main(int argc, char** argv)
     bench::run(1.0);
 
     // The furnished member signs in; the store reads its avatars and the catalogue.
-    const QString token = sandbox
-                              .call("POST", QStringLiteral("/signin/token"), "provider=google&account=regular",
-                                    "application/x-www-form-urlencoded")
-                              .json()
-                              .object()
-                              .value(QStringLiteral("token"))
-                              .toString();
-    const auto login = QCoro::waitFor(API::GoogleLogin(token));
+    const auto login = bench::signInFurnished(sandbox);
     if (!login)
         return fail("the sign-in failed");
     UserDataSO& user = app.UserData();

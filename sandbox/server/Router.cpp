@@ -235,6 +235,9 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
     } else if (fault && fault->kind == "stall") {
         stall();
         reply = Reply{503, errorBody("stalled").dump(), "application/json"};
+    } else if (fault && fault->kind == "delay") {
+        // A slow server: the request waits for the release and is then acted on as usual.
+        reply = stall() ? dispatch(call) : Reply{503, errorBody("stopping").dump(), "application/json"};
     } else {
         reply = dispatch(call);
     }
@@ -333,8 +336,8 @@ Reply Router::dispatch(Call& call)
 
 void Router::plant(Fault fault)
 {
-    if (fault.kind != "fail" && fault.kind != "stall" && fault.kind != "cut")
-        throw ApiError(400, "a fault is \"fail\", \"stall\" or \"cut\"");
+    if (fault.kind != "fail" && fault.kind != "stall" && fault.kind != "delay" && fault.kind != "cut")
+        throw ApiError(400, "a fault is \"fail\", \"stall\", \"delay\" or \"cut\"");
     if (fault.nth < 1)
         throw ApiError(400, "nth counts from 1");
     std::lock_guard lock(m_TrafficMutex);
@@ -359,13 +362,14 @@ std::optional<Fault> Router::takeFault(const std::string& method, const std::str
     return hit;
 }
 
-void Router::stall()
+bool Router::stall()
 {
     std::unique_lock lock(m_TrafficMutex);
     const int generation = m_StallGeneration;
     ++m_Stalled;
     m_StallEnded.wait(lock, [&] { return m_Stopping || m_StallGeneration != generation; });
     --m_Stalled;
+    return !m_Stopping;
 }
 
 int Router::releaseStalls()

@@ -1,6 +1,6 @@
 #pragma once
 // The sandbox's one door: every request passes through `Router`, which logs it, applies the
-// faults that control routes planted (fail, stall or cut the Nth request), runs the steps that
+// faults that control routes planted (fail, stall, delay or cut the Nth request), runs the steps that
 // are due, checks the bearer token, finds the route and turns failures into error bodies.
 // Topics add their routes with `add`; see Topics.h.
 #include "Sandbox.h"
@@ -73,9 +73,10 @@ using Handler = std::function<Reply(Call&)>;
 
 /// What a control route planted: the `nth` next request matching `method` and `path` (empty
 /// matches any; a request to `except` never matches) fails before it is acted on, stalls
-/// unanswered until released, or is acted on and its answer is cut short.
+/// unanswered until released, is delayed until released and then acted on, or is acted on and
+/// its answer is cut short.
 struct Fault {
-    std::string kind; ///< "fail", "stall" or "cut"
+    std::string kind; ///< "fail", "stall", "delay" or "cut"
     std::string method;
     std::string path;
     std::string except; ///< for a fault on any path: the app's own reports go through untouched
@@ -96,7 +97,8 @@ public:
     void attach(httplib::Server& server);
 
     void plant(Fault fault);
-    /// Lets every stalled request go (each is answered 503, not acted on). Returns how many.
+    /// Lets every stalled or delayed request go (a stalled one is answered 503, not acted on; a
+    /// delayed one is acted on). Returns how many.
     int releaseStalls();
     /// The logged requests after `afterSeq`, oldest first.
     Json log(std::int64_t afterSeq) const;
@@ -114,7 +116,8 @@ private:
     void serve(const httplib::Request& req, httplib::Response& res, std::string body);
     Reply dispatch(Call& call);
     std::optional<Fault> takeFault(const std::string& method, const std::string& path);
-    void stall();
+    /// Waits for the next release; false when the sandbox stops instead.
+    bool stall();
 
     Sandbox& m_Sb;
     std::vector<Route> m_Routes;

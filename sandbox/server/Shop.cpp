@@ -105,17 +105,6 @@ Json* orderByCard(Sandbox& sb, const std::string& cc)
     return nullptr;
 }
 
-void recordCardPurchase(Sandbox& sb, Json& order)
-{
-    order["placed"] = true;
-    if (Json* owner = sb.member(order["memberId"].get<std::string>()))
-        (*owner)["purchases"].push_back({{"productName", order.value("title", "")},
-                                         {"price", order.value("price", 0)},
-                                         {"buyDate", sb.now()},
-                                         {"channel", "ipstore"},
-                                         {"amount", order["multiRecords"].size()}});
-}
-
 } // namespace
 
 void seedShop(Sandbox& sb)
@@ -203,10 +192,8 @@ void registerShop(Sandbox& sb, Router& router)
             Json* order = orderByCard(c.sb, c.param("orderNoCC"));
             if (!order)
                 throw ApiError(404, "no such payment");
-            if (pay && !order->value("placed", true)) {
-                recordCardPurchase(c.sb, *order);
-                submitForReview(c.sb, *order);
-            }
+            if (pay && !order->value("placed", true))
+                placePaidStoreOrder(c.sb, *order);
             c.sb.changed();
             // As a provider's return page does, it names the outcome in its return link.
             const std::string status = pay ? "webSuccess" : "webFail";

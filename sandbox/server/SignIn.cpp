@@ -38,6 +38,8 @@ std::string accountOfMemberCode(Sandbox& sb, const std::string& code)
 }
 
 /// The member-login page: one button per sample account, each leading to the redirect address.
+/// Its lengths are fixed, so the buttons stand where a test taps: the n-th (from 0) is centred
+/// 116 + 70n pixels below the page's top.
 Reply memberLoginPage(Sandbox& sb, bool english)
 {
     std::string buttons;
@@ -49,10 +51,10 @@ Reply memberLoginPage(Sandbox& sb, bool english)
                        "content=\"width=device-width\"><title>" +
                            title +
                            "</title><style>body{font-family:sans-serif;margin:0;padding:32px 24px;color:#33202e;"
-                           "background:#fff7f0}h1{font-size:24px;color:#ff7a1a;margin:0 0 24px}"
+                           "background:#fff7f0}h1{font-size:24px;line-height:32px;color:#ff7a1a;margin:0 0 24px}"
                            ".account{display:block;margin:0 0 14px;padding:16px;border-radius:28px;"
                            "background:#ff7a1a;color:#fff;text-align:center;font-size:18px;"
-                           "text-decoration:none}</style></head><body><h1>" +
+                           "line-height:24px;text-decoration:none}</style></head><body><h1>" +
                            title + "</h1>" + buttons + "</body></html>",
                        "text/html; charset=utf-8");
 }

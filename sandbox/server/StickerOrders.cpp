@@ -160,6 +160,18 @@ void submitForReview(Sandbox& sb, const Json& order)
     sb.schedule("review", kReviewDelay, {{"orderId", order["id"]}});
 }
 
+void placePaidStoreOrder(Sandbox& sb, Json& order)
+{
+    order["placed"] = true;
+    if (Json* buyer = sb.member(order["memberId"].get<std::string>()))
+        (*buyer)["purchases"].push_back({{"productName", order.value("title", "")},
+                                         {"price", order.value("price", 0)},
+                                         {"buyDate", sb.now()},
+                                         {"channel", "ipstore"},
+                                         {"amount", order["multiRecords"].size()}});
+    submitForReview(sb, order);
+}
+
 void registerStickers(Sandbox& sb, Router& router)
 {
     sb.defineStep("review", reviewed);

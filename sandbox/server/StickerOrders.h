@@ -23,6 +23,9 @@ std::string uploadUrl(Sandbox& sb, const Json& order, const std::string& sticker
 Json orderWire(Sandbox& sb, const Json& order);
 /// Starts the review once the order is paid for (or free).
 void submitForReview(Sandbox& sb, const Json& order);
+/// A store order paid for, by points or card: placed, entered in its buyer's purchase history
+/// and sent to review.
+void placePaidStoreOrder(Sandbox& sb, Json& order);
 /// The storage object of a sticker's thumbnail in an order.
 std::string thumbnailObject(const Json& order, const std::string& stickerId);
 /// The furnished member's placed LINE and GIF orders (StickerOrderSamples.cpp).

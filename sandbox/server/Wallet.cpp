@@ -38,15 +38,6 @@ Json& invoiceOf(Json& me)
     return me["invoice"];
 }
 
-void recordPurchase(Json& me, const Json& order, std::int64_t when)
-{
-    me["purchases"].push_back({{"productName", order.value("title", "")},
-                               {"price", order.value("price", 0)},
-                               {"buyDate", when},
-                               {"channel", "ipstore"},
-                               {"amount", order["multiRecords"].size()}});
-}
-
 } // namespace
 
 void seedWallet(Sandbox& sb)
@@ -141,9 +132,8 @@ void registerWallet(Sandbox& sb, Router& router)
         const int points = me.value("points", 0);
         if (points >= price) {
             me["points"] = points - price;
-            order["placed"] = true;
-            recordPurchase(me, order, c.sb.now());
-            submitForReview(c.sb, order);
+            placePaidStoreOrder(c.sb, order);
+            c.sb.changed();
             return Reply::of({{"returnType", kReturnAllPoints}, {"creditCardUrl", ""}, {"orderNoCC", ""}});
         }
         const std::string cc = "CC" + order["id"].get<std::string>();

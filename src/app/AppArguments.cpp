@@ -28,6 +28,8 @@ AppArguments AppArguments::parse(const QStringList& args)
             value(a.dataDir);
         else if (arg == QLatin1String("--camera"))
             value(a.cameraFile);
+        else if (arg == QLatin1String("--no-ar"))
+            a.noAR = true;
         else if (!arg.startsWith(QLatin1String("--")) && a.link.isEmpty())
             a.link = arg;
         else
@@ -43,6 +45,7 @@ QString AppArguments::usage()
                           "  --settings FILE   the settings file (back end, keys, pages); default %1\n"
                           "  --data-dir DIR    the data folder; default the user's application data folder\n"
                           "  --camera FILE     a portrait that stands in for the camera\n"
+                          "  --no-ar           a device without AR tracking\n"
                           "  --version         print the version and exit\n"
                           "  --help            print this text and exit\n"
                           "  LINK              a link to open (quibix://...), handed to a running app\n")

@@ -10,6 +10,7 @@ struct AppArguments {
     QString dataDir;
     QString cameraFile; ///< a picture that stands in for the camera
     QString link;       ///< a deep link to hand over
+    bool noAR = false;  ///< the device offers no AR tracking
     bool help = false;
     bool version = false;
     QString error; ///< set when the line could not be read

@@ -21,6 +21,7 @@
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/DesktopSignIn.h"
 #include "platform/desktop/SandboxChannel.h"
+#include "platform/desktop/SimulatedRoom.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,13 +62,14 @@ QString providerTitle(SignInProvider p)
 }
 } // namespace
 
-PhoneServices::PhoneServices(QuibixApp& app, const QString& cameraFile)
+PhoneServices::PhoneServices(QuibixApp& app, const QString& cameraFile, bool arUnsupported)
     : m_App(app), m_PermissionPrompt(std::make_unique<UIPermissionPrompt>()),
       m_ShareView(std::make_unique<UIShareSheet>()), m_AccountChooser(std::make_unique<UIAccountChooser>()),
       m_GalleryPicker(std::make_unique<UIGalleryPicker>())
 {
     makeServices();
     m_Camera = std::make_unique<DesktopCamera>(cameraFile);
+    m_AR = std::make_unique<SimulatedRoom>(arUnsupported);
 }
 
 PhoneServices::~PhoneServices()

@@ -2,6 +2,7 @@
 // The phone's services as the app reaches them: one object per service behind its interface in
 // platform/, here the desktop stand-ins, with the sheets in the window that the stand-ins show.
 // The controller owns it; tests may replace a service with a scripted one before using it.
+#include "platform/ARTracking.h"
 #include "platform/Analytics.h"
 #include "platform/BeautyFilter.h"
 #include "platform/Camera.h"
@@ -49,7 +50,8 @@ public:
     static constexpr double ReminderCheckSeconds = 1.0;
 
     /// `cameraFile`: the picture that the desktop camera films; empty for its sample portrait.
-    PhoneServices(QuibixApp& app, const QString& cameraFile);
+    /// `arUnsupported`: the device offers no AR tracking.
+    PhoneServices(QuibixApp& app, const QString& cameraFile, bool arUnsupported);
     ~PhoneServices() override;
     /// Once the panel framework exists: binds the sheets and starts the periodic checks.
     void Init();
@@ -71,6 +73,7 @@ public:
     platform::Reminders& reminders() const;
     platform::BeautyFilter& beautyFilter() const { return *m_BeautyFilter; }
     platform::Camera& camera() const { return *m_Camera; }
+    platform::ARTracking& ar() const { return *m_AR; }
     PhotoManager& photoManager() const { return *m_PhotoManager; }
 
     void setRemote(std::unique_ptr<platform::RemoteService> s);
@@ -79,6 +82,7 @@ public:
     void setPermissions(std::unique_ptr<platform::Permissions> s) { m_Permissions = std::move(s); }
     void setBeautyFilter(std::unique_ptr<platform::BeautyFilter> s) { m_BeautyFilter = std::move(s); }
     void setCamera(std::unique_ptr<platform::Camera> s) { m_Camera = std::move(s); }
+    void setAR(std::unique_ptr<platform::ARTracking> s) { m_AR = std::move(s); }
 
     UIPermissionPrompt* permissionPrompt() const { return m_PermissionPrompt.get(); }
     UIShareSheet* shareSheetView() const { return m_ShareView.get(); }
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<platform::desktop::DeepLinkServer> m_DeepLinks;
     std::unique_ptr<platform::BeautyFilter> m_BeautyFilter;
     std::unique_ptr<platform::Camera> m_Camera;
+    std::unique_ptr<platform::ARTracking> m_AR;
     std::unique_ptr<PhotoManager> m_PhotoManager;
     int m_PollCall = 0, m_ReminderCall = 0; ///< the loop's timed calls, removed with us
 };

@@ -96,7 +96,7 @@ void QuibixApp::routeUnobservedFailure(std::exception_ptr e)
 
 void QuibixApp::makeManagers(const AppEnvironment& env)
 {
-    m_Phone = std::make_unique<PhoneServices>(*this, env.cameraFile);
+    m_Phone = std::make_unique<PhoneServices>(*this, env.cameraFile, env.arUnsupported);
     m_FileManager = std::make_unique<FileManager>(*this);
     FileManager::SetAssetSystem(std::make_unique<engine::AssetSystem>(
         FileManager::PackagedAssets(env.contentDirs), m_DataDir + QStringLiteral("/AssetDownloads"),

@@ -74,11 +74,12 @@ class PhoneServices;
 
 /// What the controller is started with: everything outside that it depends on.
 struct AppEnvironment {
-    QString dataDir;          ///< the persistent data folder
-    QString settingsPath;     ///< the settings file
-    std::uint64_t seed = 1;   ///< the loop's random source
-    bool manualClock = false; ///< tests step time by hand
-    QString cameraFile;       ///< the picture that the desktop camera films
+    QString dataDir;            ///< the persistent data folder
+    QString settingsPath;       ///< the settings file
+    std::uint64_t seed = 1;     ///< the loop's random source
+    bool manualClock = false;   ///< tests step time by hand
+    QString cameraFile;         ///< the picture that the desktop camera films
+    bool arUnsupported = false; ///< the device offers no AR tracking
     /// Content folders (sticker templates, motions, the sample cast), searched in order.
     QStringList contentDirs;
     /// Adds panels to the app's own (tests add panels of their own).

@@ -11,10 +11,13 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QSocketNotifier>
 #include <QSurfaceFormat>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <csignal>
 #include <cstdio>
+#include <unistd.h>
 
 Q_IMPORT_QML_PLUGIN(QuibixPlugin)
 
@@ -34,6 +37,30 @@ void prepareGraphics()
 } // namespace
 
 namespace {
+int quitPipe[2] = {-1, -1};
+
+void askToQuit(int)
+{
+    const char byte = 1;
+    (void)!::write(quitPipe[1], &byte, 1);
+}
+
+/// SIGTERM and SIGINT quit as closing the window does, so the app keeps what it must on the
+/// way out. The handler only writes a byte; the event loop reads it and quits.
+void quitOnSignals(QGuiApplication& qapp)
+{
+    if (::pipe(quitPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &qapp);
+    QObject::connect(notifier, &QSocketNotifier::activated, &qapp, [] { QGuiApplication::quit(); });
+    struct sigaction action = {};
+    action.sa_handler = askToQuit;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 // The phone's focus, pause and quit, as the desktop's application states give them.
 void followApplicationState(QuibixApp& app, QGuiApplication& qapp)
 {
@@ -85,6 +112,7 @@ int main(int argc, char** argv)
         env.dataDir = a.dataDir;
         env.settingsPath = a.settingsPath;
         env.cameraFile = a.cameraFile;
+        env.arUnsupported = a.noAR;
         env.contentDirs = QString::fromUtf8(QUIBIX_CONTENT_DIRS).split(QLatin1Char('|'));
         QuibixApp app(env);
         QString linkError;
@@ -93,6 +121,7 @@ int main(int argc, char** argv)
         AppWindow window(app);
         window.show();
         followApplicationState(app, qapp);
+        quitOnSignals(qapp);
         app.loop().start();
         app.Start();
         return QGuiApplication::exec();

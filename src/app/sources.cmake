@@ -69,6 +69,7 @@ list(APPEND QUIBIX_SOURCES
   app/records/AvatarFiles.cpp
   app/records/Avatars.cpp
   app/records/Catalogue.cpp
+  app/records/CatalogueFiles.cpp
   app/records/Commerce.cpp
   app/records/DefaultAvatars.cpp
   app/records/Giphy.cpp
@@ -128,6 +129,7 @@ list(APPEND QUIBIX_SOURCES
   app/ui/pager/UIHorizontalScrollSnap.cpp
   app/ui/pager/UITipPageViewController.cpp
   app/ui/panels/UIResultPanel.cpp
+  app/ui/panels/UIRowListPanel.cpp
   app/ui/widgets/InputWidgets.cpp
   app/ui/widgets/StageView.cpp
   app/ui/widgets/TextWidgets.cpp
@@ -145,6 +147,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/DialogSheet.qml
   app/ui/qml/GalleryPickerDialog.qml
   app/ui/qml/DropDownSheet.qml
+  app/ui/qml/EmptyList.qml
   app/ui/qml/FittedImage.qml
   app/ui/qml/LoadingMaskView.qml
   app/ui/qml/LoopList.qml

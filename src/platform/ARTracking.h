@@ -38,6 +38,9 @@ struct ARCameraPose {
     QMatrix4x4 projection(QSize screen) const;
 };
 
+/// Whether `p` lies inside `polygon` (X and Z).
+bool insidePolygon(QPointF p, const std::vector<QPointF>& polygon);
+
 class ARTracking {
 public:
     virtual ~ARTracking() = default;

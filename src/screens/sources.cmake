@@ -71,8 +71,10 @@ list(APPEND QUIBIX_SOURCES
   screens/home/web/UIWebPagePanel.cpp
   screens/home/web/UIWebViewPanel.cpp
   screens/home/web/WebViewState.cpp
+  screens/shoot/ARScene.cpp
   screens/shoot/ARVideoManager.cpp
   screens/shoot/ARVideoManager_Card.cpp
+  screens/shoot/camera/UIARTutorial.cpp
   screens/shoot/camera/UIARVideoPanel.cpp
   screens/shoot/EditManager.cpp
   screens/shoot/EditManager.h

@@ -37,21 +37,21 @@ QSize recordSize()
     return {ScreenRecord::ScreenRecordWidth(), ScreenRecord::ScreenRecordHeight()};
 }
 
-/// A two-second recording with sound, at the size the shooting stage records.
-QString makeRecording(const QString& folder)
+/// A recording with sound, at the size the shooting stage records.
+QString makeRecording(const QString& folder, double seconds = 2)
 {
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/recording_sample.mp4");
     const QSize size = recordSize();
-    const int code =
-        QProcess::execute(QStringLiteral("ffmpeg"),
-                          {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
-                           QStringLiteral("lavfi"), QStringLiteral("-i"),
-                           QStringLiteral("testsrc=size=%1x%2:rate=30:duration=2").arg(size.width()).arg(size.height()),
-                           QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                           QStringLiteral("sine=frequency=440:duration=2"), QStringLiteral("-c:v"),
-                           QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                           QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest"), path});
+    const int code = QProcess::execute(
+        QStringLiteral("ffmpeg"),
+        {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+         QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("testsrc=size=%1x%2:rate=30:duration=%3").arg(size.width()).arg(size.height()).arg(seconds),
+         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+         QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), QStringLiteral("-c:v"),
+         QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
+         QStringLiteral("aac"), QStringLiteral("-shortest"), path});
     return code == 0 ? path : QString();
 }
 
@@ -249,6 +249,23 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     }));
     j.screenshot(QStringLiteral("UIGalleryPreviewPanel"));
 
+    // The sheet saves it into the album and shares it; the copy made for sharing goes afterwards.
+    UIToast& toast = *j.app().uiManager().toast();
+    j.tap(QStringLiteral("m_FunctionBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_SaveBtn")));
+    j.tap(QStringLiteral("m_SaveBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return toast.m_ContentText.text() == TextConst::DownloadSuccess(); }));
+    const QStringList shots = QDir(FileManager::Path_ScreenShot()).entryList(QDir::Files);
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FunctionBtn")));
+    j.tap(QStringLiteral("m_FunctionBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ShareBtn")));
+    j.tap(QStringLiteral("m_ShareBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_CopyBtn")));
+    j.tap(QStringLiteral("m_CopyBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return toast.m_ContentText.text() == TextConst::Toast_ShareMediaSuccess(); }));
+    EXPECT_EQ(QDir(FileManager::Path_ScreenShot()).entryList(QDir::Files), shots) << "no copy is left";
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FunctionBtn"))) << "the sheet has gone";
+
     // Deleting it asks first, then closes the preview and the gallery no longer lists it.
     j.tap(QStringLiteral("m_FunctionBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_DeleteBtn")));
@@ -302,6 +319,31 @@ TEST(EditJourney, VideoIsComposedWithItsOverlaysAndKeptInTheGallery)
     ASSERT_TRUE(j.waitUntil([&] { return j.app().editManager().editMode() == EditMode::None; }));
     EXPECT_FALSE(QFileInfo::exists(recording));
     EXPECT_TRUE(QFileInfo::exists(stored));
+    expectNoQmlWarnings();
+}
+
+TEST(EditJourney, AShortRecordingInAFolderWithABlankIsSaved)
+{
+    JourneyOptions options;
+    options.blankInDataDir = true;
+    Journey j(options);
+    ASSERT_TRUE(j.dataDir().contains(QLatin1Char(' ')));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    // Shorter than a second: the composition still gets a length that ends.
+    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/my rec"), 0.6);
+    ASSERT_FALSE(recording.isEmpty());
+    engine::forget(j.app().OpenVideoEdit(recording));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Quick")));
+    ASSERT_NO_FATAL_FAILURE(tapSave(j));
+    UIEditPanel& panel = *j.app().editManager().editPanel();
+    UIToast& toast = *j.app().uiManager().toast();
+    ASSERT_TRUE(j.waitUntil([&] {
+        return panel.m_MsgText.text() == TextConst::Saved() || !toast.m_ContentText.text().isEmpty();
+    })) << "the save never ended";
+    EXPECT_EQ(panel.m_MsgText.text(), TextConst::Saved()) << toast.m_ContentText.text().toStdString();
+    ASSERT_TRUE(j.waitUntil([&] { return maskDown(j); }));
+    EXPECT_EQ(FileManager::GetUserVideoThumbnailFiles().size(), 1);
     expectNoQmlWarnings();
 }
 

@@ -6,11 +6,18 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UILoadingMask.h"
+#include "engine/loop/Task.h"
 #include "engine/scene/Node.h"
 #include "platform/Permissions.h"
+#include "platform/desktop/DesktopLinks.h"
 #include "screens/home/UIMainPanel.h"
+#include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "support/Journey.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +30,7 @@ TEST(HomeJourney, StartsSignedOutAndShowsTheTermsPage)
     ASSERT_TRUE(j.waitForPanel("UITermsPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_WebView")));
     // The page itself comes from the sandbox: the shot waits for its heading.
-    auto* terms = j.app().GetCachedPanel<UITermsPanel>();
-    auto html = std::make_shared<QString>();
-    int tick = 0;
-    ASSERT_TRUE(j.waitUntil([&] {
-        if (tick++ % 10 == 0)
-            terms->m_WebView.ReadHtml([html](const QString& h) { *html = h; });
-        return html->contains(QStringLiteral("</h1>"));
-    }));
-    j.frames(30); // the web view draws a few frames after its page is read
+    ASSERT_TRUE(j.waitForPage(j.app().GetCachedPanel<UITermsPanel>()->m_WebView, QStringLiteral("</h1>")));
     j.screenshot(QStringLiteral("UITermsPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
@@ -116,15 +115,49 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
 }
 
 namespace {
+/// Signs in from the sign-in screen with `provider`'s button and the account chooser's
+/// `member`, and waits for `backTo` again.
+void signInThrough(Journey& j, const char* provider, const char* member, const char* backTo = "UIMainPanel")
+{
+    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
+    ASSERT_TRUE(j.waitForControl(QLatin1String(provider)));
+    j.tap(QLatin1String(provider));
+    ASSERT_TRUE(j.waitForControl(QLatin1String(member)));
+    j.tap(QLatin1String(member));
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
+    ASSERT_TRUE(j.waitForPanel(backTo));
+}
+
 /// Signs in as the furnished member from the sign-in screen and waits for `backTo` again.
 void signInFurnished(Journey& j, const char* backTo = "UIMainPanel")
 {
-    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
-    j.tap(QStringLiteral("m_GoogleBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FurnishedMemberBtn")));
-    j.tap(QStringLiteral("m_FurnishedMemberBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
-    ASSERT_TRUE(j.waitForPanel(backTo));
+    signInThrough(j, "m_GoogleBtn", "m_FurnishedMemberBtn", backTo);
+}
+
+/// Signs out as the account page will, and waits for home to invite a sign-in again.
+void signOut(Journey& j)
+{
+    engine::forget(j.app().Logout());
+    ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().IsLogin() && j.isShown(QStringLiteral("m_LoginBtn")); }));
+}
+
+int lastChannel(Journey& j)
+{
+    return j.app().prefs().GetInt(QStringLiteral("LoginChannel"), -1);
+}
+
+/// Taps the member-login page's account button `n` (from 0, at the height the sandbox's page
+/// fixes) until the page has answered. The page lays itself out in the web engine's own
+/// process: a tap that comes before it can be hit lands nowhere and is given again.
+bool tapMemberAccount(Journey& j, const WebViewState& view, int n)
+{
+    const qreal fromTop = 116 + 70 * n;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        j.tapAt(QStringLiteral("m_WebView"), {0, j.find(QStringLiteral("m_WebView"))->height() - fromTop});
+        if (j.waitUntil([&] { return !view.visible(); }, 300))
+            return true;
+    }
+    return false;
 }
 
 void backHome(Journey& j)
@@ -229,5 +262,141 @@ TEST(HomeJourney, APushLeadsToTheScreenItIsAbout)
     j.screenshot(QStringLiteral("UIDialog_Push"));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIFriendListPanel"));
+    expectNoQmlWarnings();
+}
+
+TEST(HomeJourney, SignsInThroughEveryOtherProviderAndTheMemberLoginPageAndStaysSignedInAfterARestart)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    // Google has its own journey above; Apple and Facebook go through the account chooser too.
+    for (const auto& [provider, channel] : {std::pair{"m_AppleBtn", 0}, std::pair{"m_FbBtn", 2}}) {
+        j.tap(QStringLiteral("m_LoginBtn"));
+        ASSERT_NO_FATAL_FAILURE(signInThrough(j, provider, "m_NewMemberBtn"));
+        EXPECT_EQ(lastChannel(j), channel) << provider;
+        ASSERT_NO_FATAL_FAILURE(signOut(j));
+    }
+
+    // The maker's member login is a real page in the web view: its account button answers
+    // through the redirect page, and the sign-in screen closes on its own.
+    j.tap(QStringLiteral("m_LoginBtn"));
+    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_OvtBtn")));
+    j.tap(QStringLiteral("m_OvtBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIOVTLoginPanel"));
+    WebViewState& page = j.app().GetCachedPanel<UIOVTLoginPanel>()->m_WebView;
+    ASSERT_TRUE(j.waitForPage(page, QStringLiteral("id=\"regular\"")));
+    ASSERT_TRUE(tapMemberAccount(j, page, 1));
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_EQ(lastChannel(j), 3);
+    const QString member = j.app().UserData().MemberId();
+    ASSERT_FALSE(member.isEmpty());
+    ASSERT_TRUE(j.waitForHomeAvatar());
+
+    // A new start over the same data is still that member's, with no sign-in asked.
+    j.restart();
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_TRUE(j.app().UserData().IsLogin());
+    EXPECT_EQ(j.app().UserData().MemberId(), member);
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_LoginBtn")); }));
+    ASSERT_NO_FATAL_FAILURE(signOut(j));
+    expectNoQmlWarnings();
+}
+
+TEST(HomeJourney, WithTheServerDownStartUpAsksToRetryAndGoesOnOnceItIsBack)
+{
+    SandboxProcess server;
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    const int port = QUrl(server.baseUrl()).port();
+    server.stop();
+    JourneyOptions down;
+    down.sandbox = false;
+    down.settingsPath = server.settingsPath();
+    Journey j(down);
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    EXPECT_EQ(j.app().uiManager().CurrentPanel(), nullptr);
+    ASSERT_TRUE(server.start(&error, port)) << error.toStdString();
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_FALSE(j.app().startFailed());
+    EXPECT_FALSE(j.app().uiManager().loadingMask()->Enabled());
+    expectNoQmlWarnings();
+}
+
+namespace {
+/// This build's version as the upgrade check reads it, for one test; the test programs set none.
+class AppVersion {
+public:
+    explicit AppVersion(const QString& version) : m_Was(QCoreApplication::applicationVersion())
+    {
+        QCoreApplication::setApplicationVersion(version);
+    }
+    ~AppVersion() { QCoreApplication::setApplicationVersion(m_Was); }
+    AppVersion(const AppVersion&) = delete;
+    AppVersion& operator=(const AppVersion&) = delete;
+
+private:
+    QString m_Was;
+};
+
+/// Starts the app again with the versions that the remote values offer and require.
+void restartAsking(Journey& j, const char* offered, const char* least)
+{
+    const QByteArray values =
+        QByteArray(R"({"Android_APP_version":")") + offered + R"(","Android_APP_version_force":")" + least + R"("})";
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/remote-values"), values).status, 200);
+    j.restart();
+}
+
+/// Records the addresses that the app hands to the desktop.
+std::shared_ptr<QList<QUrl>> recordLinks(Journey& j)
+{
+    auto opened = std::make_shared<QList<QUrl>>();
+    j.app().phone().setLinks(std::make_unique<platform::desktop::DesktopLinks>([opened](const QUrl& url) {
+        opened->append(url);
+        return true;
+    }));
+    return opened;
+}
+
+bool dialogShown(Journey& j)
+{
+    return j.isShown(QStringLiteral("m_YesBtn")) && j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty();
+}
+} // namespace
+
+TEST(HomeJourney, AnOfferedUpgradeAsksOnceInAWhileAndARequiredOneStopsStartUp)
+{
+    const AppVersion version(QStringLiteral("1.0.1"));
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+
+    // A newer version on offer: asked over the home screen, which stays usable after it.
+    ASSERT_NO_FATAL_FAILURE(restartAsking(j, "1.2.0", "1.0.0"));
+    ASSERT_TRUE(j.waitUntil([&] { return dialogShown(j); }));
+    j.screenshot(QStringLiteral("UIDialog_UpgradeOffered"));
+    auto opened = recordLinks(j);
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_EQ(opened->size(), 1) << "yes opens the store";
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    // Once asked, the next starts leave the user alone for a while.
+    j.restart();
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.frames(10);
+    EXPECT_FALSE(dialogShown(j)) << "asked again at once";
+
+    // Below the least version start-up stops at the dialog, and no link gets past it.
+    ASSERT_NO_FATAL_FAILURE(restartAsking(j, "1.2.0", "1.1.0"));
+    ASSERT_TRUE(j.waitUntil([&] { return dialogShown(j); }));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_NoBtn")));
+    j.app().OnDeepLinkActivated(QStringLiteral("quibix://open/page_sticker_store"), false);
+    j.frames(30);
+    EXPECT_EQ(j.app().uiManager().CurrentPanel(), nullptr) << "a screen opened behind the must-upgrade dialog";
+    j.screenshot(QStringLiteral("UIDialog_UpgradeRequired"));
+    opened = recordLinks(j);
+    j.tap(QStringLiteral("m_YesBtn"));
+    EXPECT_EQ(opened->size(), 1) << "yes opens the store";
     expectNoQmlWarnings();
 }

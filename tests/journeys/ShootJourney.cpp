@@ -1,7 +1,9 @@
-// The shooting screen as a user meets it: the model standing live on the stage and moved by
-// gestures, its labels, the background pickers and the music picker, each changing what the
-// stage shows or plays, and the shutter handing photos and videos to the editor.
+// The shooting screen as a user meets it: the model standing live on the stage, in the room that
+// AR films or in front of a background, and moved by gestures, its labels, the background
+// pickers and the music picker, each changing what the stage shows or plays, and the shutter
+// handing photos and videos to the editor.
 #include "app/AppLogger.h"
+#include "app/AppWindow.h"
 #include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
@@ -16,7 +18,9 @@
 #include "app/ui/overlays/UIMainCameraBackground.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
 #include "engine/loop/Task.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "platform/desktop/SimulatedRoom.h"
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/EditManager.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
@@ -30,10 +34,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QQuickItem>
 #include <QUrl>
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -50,10 +56,12 @@ void tapWhenFree(Journey& j, const QString& name)
 }
 
 /// Opens the shooting screen the way the home screen's entry does, answering the stage's
-/// request for the camera and the microphone. No error dialog may come: the model loads.
-void openShooting(Journey& j)
+/// request for the camera and the microphone. No error dialog may come: the model loads. The
+/// stage starts in the mode the user left it in: AR unless `mode` says otherwise.
+void openShooting(Journey& j, ARVideoMode mode = ARVideoMode::AR)
 {
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.app().UserData().SetPreviousMode(mode);
     engine::forget(j.app().arVideoManager().OpenARVideo());
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
     const auto& permissions = j.app().phone().permissions();
@@ -88,14 +96,177 @@ void pickFromGallery(Journey& j, const QString& file)
     picker->choose(QUrl::fromLocalFile(file));
 }
 
+/// Where `world` shows on the shooting screen, in its points from the top-left corner.
+QPointF onScreen(Journey& j, QVector3D world)
+{
+    const engine::Camera& camera = j.app().arVideoManager().ArSession()->camera();
+    const QSizeF view = j.find(QStringLiteral("m_StageGestures"))->size();
+    const QVector3D ndc = (camera.projectionMatrix(float(view.width() / view.height())) * camera.view()).map(world);
+    return {(ndc.x() + 1) / 2 * view.width(), (1 - ndc.y()) / 2 * view.height()};
+}
+
+std::optional<platform::ARPlane> trackedPlane(Journey& j, const QString& id)
+{
+    const std::vector<platform::ARPlane> planes = j.app().phone().ar().planes();
+    const auto it = std::ranges::find(planes, id, &platform::ARPlane::trackableId);
+    return it == planes.end() ? std::nullopt : std::optional(*it);
+}
+
+/// An AR service that says it is there but whose session does not start.
+class BrokenTracking : public platform::ARTracking {
+public:
+    platform::ARAvailability availability() const override { return platform::ARAvailability::Ready; }
+    platform::ARAvailability checkAvailability() override { return availability(); }
+    platform::ARAvailability install() override { return availability(); }
+    void reset() override { throw std::runtime_error("the camera is busy"); }
+    void update(double) override {}
+    platform::ARCameraPose camera() const override { return {}; }
+    QImage cameraImage(QSize) const override { return {}; }
+    std::vector<platform::ARPlane> planes() const override { return {}; }
+    std::vector<QVector3D> featurePoints() const override { return {}; }
+    std::vector<platform::ARRaycastHit> raycast(QPointF, QSize) const override { return {}; }
+};
+
 } // namespace
 
-TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
+TEST(ShootJourney, StandsTheModelInTheRoomAndGesturesMoveItOverTheSurfaces)
 {
     Journey j;
     openShooting(j);
     ARVideoManager& stage = j.app().arVideoManager();
-    EXPECT_EQ(stage.Mode(), ARVideoMode::Background) << "this desktop has no AR tracking";
+    ASSERT_EQ(stage.Mode(), ARVideoMode::AR) << "the first opening tries AR, and this desktop has it";
+    EXPECT_TRUE(j.app().UserData().ARAvaiable());
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_ARBtn")));
+    // Until a surface is found the model floats, smaller, two metres in front of the camera,
+    // over the feature points, with the hint.
+    const engine::Node& camera = stage.ArSession()->camera().node();
+    if (stage.WaitsForSurface()) {
+        EXPECT_FLOAT_EQ(holder(j)->local().scale.x(), ARVideoManager::m_ARStartScale);
+        EXPECT_NEAR((holder(j)->worldPosition() - camera.worldPosition()).length(), 2.0f, 0.05f);
+        EXPECT_TRUE(stage.ArSession()->pointCloudActive());
+        EXPECT_TRUE(stage.ARTutorial().Enabled());
+    }
+    // The floor is found after a second: the model stands on it under the default point, and
+    // the hint and the points go.
+    ASSERT_TRUE(j.waitUntil([&] { return !stage.WaitsForSurface(); }, 120));
+    EXPECT_NEAR(holder(j)->worldPosition().y(), 0.0f, 1e-4) << "on the floor";
+    EXPECT_FALSE(stage.ArSession()->pointCloudActive());
+    EXPECT_FALSE(stage.ARTutorial().Enabled());
+    const QVector3D placed = holder(j)->worldPosition();
+    j.frames(30);
+    EXPECT_EQ(holder(j)->worldPosition(), placed) << "later plane changes leave the model where it stands";
+    // The room is drawn behind the model from the camera's pose: the wall at the top.
+    ASSERT_TRUE(
+        j.waitUntil([&] { return stage.ARCameraImage().visible() && !stage.ARCameraImage().source().isEmpty(); }));
+    const QImage shot = j.window().grabWindow();
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, 4), QColor(0xE8, 0xDF, 0xD2));
+
+    // A drag onto the table stands the model on its top; letting go leaves no plane highlighted.
+    ASSERT_TRUE(j.waitUntil(
+        [&] {
+            const auto table = trackedPlane(j, QStringLiteral("table"));
+            return table && table->boundary[1].x() - table->boundary[0].x() > 0.4;
+        },
+        600));
+    const QVector3D tableCentre(platform::SimulatedRoom::TableX, platform::SimulatedRoom::TableHeight,
+                                platform::SimulatedRoom::TableZ);
+    j.drag(QStringLiteral("m_StageGestures"), onScreen(j, tableCentre) - onScreen(j, holder(j)->worldPosition()));
+    const QVector3D onTable = holder(j)->worldPosition();
+    EXPECT_NEAR(onTable.y(), platform::SimulatedRoom::TableHeight, 1e-4);
+    EXPECT_TRUE(
+        platform::insidePolygon({onTable.x(), onTable.z()}, trackedPlane(j, QStringLiteral("table"))->boundary));
+    EXPECT_FALSE(stage.ArSession()->highlightedPlane()) << "the finger is up";
+    j.frames(2);
+    j.screenshot(QStringLiteral("UIARVideoPanel_AR"));
+    // Two fingers turn it about its upright axis only, and spread apart they enlarge it.
+    const QQuaternion facing = holder(j)->local().rotation;
+    j.twoFingers(QStringLiteral("m_StageGestures"), {60, 0}, {0, 60});
+    EXPECT_LT(std::abs(QQuaternion::dotProduct(facing, holder(j)->local().rotation)), 0.999f) << "it turned";
+    EXPECT_NEAR((holder(j)->local().rotation.rotatedVector({0, 1, 0}) - QVector3D(0, 1, 0)).length(), 0.0f, 1e-4);
+    j.twoFingers(QStringLiteral("m_StageGestures"), {40, 0}, {80, 0});
+    EXPECT_GT(holder(j)->local().scale.x(), ARVideoManager::m_ARStartScale * 1.5f) << "pinched out";
+    EXPECT_LE(holder(j)->local().scale.x(), ARVideoManager::m_MaxScale);
+    EXPECT_LT((holder(j)->worldPosition() - onTable).length(), 1e-3f) << "twisting and pinching do not move it";
+
+    // Back from the music sheet the model looks for a surface afresh, and the next change of
+    // the planes stands it on the floor again.
+    j.tap(QStringLiteral("m_MusicBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMusicPanel"));
+    EXPECT_FALSE(holder(j)->activeSelf());
+    EXPECT_FALSE(stage.ARCameraImage().visible());
+    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return !stage.WaitsForSurface(); }, 60));
+    EXPECT_FLOAT_EQ(holder(j)->local().scale.x(), ARVideoManager::m_ARStartScale);
+    EXPECT_NEAR(holder(j)->worldPosition().y(), 0.0f, 1e-4);
+
+    // A photo in AR shows the room and the model as on screen.
+    j.tap(QStringLiteral("m_ButtonCamera"));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    const QImage photo = j.app().uiManager().previewBackground()->Picture();
+    ASSERT_FALSE(photo.isNull());
+    EXPECT_EQ(photo.pixelColor(photo.width() / 2, 4), QColor(0xE8, 0xDF, 0xD2));
+    tapWhenFree(j, QStringLiteral("m_ExitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+
+    // Closed in AR, the stage opens in AR next time; choosing a background leaves AR.
+    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_EQ(j.app().UserData().PreviousMode(), ARVideoMode::AR);
+    EXPECT_FALSE(stage.ArSession());
+    engine::forget(stage.OpenARVideo());
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    EXPECT_EQ(stage.Mode(), ARVideoMode::AR);
+    j.tap(QStringLiteral("m_BGBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIBackgroundTypePanel"));
+    j.tap(QStringLiteral("m_BackgroundBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("background_6203")));
+    j.tap(QStringLiteral("background_6203"));
+    ASSERT_TRUE(j.waitUntil([&] { return stage.Mode() == ARVideoMode::Background; }));
+    EXPECT_FALSE(stage.ArSession());
+    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_ARBtn"))) << "AR can be chosen again";
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
+}
+
+TEST(ShootJourney, WithoutAROrWhenItFailsToStartTheStageFilmsTheBackground)
+{
+    Journey j;
+    ARVideoManager& stage = j.app().arVideoManager();
+    // A session that does not start: the stage falls back at once, without a dialog.
+    j.app().phone().setAR(std::make_unique<BrokenTracking>());
+    openShooting(j);
+    EXPECT_EQ(stage.Mode(), ARVideoMode::Background);
+    EXPECT_FALSE(stage.ArSession());
+    EXPECT_TRUE(holder(j)->activeSelf()) << "the model stands in front of the background";
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_ARBtn")));
+    j.tap(QStringLiteral("m_ARBtn"));
+    j.frames(3);
+    EXPECT_EQ(stage.Mode(), ARVideoMode::Background);
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_ARBtn"))) << "the button stays for another try";
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+
+    // A device without AR: the test says so once, and the AR button explains.
+    j.app().phone().setAR(std::make_unique<platform::SimulatedRoom>(true));
+    openShooting(j);
+    EXPECT_EQ(stage.Mode(), ARVideoMode::Background);
+    EXPECT_FALSE(j.app().UserData().ARAvaiable());
+    j.tap(QStringLiteral("m_ARBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    EXPECT_EQ(stage.Mode(), ARVideoMode::Background);
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
+}
+
+TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
+{
+    Journey j;
+    openShooting(j, ARVideoMode::Background);
+    ARVideoManager& stage = j.app().arVideoManager();
+    EXPECT_EQ(stage.Mode(), ARVideoMode::Background) << "the user left the stage in background mode";
     // Signed out, the first catalogue character stands there, doing the default motion.
     ASSERT_EQ(stage.CurrentModelData()->Identifier(), j.app().AppData().characters->front().Identifier());
     ASSERT_EQ(holder(j), stage.CurrentModel());
@@ -300,8 +471,8 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
 TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
 {
     Journey j;
-    openShooting(j);
-    EXPECT_EQ(j.app().arVideoManager().Mode(), ARVideoMode::Background) << "no AR on this desktop yet";
+    openShooting(j, ARVideoMode::Background);
+    EXPECT_EQ(j.app().arVideoManager().Mode(), ARVideoMode::Background);
     j.screenshot(QStringLiteral("UIARVideoPanel"));
 
     j.tap(QStringLiteral("m_BGBtn"));

@@ -7,6 +7,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/Task.h"
 #include "journeys/StoreOrders.h"
@@ -63,10 +64,11 @@ QCoro::Task<> signInWith(QuibixApp* app, QString token, bool* done)
     *done = true;
 }
 
-void signIn(Journey& j)
+/// Signs in as the sandbox's furnished member, or as `account`.
+void signIn(Journey& j, const QString& account = QStringLiteral("regular"))
 {
     bool done = false;
-    engine::forget(signInWith(&j.app(), providerToken(*j.sandbox(), QStringLiteral("regular")), &done));
+    engine::forget(signInWith(&j.app(), providerToken(*j.sandbox(), account), &done));
     ASSERT_TRUE(j.waitUntil([&] { return done; }, 3000));
     ASSERT_TRUE(j.app().UserData().IsLogin());
 }
@@ -97,6 +99,11 @@ void giveAvatar(Journey& j)
     bool done = false;
     engine::forget(refreshAvatars(&j.app(), &done));
     ASSERT_TRUE(j.waitUntil([&] { return done; }, 3000));
+}
+
+QString dialogTitle(Journey& j)
+{
+    return j.app().uiManager().dialog()->m_Title.text();
 }
 
 /// Picks the first option of the shared list that `button` opens.
@@ -290,6 +297,39 @@ TEST(ShopJourney, APricedSetWithoutTheCardOptionIsLeftToTheServer)
 
 namespace {
 
+/// Signs in as the member login with coupons on, which is what offers points and the card.
+void signInAsMember(Journey& j)
+{
+    signIn(j);
+    j.app().prefs().SetInt(QStringLiteral("LoginChannel"), static_cast<int>(LoginManager::LoginChannel::OVT));
+    j.app().AppData().a_couponMechanism = true;
+    j.app().UserData().couponMechanism = true;
+}
+
+void setPoints(Journey& j, int points)
+{
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("memberId"), j.app().UserData().MemberId()},
+                                                      {QStringLiteral("points"), points}})
+                                .toJson(QJsonDocument::Compact);
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/shop/points"), body).status, 200);
+}
+
+/// Makes the server answer the next `method` request to `path` only when released.
+void delayNext(Journey& j, const char* method, const QString& path)
+{
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("kind"), QStringLiteral("delay")},
+                                                      {QStringLiteral("method"), QString::fromLatin1(method)},
+                                                      {QStringLiteral("path"), path}})
+                                .toJson(QJsonDocument::Compact);
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/fault"), body).status, 200);
+}
+
+void releaseDelayed(Journey& j)
+{
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/release")).json()[QStringLiteral("released")].toInt(),
+              1);
+}
+
 /// Fills the electronic invoice with a buyer, an e-mail and an address picked from the lists.
 void fillInvoice(Journey& j)
 {
@@ -306,15 +346,7 @@ UICreditWebviewPanel* waitForCardForm(Journey& j)
     if (!j.waitForPanel("UICreditWebviewPanel", 10000))
         return nullptr;
     auto* card = j.app().GetCachedPanel<UICreditWebviewPanel>();
-    auto html = std::make_shared<QString>();
-    int tick = 0;
-    const bool drawn = j.waitUntil([&] {
-        if (tick++ % 10 == 0)
-            card->m_WebView.ReadHtml([html](const QString& h) { *html = h; });
-        return html->contains(QStringLiteral("id=\"decline\""));
-    });
-    j.frames(30); // the web view draws a few frames after its page is read
-    return drawn ? card : nullptr;
+    return j.waitForPage(card->m_WebView, QStringLiteral("id=\"decline\"")) ? card : nullptr;
 }
 
 // Where the sandbox's card form puts its buttons: centred, this far above the page's foot.
@@ -334,6 +366,27 @@ bool tapCardButton(Journey& j, UICreditWebviewPanel* card, QPointF button)
     return false;
 }
 
+/// The page of a failed payment, by card or by points only, whose button leads back to the
+/// confirmation with the order being paid kept.
+void expectFailurePageLeadingBack(Journey& j, UIIPStoreStickerConfirmPanel* confirm, bool pointsOnly)
+{
+    ASSERT_TRUE(j.waitForPanel("UIPaymentResultPanel", 10000)) << j.settledPanel()->metaObject()->className();
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    auto* result = j.app().GetCachedPanel<UIPaymentResultPanel>();
+    EXPECT_EQ(result->m_PanelTitle.text(),
+              pointsOnly ? TextConst::Title_UIPaymentResultPanel_pelko() : TextConst::Title_UIPaymentResultPanel());
+    EXPECT_EQ(result->m_ResultText.text(),
+              pointsOnly ? TextConst::PaymentResult_Fail_pelko() : TextConst::PaymentResult_Fail());
+    EXPECT_EQ(result->m_DetailText.text(),
+              pointsOnly ? TextConst::PaymentReason_Fail_pelko() : TextConst::PaymentReason_Fail());
+    EXPECT_EQ(result->m_OrangeBtn.text(), TextConst::Button_Invoice_Repay());
+    j.screenshot(pointsOnly ? QStringLiteral("UIPaymentResultPanel-points") : QStringLiteral("UIPaymentResultPanel"));
+    j.tap(QStringLiteral("m_OrangeBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerConfirmPanel", 5000));
+    EXPECT_EQ(j.settledPanel(), confirm);
+    ASSERT_NE(j.app().UserData().CurrentStickerOrder(), nullptr) << "the order being paid stays";
+}
+
 QCoro::Task<> readStickerOrders(QuibixApp* app, bool* done)
 {
     co_await app->UserData().UpdateStickerOrders();
@@ -346,11 +399,7 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
-    // The member login with coupons on is what offers points and the card.
-    j.app().prefs().SetInt(QStringLiteral("LoginChannel"), static_cast<int>(LoginManager::LoginChannel::OVT));
-    j.app().AppData().a_couponMechanism = true;
-    j.app().UserData().couponMechanism = true;
+    signInAsMember(j);
     // Nothing bought yet.
     j.app().OpenPanel<UITransactionListPanel>();
     ASSERT_TRUE(j.waitForPanel("UITransactionListPanel", 3000));
@@ -403,17 +452,7 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
 
     // Declined: the result page offers to pay again, which leads back to the confirmation.
     ASSERT_TRUE(tapCardButton(j, card, kDeclineButton));
-    ASSERT_TRUE(j.waitForPanel("UIPaymentResultPanel", 10000));
-    auto* result = j.app().GetCachedPanel<UIPaymentResultPanel>();
-    EXPECT_EQ(result->m_PanelTitle.text(), TextConst::Title_UIPaymentResultPanel());
-    EXPECT_EQ(result->m_ResultText.text(), TextConst::PaymentResult_Fail());
-    EXPECT_EQ(result->m_DetailText.text(), TextConst::PaymentReason_Fail());
-    EXPECT_EQ(result->m_OrangeBtn.text(), TextConst::Button_Invoice_Repay());
-    j.screenshot(QStringLiteral("UIPaymentResultPanel"));
-    j.tap(QStringLiteral("m_OrangeBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerConfirmPanel", 5000));
-    EXPECT_EQ(j.settledPanel(), confirm);
-    ASSERT_NE(j.app().UserData().CurrentStickerOrder(), nullptr) << "the order being paid stays";
+    ASSERT_NO_FATAL_FAILURE(expectFailurePageLeadingBack(j, confirm, false));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")) && confirm->Interactable(); }));
 
     // Paid: the order is received and lands in the order list and the purchases.
@@ -453,6 +492,78 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     expectNoQmlWarnings();
 }
 
+TEST(ShopJourney, APaymentByPointsOnlyThatFailsShowsItsFailurePage)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signInAsMember(j);
+    setPoints(j, 500);
+    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::CoverAll);
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
+    auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    ASSERT_TRUE(form->IsPointsOnly());
+    j.screenshot(QStringLiteral("UIInvoiceInfoPanel-points"));
+    j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
+    j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
+
+    // The points pay for the order; finishing it fails.
+    const QString orderNo = j.app().UserData().IPStoreOrderNo();
+    const QByteArray fault =
+        QJsonDocument(QJsonObject{{QStringLiteral("kind"), QStringLiteral("fail")},
+                                  {QStringLiteral("method"), QStringLiteral("GET")},
+                                  {QStringLiteral("path"), QStringLiteral("/v1.10/user/ipstore/") + orderNo +
+                                                               QStringLiteral("/thumbnailUploadUrl")}})
+            .toJson(QJsonDocument::Compact);
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/fault"), fault).status, 200);
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_NO_FATAL_FAILURE(expectFailurePageLeadingBack(j, confirm, true));
+    const QJsonObject payment =
+        QJsonDocument::fromJson(bodiesPosted(j, API::Url_AvatarOrderPayment).value(0).toUtf8()).object();
+    EXPECT_EQ(payment[QStringLiteral("issueType")].toString(), QStringLiteral("1"));
+    expectNoQmlWarnings();
+}
+
+TEST(ShopJourney, TappingBuyOrNextRepeatedlyAgainstASlowServerMakesOneOrderAndOnePayment)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signInAsMember(j);
+    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::Partial);
+
+    // Buy, again and again while the order is on its way.
+    delayNext(j, "POST", API::Url_IPStore_StickerGroupOrder);
+    j.tap(QStringLiteral("m_BuyBtn"), 3);
+    ASSERT_TRUE(j.waitUntil([&] { return bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size() == 1; }, 3000));
+    confirm->OnBuyBtnClick();
+    j.frames(10);
+    confirm->OnBuyBtnClick();
+    releaseDelayed(j);
+    ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
+    EXPECT_EQ(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), 1);
+    auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    fillInvoice(j);
+
+    // Next, again and again while the payment is on its way.
+    delayNext(j, "POST", API::Url_AvatarOrderPayment);
+    j.tap(QStringLiteral("m_NextBtn"), 3);
+    ASSERT_TRUE(j.waitUntil([&] { return bodiesPosted(j, API::Url_AvatarOrderPayment).size() == 1; }, 3000));
+    form->OnNextBtnClick();
+    j.frames(10);
+    form->OnNextBtnClick();
+    releaseDelayed(j);
+    ASSERT_NE(waitForCardForm(j), nullptr);
+    EXPECT_EQ(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), 1);
+    EXPECT_EQ(bodiesPosted(j, API::Url_AvatarOrderPayment).size(), 1);
+    expectNoQmlWarnings();
+}
+
 namespace {
 
 /// Types `code` into the wallet's box and presses Redeem; true once the redemption has ended.
@@ -485,6 +596,8 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
     auto* wallet = j.app().GetCachedPanel<UICouponPanel>();
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    EXPECT_TRUE(wallet->m_EmptyText.visible());
+    j.screenshot(QStringLiteral("UICouponPanel-empty"));
     EXPECT_EQ(wallet->m_PromoCodeInputField.text(), QStringLiteral("Promo1"));
     EXPECT_FALSE(walletHolds(wallet, QStringLiteral("PROMO1")));
 
@@ -492,8 +605,14 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     j.tap(QStringLiteral("m_RedeemBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return walletHolds(wallet, QStringLiteral("PROMO1")); }, 3000));
     EXPECT_TRUE(wallet->m_RedeemResultText.text().isEmpty());
-    ASSERT_TRUE(redeem(j, QStringLiteral("shared1")));
-    ASSERT_TRUE(j.waitUntil([&] { return walletHolds(wallet, QStringLiteral("SHARED1")); }, 3000));
+    // Each other kind of plain coupon waits in the wallet too.
+    for (const char* code : {"exclusive1", "Shared1", "SORRY1"}) {
+        ASSERT_TRUE(redeem(j, QString::fromLatin1(code))) << code;
+        ASSERT_TRUE(j.waitUntil([&] { return walletHolds(wallet, QString::fromLatin1(code).toUpper()); }, 3000))
+            << code;
+        EXPECT_TRUE(wallet->m_RedeemResultText.text().isEmpty()) << code;
+    }
+    EXPECT_FALSE(wallet->m_EmptyText.visible());
     j.screenshot(QStringLiteral("UICouponPanel"));
 
     // An empty box and a code used already answer in the line under the box.
@@ -517,15 +636,97 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
 
-    // The history opens on the used page.
+    // Nothing used or expired yet: the history opens on the used page, empty.
     j.tap(QStringLiteral("m_HistoryCouponBtn"));
     ASSERT_TRUE(j.waitForPanel("UICouponHistoryPanel", 3000));
     auto* history = j.app().GetCachedPanel<UICouponHistoryPanel>();
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
     EXPECT_TRUE(history->m_IsUsedTag.checked());
     EXPECT_EQ(history->pager()->CurrentTab(), UICouponHistoryPanel::m_IsUsedTabKey);
-    j.screenshot(QStringLiteral("UICouponHistoryPanel"));
+    EXPECT_TRUE(history->Coupons(UICouponHistoryPanel::m_IsUsedTabKey).empty());
+    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("emptyList-IsUsed")); }));
+    j.screenshot(QStringLiteral("UICouponHistoryPanel-empty"));
     j.tap(QStringLiteral("m_IsExpireTag"));
     ASSERT_TRUE(j.waitUntil([&] { return history->pager()->CurrentTab() == UICouponHistoryPanel::m_IsExpireTabKey; }));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
+
+    // A credit is used up by redeeming it and offers the way to the package page.
+    ASSERT_TRUE(redeem(j, QStringLiteral("welcome8")));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    EXPECT_EQ(dialogTitle(j), TextConst::Dialog_RedeemCredit_Title());
+    EXPECT_TRUE(wallet->m_RedeemResultText.text().isEmpty());
+    EXPECT_FALSE(walletHolds(wallet, QStringLiteral("WELCOME8")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 5000));
+
+    // The redemption marked the history for refresh: the credit is on its used page now.
+    j.app().OpenPanel<UICouponHistoryPanel>();
+    ASSERT_TRUE(j.waitForPanel("UICouponHistoryPanel", 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    const auto& used = history->Coupons(UICouponHistoryPanel::m_IsUsedTabKey);
+    ASSERT_EQ(used.size(), 1U);
+    EXPECT_EQ(used.front().code, QStringLiteral("WELCOME8"));
+    j.screenshot(QStringLiteral("UICouponHistoryPanel"));
+    expectNoQmlWarnings();
+}
+
+namespace {
+
+/// Redeems a store-set code and confirms the success dialog, whose text names `channel`.
+void redeemStoreSet(Journey& j, const QString& code, const QString& channel)
+{
+    ASSERT_TRUE(redeem(j, code));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    EXPECT_EQ(dialogTitle(j), TextConst::IpStore_Goupon_RedemptionSuccessful());
+    EXPECT_EQ(j.app().uiManager().dialog()->m_Description.text(),
+              TextConst::Format(TextConst::IpStore_Goupon_Redeem_Description(), {channel}));
+    j.tap(QStringLiteral("m_YesBtn"));
+}
+
+} // namespace
+
+TEST(ShopJourney, AStoreSetCodeGrantsTheSetAndLeadsToItInTheStore)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    // A member new to the sandbox, with no avatar yet.
+    signIn(j, QStringLiteral("newcomer"));
+    ASSERT_FALSE(j.app().UserData().HasScannedAvatar());
+    j.app().OpenPanel<UICouponPanel>({std::any(false)});
+    ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
+
+    // Without an avatar the set cannot star anyone: the way to make one is offered instead.
+    ASSERT_NO_FATAL_FAILURE(redeemStoreSet(j, QStringLiteral("YunaThanks"), QStringLiteral("LINE")));
+    ASSERT_TRUE(j.waitUntil([&] { return dialogTitle(j) == TextConst::IpStore_NoAvatarTipsTitle(); }));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.screenshot(QStringLiteral("UICouponPanel-noAvatar"));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAvatarPreviewPanel", 3000));
+    j.app().OpenPanel<UICouponPanel>({std::any(false)});
+    ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
+
+    // A set past its sale window is granted but not opened.
+    giveAvatar(j);
+    ASSERT_NO_FATAL_FAILURE(redeemStoreSet(j, QStringLiteral("niaparty"), QStringLiteral("LINE")));
+    ASSERT_TRUE(j.waitUntil([&] { return dialogTitle(j) == TextConst::IpStore_StickerExpiredTitle(); }));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); }));
+
+    // A GIF set: the store opens on the GIF events with the granted set in preview.
+    ASSERT_NO_FATAL_FAILURE(redeemStoreSet(j, QStringLiteral("miagif"), QStringLiteral("GIF")));
+    // The store reads its tabs, the GIF catalogue and the events before it slides in.
+    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerOptionPanel", 5000));
+    auto* store = j.app().GetCachedPanel<UIStickerIpStorePanel>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->curIpStoreTab, IPStoreTabs::Event_Gif);
+    const auto order = j.app().UserData().CurrentStickerOrder();
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->sGroupId, QStringLiteral("9102"));
+    EXPECT_TRUE(order->isIPStoreCoupon);
+    auto* preview = j.app().GetCachedPanel<UIIPStoreStickerOptionPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")) && preview->Interactable(); }));
+    j.screenshot(QStringLiteral("UIIPStoreStickerOptionPanel-granted"));
     expectNoQmlWarnings();
 }

@@ -16,9 +16,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -37,9 +40,22 @@ const char* nameOf(Fault f)
     return "";
 }
 
-QJsonObject plantOf(Fault f, int nth)
+/// A request of the road, named as a planted fault finds it: its method, its path, and which
+/// of the requests with both it is.
+struct Request {
+    QString method, path;
+    int nth = 1;
+};
+
+/// The push poll asks on the loop's clock, which a journey steps as fast as the answers come:
+/// how often it asks during a replay depends on the machine, so it is no part of the road, and
+/// the road's length and a sample's requests stay the same from run to run.
+const QString PushPoll = QStringLiteral("/messaging/pushes");
+
+QJsonObject plantOf(Fault f, const Request& r)
 {
-    QJsonObject plant{{QStringLiteral("nth"), nth}};
+    QJsonObject plant{
+        {QStringLiteral("method"), r.method}, {QStringLiteral("path"), r.path}, {QStringLiteral("nth"), r.nth}};
     switch (f) {
     case Fault::Dropped:
         plant[QStringLiteral("kind")] = QStringLiteral("cut");
@@ -89,8 +105,8 @@ bool replay(Journey& j)
            tapWhenReady(j, "m_BuyBtn") && j.waitForPanel("UIIPStoreStickerSucceedPanel", StepFrames);
 }
 
-/// Requests the sandbox has logged so far (control routes are not logged).
-int requestCount(Journey& j)
+/// The last request the sandbox has logged (control routes are not logged).
+int lastSeq(Journey& j)
 {
     const QJsonArray log = j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array();
     return log.isEmpty() ? 0 : log.last().toObject().value(QStringLiteral("seq")).toInt();
@@ -105,24 +121,38 @@ bool orderPlaced(Journey& j)
     return false;
 }
 
-/// The requests of a replay with no fault: the sweep fails each of them in turn.
-int roadLength()
+/// The requests of a replay with no fault, but for the push poll: the sweep fails each in turn.
+std::vector<Request> road()
 {
     Journey j;
     EXPECT_TRUE(j.waitForPanel("UIMainPanel"));
-    const int before = requestCount(j);
+    const int before = lastSeq(j);
     EXPECT_TRUE(replay(j)) << "the road itself does not pass";
-    return requestCount(j) - before;
+    std::vector<Request> out;
+    std::map<std::pair<QString, QString>, int> seen;
+    for (const QJsonValue& v : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array()) {
+        const QJsonObject entry = v.toObject();
+        const QString path = entry.value(QStringLiteral("path")).toString().section(QLatin1Char('?'), 0, 0);
+        if (entry.value(QStringLiteral("seq")).toInt() <= before || path == PushPoll)
+            continue;
+        const QString method = entry.value(QStringLiteral("method")).toString();
+        out.push_back({method, path, ++seen[{method, path}]});
+    }
+    // Requests sent side by side arrive in either order: the road is listed by name instead.
+    std::ranges::sort(out, {}, [](const Request& r) { return std::tuple(r.path, r.method, r.nth); });
+    return out;
 }
 
-void sweepOne(Fault fault, int nth)
+void sweepOne(Fault fault, int place, const Request& request)
 {
-    const std::string which = std::string(nameOf(fault)) + " at request " + std::to_string(nth);
+    const std::string which = std::string(nameOf(fault)) + " at request " + std::to_string(place) + " (" +
+                              request.method.toStdString() + ' ' + request.path.toStdString() + " #" +
+                              std::to_string(request.nth) + ")";
     SCOPED_TRACE(which);
     std::fprintf(stderr, "sweep: %s\n", which.c_str()); // a long sweep says where it is
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    const QByteArray plant = QJsonDocument(plantOf(fault, nth)).toJson(QJsonDocument::Compact);
+    const QByteArray plant = QJsonDocument(plantOf(fault, request)).toJson(QJsonDocument::Compact);
     ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/fault"), plant).status, 200);
     const bool succeeded = replay(j);
 
@@ -132,7 +162,9 @@ void sweepOne(Fault fault, int nth)
     if (j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty())
         j.tap(QStringLiteral("m_YesBtn"));
     EXPECT_TRUE(j.waitUntil([&] { return j.settledPanel() != nullptr; }, StepFrames)) << "no panel settles";
-    EXPECT_FALSE(j.isShown(QStringLiteral("UILoadingMask")));
+    // The screen that the answer uncovers may refresh under its mask first.
+    EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, StepFrames))
+        << "the loading mask stays up after the answer";
 
     if (j.app().UserData().IsLogin()) {
         const UserDataSO& user = j.app().UserData();
@@ -150,20 +182,21 @@ void sweepOne(Fault fault, int nth)
 
 TEST(Sweep, EveryRequestOfTheSignInAndAStickerOrderFailsSafely)
 {
-    const int length = roadLength();
+    const std::vector<Request> requests = road();
+    const int length = int(requests.size());
     ASSERT_GT(length, 0);
     const bool full = qEnvironmentVariableIntValue("QUIBIX_FULL_SWEEP") == 1;
     std::vector<std::pair<Fault, int>> cases;
     for (Fault fault : {Fault::Dropped, Fault::ErrorBody, Fault::NotJson}) {
         if (full) {
-            for (int nth = 1; nth <= length; ++nth)
-                cases.emplace_back(fault, nth);
+            for (int place = 1; place <= length; ++place)
+                cases.emplace_back(fault, place);
         } else {
-            // A fixed seed: CI replays the same requests each run.
+            // A fixed seed over a road of fixed length: CI replays the same requests each run.
             std::mt19937 random(14 + int(fault));
             cases.emplace_back(fault, 1 + int(random() % unsigned(length)));
         }
     }
-    for (const auto& [fault, nth] : cases)
-        sweepOne(fault, nth);
+    for (const auto& [fault, place] : cases)
+        sweepOne(fault, place, requests[std::size_t(place - 1)]);
 }

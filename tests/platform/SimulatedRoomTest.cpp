@@ -46,8 +46,8 @@ TEST(SimulatedRoom, RaysHitOnlyInsidePolygonsNearestFirst)
 
     // Aim at the table's centre: the table top is nearer than the floor under it.
     const ARCameraPose pose = room.camera();
-    const QVector3D ndc =
-        (pose.projection(Screen) * pose.view()).map(QVector3D(1.0f, SimulatedRoom::TableHeight, -1.8f));
+    const QVector3D ndc = (pose.projection(Screen) * pose.view())
+                              .map(QVector3D(SimulatedRoom::TableX, SimulatedRoom::TableHeight, SimulatedRoom::TableZ));
     const QPointF onTable((ndc.x() + 1) / 2 * Screen.width(), (ndc.y() + 1) / 2 * Screen.height());
     const auto hits = room.raycast(onTable, Screen);
     ASSERT_EQ(hits.size(), 2u);

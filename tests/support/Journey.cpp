@@ -9,6 +9,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
+#include "engine/scene/Node.h"
+#include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
 
 #include <QCoreApplication>
@@ -172,7 +174,16 @@ QQuickItem* findIn(QQuickItem* root, const QString& name)
 
 } // namespace
 
-Journey::Journey(JourneyOptions options) : m_Options(std::move(options))
+namespace {
+QString dataDirTemplate(const JourneyOptions& options)
+{
+    const QString name =
+        QCoreApplication::applicationName() + (options.blankInDataDir ? QStringLiteral(" data") : QString());
+    return QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX");
+}
+} // namespace
+
+Journey::Journey(JourneyOptions options) : m_Options(std::move(options)), m_DataDir(dataDirTemplate(m_Options))
 {
     qInstallMessageHandler(collectQmlWarnings);
     AppLogger::mirrorToStderrIfAsked();
@@ -189,10 +200,15 @@ Journey::Journey(JourneyOptions options) : m_Options(std::move(options))
 
 void Journey::restart()
 {
+    quit();
+    startApp();
+}
+
+void Journey::quit()
+{
     m_App->OnApplicationQuit();
     m_Window.reset();
     m_App.reset();
-    startApp();
 }
 
 void Journey::startApp()
@@ -433,6 +449,29 @@ bool Journey::waitForPanel(const char* className, int maxFrames)
             return p && QLatin1String(p->metaObject()->className()) == QLatin1String(className);
         },
         maxFrames);
+}
+
+bool Journey::waitForHomeAvatar()
+{
+    const bool stands = waitUntil([&] {
+        const engine::Node* dancer = m_App->scene().find(u"Avatar/MainMenuAvatar");
+        return dancer && !dancer->children().empty();
+    });
+    frames(30);
+    return stands;
+}
+
+bool Journey::waitForPage(WebViewState& view, const QString& marker)
+{
+    auto html = std::make_shared<QString>();
+    int tick = 0;
+    const bool read = waitUntil([&] {
+        if (tick++ % 10 == 0)
+            view.ReadHtml([html](const QString& h) { *html = h; });
+        return html->contains(marker);
+    });
+    frames(30); // the web view draws a few frames after its page is read
+    return read;
 }
 
 QImage Journey::screenshot(const QString& name)

@@ -17,12 +17,14 @@
 class AppWindow;
 class QQuickItem;
 class UIPanelBase;
+class WebViewState;
 
 struct JourneyOptions {
     bool sandbox = true; ///< start a sandbox of its own
     int localeId = -1;   ///< -1: the language of QUIBIX_SCREENS_LANG, else English
     std::uint64_t seed = 1;
-    QString settingsPath; ///< used when sandbox is false
+    QString settingsPath;        ///< used when sandbox is false
+    bool blankInDataDir = false; ///< the data folder's name has a blank in it
     /// Panels of the journey's own, beside the app's.
     std::function<void(PanelCatalog&)> extraPanels;
 };
@@ -64,6 +66,11 @@ public:
 
     /// Quits the app as the user would and starts it again over the same data and sandbox.
     void restart();
+    /// Quits the app as the user would; the data and the sandbox stay for another program.
+    void quit();
+    /// Waits until the home avatar stands on its stage: what loads for it is then done, and
+    /// a restart or quit leaves no load to finish into an app that is gone.
+    bool waitForHomeAvatar();
 
     /// Steps frames until `done` holds; false after `maxFrames`.
     bool waitUntil(const std::function<bool()>& done, int maxFrames = 900);
@@ -72,6 +79,8 @@ public:
     /// The panel on top of the stack, once no panel operation runs and no slide moves.
     UIPanelBase* settledPanel();
     bool waitForPanel(const char* className, int maxFrames = 900);
+    /// Waits until the page in `view` holds `marker`, then for the frames that draw it.
+    bool waitForPage(WebViewState& view, const QString& marker);
 
     /// Saves the window as build/screens/<lang>/<name>.png (name: the top panel's class).
     QImage screenshot(const QString& name = {});

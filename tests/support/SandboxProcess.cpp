@@ -23,14 +23,17 @@ SandboxProcess::~SandboxProcess()
     stop();
 }
 
-void SandboxProcess::stop()
+bool SandboxProcess::stop()
 {
-    if (m_Process.state() != QProcess::NotRunning) {
-        m_Process.terminate();
-        if (!m_Process.waitForFinished(5000))
-            m_Process.kill();
+    if (m_Process.state() == QProcess::NotRunning)
+        return true;
+    m_Process.terminate();
+    if (!m_Process.waitForFinished(5000)) {
+        m_Process.kill();
         m_Process.waitForFinished();
+        return false;
     }
+    return m_Process.exitStatus() == QProcess::NormalExit && m_Process.exitCode() == 0;
 }
 
 bool SandboxProcess::available()
@@ -38,10 +41,10 @@ bool SandboxProcess::available()
     return QFileInfo::exists(sandboxProgram());
 }
 
-bool SandboxProcess::start(QString* error)
+bool SandboxProcess::start(QString* error, int port)
 {
     m_Process.setProgram(sandboxProgram());
-    m_Process.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--state-dir"), stateDir(),
+    m_Process.setArguments({QStringLiteral("--port"), QString::number(port), QStringLiteral("--state-dir"), stateDir(),
                             QStringLiteral("--write-settings"), settingsPath()});
     m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A test that crashes takes its sandbox along: a sandbox left behind keeps the test runner

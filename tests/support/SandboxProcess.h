@@ -11,11 +11,13 @@ class SandboxProcess {
 public:
     SandboxProcess();
     ~SandboxProcess();
-    /// Stops the server: from then on the app finds no back end (a lost network).
-    void stop();
+    /// Stops the server: from then on the app finds no back end (a lost network). True when
+    /// it ended as asked, with its state saved, or was not running.
+    bool stop();
     /// Whether the sandbox program is built (it is not while its issue is open).
     static bool available();
-    bool start(QString* error);
+    /// Starts the server on `port` (0: a free one), over the state it left when it stopped.
+    bool start(QString* error, int port = 0);
     QString settingsPath() const { return m_Dir.filePath(QStringLiteral("settings.json")); }
     QString baseUrl() const { return m_BaseUrl; }
     QString stateDir() const { return m_Dir.filePath(QStringLiteral("state")); }

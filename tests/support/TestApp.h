@@ -4,11 +4,15 @@
 #include "app/ui/PanelCatalog.h"
 #include "support/Await.h"
 
+#include <QCoreApplication>
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <exception>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
@@ -64,3 +68,35 @@ private:
     QTemporaryDir m_Dir;
     std::unique_ptr<QuibixApp> m_App;
 };
+
+/// Steps the loop and handles events until `task` ends (at most `ms` of real time), for work
+/// that ends in real time: files, the network, the model importer.
+template <typename T> T awaitReal(TestApp& t, QCoro::Task<T> task, int ms = 20000)
+{
+    std::optional<T> out;
+    std::exception_ptr error;
+    bool done = false;
+    auto runner = testing_detail::capture(std::move(task), out, error, done);
+    QTimer wake; // wakes the event wait so that frames go on while nothing arrives
+    wake.start(5);
+    const QDeadlineTimer deadline(ms);
+    while (!done && !deadline.hasExpired()) {
+        t.frames(1);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    EXPECT_TRUE(done) << "the task did not end";
+    if (error)
+        std::rethrow_exception(error);
+    return std::move(*out);
+}
+
+inline void awaitReal(TestApp& t, QCoro::Task<> task, int ms = 20000)
+{
+    awaitReal(
+        t,
+        [](QCoro::Task<> inner) -> QCoro::Task<bool> {
+            co_await std::move(inner);
+            co_return true;
+        }(std::move(task)),
+        ms);
+}

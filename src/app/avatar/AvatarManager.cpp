@@ -73,15 +73,14 @@ engine::Node* AvatarManager::holder(const QString& path)
 
 QCoro::Task<> AvatarManager::waitForTurn(bool AvatarManager::* busy)
 {
-    // Tested once a frame; the first waiter to see the flag clear takes it in the same step.
-    if (!(this->*busy)) {
-        this->*busy = true;
-        co_return;
-    }
+    // The loop resumes every waiter whose test passed in a frame, so a waiter tests the flag
+    // again on waking: the first one takes it and the others wait on.
     const QString memberId = app.UserData().memberId;
-    co_await app.loop().until([this, busy] { return !(this->*busy); });
-    if (app.UserData().memberId != memberId)
-        throw engine::TaskCancelled();
+    while (this->*busy) {
+        co_await app.loop().until([this, busy] { return !(this->*busy); });
+        if (app.UserData().memberId != memberId)
+            throw engine::TaskCancelled();
+    }
     this->*busy = true;
 }
 

@@ -5,6 +5,9 @@
 #include "app/avatar/AvatarManager.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
+#include "engine/loop/FrameLoop.h"
+
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -51,19 +54,32 @@ QCoro::Task<ModelRef> VrcAvatarData::LoadModel(bool isInstantiate)
     co_return ModelRef{root->avatar, nullptr};
 }
 
-QCoro::Task<ModelRef> MetaAvatarData::LoadModel(bool isInstantiate)
+QCoro::Task<bool> MetaAvatarData::IsModelDownloaded()
+{
+    const QString path = FilePath();
+    co_await QuibixApp::instance()->loop().nextFrame();
+    co_return QFileInfo::exists(path);
+}
+
+QCoro::Task<ModelRef> MetaAvatarData::LoadAvatar_Meta(bool Instantiate)
 {
     // Until the production has delivered a model there is nothing to load, and nothing is asked
     // of the avatar engine.
-    MetaAvatarRoot* root = nullptr;
-    if (status > AvatarStatus::NotScaned)
-        root = co_await avatars().LoadAvatar(
-            std::static_pointer_cast<IAvatarMetaData>(std::make_shared<MetaAvatarData>(*this)));
-    if (!root) {
-        AppLogger::LogError(QStringLiteral("LoadModel Fail, MetaAvatarRoot is null"), true);
+    if (status <= AvatarStatus::NotScaned)
         co_return ModelRef{};
-    }
-    if (isInstantiate)
+    MetaAvatarRoot* root = co_await avatars().LoadAvatar(
+        std::static_pointer_cast<IAvatarMetaData>(std::make_shared<MetaAvatarData>(*this)));
+    if (!root)
+        co_return ModelRef{};
+    if (Instantiate)
         co_return copyOf(root->node());
     co_return ModelRef{&root->node(), nullptr};
+}
+
+QCoro::Task<ModelRef> MetaAvatarData::LoadModel(bool isInstantiate)
+{
+    ModelRef model = co_await LoadAvatar_Meta(isInstantiate);
+    if (!model)
+        AppLogger::LogError(QStringLiteral("LoadModel Fail, MetaAvatarRoot is null"), true);
+    co_return model;
 }

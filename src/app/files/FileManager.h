@@ -28,6 +28,7 @@ class AppDataSO;
 struct HairMappingSO;
 struct StickerTemplate;
 class AnimationData;
+class BackgroundData;
 class CharacterData;
 class StickerData;
 namespace engine::media {
@@ -204,8 +205,8 @@ public:
     static bool DeleteAllTemp();
     static QImage SaveSelectedPhoto(const QString& sourcePath);
     static QString SaveSelectedVideo(const QString& sourcePath);
-    /// Remembers the catalogue background and loads its picture (the record's id, url, time).
-    static QCoro::Task<QImage> SaveSelectedBackground(QString id, QString url, QString updatedTime);
+    /// Remembers the catalogue background and loads its picture.
+    static QCoro::Task<QImage> SaveSelectedBackground(BackgroundData data);
     static QString SelectedVideoFilePath();
     static QString SelectedPhotoFilePath();
     static QString SelectedBackgroundId();

@@ -65,9 +65,12 @@ QImage FileManager::loadPackagedTexture(const QString& key)
 
 QCoro::Task<bool> FileManager::IsAddresssableNeedDownload(QString key)
 {
-    // The content catalogue lists no downloads: an asset that is not packaged has none to wait for
-    // either, and its load reports it missing.
-    co_return false;
+    // A key the catalogue lacks has nothing to wait for: its load reports it missing.
+    try {
+        co_return assets().downloadSize({key}) > 0;
+    } catch (...) {
+        co_return false;
+    }
 }
 
 QCoro::Task<std::shared_ptr<HairMappingSO>> FileManager::LoadHairMappingSO()

@@ -5,6 +5,7 @@
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
 #include "app/files/FileManagerState.h"
+#include "app/records/StageCatalogue.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -252,13 +253,13 @@ QString FileManager::SaveSelectedVideo(const QString& sourcePath)
     return copy;
 }
 
-QCoro::Task<QImage> FileManager::SaveSelectedBackground(QString id, QString url, QString updatedTime)
+QCoro::Task<QImage> FileManager::SaveSelectedBackground(BackgroundData data)
 {
     PlayerPrefs& prefs = controller().prefs();
     prefs.SetString(Key_BackgroundVideo, {});
     prefs.SetString(Key_BackgroundPhoto, {});
-    prefs.SetString(Key_BackgroundPicture, id);
-    co_return co_await LoadBackground(id, url, updatedTime);
+    prefs.SetString(Key_BackgroundPicture, data.id);
+    co_return co_await data.GetBackgroundTexture();
 }
 
 QString FileManager::SelectedVideoFilePath()

@@ -8,6 +8,8 @@
 #include "app/net/ApiVerbs.h"
 #include "app/records/AES.h"
 #include "app/store/UserDataSO.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/FrameLoop.h"
 
 #include <QCoroNetworkReply>
@@ -226,9 +228,17 @@ QCoro::Task<std::optional<QString>> ApiClient::requestRetry(QByteArray method, Q
                                                             std::shared_ptr<BaseApiCallback> handler,
                                                             bool deferUnauthorized)
 {
+    // While the dialog asks, nothing loads: the mask of the flow that sent the request makes
+    // way, and comes back for the resend.
+    UILoadingMask* mask = m_App.uiManager().loadingMask();
+    const bool masked = mask && mask->Enabled();
+    if (masked)
+        m_App.EnableLoadingMask(false);
     co_await m_App.loop().until([handler] { return handler->answered(); });
     if (handler->dialogChooseType != static_cast<int>(BaseApiCallback::DialogChooseType::OK))
         co_return std::nullopt;
+    if (masked)
+        m_App.EnableLoadingMask(true);
     // The resend belongs to the same attempt: on a sign-in verb its 401 still waits for the refresh.
     co_return co_await send(method, endpoint, body, handler, deferUnauthorized);
 }

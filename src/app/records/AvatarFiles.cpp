@@ -117,10 +117,10 @@ QCoro::Task<bool> AvatarAppearanceData::IsHairModelDownloaded(std::shared_ptr<IA
         co_return false;
     }
     // The fitted haircut is the avatar's own file, stamped with the avatar's update time.
-    if (isGenerated(code) || !FileManager::IsFileNeedDownload(avatar->HairFilePath(code), avatar->UpdateTime()))
+    if (isGenerated(code) || !avatar->IsHairFileNeedDownload(code))
         co_return true;
     co_await avatar->DownloadHairFbx(code);
-    co_return !FileManager::IsFileNeedDownload(avatar->HairFilePath(code), avatar->UpdateTime());
+    co_return !avatar->IsHairFileNeedDownload(code);
 }
 
 QCoro::Task<QImage> AvatarAppearanceData::LoadThumbnail()

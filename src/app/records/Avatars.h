@@ -93,6 +93,12 @@ public:
     QCoro::Task<> DownloadFile() override;
     QString HairFilePath(const QString& appearanceCode) override;
     QCoro::Task<> DownloadHairFbx(QString appearanceCode) override;
+    /// After a frame: whether the avatar's archive is on the device.
+    QCoro::Task<bool> IsModelDownloaded();
+    /// The assembled avatar, or with `Instantiate` a copy with its own materials and textures;
+    /// nothing while the production has delivered no model. A failed load reaches the caller.
+    QCoro::Task<ModelRef> LoadAvatar_Meta(bool Instantiate);
+    /// LoadAvatar_Meta, reporting to the server when it yields nothing.
     QCoro::Task<ModelRef> LoadModel(bool isInstantiate) override;
 
     BOOST_DESCRIBE_CLASS(MetaAvatarData, (AvatarData),

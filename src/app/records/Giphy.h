@@ -1,5 +1,7 @@
 #pragma once
 // The part of the GIF search service's answer that the app reads, under the service's keys.
+#include <QCoroTask>
+#include <QImage>
 #include <QString>
 
 #include <boost/describe/class.hpp>
@@ -39,10 +41,25 @@ struct GiphyImage {
 };
 BOOST_DESCRIBE_STRUCT(GiphyImage, (), (original, downsized, fixed_width))
 
+/// A GIF decoded into its frames, each shown for its delay.
+struct GiphyGif {
+    struct Frame {
+        QImage image;
+        int delayMs = 0;
+    };
+    std::vector<Frame> frames;
+};
+
 struct GiphyData {
     QString id;
     QString title;
     std::optional<GiphyImage> images;
+    GiphyGif gif; ///< on the device only: what LoadGif decoded last
+
+    /// The cached file of `id`, or the fixed-width rendition downloaded there, decoded again on
+    /// every call and kept in `gif`. Fails when nothing loads or the bytes hold no frame. The
+    /// record must outlive the call.
+    QCoro::Task<GiphyGif> LoadGif();
 };
 BOOST_DESCRIBE_STRUCT(GiphyData, (), (id, title, images))
 

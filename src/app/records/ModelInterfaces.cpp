@@ -25,3 +25,13 @@ bool IAvatarData::IsFileNeedDownload()
 {
     return FileManager::IsFileNeedDownload(FilePath(), UpdateTime());
 }
+
+bool IAvatarMetaData::IsHairFileNeedDownload(const QString& appearanceCode)
+{
+    return FileManager::IsFileNeedDownload(HairFilePath(appearanceCode), UpdateTime());
+}
+
+bool IAvatarMetaData::HairFbxDownloaded(const QString& appearanceCode)
+{
+    return QFileInfo::exists(HairFilePath(appearanceCode));
+}

@@ -108,6 +108,10 @@ public:
     virtual int JawShape() const = 0;
     /// Where the haircut `appearanceCode` fitted to this avatar lives on the device.
     virtual QString HairFilePath(const QString& appearanceCode) = 0;
+    /// That haircut is missing, or its update stamp differs from UpdateTime().
+    bool IsHairFileNeedDownload(const QString& appearanceCode);
+    /// A file exists at HairFilePath().
+    bool HairFbxDownloaded(const QString& appearanceCode);
     /// Fetches that fitted haircut.
     virtual QCoro::Task<> DownloadHairFbx(QString appearanceCode) = 0;
 };

@@ -2,6 +2,19 @@
 // The shooting stage's catalogue: characters, motions, music, backgrounds and the watermark.
 #include "app/records/Catalogue.h"
 
+#include <QCoroTask>
+#include <QImage>
+
+#include <memory>
+
+namespace engine {
+struct ModelData;
+class HumanoidMotion;
+namespace media {
+struct AudioClip;
+}
+} // namespace engine
+
 class CharacterData : public SortableData, public IModelData {
 public:
     std::optional<QStringList> tags;
@@ -26,6 +39,14 @@ public:
     /// The first motion of `animations` (sorted), or the one named by `defaultAnimation`.
     const AnimationData* DefaultAnimationIn(const std::vector<AnimationData>& animations) const;
     bool IsAnimationAllow(const QString& animationId) const override;
+    /// Among the user's saved characters; setting it adds or removes the mark.
+    bool IsSaved() const;
+    void SetIsSaved(bool value) const;
+    /// True unless the asset "character/" + `bundleId` still has bytes to download.
+    QCoro::Task<bool> IsModelDownloaded() const;
+    /// The character's model as the file cache keeps it; nothing when it cannot load. A stage
+    /// places an instance of it (engine::instantiate), never the shared model itself.
+    QCoro::Task<std::shared_ptr<const engine::ModelData>> LoadModel() const;
 
     BOOST_DESCRIBE_CLASS(CharacterData, (SortableData),
                          (tags, bundleId, name, thumbnailUrl, modelUrl, defaultAnimation, limitAnimations,
@@ -41,6 +62,12 @@ public:
     QString thumbnailUrl;
     bool promote = false;
     QString GetLocalizedName() const;
+    bool IsSaved() const;
+    void SetIsSaved(bool value) const;
+    /// True unless the asset "animation/" + `bundleId` still has bytes to download.
+    QCoro::Task<bool> IsAnimationDownloaded() const;
+    /// The motion, cached by the file cache; nothing when it cannot load.
+    QCoro::Task<std::shared_ptr<const engine::HumanoidMotion>> LoadAnimation() const;
     BOOST_DESCRIBE_CLASS(AnimationData, (SortableData), (bundleId, name, tags, thumbnailUrl, promote), (), ())
 };
 
@@ -54,6 +81,10 @@ public:
     bool promote = false;
     /// "mm:ss", each at least two digits.
     QString DurationString() const;
+    /// The track's file is there and carries `updatedTime`.
+    bool IsDownloaded() const;
+    /// The track, downloaded first when missing or stale; nothing when that fails.
+    QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> LoadAudioClip() const;
     BOOST_DESCRIBE_CLASS(MusicData, (SortableData), (song, artist, coverUrl, musicUrl, duration, promote), (), ())
 };
 
@@ -62,6 +93,10 @@ public:
     QString name;
     QString thumbnailUrl;
     QString url;
+    /// The picture's file is there and carries `updatedTime`.
+    bool IsDownloaded() const;
+    /// The picture, downloaded first when missing or stale; a null picture when that fails.
+    QCoro::Task<QImage> GetBackgroundTexture() const;
     BOOST_DESCRIBE_CLASS(BackgroundData, (SortableData), (name, thumbnailUrl, url), (), ())
 };
 

@@ -5,6 +5,7 @@
 #include "engine/loop/Task.h"
 
 #include <QMetaEnum>
+#include <QScopeGuard>
 
 UIPanelType panelTypeFromName(const char* name)
 {
@@ -59,7 +60,7 @@ QCoro::Task<> UIPanelBase::refreshWithMask(UIParams uiParams)
     if (!title.isEmpty())
         m_PanelTitle.setText(title);
     try {
-        co_await Refresh(std::move(uiParams));
+        co_await refreshInTurn(std::move(uiParams));
     } catch (...) {
         // A failed refresh leaves the panel stale, but never the mask up or data events off.
         app()->EnableLoadingMask(false);
@@ -113,12 +114,20 @@ void UIPanelBase::OnDataUpdated()
         return;
     m_NeedRefresh = true;
     if (Enabled())
-        engine::forget(refreshOnEvent());
+        engine::forget(refreshInTurn({}));
 }
 
-QCoro::Task<> UIPanelBase::refreshOnEvent()
+QCoro::Task<> UIPanelBase::refreshInTurn(UIParams uiParams)
 {
-    co_await Refresh({});
+    // A refresh tears down and rebuilds the panel's rows and pages across its awaits: one begun
+    // beside another would pull them from under it, so a data event or a reload that comes
+    // while one runs waits for it to end. The loop wakes every waiter whose test passed in a
+    // frame, so each tests the flag again on waking.
+    while (m_IsRefreshing)
+        co_await app()->loop().until([this] { return !m_IsRefreshing; }, this);
+    m_IsRefreshing = true;
+    const auto release = qScopeGuard([this] { m_IsRefreshing = false; });
+    co_await Refresh(std::move(uiParams));
 }
 
 UIPanelType UIPanelBase::PanelType() const

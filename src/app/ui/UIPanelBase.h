@@ -63,7 +63,9 @@ protected:
     std::vector<ButtonState*> m_CloseBtns;
 
 private:
-    QCoro::Task<> refreshOnEvent();
+    /// Runs Refresh once no other refresh of this panel is under way.
+    QCoro::Task<> refreshInTurn(UIParams uiParams);
+    bool m_IsRefreshing = false;
     int m_LoginListener = 0;
     int m_AppDataListener = 0;
 };

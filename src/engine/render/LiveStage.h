@@ -26,6 +26,7 @@ public:
     void setSubject(const Node* subject, const Camera* camera);
     /// The view's size in device pixels; the target follows it.
     void setViewSize(QSize pixels);
+    QSize viewSize() const { return m_viewSize; }
     /// Drawing happens only while shown.
     void setShown(bool shown);
 

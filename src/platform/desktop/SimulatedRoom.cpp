@@ -10,6 +10,9 @@ namespace platform {
 namespace {
 constexpr double FloorFound = 1.0;
 constexpr double TableFound = 2.5;
+constexpr double TableHalfX = 0.3, TableHalfZ = 0.25;
+constexpr double FloorZ = -3.25, FloorHalfX = 2.5, FloorHalfZ = 3.25;
+constexpr float BackWall = float(2 * FloorZ);
 
 /// A rectangle centred on (cx, cz) with half sizes grown by `t` from 0.3 to 1 of the full size.
 std::vector<QPointF> grownRect(double cx, double cz, double hx, double hz, double grown)
@@ -31,32 +34,6 @@ void scatter(std::vector<QVector3D>& out, double cx, double cz, double hx, doubl
 }
 } // namespace
 
-QMatrix4x4 ARCameraPose::view() const
-{
-    QMatrix4x4 m;
-    m.lookAt(position, position + forward, up);
-    return m;
-}
-
-QMatrix4x4 ARCameraPose::projection(QSize screen) const
-{
-    QMatrix4x4 m;
-    m.perspective(verticalFovDegrees, float(screen.width()) / float(std::max(1, screen.height())), 0.05f, 100.0f);
-    return m;
-}
-
-bool insidePolygon(QPointF p, const std::vector<QPointF>& polygon)
-{
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const QPointF& a = polygon[i];
-        const QPointF& b = polygon[j];
-        if ((a.y() > p.y()) != (b.y() > p.y()) && p.x() < (b.x() - a.x()) * (p.y() - a.y()) / (b.y() - a.y()) + a.x())
-            inside = !inside;
-    }
-    return inside;
-}
-
 ARAvailability SimulatedRoom::checkAvailability()
 {
     m_Availability = m_Unsupported ? ARAvailability::Unsupported : ARAvailability::Ready;
@@ -76,18 +53,18 @@ void SimulatedRoom::update(double seconds)
     m_Time = seconds;
     std::vector<ARPlane> planes;
     if (seconds >= FloorFound)
-        planes.push_back(
-            {QStringLiteral("floor"), 0.0f, grownRect(0, -2.5, 2.5, 2.5, (seconds - FloorFound) / GrowthSeconds)});
+        planes.push_back({QStringLiteral("floor"), 0.0f,
+                          grownRect(0, FloorZ, FloorHalfX, FloorHalfZ, (seconds - FloorFound) / GrowthSeconds)});
     if (seconds >= TableFound)
         planes.push_back({QStringLiteral("table"), TableHeight,
-                          grownRect(1.0, -1.8, 0.5, 0.35, (seconds - TableFound) / GrowthSeconds)});
+                          grownRect(TableX, TableZ, TableHalfX, TableHalfZ, (seconds - TableFound) / GrowthSeconds)});
     // Tracking keeps refining the boundaries, so a change is reported at least twice a second.
     const bool changed = planes.size() != m_Planes.size() || seconds - m_LastChange >= RefineSeconds;
     m_Planes = std::move(planes);
     m_Points.clear();
     const int seen = int(std::min(seconds, GrowthSeconds) * 40);
-    scatter(m_Points, 0, -2.5, 2.5, 2.5, 0.0f, seen);
-    scatter(m_Points, 1.0, -1.8, 0.5, 0.35, TableHeight, seen / 4);
+    scatter(m_Points, 0, FloorZ, FloorHalfX, FloorHalfZ, 0.0f, seen);
+    scatter(m_Points, TableX, TableZ, TableHalfX, TableHalfZ, TableHeight, seen / 4);
     if (changed && !m_Planes.empty()) {
         m_LastChange = seconds;
         if (planesChanged)
@@ -109,24 +86,45 @@ ARCameraPose SimulatedRoom::camera() const
 
 QImage SimulatedRoom::cameraImage(QSize size) const
 {
-    // Wall above the horizon, floor below, the table's top where it projects.
+    // A wall behind a wooden floor whose boards run away from the camera, and a table on four
+    // legs: enough lines in perspective for a model to seem to stand there.
     QImage image(size, QImage::Format_RGBA8888);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     const ARCameraPose pose = camera();
     const QMatrix4x4 toScreen = pose.projection(size) * pose.view();
-    auto project = [&](QVector3D p) {
-        const QVector3D ndc = toScreen.map(p);
+    auto project = [&](float x, float y, float z) {
+        const QVector3D ndc = toScreen.map(QVector3D(x, y, z));
         return QPointF((ndc.x() + 1) / 2 * size.width(), (1 - ndc.y()) / 2 * size.height());
     };
-    const double horizon = project(pose.position + QVector3D(pose.forward.x(), 0, pose.forward.z()) * 50).y();
-    painter.fillRect(QRectF(0, 0, size.width(), horizon), QColor(0xE8, 0xDF, 0xD2));
-    painter.fillRect(QRectF(0, horizon, size.width(), size.height() - horizon), QColor(0xB7, 0x8E, 0x62));
-    QPolygonF table;
-    for (QPointF c : grownRect(1.0, -1.8, 0.5, 0.35, 1.0))
-        table << project(QVector3D(float(c.x()), TableHeight, float(c.y())));
-    painter.setBrush(QColor(0x8A, 0x5A, 0x3C));
+    auto quad = [&](QColor colour, std::initializer_list<QVector3D> corners) {
+        QPolygonF polygon;
+        for (const QVector3D& c : corners)
+            polygon << project(c.x(), c.y(), c.z());
+        painter.setBrush(colour);
+        painter.drawPolygon(polygon);
+    };
+    painter.fillRect(image.rect(), QColor(0xE8, 0xDF, 0xD2));
     painter.setPen(Qt::NoPen);
-    painter.drawPolygon(table);
+    constexpr float Side = 6.0f, Near = -0.4f;
+    quad(QColor(0xB7, 0x8E, 0x62), {{-Side, 0, Near}, {Side, 0, Near}, {Side, 0, BackWall}, {-Side, 0, BackWall}});
+    quad(QColor(0xF4, 0xEE, 0xE6),
+         {{-Side, 0, BackWall}, {Side, 0, BackWall}, {Side, 0.1f, BackWall}, {-Side, 0.1f, BackWall}});
+    painter.setPen(QPen(QColor(0x9C, 0x74, 0x4C), 1.2));
+    for (float x = -Side; x <= Side; x += 0.2f)
+        painter.drawLine(project(x, 0, Near), project(x, 0, BackWall));
+    painter.setPen(Qt::NoPen);
+    const QColor wood(0x8A, 0x5A, 0x3C), dark(0x6B, 0x43, 0x2B);
+    const auto x0 = float(TableX - TableHalfX), x1 = float(TableX + TableHalfX);
+    const auto z0 = float(TableZ - TableHalfZ), z1 = float(TableZ + TableHalfZ);
+    constexpr float Leg = 0.04f, Top = 0.04f;
+    for (float x : {x0, x1 - Leg})
+        for (float z : {z0, z1 - Leg})
+            quad(dark,
+                 {{x, 0, z + Leg}, {x + Leg, 0, z + Leg}, {x + Leg, TableHeight, z + Leg}, {x, TableHeight, z + Leg}});
+    quad(dark,
+         {{x0, TableHeight - Top, z1}, {x1, TableHeight - Top, z1}, {x1, TableHeight, z1}, {x0, TableHeight, z1}});
+    quad(wood, {{x0, TableHeight, z1}, {x1, TableHeight, z1}, {x1, TableHeight, z0}, {x0, TableHeight, z0}});
     return image;
 }
 

@@ -27,6 +27,8 @@ public:
     /// Seconds of growth after which the planes keep their size.
     static constexpr double GrowthSeconds = 8.0;
     static constexpr float TableHeight = 0.75f;
+    /// The centre of the table top, in X and Z.
+    static constexpr float TableX = 0.4f, TableZ = -2.9f;
     static constexpr double RefineSeconds = 0.5;
 
 private:
@@ -37,8 +39,5 @@ private:
     std::vector<ARPlane> m_Planes;
     std::vector<QVector3D> m_Points;
 };
-
-/// Whether `p` lies inside `polygon` (X and Z).
-bool insidePolygon(QPointF p, const std::vector<QPointF>& polygon);
 
 } // namespace platform

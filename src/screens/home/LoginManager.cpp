@@ -17,6 +17,8 @@
 #include "screens/home/TelecomManager.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 
+#include <QScopeGuard>
+
 using platform::SignInProvider;
 using platform::SignInResult;
 
@@ -128,6 +130,8 @@ QCoro::Task<> LoginManager::onLoginSucceed(LoginChannel channel, LoginResponse r
     engine::FrameLoop& loop = app.loop();
     co_await loop.nextFrame();
     app.EnableLoadingMask(true);
+    // A step that fails here ends the sign-in: the mask must not stay up over the screen.
+    auto mask = qScopeGuard([this] { app.EnableLoadingMask(false); });
     co_await app.UserData().UpdateUserDatas(response);
     co_await app.UserData().SetLanguage(app.GetLocale() + 1);
     app.prefs().SetInt(GameConst::Key_LoginChannel, static_cast<int>(channel));
@@ -139,6 +143,7 @@ QCoro::Task<> LoginManager::onLoginSucceed(LoginChannel channel, LoginResponse r
         co_await loop.nextFrame();
     raiseLoginState(true);
     app.EnableLoadingMask(false);
+    mask.dismiss();
     engine::forget(app.UserData().CheckNotifyFriendInvite());
 }
 

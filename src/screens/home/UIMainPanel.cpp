@@ -23,6 +23,8 @@
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 
+#include <QPointer>
+
 namespace {
 void logHomeClick(const QString& value)
 {
@@ -206,11 +208,15 @@ QCoro::Task<> UIMainPanel::loadThumbnail(std::shared_ptr<AvatarData> data)
 {
     QImage texture;
     const bool scanned = data->GetAvatarType() == AvatarType::Vrc;
+    // The app may close while the picture loads: then nothing of the home screen is left to set.
+    const QPointer<UIMainPanel> alive(this);
     // A selfie avatar still being made has no picture yet.
     if ((scanned || int(data->status) > 0) && !data->thumbnailUrl.isEmpty())
         texture = co_await FileManager::LoadThumbnail(scanned ? FileManager::ThumbnailType::Avatar
                                                               : FileManager::ThumbnailType::MetaAvatar,
                                                       data->id, data->thumbnailUrl, data->updatedTime, QString(), true);
+    if (!alive)
+        throw engine::TaskCancelled();
     if (texture.isNull()) {
         showPlaceholderThumbnail();
         co_return;

@@ -41,6 +41,8 @@ ARVideoManager::ARVideoManager(QuibixApp& app)
     if (engine::Node* camera = app.FindChild(QStringLiteral("ARVideo/StageCamera")))
         m_MainCamera = camera->get<engine::Camera>();
     m_Stage.setSubject(m_Parent, m_MainCamera);
+    m_ARTutorial.Init(&app);
+    m_ARCameraImage.setVisible(false);
     // A member's avatars leave the stage with the member.
     m_LoginListener = app.userLoginStateUpdateEvent.add([this](bool signedIn) {
         if (signedIn)
@@ -53,6 +55,7 @@ ARVideoManager::ARVideoManager(QuibixApp& app)
 
 ARVideoManager::~ARVideoManager()
 {
+    app.loop().removeHandler(m_ARUpdate);
     app.userLoginStateUpdateEvent.remove(m_LoginListener);
     m_Stage.setSubject(nullptr, nullptr);
 }
@@ -98,8 +101,21 @@ QCoro::Task<> ARVideoManager::OpenAnimation(QString animationId)
 
 QCoro::Task<bool> ARVideoManager::checkARSupported()
 {
-    // This device has no AR tracking service: the stage films the background.
-    AppLogger::Log(QStringLiteral("AR Unsupported."), true);
+    try {
+        platform::ARTracking& tracking = app.phone().ar();
+        platform::ARAvailability state = tracking.availability();
+        if (state == platform::ARAvailability::Unknown)
+            state = tracking.checkAvailability();
+        if (state == platform::ARAvailability::InstallNeeded)
+            state = tracking.install();
+        if (state == platform::ARAvailability::Unsupported) {
+            AppLogger::Log(QStringLiteral("AR Unsupported."), true);
+            co_return false;
+        }
+        co_return true;
+    } catch (...) {
+        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
+    }
     co_return false;
 }
 
@@ -124,6 +140,7 @@ QCoro::Task<> ARVideoManager::EnableARMode(bool value)
             co_return;
         auto* background = app.uiManager().mainCameraBackground();
         background->EnableARBackground(wanted == ARVideoMode::Background);
+        m_ARTutorial.setEnabled(false);
         if (wanted == ARVideoMode::AR) {
             m_Mode = ARVideoMode::AR;
             try {
@@ -140,6 +157,7 @@ QCoro::Task<> ARVideoManager::EnableARMode(bool value)
             closeARSession();
         }
         co_await initModel();
+        m_ARTutorial.setEnabled(m_Mode == ARVideoMode::AR);
     } catch (...) {
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
     }
@@ -147,11 +165,87 @@ QCoro::Task<> ARVideoManager::EnableARMode(bool value)
 
 QCoro::Task<> ARVideoManager::initARSession()
 {
-    throw engine::NotBuiltYet("ARVideoManager::initARSession");
+    m_ArSession = std::make_unique<ARScene>(app.phone().ar(), *m_Parent);
+    m_ArSession->setPlanesChangedHandler([this] {
+        if (m_WaitForSurface)
+            initModelInARScene();
+    });
+    m_ARStart = app.loop().frameTime();
+    m_Stage.setSubject(m_Parent, &m_ArSession->camera());
+    m_ARUpdate = app.loop().addUpdate([this] { updateAR(); });
+    m_ARCameraImage.setVisible(true);
     co_return;
 }
 
-void ARVideoManager::closeARSession() {}
+void ARVideoManager::closeARSession()
+{
+    app.loop().removeHandler(m_ARUpdate);
+    m_ARUpdate = -1;
+    m_WaitForSurface = false;
+    m_Hits.clear();
+    if (m_ArSession) {
+        m_ArSession->end();
+        m_ArSession.reset();
+    }
+    m_ARCameraImage.setVisible(false);
+    m_ARCameraImage.clear();
+    m_Stage.setSubject(m_Parent, m_MainCamera);
+}
+
+const engine::Camera* ARVideoManager::recordCamera() const
+{
+    return m_ArSession ? &m_ArSession->camera() : m_MainCamera;
+}
+
+void ARVideoManager::updateAR()
+{
+    if (!m_ArSession || !m_ArSession->origin().activeSelf())
+        return;
+    m_ArSession->update(app.loop().frameTime() - m_ARStart);
+    if (m_ArSession && !m_Stage.viewSize().isEmpty())
+        m_ARCameraImage.setTexture(m_ArSession->picture(m_Stage.viewSize(), m_CurrentModel));
+}
+
+void ARVideoManager::initModelInARScene()
+{
+    if (!m_ArSession || !m_CurrentModel || !m_ArSession->tracksPlanes())
+        return;
+    // A third of the way up the screen, where a surface in front of the user shows.
+    const QSizeF screen = FileManager::ScreenSize();
+    QVector3D position;
+    if (!getARRaycastPostion({screen.width() / 2, screen.height() / 3}, screen, position))
+        return;
+    m_CurrentModel->setWorldPosition(position);
+    m_CurrentModel->setActive(heldModel() != nullptr);
+    m_ARTutorial.setEnabled(false);
+    setPointCloudActive(false);
+    m_WaitForSurface = false;
+}
+
+bool ARVideoManager::getARRaycastPostion(QPointF screenPoint, QSizeF screen, QVector3D& position)
+{
+    m_Hits = m_ArSession ? m_ArSession->raycast(screenPoint, screen) : std::vector<platform::ARRaycastHit>();
+    position = m_Hits.empty() ? QVector3D() : m_Hits.front().position;
+    return !m_Hits.empty();
+}
+
+void ARVideoManager::setPointCloudActive(bool active)
+{
+    if (m_ArSession)
+        m_ArSession->setPointCloudActive(active);
+}
+
+void ARVideoManager::updatePlansMaterial(std::optional<QString> currentSelect)
+{
+    if (m_ArSession)
+        m_ArSession->setHighlightedPlane(std::move(currentSelect));
+}
+
+void ARVideoManager::FingersLifted()
+{
+    if (m_Mode == ARVideoMode::AR)
+        updatePlansMaterial(std::nullopt);
+}
 
 std::shared_ptr<IModelData> ARVideoManager::startModel() const
 {
@@ -172,6 +266,19 @@ QCoro::Task<> ARVideoManager::initModel()
     if (!m_CurrentModel)
         co_return; // the stage closed meanwhile
     resetModelTransform();
+    if (m_Mode == ARVideoMode::AR && m_ArSession) {
+        // Smaller, floating in front of the camera while tracking looks for a surface.
+        m_CurrentModel->setLocalScale(QVector3D(1, 1, 1) * m_ARStartScale);
+        // The room's camera looks down -Z, the stage's down +Z: unturned, the model faces the user.
+        m_CurrentModel->setLocalRotation({});
+        m_CurrentModel->setActive(false);
+        setPointCloudActive(true);
+        m_ARTutorial.setEnabled(true);
+        const engine::Node& camera = m_ArSession->camera().node();
+        const QVector3D forward = camera.worldRotation().rotatedVector({0, 0, -1});
+        m_CurrentModel->setWorldPosition(camera.worldPosition() + forward * m_ARStartDistance);
+        m_WaitForSurface = true;
+    }
     m_CurrentModel->setActive(heldModel() != nullptr);
 }
 
@@ -207,7 +314,7 @@ QCoro::Task<std::unique_ptr<engine::Node>> ARVideoManager::loadModel(std::shared
         co_return std::move(model.owned);
     }
     if (auto character = std::dynamic_pointer_cast<CharacterData>(modelData)) {
-        const engine::Model model = co_await FileManager::LoadCharacter(*character);
+        const engine::Model model = co_await character->LoadModel();
         if (!model)
             throw std::runtime_error("the character " + character->bundleId.toStdString() + " did not load");
         co_return engine::instantiate(model);
@@ -277,7 +384,7 @@ QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData data)
     if (!m_CurrentModel)
         co_return;
     m_currentAnimation = data;
-    std::shared_ptr<const engine::HumanoidMotion> motion = co_await FileManager::LoadAnimation(data);
+    std::shared_ptr<const engine::HumanoidMotion> motion = co_await data.LoadAnimation();
     // The model is looked up after the load: another one may stand on the stage by then.
     engine::Node* model = heldModel();
     if (!model || !motion)
@@ -289,13 +396,22 @@ QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData data)
 
 void ARVideoManager::DragModel(QPointF delta, QSizeF view)
 {
-    if (!m_CurrentModel || !m_CurrentModel->activeInHierarchy() || !m_MainCamera || view.isEmpty())
+    const engine::Camera* camera = recordCamera();
+    if (!m_CurrentModel || !m_CurrentModel->activeInHierarchy() || !camera || view.isEmpty())
         return;
-    // Through the camera to the screen, along the drag, and back at the same depth.
+    // Through the camera to the screen and along the drag.
     const float aspect = float(view.width() / view.height());
-    const QMatrix4x4 toScreen = m_MainCamera->projectionMatrix(aspect) * m_MainCamera->view();
+    const QMatrix4x4 toScreen = camera->projectionMatrix(aspect) * camera->view();
     QVector3D p = toScreen.map(m_CurrentModel->worldPosition());
     p += QVector3D(float(2 * delta.x() / view.width()), float(-2 * delta.y() / view.height()), 0);
+    // In AR onto the surface under that point; elsewhere, or off every surface, at the same depth.
+    QVector3D onSurface;
+    if (m_Mode == ARVideoMode::AR &&
+        getARRaycastPostion({(p.x() + 1) / 2 * view.width(), (p.y() + 1) / 2 * view.height()}, view, onSurface)) {
+        m_CurrentModel->setWorldPosition(onSurface);
+        updatePlansMaterial(m_Hits.front().trackableId);
+        return;
+    }
     m_CurrentModel->setWorldPosition(toScreen.inverted().map(p));
 }
 
@@ -325,7 +441,7 @@ void ARVideoManager::leaveAR()
 QCoro::Task<> ARVideoManager::ChangeBackgroundPicture(BackgroundData data)
 {
     try {
-        const QImage texture = co_await FileManager::SaveSelectedBackground(data.id, data.url, data.updatedTime);
+        const QImage texture = co_await FileManager::SaveSelectedBackground(data);
         if (texture.isNull())
             throw std::runtime_error("the background picture cannot be read");
         app.uiManager().mainCameraBackground()->ChangeARBackgroundPicture(texture);
@@ -367,7 +483,7 @@ QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> ARVideoManager::Pla
     std::shared_ptr<const engine::media::AudioClip> clip = m_DMusicCache.value(data.id);
     try {
         if (!clip) {
-            clip = co_await FileManager::LoadMusic(data.id, data.musicUrl, data.updatedTime);
+            clip = co_await data.LoadAudioClip();
             if (!clip)
                 co_return clip;
             m_DMusicCache.insert(data.id, clip);
@@ -399,14 +515,24 @@ void ARVideoManager::Pause()
     m_Paused = true;
     if (m_CurrentModel)
         m_CurrentModel->setActive(false);
-    if (m_Mode != ARVideoMode::AR)
+    if (m_Mode == ARVideoMode::AR && m_ArSession) {
+        m_ArSession->origin().setActive(false);
+        m_ARCameraImage.setVisible(false);
+        m_ARTutorial.setEnabled(false);
+    } else if (m_Mode != ARVideoMode::AR) {
         app.uiManager().mainCameraBackground()->EnableARBackground(false);
+    }
 }
 
 void ARVideoManager::Resume()
 {
     m_Paused = false;
     if (m_Mode == ARVideoMode::AR) {
+        // Gestures made before the pause are lost: the model looks for a surface afresh.
+        if (m_ArSession) {
+            m_ArSession->origin().setActive(true);
+            m_ARCameraImage.setVisible(true);
+        }
         engine::forget(initModel());
     } else {
         if (m_CurrentModel)
@@ -421,10 +547,12 @@ void ARVideoManager::Close()
     if (m_CurrentModel)
         m_CurrentModel->detach();
     m_CurrentModel = nullptr;
-    if (m_Mode == ARVideoMode::AR)
+    if (m_Mode == ARVideoMode::AR) {
         closeARSession();
-    else
+        m_ARTutorial.setEnabled(false);
+    } else {
         app.uiManager().mainCameraBackground()->EnableARBackground(false);
+    }
     app.UserData().SetSelectedMusicData({});
     m_AudioSource.stop();
     m_AudioSource.setClip({});

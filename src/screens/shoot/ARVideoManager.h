@@ -4,9 +4,12 @@
 #include "app/AbstractAppManager.h"
 #include "app/records/Responses.h"
 #include "app/records/StageCatalogue.h"
+#include "app/ui/controls/ControlStates.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/Mp4Recorder.h"
 #include "engine/render/LiveStage.h"
+#include "screens/shoot/ARScene.h"
+#include "screens/shoot/camera/UIARTutorial.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -58,16 +61,29 @@ public:
     const engine::Node* CurrentModel() const { return m_CurrentModel; }
     /// The live picture of the stage, for the shooting screen.
     engine::LiveStage& Stage() { return m_Stage; }
+    /// What the AR camera films, behind the model; shown only in AR mode.
+    PictureState& ARCameraImage() { return m_ARCameraImage; }
+    UIARTutorial& ARTutorial() { return m_ARTutorial; }
+    /// The AR session while in AR mode, else null.
+    const ARScene* ArSession() const { return m_ArSession.get(); }
+    /// Whether the model waits, in AR mode, for a surface to stand on.
+    bool WaitsForSurface() const { return m_WaitForSurface; }
 
     // Gestures on the stage; each does nothing while no model stands there.
-    /// Moves the model by a drag of `delta` pixels on a view of `view` pixels, parallel to the screen.
+    /// Moves the model by a drag of `delta` pixels on a view of `view` pixels: in AR mode onto the
+    /// surface under it, highlighting that surface, else parallel to the screen.
     void DragModel(QPointF delta, QSizeF view);
+    /// The fingers left the stage: no surface stays highlighted.
+    void FingersLifted();
     /// Turns the model about its upright axis; positive turns it clockwise seen from above.
     void RotateModel(float degrees);
     /// Scales the model by `rate`, kept within [m_MinScale, m_MaxScale].
     void ScaleModel(float rate);
     static constexpr float m_MinScale = 0.2f;
     static constexpr float m_MaxScale = 3.0f;
+    /// The model's scale, and its distance from the camera, while it waits for a surface.
+    static constexpr float m_ARStartScale = 0.6f;
+    static constexpr float m_ARStartDistance = 2.0f;
     /// A catalogue picture behind the model; leaves AR mode. A picture that cannot be read is
     /// reported with a dialog.
     QCoro::Task<> ChangeBackgroundPicture(BackgroundData data);
@@ -109,6 +125,17 @@ private:
     QCoro::Task<> initModel();
     QCoro::Task<> initARSession();
     void closeARSession();
+    /// Each frame in AR mode: tracking moves on and the camera image follows.
+    void updateAR();
+    /// At a planes-changed event while waiting: stands the model on the surface under the
+    /// default point, if there is one.
+    void initModelInARScene();
+    /// The first surface hit from `screenPoint` (bottom-left origin) on a `screen`-sized view.
+    bool getARRaycastPostion(QPointF screenPoint, QSizeF screen, QVector3D& position);
+    void setPointCloudActive(bool active);
+    void updatePlansMaterial(std::optional<QString> currentSelect);
+    /// The camera that photos, videos and gestures use: the AR camera in AR mode.
+    const engine::Camera* recordCamera() const;
     std::shared_ptr<IModelData> startModel() const;
     /// After a background change: the stage films the background.
     void leaveAR();
@@ -133,6 +160,14 @@ private:
     std::unique_ptr<engine::MotionPlayer> m_Dancer;
     std::optional<AnimationData> m_currentAnimation;
     engine::LiveStage m_Stage;
+    std::unique_ptr<ARScene> m_ArSession;
+    PictureState m_ARCameraImage{nullptr, QStringLiteral("m_ARCameraImage")};
+    UIARTutorial m_ARTutorial;
+    int m_ARUpdate = -1;
+    double m_ARStart = 0; ///< the frame time at which tracking started
+    bool m_WaitForSurface = false;
+    /// The hits of the latest raycast, reused by every raycast.
+    std::vector<platform::ARRaycastHit> m_Hits;
     /// Moves on whenever the stage lets its model go; a load that finds it moved drops its model.
     int m_LoadTicket = 0;
     int m_LoginListener = -1;

@@ -12,11 +12,14 @@
 #include "app/records/DefaultAvatars.h"
 #include "app/records/RequestBodies.h"
 #include "app/records/Social.h"
+#include "app/records/StageCatalogue.h"
+#include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ModelInstance.h"
 #include "screens/sticker/stage/StickerContent.h"
 
 #include <QDebug>
@@ -171,12 +174,12 @@ QCoro::Task<std::optional<StickerTemplate>> StickerManager::build(StickerData st
     co_return t;
 }
 
-std::optional<int> StickerManager::SlotCount(const StickerData& stickerData) const
+QCoro::Task<std::optional<int>> StickerManager::SlotCount(StickerData stickerData)
 {
-    const std::optional<StickerTemplate> t = m_Content->loadTemplate(stickerData.GetBundleId(true));
+    const std::shared_ptr<const StickerTemplate> t = co_await FileManager::LoadStickerDataSO(stickerData);
     if (!t)
-        return std::nullopt;
-    return int(t->characters.size());
+        co_return std::nullopt;
+    co_return int(t->characters.size());
 }
 
 QStringList StickerManager::SlotAvatarIds(const StickerData& stickerData, int slotCount, const QString& avatarIds,
@@ -230,8 +233,13 @@ QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const Stic
             throwIfCancelled(token);
             if (!instance)
                 continue;
-            m_Stage.addCharacter(s, std::move(instance), controller,
-                                 m_Content->motion(controller.motion, controller.clip), height, normalize, compress,
+            AnimationData motion;
+            motion.bundleId = controller.motion;
+            engine::MotionPtr played = co_await motion.LoadAnimation();
+            throwIfCancelled(token);
+            if (!played)
+                throw std::runtime_error("the motion " + controller.motion.toStdString() + " did not load");
+            m_Stage.addCharacter(s, std::move(instance), controller, std::move(played), height, normalize, compress,
                                  ikType);
         }
     }
@@ -289,7 +297,11 @@ QCoro::Task<std::shared_ptr<IAvatarData>> StickerManager::findAvatar(const QStri
 QCoro::Task<std::unique_ptr<engine::Node>> StickerManager::SpawnCharacter(std::shared_ptr<IAvatarData> avatar)
 {
     if (!avatar)
-        co_return m_Content->defaultCharacter();
+        co_return co_await spawnDefaultCharacter();
+    if (auto own = std::dynamic_pointer_cast<MetaAvatarData>(avatar)) {
+        ModelRef model = co_await own->LoadAvatar_Meta(true);
+        co_return std::move(model.owned);
+    }
     if (avatar->GetAvatarType() == AvatarType::MetaPerson) {
         MetaAvatarRoot* root =
             co_await app.avatarManager().LoadAvatar(std::dynamic_pointer_cast<IAvatarMetaData>(avatar));
@@ -297,6 +309,20 @@ QCoro::Task<std::unique_ptr<engine::Node>> StickerManager::SpawnCharacter(std::s
     }
     AvatarRoot* root = co_await app.avatarManager().LoadAvatar(std::dynamic_pointer_cast<IAvatarVrcData>(avatar));
     co_return root && root->avatar ? root->avatar->clone() : nullptr;
+}
+
+QCoro::Task<std::unique_ptr<engine::Node>> StickerManager::spawnDefaultCharacter()
+{
+    AppDataSO& catalogue = app.AppData();
+    if (!catalogue.defaultPreviewCaracter)
+        co_await catalogue.UpdateARVideoResource(false);
+    const CharacterData character = catalogue.defaultPreviewCaracter.value();
+    const engine::Model model = co_await character.LoadModel();
+    if (!model)
+        co_return std::unique_ptr<engine::Node>();
+    std::unique_ptr<engine::Node> instance = engine::instantiate(model);
+    instance->setName(character.bundleId);
+    co_return instance;
 }
 
 bool StickerManager::IsStickerDownloaded(const StickerData& stickerData) const

@@ -27,7 +27,7 @@ struct CancellationTokenSource;
 
 class StickerManager : public AbstractAppManager {
 public:
-    /// `contentDirs`: where templates, motions and the default character are read from.
+    /// `contentDirs`: where the templates are looked for (IsStickerDownloaded).
     StickerManager(QuibixApp& app, QStringList contentDirs);
     ~StickerManager() override;
 
@@ -48,15 +48,17 @@ public:
                                                               StickerType stickerType, bool compress,
                                                               std::shared_ptr<CancellationTokenSource> token);
     QCoro::Task<> DestroySticker();
-    /// The character slots of the sticker's template; none when the template cannot be loaded.
-    std::optional<int> SlotCount(const StickerData& stickerData) const;
+    /// The character slots of the sticker's template (through the file cache's template cache);
+    /// none when the template cannot be loaded.
+    static QCoro::Task<std::optional<int>> SlotCount(StickerData stickerData);
     /// Who stands in each of `slotCount` slots: an avatar id, or empty for the default character.
     static QStringList SlotAvatarIds(const StickerData& stickerData, int slotCount, const QString& avatarIds,
                                      bool defaultAvatar);
     /// The avatar record of `avatarId` (the user's, a default or licensed one, a friend's).
     /// Fails when the id is unknown.
     QCoro::Task<std::shared_ptr<IAvatarData>> GetAvatarDatas(QString avatarId, StickerType type);
-    /// A fresh instance of the avatar's model; the default preview character for none.
+    /// A fresh instance of the avatar's model; the catalogue's default preview character for
+    /// none. Nothing when the model does not load.
     QCoro::Task<std::unique_ptr<engine::Node>> SpawnCharacter(std::shared_ptr<IAvatarData> avatar);
     /// Whether the sticker's template is on the device.
     bool IsStickerDownloaded(const StickerData& stickerData) const;
@@ -90,6 +92,7 @@ private:
                                 bool defaultAvatar, StickerType stickerType, bool compress,
                                 const std::shared_ptr<CancellationTokenSource>& token);
     QCoro::Task<std::shared_ptr<IAvatarData>> findAvatar(const QString& avatarId, StickerType type);
+    QCoro::Task<std::unique_ptr<engine::Node>> spawnDefaultCharacter();
     QCoro::Task<std::optional<StickerTemplate>> build(StickerData stickerData, QString avatarIds,
                                                       engine::RenderTarget* target, bool defaultAvatar,
                                                       StickerType stickerType, bool compress,

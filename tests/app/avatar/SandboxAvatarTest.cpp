@@ -283,6 +283,32 @@ TEST_F(SandboxAvatar, AnItemsThumbnailAsksForAnAddressOnlyWhileItsCacheIsMissing
     EXPECT_EQ(addressRequests(seq), 0) << "the cached thumbnail is current";
 }
 
+TEST_F(SandboxAvatar, ASelfieAvatarKnowsItsFilesAndLoadsItselfOrAModelOfItsOwn)
+{
+    signInFurnished();
+    const auto s = selfie();
+    const QString hair = QStringLiteral("hair_bob");
+    EXPECT_FALSE(wait(s->IsModelDownloaded()));
+    EXPECT_FALSE(s->HairFbxDownloaded(hair));
+    EXPECT_TRUE(s->IsHairFileNeedDownload(hair));
+
+    const ModelRef shared = wait(s->LoadAvatar_Meta(false));
+    ASSERT_TRUE(shared);
+    EXPECT_FALSE(shared.owned) << "the cached avatar itself";
+    const ModelRef copy = wait(s->LoadAvatar_Meta(true));
+    ASSERT_TRUE(copy.owned);
+    EXPECT_NE(copy.node, shared.node);
+    EXPECT_TRUE(wait(s->IsModelDownloaded()));
+    EXPECT_TRUE(s->HairFbxDownloaded(hair));
+    EXPECT_FALSE(s->IsHairFileNeedDownload(hair));
+
+    // A new update time makes every haircut of the avatar stale, though the file stays.
+    MetaAvatarData changed(*s);
+    changed.updatedTime += QStringLiteral("0");
+    EXPECT_TRUE(changed.IsHairFileNeedDownload(hair));
+    EXPECT_TRUE(changed.HairFbxDownloaded(hair));
+}
+
 TEST_F(SandboxAvatar, ASelfieAvatarNotYetProducedLoadsNothingAndReportsIt)
 {
     signInFurnished();

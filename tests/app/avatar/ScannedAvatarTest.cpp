@@ -2,8 +2,11 @@
 #include "AvatarTestKit.h"
 #include "app/QuibixApp.h"
 #include "app/avatar/AvatarManager.h"
+#include "app/net/ApiErrors.h"
 #include "engine/scene/Camera.h"
 #include "support/TestApp.h"
+
+#include <algorithm>
 
 using namespace avatartest;
 
@@ -113,4 +116,36 @@ TEST_F(ScannedAvatar, LoadsStartedTogetherRunOneAfterTheOther)
     runUntilReal(t, [&] { return first && second; });
     EXPECT_EQ(first, second);
     EXPECT_EQ(record->downloads, 1);
+}
+
+TEST_F(ScannedAvatar, LoadsWaitingTogetherStillRunOneAtATime)
+{
+    // A download that takes two frames and counts the downloads under way beside it; the scan
+    // file never comes, so each load ends with its own failure and hands the turn on.
+    struct SlowRecord : ScanRecord {
+        int inside = 0, most = 0;
+        QCoro::Task<> DownloadFile() override
+        {
+            ++downloads;
+            most = std::max(most, ++inside);
+            co_await QuibixApp::instance()->loop().nextFrame();
+            co_await QuibixApp::instance()->loop().nextFrame();
+            --inside;
+        }
+    };
+    auto slow = std::make_shared<SlowRecord>();
+    int ended = 0;
+    auto load = [&]() -> QCoro::Task<> {
+        try {
+            co_await avatars.LoadAvatar(slow);
+        } catch (const VrcFileException&) {
+        }
+        ++ended;
+    };
+    // Two wait while the first downloads; both see the turn come free in the same frame.
+    auto one = load(), two = load(), three = load();
+    t.runUntil([&] { return ended == 3; }, 30);
+    EXPECT_EQ(slow->downloads, 3);
+    EXPECT_EQ(slow->most, 1) << "two loads ran at once";
+    EXPECT_FALSE(avatars.IsLoadingAvatar());
 }

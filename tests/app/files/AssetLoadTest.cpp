@@ -56,6 +56,10 @@ struct AssetLoadTest : testing::Test {
             catalogue.add(FM::GetStickerAddressablePath(QStringLiteral("s%1").arg(i)), {path, {}, 0});
         }
         catalogue.add(FM::GetStickerAddressablePath(QStringLiteral("broken")), {kMotionFile, {}, 0});
+        // Listed for download, not fetched yet.
+        const QUrl far(QStringLiteral("http://127.0.0.1:9/far.glb"));
+        catalogue.add(FM::GetAnimationAddressablePath(QStringLiteral("far")), {{}, far, 1200});
+        catalogue.add(FM::GetCharacterAddressablePath(QStringLiteral("far")), {{}, far, 1200});
         auto owned = std::make_unique<engine::AssetSystem>(std::move(catalogue), downloads.path(),
                                                            [](QUrl) -> QCoro::Task<QByteArray> {
                                                                throw std::runtime_error("no network here");
@@ -151,6 +155,28 @@ TEST_F(AssetLoadTest, WhatCannotBeLoadedIsLoggedAndLeavesTheCachesAsTheyWere)
     EXPECT_TRUE(FM::animationTemps().isEmpty());
     EXPECT_TRUE(FM::stickerDataTemps().isEmpty());
     EXPECT_FALSE(assets->holds(FM::GetAnimationAddressablePath("m0")));
+}
+
+TEST_F(AssetLoadTest, CatalogueRecordsAskTheCatalogueForDownloadsAndLoadThroughTheCaches)
+{
+    struct Case {
+        QString bundleId;
+        bool downloaded;
+    };
+    // A key that is not listed has nothing to wait for: its load reports it missing instead.
+    for (const Case& c : {Case{"m1", true}, Case{"far", false}, Case{"nowhere", true}}) {
+        EXPECT_EQ(awaitReal(t, motion(c.bundleId).IsAnimationDownloaded()), c.downloaded) << c.bundleId.toStdString();
+        EXPECT_EQ(awaitReal(t, character(c.bundleId).IsModelDownloaded()), c.downloaded) << c.bundleId.toStdString();
+    }
+    EXPECT_FALSE(awaitReal(t, FM::IsAddresssableNeedDownload("setting/HairMappingSO")));
+
+    const engine::MotionPtr played = awaitReal(t, motion("m2").LoadAnimation());
+    ASSERT_TRUE(played);
+    EXPECT_EQ(FM::animationTemps().value("m2"), played);
+    const engine::Model model = awaitReal(t, character("c2").LoadModel());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(FM::characterTemps().value("c2"), model);
+    EXPECT_EQ(awaitReal(t, FM::LoadCharacter(character("c2"))), model) << "one model, however it is asked for";
 }
 
 } // namespace

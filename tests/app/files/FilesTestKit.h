@@ -38,34 +38,6 @@ public:
     std::vector<CustomKeys> exceptionKeys;
 };
 
-/// Steps the loop and handles events until `task` ends (at most 20 s of real time).
-template <typename T> T awaitReal(TestApp& t, QCoro::Task<T> task)
-{
-    std::optional<T> out;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = testing_detail::capture(std::move(task), out, error, done);
-    QTimer wake; // wakes the event wait so that frames go on while nothing arrives
-    wake.start(5);
-    const QDeadlineTimer deadline(20000);
-    while (!done && !deadline.hasExpired()) {
-        t.frames(1);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    EXPECT_TRUE(done) << "the task did not end";
-    if (error)
-        std::rethrow_exception(error);
-    return std::move(*out);
-}
-
-inline void awaitReal(TestApp& t, QCoro::Task<> task)
-{
-    awaitReal(t, [](QCoro::Task<> inner) -> QCoro::Task<bool> {
-        co_await std::move(inner);
-        co_return true;
-    }(std::move(task)));
-}
-
 /// An HTTP server on 127.0.0.1 for one test; handlers run on its own threads.
 class TestServer {
 public:

@@ -1,8 +1,11 @@
 // Downloads and uploads against a server on the loopback address, and the loads built on them.
 #include "FilesTestKit.h"
 #include "app/files/FileManager.h"
+#include "app/records/Giphy.h"
+#include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"
 #include "engine/media/AudioClip.h"
+#include "engine/media/GifEncoder.h"
 #include "support/DiskFull.h"
 
 #include <QBuffer>
@@ -41,6 +44,13 @@ std::string toneWav()
     return wav.toStdString();
 }
 
+/// A GIF of three frames.
+std::string gifBytes()
+{
+    const std::vector<QImage> frames(3, testPicture(8, 6).convertToFormat(QImage::Format_ARGB32));
+    return engine::encodeGif(frames).toStdString();
+}
+
 QByteArray readText(const QString& path)
 {
     QFile f(path);
@@ -63,6 +73,10 @@ protected:
         s.Get("/track", [this](const httplib::Request& req, httplib::Response& res) {
             server.record(req);
             res.set_content(toneWav(), "audio/mpeg");
+        });
+        s.Get("/gif", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content(gifBytes(), "image/gif");
         });
         s.Get("/html", [this](const httplib::Request& req, httplib::Response& res) {
             server.record(req);
@@ -283,6 +297,56 @@ TEST_F(TransferTest, MediaLoadsKeepWhatTheyFetched)
     EXPECT_EQ(awaitReal(t, FM::LoadAICardThumbnail(server.url("/picture"), "c1")).size(), QSize(6, 3));
     EXPECT_TRUE(QFileInfo::exists(FM::GetAICardThumbnailFilePath("c1")));
     EXPECT_FALSE(QFileInfo::exists(FM::StampPath(FM::GetAICardThumbnailFilePath("c1"))));
+}
+
+TEST_F(TransferTest, CatalogueRecordsLoadTheirMediaThroughTheFileCacheAndKnowWhenItIsFresh)
+{
+    t.app().AppData().source = AppDataSource::Remote;
+    BackgroundData background;
+    background.id = "5";
+    background.url = server.url("/picture");
+    background.updatedTime = "t1";
+    EXPECT_FALSE(background.IsDownloaded());
+    EXPECT_EQ(awaitReal(t, background.GetBackgroundTexture()).size(), QSize(6, 3));
+    EXPECT_TRUE(background.IsDownloaded());
+    background.updatedTime = "t2";
+    EXPECT_FALSE(background.IsDownloaded()) << "the catalogue changed the picture";
+    background.updatedTime.clear();
+    EXPECT_TRUE(background.IsDownloaded()) << "without a stamp the file alone counts";
+
+    MusicData track;
+    track.id = "m5";
+    track.musicUrl = server.url("/track");
+    track.updatedTime = "t1";
+    EXPECT_FALSE(track.IsDownloaded());
+    EXPECT_NE(awaitReal(t, track.LoadAudioClip()), nullptr);
+    EXPECT_TRUE(track.IsDownloaded());
+    track.updatedTime = "t2";
+    EXPECT_FALSE(track.IsDownloaded());
+}
+
+TEST_F(TransferTest, AGifResultIsDecodedIntoItsFramesFromTheCachedFileOnceItIsThere)
+{
+    GiphyData result;
+    result.id = "g7";
+    result.images = GiphyImage{{}, {}, GiphyFixedWidth{6, 8, 0, server.url("/gif")}};
+    EXPECT_EQ(awaitReal(t, result.LoadGif()).frames.size(), 3u);
+    ASSERT_EQ(result.gif.frames.size(), 3u);
+    EXPECT_EQ(result.gif.frames.front().image.size(), QSize(8, 6));
+    EXPECT_EQ(result.gif.frames.front().delayMs, 50);
+
+    // Cached: decoded again without a download, whatever the service offers now.
+    result.images->fixed_width->url = server.url("/missing");
+    const std::size_t requests = server.seen().size();
+    EXPECT_EQ(awaitReal(t, result.LoadGif()).frames.size(), 3u);
+    EXPECT_EQ(server.seen().size(), requests);
+
+    // A rendition that is no GIF fails the call and leaves the record's frames empty.
+    GiphyData broken;
+    broken.id = "g8";
+    broken.images = GiphyImage{{}, {}, GiphyFixedWidth{6, 8, 0, server.url("/html")}};
+    EXPECT_THROW(awaitReal(t, broken.LoadGif()), InvalidFileOperation);
+    EXPECT_TRUE(broken.gif.frames.empty());
 }
 
 TEST_F(TransferTest, MusicIsStampedOnlyOnceItDecodes)

@@ -32,11 +32,11 @@ int huePixels(const QImage& picture, int from, int to, float light = 0.35f)
     return n;
 }
 
-// The default character wears a bright orange hoodie, the furnished scan a blue one and the
-// selfie avatar a coral jacket (under brown hair): each is told apart by the hue of its top.
-int orange(const QImage& p)
+// The default character wears a teal jacket, the furnished scan a blue hoodie and the selfie
+// avatar a coral jacket (under brown hair): each is told apart by the hue of its top.
+int teal(const QImage& p)
 {
-    return huePixels(p, 22, 42, 0.8f);
+    return huePixels(p, 160, 190);
 }
 int blue(const QImage& p)
 {
@@ -78,21 +78,21 @@ private:
 TEST_F(StickerCast, ThumbnailsShowTheSetsOwnAvatarsInsteadOfTheDefaultCharacter)
 {
     const QImage standIn = thumbnail("hello", "");
-    ASSERT_GT(orange(standIn), 400) << "the default character's hoodie";
+    ASSERT_GT(teal(standIn), 400) << "the default character's jacket";
     // Each avatar plays several stickers, as in a set: the later ones come from the stage's
     // avatar cache.
     for (const QString& bundle : {"hello", "looking", "thanks_bow"}) {
         const QImage scanned = thumbnail(bundle, scan);
         EXPECT_GT(blue(scanned), 400) << bundle.toStdString();
-        EXPECT_LT(orange(scanned), 40) << bundle.toStdString();
+        EXPECT_LT(teal(scanned), 40) << bundle.toStdString();
         const QImage selfieSticker = thumbnail(bundle, selfie);
         EXPECT_GT(coral(selfieSticker), 400) << bundle.toStdString();
-        EXPECT_LT(orange(selfieSticker), 40) << bundle.toStdString();
+        EXPECT_LT(teal(selfieSticker), 40) << bundle.toStdString();
     }
     const QImage pair = thumbnail("handshake_two", scan + "," + selfie);
     EXPECT_GT(blue(pair), 200);
     EXPECT_GT(coral(pair), 200);
-    EXPECT_LT(orange(pair), 40);
+    EXPECT_LT(teal(pair), 40);
 }
 
 // Every sample sticker played by the scan and by the selfie avatar stays inside its picture; the

@@ -4,6 +4,8 @@
 
 #include "app/PhoneServices.h"
 #include "app/records/Catalogue.h"
+#include "app/records/StageCatalogue.h"
+#include "app/store/AppDataSO.h"
 #include "engine/animation/Humanoid.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/scene/Node.h"
@@ -14,7 +16,6 @@
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -69,28 +70,20 @@ struct Stage {
     {
         t.app().phone().setPermissions(std::make_unique<FixedPermissions>(grant));
         t.app().phone().setGallery(std::make_unique<FolderGallery>(album.path()));
+        // No back end here: the stand-in is the one that the packaged catalogue names.
+        CharacterData standIn;
+        standIn.bundleId = QStringLiteral("kestra_bill");
+        t.app().AppData().defaultPreviewCaracter = standIn;
     }
     StickerManager& stage() { return t.app().stickerManager(); }
     QStringList albumFiles() const { return QDir(album.path()).entryList(QDir::Files); }
     QStringList tempFiles() const { return QDir(t.dataDir() + "/temp").entryList(QDir::Files); }
 };
 
-/// Steps frames until the capture ends, letting the encoder's workers finish between frames, so
-/// that how fast they run does not matter.
+/// Steps frames until the capture ends; the encoder's workers get a generous while under load.
 bool finish(TestApp& t, QCoro::Task<bool> capture)
 {
-    std::optional<bool> out;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = testing_detail::capture(std::move(capture), out, error, done);
-    for (int i = 0; i < 2000 && !done; ++i) {
-        t.frames(1);
-        QThreadPool::globalInstance()->waitForDone();
-    }
-    EXPECT_TRUE(done) << "the capture did not end";
-    if (error)
-        std::rethrow_exception(error);
-    return out.value_or(false);
+    return awaitReal(t, std::move(capture), 120000);
 }
 
 int opaquePixels(const QImage& image)
@@ -131,15 +124,15 @@ TEST(StickerManager, ThumbnailsAreDrawnOnceForEachStickerTypeAndCombination)
 {
     Stage s;
     const StickerData hello = sticker("7", "hello");
-    const QImage first = s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::LINE));
+    const QImage first = awaitReal(s.t, s.stage().CaptureThumbnail(hello, "", StickerType::LINE));
     EXPECT_EQ(first.size(), QSize(256, 256));
     EXPECT_GT(opaquePixels(first), 256 * 256 / 20) << "the default character and caption are drawn";
     EXPECT_FALSE(s.stage().stickerPreviewEnabled());
-    EXPECT_EQ(s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::LINE)), first);
-    EXPECT_EQ(s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::LINE)), first)
+    EXPECT_EQ(awaitReal(s.t, s.stage().CaptureThumbnail(hello, "", StickerType::LINE)), first);
+    EXPECT_EQ(awaitReal(s.t, s.stage().CaptureThumbnail(hello, "", StickerType::LINE)), first)
         << "serving a picture from the cache keeps it there";
     EXPECT_EQ(s.stage().thumbnailCacheSize(), 1);
-    s.t.await(s.stage().CaptureThumbnail(hello, "", StickerType::GIF));
+    awaitReal(s.t, s.stage().CaptureThumbnail(hello, "", StickerType::GIF));
     EXPECT_EQ(s.stage().thumbnailCacheSize(), 2);
     s.t.app().userLoginStateUpdateEvent.raise(false);
     EXPECT_EQ(s.stage().thumbnailCacheSize(), 0) << "a sign-out forgets the user's pictures";
@@ -149,8 +142,8 @@ TEST(StickerManager, AMissingTemplateIsAnErrorAndWritesNoGif)
 {
     Stage s;
     const StickerData missing = sticker("8", "no_such_template");
-    EXPECT_THROW(s.t.await(s.stage().CaptureThumbnail(missing, "", StickerType::LINE)), std::runtime_error);
-    EXPECT_FALSE(s.t.await(s.t.app().CaptureGifSticker(missing, "", QImage())));
+    EXPECT_THROW(awaitReal(s.t, s.stage().CaptureThumbnail(missing, "", StickerType::LINE)), std::runtime_error);
+    EXPECT_FALSE(awaitReal(s.t, s.t.app().CaptureGifSticker(missing, "", QImage())));
     EXPECT_FALSE(s.stage().stickerPreviewEnabled()) << "a failed capture leaves the stage off";
     EXPECT_TRUE(s.albumFiles().isEmpty());
     EXPECT_TRUE(s.tempFiles().isEmpty());
@@ -191,7 +184,7 @@ TEST(StickerManager, EverySampleTemplateStandsItsCastInFrame)
     for (const QString& file : files) {
         const QString bundle = QFileInfo(file).completeBaseName();
         const QImage picture =
-            s.t.await(s.stage().CaptureThumbnail(sticker(QString::number(++id), bundle), "", StickerType::LINE));
+            awaitReal(s.t, s.stage().CaptureThumbnail(sticker(QString::number(++id), bundle), "", StickerType::LINE));
         EXPECT_GT(opaquePixels(picture), 256 * 256 / 10) << bundle.toStdString();
         // Nothing drawn is cut by the picture's sides: the outermost columns stay clear.
         int edge = 0;
@@ -214,7 +207,7 @@ TEST(StickerManager, IkTargetsBringTheHandsOfEachSlotToTheirTarget)
     Stage s;
     s.t.app().EnableStickerPreview(true, false);
     for (const Case& c : cases) {
-        s.t.await(s.t.app().ChangeStickerPreview(sticker("9", c.bundle), "", true, StickerType::LINE));
+        awaitReal(s.t, s.t.app().ChangeStickerPreview(sticker("9", c.bundle), "", true, StickerType::LINE));
         s.stage().RenderPreview(s.t.app().loop().frameTime() + 0.8);
         const engine::Node* scene = s.stage().stage().scene();
         ASSERT_TRUE(scene) << c.bundle.toStdString();

@@ -30,6 +30,7 @@ TEST(StickerTemplate, ReadsSlotsControllersAndScene)
     ASSERT_EQ(t.characters.size(), 2u);
     EXPECT_EQ(t.characters[1].controllers.size(), 2u);
     EXPECT_FLOAT_EQ(t.characters[1].controllers[1].offset, 0.5f);
+    EXPECT_EQ(t.characters[1].controllers[1].motion, "clap") << "the catalogue motion's bundle id";
     EXPECT_TRUE(t.characters_meta.empty());
     ASSERT_EQ(t.stickerPrefab.m_Units.size(), 1u);
     EXPECT_EQ(t.stickerPrefab.m_Units[0].m_IKAvatarType, IKAvatarType::MetaPerson);
@@ -44,6 +45,7 @@ TEST(StickerTemplate, RefusesBrokenFiles)
     for (const char* bad :
          {"[]", R"({"duration": 3, "characters": [{"controllers": [{"motion": "m"}]}]})",
           R"({"duration": 1, "characters": []})", R"({"duration": 1, "characters": [{}]})",
+          R"({"duration": 1, "characters": [{"controllers": [{"motion": "elsewhere/wave"}]}]})",
           R"({"duration": 1, "keyFrameTime": 2, "characters": [{"controllers": [{"motion": "m"}]}]})"})
         EXPECT_THROW(parseStickerTemplate(bad, "bad"), std::runtime_error) << bad;
 }

@@ -22,6 +22,8 @@
 #include "engine/loop/Task.h"
 #include "support/TestApp.h"
 
+#include <QPointer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -214,6 +216,11 @@ TEST_F(Frame, ThumbnailsLandOnlyInTheCellThatAskedAndReleaseTheOldPicture)
     t.await(cell.LoadThumbnail(replacement));
     EXPECT_NE(cell.m_Thumbnail.source(), shown);
     EXPECT_EQ(TextureProvider::count(), textures); // the first picture was released
+    // A picture still loading the released one gets a clear pixel, not a failed load.
+    QSize size;
+    const QImage stale = TextureProvider().requestImage(shown.path().mid(1), &size, {});
+    EXPECT_EQ(size, QSize(1, 1));
+    EXPECT_EQ(qAlpha(stale.pixel(0, 0)), 0);
 
     auto late = std::make_shared<PendingThumbnail>();
     late->image = solid(Qt::green);
@@ -314,6 +321,20 @@ TEST_F(Frame, PagerSnapsByDistanceAndSpeed)
     empty.SnapToNext();
     drag(-100, 2);
     EXPECT_EQ(empty.CurrentTab(), QString());
+}
+
+TEST_F(Frame, PagerPagesOutliveTheSignalThatDropsThem)
+{
+    // The layout's delegates hold the pages until they hear the change: the pages must be
+    // there while it is handled.
+    UIHorizontalScrollSnap pager;
+    const QPointer<QObject> page = pager.CreateContentElememt("Meta");
+    bool aliveWhenDropped = false;
+    QObject::connect(&pager, &UIHorizontalScrollSnap::pagesChanged,
+                     [&] { aliveWhenDropped = page && pager.pages().isEmpty(); });
+    pager.DestroyContents();
+    EXPECT_TRUE(aliveWhenDropped);
+    EXPECT_FALSE(page);
 }
 
 TEST_F(Frame, TipPagerMovesOnAfterAThirdAndBackAfterTwoThirds)

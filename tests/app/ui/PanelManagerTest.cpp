@@ -6,22 +6,26 @@
 #include "engine/loop/FrameLoop.h"
 #include "support/TestApp.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace fake {
 
-/// A plain panel that counts its refreshes and can be told to fail them.
+/// A plain panel that counts its refreshes, and those under way at once, and can be told to
+/// fail them.
 class UIGalleryPanel : public UIPanel {
     Q_OBJECT
 public:
-    int refreshes = 0;
+    int refreshes = 0, inside = 0, most = 0;
     bool failRefresh = false;
     void OnOpen(const UIParams&) override {}
     void OnClose() override {}
     QCoro::Task<> Refresh(UIParams) override
     {
         ++refreshes;
+        most = std::max(most, ++inside);
         co_await app()->loop().nextFrame();
+        --inside;
         if (failRefresh)
             throw std::runtime_error("refresh failed");
     }
@@ -82,6 +86,21 @@ TEST_F(PanelFixture, OpeningStacksAndRefreshesOnlyWhenStale)
     t.frames(2);
     EXPECT_EQ(a->refreshes, 3);
     EXPECT_TRUE(a->needsRefresh());
+}
+
+TEST_F(PanelFixture, RefreshesThatComeTogetherRunOneAfterTheOther)
+{
+    auto* a = open<fake::UIGalleryPanel>();
+    // Two events while one refresh runs: both wait, and both see it end in the same frame.
+    for (int i = 0; i < 3; ++i)
+        t.app().appDataUpdateEvent.raise();
+    t.runUntil([&] { return a->refreshes == 4 && a->inside == 0; }, 20);
+    EXPECT_EQ(a->most, 1) << "two refreshes of one panel ran at once";
+    // A reopen while an event's refresh runs waits for it too.
+    t.app().appDataUpdateEvent.raise();
+    open<fake::UIGalleryPanel>(true);
+    EXPECT_EQ(a->refreshes, 6);
+    EXPECT_EQ(a->most, 1);
 }
 
 TEST_F(PanelFixture, SecondOperationWhileSlidingIsRefused)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // ---- pages ------------------------------------------------------------------------------
 
@@ -279,10 +280,11 @@ void UIHorizontalScrollSnap::OnEndDrag(double releaseX)
 
 void UIHorizontalScrollSnap::DestroyContents()
 {
-    for (UINestedVerticalScroll* p : m_Order)
-        delete p;
-    m_Order.clear();
+    // The pages outlive the signal, so that the layout lets go of them before they go.
+    const std::vector<UINestedVerticalScroll*> old = std::exchange(m_Order, {});
     m_DContentKey.clear();
     m_DContentScroll.clear();
     emit pagesChanged();
+    for (UINestedVerticalScroll* p : old)
+        delete p;
 }

@@ -45,7 +45,7 @@ void UIARVideoPanel::Init(QuibixApp* app)
     m_MusicBtn.onClick([this] { OnMusicBtnClick(); });
     m_ModelBtn.onClick([this] { OnModelBtnClick(); });
     m_AnimationBtn.onClick([this] { OnAnimationBtnClick(); });
-    m_ARBtn.onClick([this] { OnARBtnClick(); });
+    m_ARBtn.onClick([this] { engine::forget(OnARBtnClick()); });
     m_ButtonCamera.onClick([this] {
         if (!mTapCapture)
             engine::forget(OnTakeScreenShot());
@@ -107,15 +107,18 @@ void UIARVideoPanel::OnAnimationBtnClick()
     logClick(FirebaseConst::Value_ARVideoPanel_Animation);
 }
 
-void UIARVideoPanel::OnARBtnClick()
+QCoro::Task<> UIARVideoPanel::OnARBtnClick()
 {
     if (!app()->UserData().ARAvaiable()) {
         showTitleDialog(*app(), TextConst::Error_NoARSupport());
-        return;
+        co_return;
     }
-    engine::forget(app()->arVideoManager().EnableARMode(true));
-    m_ARBtn.setVisible(false);
     logClick(FirebaseConst::Value_ARVideoPanel_OpenAR);
+    m_ARBtn.setVisible(false);
+    ARVideoManager& stage = app()->arVideoManager();
+    co_await stage.EnableARMode(true);
+    // A start that failed left the stage filming the background: AR may be tried again.
+    m_ARBtn.setVisible(stage.Mode() != ARVideoMode::AR);
 }
 
 void UIARVideoPanel::releaseCamera()
@@ -127,6 +130,16 @@ void UIARVideoPanel::releaseCamera()
 QObject* UIARVideoPanel::stage() const
 {
     return app() ? &app()->arVideoManager().Stage() : nullptr;
+}
+
+PictureState* UIARVideoPanel::arCamera() const
+{
+    return app() ? &app()->arVideoManager().ARCameraImage() : nullptr;
+}
+
+UIARTutorial* UIARVideoPanel::arTutorial() const
+{
+    return app() ? &app()->arVideoManager().ARTutorial() : nullptr;
 }
 
 QImage UIARVideoPanel::GrabStage(QQuickWindow& window)
@@ -152,6 +165,11 @@ void UIARVideoPanel::rotateModel(double degrees)
 void UIARVideoPanel::scaleModel(double rate)
 {
     app()->arVideoManager().ScaleModel(float(rate));
+}
+
+void UIARVideoPanel::fingersLifted()
+{
+    app()->arVideoManager().FingersLifted();
 }
 
 void UIARVideoPanel::SetSheetShare(double share)

@@ -7,6 +7,8 @@
 #include <QImage>
 
 class QQuickWindow;
+class PictureState;
+class UIARTutorial;
 
 class UIARVideoPanel : public UIPanel {
     Q_OBJECT
@@ -28,6 +30,12 @@ class UIARVideoPanel : public UIPanel {
     Q_PROPERTY(bool controlsShown READ shown NOTIFY stateChanged)
     /// The shooting stage: the model in front of the background.
     Q_PROPERTY(QObject* stage READ stage NOTIFY stageChanged)
+    /// In AR mode, what the phone's camera films, behind the model.
+    Q_PROPERTY(PictureState* arCamera READ arCamera NOTIFY stageChanged)
+    /// The hint while AR looks for a surface.
+    Q_PROPERTY(UIARTutorial* arTutorial READ arTutorial NOTIFY stageChanged)
+    Q_MOC_INCLUDE("app/ui/controls/ControlStates.h")
+    Q_MOC_INCLUDE("screens/shoot/camera/UIARTutorial.h")
     /// The share of the screen's height that a picker sheet covers from below (0 for none): the
     /// controls hide and the stage fits above the sheet.
     Q_PROPERTY(double sheetShare READ sheetShare NOTIFY stateChanged)
@@ -45,6 +53,8 @@ public:
     double sheetShare() const { return m_SheetShare; }
     void SetSheetShare(double share);
     QObject* stage() const;
+    PictureState* arCamera() const;
+    UIARTutorial* arTutorial() const;
     /// The window's picture with this screen's controls left out: the stage and its background.
     QImage GrabStage(QQuickWindow& window);
     /// The finger left the shutter: a running recording stops.
@@ -54,6 +64,8 @@ public:
     Q_INVOKABLE void dragModel(double dx, double dy, double viewWidth, double viewHeight);
     Q_INVOKABLE void rotateModel(double degrees);
     Q_INVOKABLE void scaleModel(double rate);
+    /// Every finger left the stage.
+    Q_INVOKABLE void fingersLifted();
 
 signals:
     void stateChanged();
@@ -65,7 +77,7 @@ private:
     void OnMusicBtnClick();
     void OnModelBtnClick();
     void OnAnimationBtnClick();
-    void OnARBtnClick();
+    QCoro::Task<> OnARBtnClick();
     QCoro::Task<> OnTakeScreenShot();
     QCoro::Task<> OnStartRecord();
     QCoro::Task<> OnStopRecord();

@@ -37,6 +37,18 @@ PanelFrame {
         Text { anchors.horizontalCenter: parent.horizontalCenter; text: tool.label; color: "white"; style: Text.Outline; styleColor: Theme.shadow; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
     }
 
+    // In AR mode the room that the phone films, drawn exactly under the stage.
+    Image {
+        objectName: "m_ARCameraImage"
+        visible: root.panel.arCamera ? root.panel.arCamera.visible : false
+        source: root.panel.arCamera ? root.panel.arCamera.source : ""
+        width: parent.width
+        height: parent.height * (1 - root.panel.sheetShare)
+        fillMode: Image.Stretch
+        asynchronous: false // each frame's picture shows at once, in step with the model
+        cache: false
+    }
+
     // The stage stays in sight when the controls hide for a photo, and fits above a picker
     // sheet while one is open. A drag moves the model, a two-finger twist (Ctrl with the mouse)
     // turns it, a pinch or the wheel resizes it.
@@ -52,7 +64,12 @@ PanelFrame {
             twoFingerEnabled: true
             property real lastScale: 1
             property real lastTurn: 0
-            onPressedChanged: { stageGestures.lastScale = 1; stageGestures.lastTurn = 0 }
+            onPressedChanged: {
+                stageGestures.lastScale = 1
+                stageGestures.lastTurn = 0
+                if (!pressed)
+                    root.panel.fingersLifted()
+            }
             onDragged: delta => root.panel.dragModel(delta.x, delta.y, stageGestures.width, stageGestures.height)
             onPinched: scale => { root.panel.scaleModel(scale / stageGestures.lastScale); stageGestures.lastScale = scale }
             onTwisted: degrees => { root.panel.rotateModel(degrees - stageGestures.lastTurn); stageGestures.lastTurn = degrees }
@@ -86,6 +103,27 @@ PanelFrame {
             Tool { control: root.panel.m_AnimationBtn; iconName: "universal-access"; label: root.panel.m_AnimationBtn.text }
             Tool { control: root.panel.m_MusicBtn; iconName: "music-note-beamed"; label: root.panel.m_MusicPlaying.text }
             Tool { control: root.panel.m_BGBtn; objectName: ""; iconName: "image"; label: root.panel.m_SceneLabel.text }
+        }
+        // While AR looks for a surface: a hint above the shutter.
+        Rectangle {
+            objectName: "UIARTutorial"
+            visible: root.panel.arTutorial ? root.panel.arTutorial.shown : false
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: shutter.top; anchors.bottomMargin: Theme.s16
+            width: Math.min(parent.width - 2 * Theme.margin, tutorialText.implicitWidth + 2 * Theme.s16)
+            height: tutorialText.implicitHeight + Theme.s12
+            radius: height / 2
+            color: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.7)
+            Text {
+                id: tutorialText
+                anchors.centerIn: parent
+                width: Math.min(implicitWidth, parent.parent.width - 2 * Theme.margin - 2 * Theme.s16)
+                text: root.panel.arTutorial ? root.panel.arTutorial.m_Tip.text : ""
+                color: "white"
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true
+            }
         }
         Item {
             id: shutter

@@ -6,10 +6,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 
-#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QPointer>
 #include <QTransform>
 
@@ -88,19 +86,14 @@ QString GifEditItem::gifPath() const
 QCoro::Task<> GifEditItem::InitGif()
 {
     const QPointer<GifEditItem> self(this);
-    QString url;
-    if (m_Data.images && m_Data.images->fixed_width)
-        url = m_Data.images->fixed_width->url;
-    const auto bytes = co_await FileManager::LoadGif(m_Data.id, url);
-    if (!self || !bytes)
+    // The record loads into a copy: the item may go while the GIF downloads.
+    GiphyData data = m_Data;
+    co_await data.LoadGif();
+    if (!self)
         co_return;
+    m_Data.gif = std::move(data.gif);
     co_await app()->loop().nextFrame(this);
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    QImageReader reader(&buffer, "gif");
-    const QSize pixels = reader.size();
-    if (!pixels.isValid())
-        co_return;
+    const QSize pixels = m_Data.gif.frames.front().image.size();
     // The rectangle is half the GIF's pixel size, which the composition's scale relies on.
     setSize(QSizeF(pixels) / 2);
     m_Source = QUrl::fromLocalFile(gifPath());

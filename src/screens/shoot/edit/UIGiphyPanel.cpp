@@ -29,15 +29,24 @@ QCoro::Task<> UIGiphyContent::LoadGif()
 {
     const QPointer<UIGiphyContent> self(this);
     EnableIconDownloading(true);
-    const auto bytes = co_await FileManager::LoadGif(Data.id, Data.images->fixed_width->url);
+    // The record loads into a copy: the cell may go while the GIF downloads.
+    GiphyData data = Data;
+    std::exception_ptr failure;
+    try {
+        co_await data.LoadGif();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!self)
         co_return;
     EnableIconDownloading(false);
-    if (!bytes) {
-        // The load logged why; a cell without its GIF leaves the list.
+    if (failure) {
+        // A cell without its GIF leaves the list.
+        AppLogger::LogException(LogLevel::CRITICAL, failure);
         setEnabled(false);
         co_return;
     }
+    Data.gif = std::move(data.gif);
     m_Gif = QUrl::fromLocalFile(FileManager::GetGifFilePath(Data.id));
     emit stateChanged();
 }

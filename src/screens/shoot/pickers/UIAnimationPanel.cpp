@@ -19,7 +19,6 @@ void UIAnimationPanel::fill(bool signedIn)
 {
     for (const TagData& tag : app()->AppData().animationTags.value_or(std::vector<TagData>{}))
         addTab(tag.id, tag.name);
-    UserDataSO& user = app()->UserData();
     for (const AnimationData& motion : app()->AppData().animations.value_or(std::vector<AnimationData>{})) {
         const auto thumbnail = std::make_shared<CatalogueThumbnail>(FileManager::ThumbnailType::Aniamtion, motion.id,
                                                                     motion.thumbnailUrl, motion.updatedTime);
@@ -29,7 +28,7 @@ void UIAnimationPanel::fill(bool signedIn)
             co_await app()->arVideoManager().ChangeAnimation(motion);
         };
         QStringList pages = motion.tags.value_or(QStringList{});
-        if (signedIn && user.CheckIsSaved(SavedType::Animation, motion.id))
+        if (signedIn && motion.IsSaved())
             pages << m_FavoriteTabKey;
         for (const QString& page : pages)
             addCell(page, motion.id, motion.GetLocalizedName(), thumbnail, motion.promote, load);

@@ -11,8 +11,6 @@
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/pickers/CatalogueThumbnails.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 void UIBackgroundContent::Init(QuibixApp* app, BackgroundData data, ToggleGroupState* group,
@@ -25,7 +23,7 @@ void UIBackgroundContent::Init(QuibixApp* app, BackgroundData data, ToggleGroupS
         if (m_ValueChange)
             m_ValueChange(this);
     });
-    EnableIconDownload(!QFileInfo::exists(FileManager::GetBackgroundFilePath(Data.id)));
+    EnableIconDownload(!Data.IsDownloaded());
     engine::forget(LoadThumbnail(std::make_shared<CatalogueThumbnail>(FileManager::ThumbnailType::Background, Data.id,
                                                                       Data.thumbnailUrl, Data.updatedTime)));
 }

@@ -55,7 +55,7 @@ void UIModelPanel::fill(bool signedIn)
             character.GetLocalizedName(),
             std::make_shared<CatalogueThumbnail>(FileManager::ThumbnailType::Character, character.id,
                                                  character.thumbnailUrl, character.updatedTime),
-            character.promote, user.CheckIsSaved(SavedType::Character, character.id));
+            character.promote, character.IsSaved());
 }
 
 QString UIModelPanel::stageKey()

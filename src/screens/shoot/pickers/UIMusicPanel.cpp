@@ -46,7 +46,7 @@ void UIMusicContent::Init(QuibixApp* app, MusicData data, ToggleGroupState* grou
 void UIMusicContent::SetEnableIconDownloading(bool on)
 {
     EnableIconDownloading(on);
-    EnableIconDownload(FileManager::IsFileNeedDownload(FileManager::GetMusicFilePath(Data.id), Data.updatedTime));
+    EnableIconDownload(!Data.IsDownloaded());
 }
 
 UIMusicPanel::UIMusicPanel(QObject* parent) : UIAnimatedPanel(parent)

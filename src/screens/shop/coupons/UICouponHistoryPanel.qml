@@ -66,11 +66,11 @@ PanelFrame {
                         }
                     }
                 }
-                AppText {
+                EmptyList {
+                    objectName: pageItem.page ? "emptyList-" + pageItem.page.key : ""
                     anchors.centerIn: parent
                     text: pageItem.page ? pageItem.page.backgroundText : ""
                     visible: text !== ""
-                    color: Theme.muted
                 }
             }
         }

@@ -29,7 +29,7 @@ void logClick(const QString& event, const QString& value)
 
 } // namespace
 
-UICouponPanel::UICouponPanel(QObject* parent) : UIAnimatedPanel(parent) {}
+UICouponPanel::UICouponPanel(QObject* parent) : UIRowListPanel(parent) {}
 
 UICouponPanel::~UICouponPanel()
 {
@@ -39,7 +39,7 @@ UICouponPanel::~UICouponPanel()
 
 void UICouponPanel::Init(QuibixApp* app)
 {
-    UIAnimatedPanel::Init(app);
+    UIRowListPanel::Init(app);
     m_PromoCodeInputField.setText({});
     m_PromoCodeInputField.setPlaceholder(TextConst::IpStore_PromoCodePlaceholder());
     m_RedeemResultText.setText({});
@@ -60,7 +60,6 @@ void UICouponPanel::Init(QuibixApp* app)
         this->app()->openPanel(UIPanelType::UICouponHistoryPanel, false, {});
     });
     m_CouponListener = app->userCouponNeedUpdateEvent.add([this] { OnDataUpdated(); });
-    m_PullRefresh.addRefreshListener([this] { engine::forget(OnPullRefresh()); });
 }
 
 QString UICouponPanel::PanelTitle() const
@@ -80,8 +79,7 @@ void UICouponPanel::OnOpen(const UIParams& uiParams)
         }
     }
     m_RedeemResultText.setText({});
-    ++m_ScrollGeneration;
-    emit scrollToTop();
+    ScrollToTop();
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
                               FirebaseConst::Value_CouponPanel);
 }
@@ -90,24 +88,14 @@ QCoro::Task<> UICouponPanel::Refresh(UIParams)
 {
     UserDataSO& user = app()->UserData();
     co_await user.UpdateCoupons();
-    co_await app()->loop().nextFrame(this);
-    retireRows(m_CouponContents);
-    emit rowsChanged();
-    co_await app()->loop().nextFrame(this);
-    for (const CouponData& coupon : walletOrder(user.ValidCoupons(), now())) {
-        auto cell = std::make_unique<UICouponContent>(this);
-        cell->Init(app(), coupon, [this](UICouponContent* c) { OnCouponClick(c); });
-        m_CouponContents.push_back(std::move(cell));
-    }
-    m_EmptyText.setVisible(m_CouponContents.empty());
-    emit rowsChanged();
-}
-
-QCoro::Task<> UICouponPanel::OnPullRefresh()
-{
-    m_NeedRefresh = true;
-    co_await Resume({});
-    m_PullRefresh.EndRefreshing();
+    co_await RebuildRows(m_CouponContents, [&](auto& cells) {
+        for (const CouponData& coupon : walletOrder(user.ValidCoupons(), now())) {
+            auto cell = std::make_unique<UICouponContent>(this);
+            cell->Init(app(), coupon, [this](UICouponContent* c) { OnCouponClick(c); });
+            cells.push_back(std::move(cell));
+        }
+        m_EmptyText.setVisible(cells.empty());
+    });
 }
 
 void UICouponPanel::OnCouponClick(UICouponContent* cell)

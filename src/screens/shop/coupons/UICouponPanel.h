@@ -3,15 +3,14 @@
 // within a week, a promotion-code box with Redeem and Paste, and the way to the history. A
 // store-set code grants a set and leads to it in the store.
 #include "app/records/Responses.h"
-#include "app/ui/UIAnimatedPanel.h"
-#include "app/ui/lists/UILoopScrollRect.h"
+#include "app/ui/panels/UIRowListPanel.h"
 #include "app/ui/widgets/InputWidgets.h"
 #include "screens/shop/coupons/CouponCells.h"
 
 #include <memory>
 #include <vector>
 
-class UICouponPanel : public UIAnimatedPanel {
+class UICouponPanel : public UIRowListPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
@@ -22,8 +21,6 @@ class UICouponPanel : public UIAnimatedPanel {
     UI_CONTROL(ButtonState, m_HistoryCouponBtn)
     UI_CONTROL(LabelState, m_EmptyText)
     Q_PROPERTY(QList<QObject*> couponRows READ couponRows NOTIFY rowsChanged)
-    Q_PROPERTY(UIPullRefresh* m_PullRefresh READ pullRefresh CONSTANT)
-    Q_PROPERTY(int scrollGeneration READ scrollGeneration NOTIFY scrollToTop)
 public:
     explicit UICouponPanel(QObject* parent = nullptr);
     ~UICouponPanel() override;
@@ -42,23 +39,14 @@ public:
 
     QList<QObject*> couponRows() const { return cellObjects(m_CouponContents); }
     const std::vector<std::unique_ptr<UICouponContent>>& CouponContents() const { return m_CouponContents; }
-    UIPullRefresh* pullRefresh() { return &m_PullRefresh; }
-    int scrollGeneration() const { return m_ScrollGeneration; }
-
-signals:
-    void rowsChanged();
-    void scrollToTop();
 
 private:
-    QCoro::Task<> OnPullRefresh();
     QCoro::Task<> RedeemStoreSet(QString code);
     QCoro::Task<> GoToGrantedSet(QString channel, StickerGroup set);
     void OnCouponClick(UICouponContent* cell);
     void ShowNoAvatarDialog();
 
     std::vector<std::unique_ptr<UICouponContent>> m_CouponContents;
-    UIPullRefresh m_PullRefresh;
     bool m_DetailFlag = false;
     int m_CouponListener = 0;
-    int m_ScrollGeneration = 0;
 };

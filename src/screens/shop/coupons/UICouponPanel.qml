@@ -72,10 +72,11 @@ PanelFrame {
         }
         Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: -list.topMargin / 2 - height / 2; running: list.pull.loadingIconShown; visible: running }
     }
-    AppText {
-        control: root.panel.m_EmptyText
+    EmptyList {
+        objectName: root.panel.m_EmptyText.objectName
         anchors.centerIn: list
-        color: Theme.muted
+        visible: root.panel.m_EmptyText.visible
+        text: root.panel.m_EmptyText.text
     }
     SecondaryButton {
         id: history

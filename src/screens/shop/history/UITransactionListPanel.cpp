@@ -5,8 +5,6 @@
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
-#include "engine/loop/FrameLoop.h"
-#include "engine/loop/Task.h"
 
 void UITransactionContent::Init(const TransactionData& data)
 {
@@ -27,16 +25,15 @@ void UITransactionContent::Init(const TransactionData& data)
     emit stateChanged();
 }
 
-UITransactionListPanel::UITransactionListPanel(QObject* parent) : UIAnimatedPanel(parent) {}
+UITransactionListPanel::UITransactionListPanel(QObject* parent) : UIRowListPanel(parent) {}
 
 UITransactionListPanel::~UITransactionListPanel() = default;
 
 void UITransactionListPanel::Init(QuibixApp* app)
 {
-    UIAnimatedPanel::Init(app);
+    UIRowListPanel::Init(app);
     m_NoRecent.setText(TextConst::Transaction_NoRecent());
     m_NoRecent.setVisible(false);
-    m_PullRefresh.addRefreshListener([this] { engine::forget(OnPullRefresh()); });
 }
 
 QString UITransactionListPanel::PanelTitle() const
@@ -46,10 +43,8 @@ QString UITransactionListPanel::PanelTitle() const
 
 void UITransactionListPanel::OnOpen(const UIParams& uiParams)
 {
-    if (uiParams.empty())
-        return;
-    ++m_ScrollGeneration;
-    emit scrollToTop();
+    if (!uiParams.empty())
+        ScrollToTop();
 }
 
 void UITransactionListPanel::OnClose()
@@ -63,25 +58,15 @@ QCoro::Task<> UITransactionListPanel::Refresh(UIParams)
 {
     UserDataSO& user = app()->UserData();
     co_await user.UpdateTransaction();
-    co_await app()->loop().nextFrame(this);
-    retireRows(m_TransactionContents);
-    emit rowsChanged();
-    co_await app()->loop().nextFrame(this);
-    for (const TransactionData& t : user.Transactions()) {
-        if (t.channel != TransactionData::CHANNEL_LINE && t.channel != TransactionData::CHANNEL_GIF &&
-            t.channel != TransactionData::CHANNEL_IPSTORE)
-            continue;
-        auto row = std::make_unique<UITransactionContent>(this);
-        row->Init(t);
-        m_TransactionContents.push_back(std::move(row));
-    }
-    m_NoRecent.setVisible(m_TransactionContents.empty());
-    emit rowsChanged();
-}
-
-QCoro::Task<> UITransactionListPanel::OnPullRefresh()
-{
-    m_NeedRefresh = true;
-    co_await Resume({});
-    m_PullRefresh.EndRefreshing();
+    co_await RebuildRows(m_TransactionContents, [&](auto& rows) {
+        for (const TransactionData& t : user.Transactions()) {
+            if (t.channel != TransactionData::CHANNEL_LINE && t.channel != TransactionData::CHANNEL_GIF &&
+                t.channel != TransactionData::CHANNEL_IPSTORE)
+                continue;
+            auto row = std::make_unique<UITransactionContent>(this);
+            row->Init(t);
+            rows.push_back(std::move(row));
+        }
+        m_NoRecent.setVisible(rows.empty());
+    });
 }

@@ -2,9 +2,7 @@
 // The user's purchases, newest first: sticker packages of either channel and store sets, each
 // with its day and price.
 #include "app/records/Commerce.h"
-#include "app/ui/UIAnimatedPanel.h"
-#include "app/ui/lists/UIListContent.h"
-#include "app/ui/lists/UILoopScrollRect.h"
+#include "app/ui/panels/UIRowListPanel.h"
 
 #include <memory>
 #include <vector>
@@ -30,14 +28,12 @@ private:
     QString m_Icon;
 };
 
-class UITransactionListPanel : public UIAnimatedPanel {
+class UITransactionListPanel : public UIRowListPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
     UI_CONTROL(LabelState, m_NoRecent)
     Q_PROPERTY(QList<QObject*> transactionRows READ transactionRows NOTIFY rowsChanged)
-    Q_PROPERTY(UIPullRefresh* m_PullRefresh READ pullRefresh CONSTANT)
-    Q_PROPERTY(int scrollGeneration READ scrollGeneration NOTIFY scrollToTop)
 public:
     explicit UITransactionListPanel(QObject* parent = nullptr);
     ~UITransactionListPanel() override;
@@ -53,17 +49,7 @@ public:
     {
         return m_TransactionContents;
     }
-    UIPullRefresh* pullRefresh() { return &m_PullRefresh; }
-    int scrollGeneration() const { return m_ScrollGeneration; }
-
-signals:
-    void rowsChanged();
-    void scrollToTop();
 
 private:
-    QCoro::Task<> OnPullRefresh();
-
     std::vector<std::unique_ptr<UITransactionContent>> m_TransactionContents;
-    UIPullRefresh m_PullRefresh;
-    int m_ScrollGeneration = 0;
 };

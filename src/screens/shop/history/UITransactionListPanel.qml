@@ -76,11 +76,10 @@ PanelFrame {
         }
         Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: -list.topMargin / 2 - height / 2; running: list.pull.loadingIconShown; visible: running }
     }
-    Column {
+    EmptyList {
+        objectName: root.panel.m_NoRecent.objectName
         anchors.centerIn: list
-        spacing: Theme.s12
         visible: root.panel.m_NoRecent.visible
-        Image { source: Theme.art("mochi-wave"); width: 120; height: 120; sourceSize: Qt.size(240, 240); anchors.horizontalCenter: parent.horizontalCenter }
-        AppText { control: root.panel.m_NoRecent; color: Theme.muted; anchors.horizontalCenter: parent.horizontalCenter }
+        text: root.panel.m_NoRecent.text
     }
 }

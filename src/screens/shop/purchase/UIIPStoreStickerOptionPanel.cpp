@@ -264,8 +264,8 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::MakeThumbnails(bool avatarChanged)
                 *stored = replaceAvatar(*stored, m_currentAvatarID, m_selectAvatarID);
             combination = *stored;
         } else {
-            combination =
-                sticker.GenerateAvatarConbinations_Single(app()->stickerManager().SlotCount(sticker).value_or(0), star);
+            const std::optional<int> slotCount = co_await app()->stickerManager().SlotCount(sticker);
+            combination = sticker.GenerateAvatarConbinations_Single(slotCount.value_or(0), star);
             order.stickerRecords.insert_or_assign(sticker.id, combination);
         }
         const QImage picture = co_await app()->CaptureStickerThumbnail(sticker, combination, order.stickerType);

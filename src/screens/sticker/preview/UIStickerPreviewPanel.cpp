@@ -199,7 +199,7 @@ QCoro::Task<> UIStickerPreviewPanel::ChangeSticker(UIStickerContent* cell)
         if (!m_PreviewAvatarIpData) {
             avatarIds = own;
         } else {
-            const std::optional<int> slotCount = app()->stickerManager().SlotCount(sticker);
+            const std::optional<int> slotCount = co_await app()->stickerManager().SlotCount(sticker);
             if (!slotCount) {
                 AppLogger::LogError(QStringLiteral("UIStickerPreviewPanel ChangeSticker avatarCombs is null"));
                 co_return;

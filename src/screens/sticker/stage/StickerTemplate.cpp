@@ -21,6 +21,14 @@ QVector3D vec(const QJsonValue& v, QVector3D fallback = {})
     return {float(a[0].toDouble()), float(a[1].toDouble()), float(a[2].toDouble())};
 }
 
+/// The bundle id of the cast motion "cast/motions/ID", which the file cache loads as
+/// "animation/ID"; empty for any other key.
+QString motionBundle(const QString& key)
+{
+    static const QString castMotions = QStringLiteral("cast/motions/");
+    return key.startsWith(castMotions) ? key.mid(castMotions.size()) : QString();
+}
+
 std::vector<StickerCharacterData> characters(const QJsonArray& list, const QString& name)
 {
     std::vector<StickerCharacterData> out;
@@ -31,10 +39,9 @@ std::vector<StickerCharacterData> characters(const QJsonArray& list, const QStri
         for (const QJsonValue& cv : o["controllers"].toArray()) {
             const QJsonObject co = cv.toObject();
             StickerController ctl;
-            ctl.motion = co["motion"].toString();
+            ctl.motion = motionBundle(co["motion"].toString());
             if (ctl.motion.isEmpty())
-                bad(name, "a controller names no motion");
-            ctl.clip = co["clip"].toString();
+                bad(name, "a controller names no cast motion");
             ctl.offset = float(co["offset"].toDouble());
             ctl.position = vec(co["position"]);
             ctl.yaw = float(co["yaw"].toDouble());

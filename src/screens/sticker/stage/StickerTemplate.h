@@ -13,11 +13,10 @@
 
 enum class IKAvatarType { None = 0, Normal = 1, MetaPerson = 2 };
 
-/// One animation controller: a motion clip that one character instance of a slot plays, and where
-/// the instance stands in the scene.
+/// One animation controller: the catalogue motion that one character instance of a slot plays,
+/// and where the instance stands in the scene.
 struct StickerController {
-    QString motion;     ///< content key of the motion file
-    QString clip;       ///< clip in that file; empty for its first
+    QString motion;     ///< the motion's bundle id; the file names it by its cast path, "cast/motions/ID"
     float offset = 0;   ///< seconds into the clip at the sticker's start
     QVector3D position; ///< local position in the scene
     float yaw = 0;      ///< turn about Y, degrees

@@ -324,7 +324,7 @@ QCoro::Task<> UIEditStickerOptionList::RandomForNormal()
     for (const StickerData& sticker : shuffled(candidates, app()->loop().random())) {
         if (full() || m_NullContent.empty())
             break;
-        const std::optional<int> slotCount = app()->stickerManager().SlotCount(sticker);
+        const std::optional<int> slotCount = co_await app()->stickerManager().SlotCount(sticker);
         if (!slotCount)
             continue;
         co_await fillSlot(sticker, sticker.GenerateAvatarConbinations(*slotCount, m_CurrentOrder->avatarIds));
@@ -343,7 +343,7 @@ QCoro::Task<> UIEditStickerOptionList::RandomForIp(AvatarIpData ipData)
             catalogue, [&](const StickerData& s) { return s.GetBundleId(false) == bundle.bundleId; });
         if (sticker == catalogue.end() || m_CurrentOrder->stickerRecords.contains(sticker->id))
             continue;
-        const std::optional<int> slotCount = app()->stickerManager().SlotCount(*sticker);
+        const std::optional<int> slotCount = co_await app()->stickerManager().SlotCount(*sticker);
         if (!slotCount)
             continue;
         co_await fillSlot(*sticker, sticker->GenerateAvatarConbinationsWithIp(

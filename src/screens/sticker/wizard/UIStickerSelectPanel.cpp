@@ -310,7 +310,7 @@ QCoro::Task<> UIStickerSelectPanel::ChangeSticker(StickerData stickerData, bool 
     try {
         if (stickerData.id != currentStickerId) {
             currentAvatarCombIndex = 0;
-            const std::optional<int> slotCount = app()->stickerManager().SlotCount(stickerData);
+            const std::optional<int> slotCount = co_await app()->stickerManager().SlotCount(stickerData);
             QStringList combs;
             if (slotCount) {
                 if (m_CurrentOrder->IpId > 0) {
