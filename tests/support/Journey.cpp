@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
+#include "support/TestApp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -196,6 +197,7 @@ void Journey::startApp()
 {
     AppEnvironment env;
     env.dataDir = m_DataDir.path();
+    answerNotificationsOn(env.dataDir);
     env.settingsPath = m_SettingsPath;
     env.seed = m_Options.seed;
     env.manualClock = true;

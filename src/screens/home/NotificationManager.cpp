@@ -25,6 +25,11 @@ const std::array<NotificationManager::LocalNotificationInfo, 3>& NotificationMan
 
 NotificationManager::NotificationManager(QuibixApp& app) : AbstractAppManager(app)
 {
+    // Asked once, at creation; the answer is not awaited, as the phone alone decides whether
+    // the reminders it is given are shown.
+    platform::Permissions& permissions = app.phone().permissions();
+    if (permissions.status(platform::Permission::Notifications) != platform::PermissionStatus::Granted)
+        permissions.request(platform::Permission::Notifications, [](bool) {});
     app.phone().reminders().registerChannel(
         {Coupon_Notification_Channel_ID, Coupon_Notification_Channel_Name, Coupon_Notification_Channel_Description, 4});
     m_FocusListener = QuibixApp::OnFocus.add([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
@@ -84,10 +89,6 @@ void NotificationManager::SetCouponNotifications()
 {
     try {
         const auto reminders = CouponNotifications(app.UserData().ValidCoupons(), clock());
-        if (!reminders.empty() && !m_PermissionAsked) {
-            m_PermissionAsked = true;
-            app.phone().permissions().request(platform::Permission::Notifications, [](bool) {});
-        }
         int id = 1;
         for (const LocalNotification& n : reminders)
             SetCouponNotification(n, id++);
