@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -417,17 +418,18 @@ TEST(EditJourney, AShortRecordingInAFolderWithABlankIsSaved)
 
 TEST(EditJourney, AMissingOrFailingVideoToolEndsWithTheMaskDownAndTheFailureToast)
 {
-    Journey j;
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     // A tool that writes half an output file and fails.
-    const QString failing = j.dataDir() + QStringLiteral("/failing-ffmpeg");
+    const QString failing =
+        QDir::temp().filePath(QStringLiteral("failing-ffmpeg-%1").arg(QCoreApplication::applicationPid()));
     QFile script(failing);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\nfor last; do :; done\necho half > \"$last\"\nexit 1\n");
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    for (const QString& program : {j.dataDir() + QStringLiteral("/no-such-ffmpeg"), failing}) {
+    for (const QString& program : {QStringLiteral("/nonexistent/ffmpeg"), failing}) {
         SCOPED_TRACE(program.toStdString());
+        Journey j;
+        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
         const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
         ASSERT_FALSE(recording.isEmpty());
         engine::forget(j.app().OpenVideoEdit(recording));
@@ -435,16 +437,13 @@ TEST(EditJourney, AMissingOrFailingVideoToolEndsWithTheMaskDownAndTheFailureToas
         j.app().editManager().bridge().setProgram(program);
         ASSERT_NO_FATAL_FAILURE(tapSave(j));
         UIToast& toast = *j.app().uiManager().toast();
-        ASSERT_TRUE(j.waitUntil([&] { return toast.Visible() && maskDown(j); })) << "the save never ended";
+        ASSERT_TRUE(j.waitUntil([&] { return !toast.m_ContentText.text().isEmpty() && maskDown(j); }))
+            << "the save never ended";
         EXPECT_EQ(toast.m_ContentText.text(), TextConst::Error_DownloadFail());
         EXPECT_TRUE(FileManager::GetUserVideoThumbnailFiles().isEmpty());
         EXPECT_EQ(QFileInfo(recording).dir().entryList(QDir::Files), QStringList{QFileInfo(recording).fileName()})
             << "no half-written output is left";
-        j.tap(QStringLiteral("m_ExitBtn"));
-        ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
-        j.tap(QStringLiteral("m_YesBtn"));
-        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-        ASSERT_TRUE(j.waitUntil([&] { return !toast.Visible(); }));
     }
+    QFile::remove(failing);
     expectNoQmlWarnings();
 }

@@ -429,7 +429,7 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
     EXPECT_TRUE(holder(j)->activeSelf());
     ASSERT_EQ(holder(j)->children().size(), 1U);
     EXPECT_EQ(holder(j)->children().front()->name(), "Character6002");
-    j.tap(QStringLiteral("m_CloseBtn"));
+    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
 
     // The second character may not do the hip-hop move: locked; the cheer plays.
@@ -488,10 +488,13 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     tapWhenFree(j, QStringLiteral("m_MusicBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMusicPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("music_6101")));
+    UIMusicPanel* sheet = musicPanel(j);
+    ASSERT_NE(sheet, nullptr);
     j.tap(QStringLiteral("music_6101"));
-    ASSERT_TRUE(j.waitUntil([&] { return musicPanel(j)->m_ChangeMusicBtn.interactable(); }));
+    ASSERT_TRUE(j.waitUntil([&] { return sheet->m_ChangeMusicBtn.interactable(); }));
     j.tap(QStringLiteral("m_ChangeMusicBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    ASSERT_TRUE(j.app().UserData().SelectedMusicData());
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ButtonCamera")));
     j.longPress(QStringLiteral("m_ButtonCamera"));
     ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
