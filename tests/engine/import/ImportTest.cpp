@@ -7,7 +7,6 @@
 #include <QFile>
 
 #include <cmath>
-
 #include <gtest/gtest.h>
 
 using namespace engine;
