@@ -34,5 +34,4 @@ template <typename T> void forget(QCoro::Task<T>&& task)
     detail::observe(std::move(task));
 }
 
-
 } // namespace engine
