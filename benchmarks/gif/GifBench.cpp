@@ -88,9 +88,9 @@ struct Set {
                            t.normalizeCharacter, false, IKAvatarType::Normal);
         stage.attachHeldProps();
     }
-    QImage draw(float seconds, RenderTarget& target)
+    QImage draw(float share, RenderTarget& target)
     {
-        stage.poseAt(seconds);
+        stage.poseThrough(share);
         renderer.render(*stage.camera(), root, target);
         return target.readBack();
     }
@@ -148,7 +148,7 @@ int run()
     std::vector<QImage> raw;
     const int last = t.gifFrameCount() - 1;
     for (int f = 0; f <= last; ++f) {
-        raw.push_back(set.draw(t.seconds() * float(f) / float(last), gifTarget));
+        raw.push_back(set.draw(float(f) / float(last), gifTarget));
         recorder.addFrame([finish, logo, frame = raw.back()] { return composeWithLogo((*finish)(frame), logo); });
     }
     QCoro::waitFor(recorder.save(dir.filePath("ours.gif")));
@@ -160,7 +160,7 @@ int run()
     RenderTarget thumbTarget(QSize(256, 256), 1);
     for (int i = 0; i < 24; ++i) {
         Set s(renderer, t, cast);
-        StickerFinisher(thumbTarget.size(), t.stickerPrefab.caption, "zh")(s.draw(t.keyFrameTime, thumbTarget));
+        StickerFinisher(thumbTarget.size(), t.stickerPrefab.caption, "zh")(s.draw(t.keyFrameTime / t.seconds(), thumbTarget));
     }
     const double thumbTime = double(clock.nsecsElapsed()) / 1e9;
 
