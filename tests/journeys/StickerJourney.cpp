@@ -215,6 +215,11 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
         EXPECT_TRUE(j.isShown(QString::fromLatin1(option))) << option;
     EXPECT_TRUE(j.isShown(QStringLiteral("m_ReferralBanner"))) << "a member with an avatar is invited to invite";
     EXPECT_TRUE(j.isShown(QStringLiteral("m_PreviewAvatarBtn")));
+    // The two previews pose different figures, and say which.
+    const auto* page = j.app().GetCachedPanel<UIStickerCreditPanel>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->m_PreviewAvatarBtn.text(), TextConst::Button_PreviewSticker_MyAvatar());
+    EXPECT_EQ(page->m_PreviewDefaultBtn.text(), TextConst::Button_PreviewSticker());
     j.screenshot();
 
     j.tap(QStringLiteral("m_DetailBtn"));
