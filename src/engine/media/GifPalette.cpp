@@ -21,16 +21,22 @@ struct Box {
     int axis;       // axis of the largest spread
 };
 
+// The frames' colours merged, in ascending order. Drawn stickers hold few distinct colours, so
+// the frames' own lists are merged rather than counted in a table of every possible colour.
 std::vector<Swatch> histogram(const std::vector<ColourCounts>& frames)
 {
-    std::vector<std::uint32_t> count(1u << 24, 0);
+    ColourCounts all;
     for (const ColourCounts& f : frames)
-        for (const auto& [rgb, n] : f)
-            count[rgb] += n;
+        all.insert(all.end(), f.begin(), f.end());
+    std::sort(all.begin(), all.end());
     std::vector<Swatch> out;
-    for (std::uint32_t rgb = 0; rgb < count.size(); ++rgb)
-        if (count[rgb])
-            out.push_back({{float(rgb >> 16), float((rgb >> 8) & 0xff), float(rgb & 0xff)}, double(count[rgb])});
+    for (std::size_t i = 0; i < all.size();) {
+        const std::uint32_t rgb = all[i].first;
+        double n = 0;
+        for (; i < all.size() && all[i].first == rgb; ++i)
+            n += all[i].second;
+        out.push_back({{float(rgb >> 16), float((rgb >> 8) & 0xff), float(rgb & 0xff)}, n});
+    }
     return out;
 }
 
