@@ -160,7 +160,8 @@ int run()
     RenderTarget thumbTarget(QSize(256, 256), 1);
     for (int i = 0; i < 24; ++i) {
         Set s(renderer, t, cast);
-        StickerFinisher(thumbTarget.size(), t.stickerPrefab.caption, "zh")(s.draw(t.keyFrameTime / t.seconds(), thumbTarget));
+        StickerFinisher(thumbTarget.size(), t.stickerPrefab.caption,
+                        "zh")(s.draw(t.keyFrameTime / t.seconds(), thumbTarget));
     }
     const double thumbTime = double(clock.nsecsElapsed()) / 1e9;
 

@@ -100,8 +100,7 @@ int opaquePixels(const QImage& image)
 }
 
 /// A limb bone's direction, from the bone to the next joint, in the frame of the figure `root`.
-QVector3D limbDirection(const engine::Node& root, const engine::HumanoidMap& bones, engine::Bone from,
-                        engine::Bone to)
+QVector3D limbDirection(const engine::Node& root, const engine::HumanoidMap& bones, engine::Bone from, engine::Bone to)
 {
     const QVector3D span = bones[std::size_t(to)]->worldPosition() - bones[std::size_t(from)]->worldPosition();
     return root.worldRotation().inverted().rotatedVector(span).normalized();
@@ -276,8 +275,8 @@ TEST(StickerManager, StillsPoseEveryFigureAtTheKeyFramesShareOfItsMotion)
                 continue; // the camera, the IK targets and the props
             ASSERT_LT(figure, controllers.size()) << bundle.toStdString();
             const StickerController& c = controllers[figure++];
-            const engine::Model motion = engine::importModelFile(
-                QStringLiteral(QUIBIX_BUILD_DIR "/content/cast/motions/%1.glb").arg(c.motion));
+            const engine::Model motion =
+                engine::importModelFile(QStringLiteral(QUIBIX_BUILD_DIR "/content/cast/motions/%1.glb").arg(c.motion));
             const engine::ClipData& clip = motion->clips.front();
             const auto own = engine::instantiate(motion);
             const float at = std::fmod(c.offset + t.keyFrameTime / t.seconds() * clip.duration, clip.duration);
@@ -287,10 +286,10 @@ TEST(StickerManager, StillsPoseEveryFigureAtTheKeyFramesShareOfItsMotion)
             if (t.stickerPrefab.m_Units.empty())
                 limbs.insert(limbs.end(), std::begin(arms), std::end(arms));
             for (const auto& [from, to] : limbs)
-                EXPECT_LT(degreesBetween(limbDirection(*child, played, from, to), limbDirection(*own, clipped, from, to)),
-                          4)
-                    << bundle.toStdString() << " figure " << figure << " bone " << int(from) << " at "
-                    << at << " s of " << c.motion.toStdString();
+                EXPECT_LT(
+                    degreesBetween(limbDirection(*child, played, from, to), limbDirection(*own, clipped, from, to)), 4)
+                    << bundle.toStdString() << " figure " << figure << " bone " << int(from) << " at " << at << " s of "
+                    << c.motion.toStdString();
         }
         EXPECT_EQ(figure, controllers.size()) << bundle.toStdString();
     }
