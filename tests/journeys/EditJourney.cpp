@@ -312,7 +312,14 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     const QImage saved = FileManager::LoadScreenShot(FileManager::GetUserScreenShotFiles().front());
     EXPECT_EQ(saved.size(), FileManager::ScreenSize());
 
-    // Leaving the edit clears the overlay; the gallery, from the personal menu, lists the photo.
+    // Cancel keeps the edit; leaving it clears the overlay, and the gallery, from the personal
+    // menu, lists the photo.
+    j.tap(QStringLiteral("m_ExitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_NoBtn")));
+    j.tap(QStringLiteral("m_NoBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_NoBtn")); }));
+    EXPECT_NE(j.app().editManager().editMode(), EditMode::None);
+    EXPECT_FALSE(canvas(j).Texts().empty());
     j.tap(QStringLiteral("m_ExitBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
