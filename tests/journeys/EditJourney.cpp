@@ -2,6 +2,7 @@
 // recording: a GIF sticker and a text added by taps, one item dragged onto the delete zone,
 // the result saved into the album and the in-app gallery, and the gallery reached from the
 // personal menu; saves that fail on a file that cannot be written or a share that is cancelled.
+#include "EditSteps.h"
 #include "app/AppWindow.h"
 #include "app/QuibixApp.h"
 #include "app/ScreenRecord.h"
@@ -16,7 +17,6 @@
 #include "screens/shoot/edit/UIEditPanel.h"
 #include "screens/shoot/edit/UIGiphyPanel.h"
 #include "screens/shoot/gallery/UIGalleryPanel.h"
-#include "EditSteps.h"
 #include "support/Journey.h"
 
 #include <QColor>
@@ -59,6 +59,17 @@ QString makeRecording(const QString& folder, double seconds = 2)
          QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
          QStringLiteral("aac"), QStringLiteral("-shortest"), path});
     return code == 0 ? path : QString();
+}
+
+/// Opens the video editor over a new sample recording in `folder` of the data folder and
+/// answers the recording's path, or nothing when the editor did not open.
+QString openVideoEdit(Journey& j, const QString& folder = QStringLiteral("/rec"), double seconds = 2)
+{
+    const QString recording = makeRecording(j.dataDir() + folder, seconds);
+    if (recording.isEmpty())
+        return {};
+    engine::forget(j.app().OpenVideoEdit(recording));
+    return j.waitForPanel("UIEditPanel") ? recording : QString();
 }
 
 QImage samplePhoto()
@@ -178,7 +189,6 @@ Probe probeStoredVideo(const QString& byteFile, const QString& scratch)
     return probe;
 }
 
-
 } // namespace
 
 TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
@@ -253,10 +263,8 @@ TEST(EditJourney, VideoIsComposedWithItsOverlaysAndKeptInTheGallery)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
-    ASSERT_FALSE(recording.isEmpty()) << "ffmpeg made no sample";
-    engine::forget(j.app().OpenVideoEdit(recording));
-    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    const QString recording = openVideoEdit(j);
+    ASSERT_FALSE(recording.isEmpty()) << "no sample recording in the editor";
     const QString gif = addGif(j);
     ASSERT_FALSE(gif.isEmpty());
     // Two fingers turn the sticker; it is burned in turned.
@@ -316,10 +324,8 @@ TEST(EditJourney, AShortRecordingInAFolderWithABlankIsSaved)
     ASSERT_TRUE(j.dataDir().contains(QLatin1Char(' ')));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     // Shorter than a second: the composition still gets a length that ends.
-    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/my rec"), 0.6);
+    const QString recording = openVideoEdit(j, QStringLiteral("/my rec"), 0.6);
     ASSERT_FALSE(recording.isEmpty());
-    engine::forget(j.app().OpenVideoEdit(recording));
-    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
     ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Quick")));
     ASSERT_NO_FATAL_FAILURE(tapSave(j));
     UIEditPanel& panel = *j.app().editManager().editPanel();
@@ -347,10 +353,8 @@ TEST(EditJourney, AMissingOrFailingVideoToolEndsWithTheMaskDownAndTheFailureToas
         SCOPED_TRACE(program.toStdString());
         Journey j;
         ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-        const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
+        const QString recording = openVideoEdit(j);
         ASSERT_FALSE(recording.isEmpty());
-        engine::forget(j.app().OpenVideoEdit(recording));
-        ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
         j.app().editManager().bridge().setProgram(program);
         ASSERT_NO_FATAL_FAILURE(tapSave(j));
         UIToast& toast = *j.app().uiManager().toast();
@@ -388,10 +392,8 @@ TEST(EditJourney, AFileThatCannotBeWrittenEndsEachSaveWithBothMasksDownAndTheFai
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     ASSERT_TRUE(QDir().mkpath(FileManager::Path_EditTempFile()));
-    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
+    const QString recording = openVideoEdit(j);
     ASSERT_FALSE(recording.isEmpty());
-    engine::forget(j.app().OpenVideoEdit(recording));
-    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
     ASSERT_NO_FATAL_FAILURE(tapShare(j));
     ASSERT_TRUE(j.waitUntil([&] { return endedWith(j, TextConst::Error_DownloadFail()); })) << saveState(j);
     EXPECT_TRUE(FileManager::GetUserVideoThumbnailFiles().isEmpty());
@@ -402,10 +404,8 @@ TEST(EditJourney, AVideoWhoseShareIsCancelledStaysInTheGallery)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
+    const QString recording = openVideoEdit(j);
     ASSERT_FALSE(recording.isEmpty());
-    engine::forget(j.app().OpenVideoEdit(recording));
-    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
     ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Kept")));
     ASSERT_NO_FATAL_FAILURE(tapShare(j));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ShareCancelBtn"), 1200))

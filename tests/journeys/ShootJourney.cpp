@@ -2,6 +2,7 @@
 // AR films or in front of a background, and moved by gestures, its labels, the background
 // pickers and the music picker, each changing what the stage shows or plays, and the shutter
 // handing photos and videos to the editor, from which they reach the gallery.
+#include "EditSteps.h"
 #include "app/AppLogger.h"
 #include "app/AppWindow.h"
 #include "app/PhoneServices.h"
@@ -25,14 +26,13 @@
 #include "platform/desktop/SimulatedRoom.h"
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/EditManager.h"
+#include "screens/shoot/camera/UIARVideoPanel.h"
 #include "screens/shoot/edit/EditCanvas.h"
 #include "screens/shoot/gallery/UIGalleryPanel.h"
-#include "screens/shoot/camera/UIARVideoPanel.h"
 #include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIModelPanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
-#include "EditSteps.h"
 #include "support/Journey.h"
 
 #include <QDir>

@@ -180,8 +180,9 @@ void Mp4Recorder::writeFrame(const FrameItem& frame)
     // A frame a little late for the next slot still fills it: the frame loop's beat wanders by
     // some milliseconds when the phone is busy, and a repeated frame shows as a stutter.
     const double late = frame.stamp * s.frameRate - m_Stats.writtenFrames;
-    const int slot = late >= 0.0 && late < LateTolerance ? m_Stats.writtenFrames
-                                                         : static_cast<int>(std::floor(frame.stamp * s.frameRate + 0.5));
+    const int slot = late >= 0.0 && late < LateTolerance
+                         ? m_Stats.writtenFrames
+                         : static_cast<int>(std::floor(frame.stamp * s.frameRate + 0.5));
     if (slot < m_Stats.writtenFrames) {
         ++m_Stats.mergedFrames;
         return;
