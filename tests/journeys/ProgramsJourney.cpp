@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,11 +85,14 @@ private:
 /// installed program finds only what was installed beside it.
 QStringList hidingTheTrees(const QStringList& command)
 {
+    QStringList hide{QStringLiteral("unshare"), QStringLiteral("--mount")};
+    // Any other user gets the right to mount from a user namespace of its own; root needs
+    // none (and may not make one inside a chroot).
+    if (::geteuid() != 0)
+        hide << QStringLiteral("--map-root-user");
     // The build folder first: it may lie inside the source folder.
-    return QStringList{
-               QStringLiteral("unshare"),
-               QStringLiteral("--mount"),
-               QStringLiteral("--map-root-user"),
+    return hide +
+           QStringList{
                QStringLiteral("sh"),
                QStringLiteral("-c"),
                QStringLiteral(R"(mount -t tmpfs none "$1" && mount -t tmpfs none "$2" && shift 2 && exec "$@")"),
