@@ -264,6 +264,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     }
     // A change of clothes or hair holds input until the avatar wears it.
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
+    j.screenshot(QStringLiteral("UIMetaEditPanel_Hair"));
     j.tap(QStringLiteral("m_TagFace"));
     j.drag(QStringLiteral("m_UISliderCheek"), {60, 0});
     j.drag(QStringLiteral("m_UISliderCheekbones"), {-60, 0});
