@@ -10,6 +10,7 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/scene/Node.h"
 #include "platform/Camera.h"
 #include "platform/desktop/DesktopCamera.h"
 #include "screens/avatar/create/UIAvatarCreationPanel.h"
@@ -272,6 +273,9 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     EXPECT_LT(editor->m_UISliderCheekbones.value(), 0);
     j.screenshot(QStringLiteral("UIMetaEditPanel_Face"));
     j.drag(QStringLiteral("m_MetaSelectable"), {-90, 0});
+    const engine::Node* turned = j.app().FindChild(QStringLiteral("ARMeta/MetaAvatarCache"));
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(turned->local().rotation.toEulerAngles().y(), 90, 1) << "a degree for each point dragged leftwards";
     const QString lookPath = QString(API::Url_AvatarAppearance_AvatarId).replace(QStringLiteral("{0}"), avatarId);
     // A confirmation that fails: closing the client's error (it offers a retry and the service
     // desk) gives the editor's own, and the editor is still there, mask down.
