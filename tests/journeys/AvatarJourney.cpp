@@ -384,10 +384,27 @@ TEST(AvatarJourney, ASelfieWithoutAFaceFailsAndTheFailurePageRetakesIt)
     j.tap(QStringLiteral("m_ActionBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMetaAvatarResultPanel"));
     j.screenshot(QStringLiteral("UIMetaAvatarResultPanel"));
+    // The retake, of the painted face this time, makes the avatar.
+    j.app().phone().setCamera(std::make_unique<platform::desktop::DesktopCamera>(QString()));
     j.tap(QStringLiteral("m_TryAgainBtn"));
     ASSERT_TRUE(j.waitForPanel("UICameraPanel"));
     auto* camera = static_cast<UICameraPanel*>(j.settledPanel());
     EXPECT_EQ(camera->record(), user.DTempCreateMetaAvatarData.at(avatarId)) << "the same creation record";
+    if (j.waitForControl(QStringLiteral("m_AllowBtn"), 30))
+        allow(j);
+    ASSERT_TRUE(j.waitUntil([&] { return camera->cameraReady(); }));
+    j.tap(QStringLiteral("capturePhotoButton"));
+    ASSERT_TRUE(j.waitForPanel("UIConfirmPhotoPanel"));
+    j.tap(QStringLiteral("confirmButton"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
+    EXPECT_TRUE(j.waitUntil(
+        [&] {
+            const auto metas = user.MetaAvatars();
+            return !metas.empty() && int(metas.back()->status) == 1;
+        },
+        3000))
+        << "produced from the retake";
     expectNoQmlWarnings();
 }
 
