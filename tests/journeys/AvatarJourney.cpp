@@ -156,6 +156,19 @@ int requestsTo(Journey& j, const char* method, const QString& path)
     return n;
 }
 
+/// The sandbox finishes making the newest avatar; whether the app's poll then sees it made.
+bool producedSeen(Journey& j)
+{
+    j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
+    UserDataSO& user = j.app().UserData();
+    return j.waitUntil(
+        [&] {
+            const auto metas = user.MetaAvatars();
+            return !metas.empty() && int(metas.back()->status) == 1;
+        },
+        3000);
+}
+
 /// From home, as the reminder that the look is not set opens it, to the editor.
 UIMetaEditPanel* openTheEditor(Journey& j)
 {
@@ -211,14 +224,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     j.tap(QStringLiteral("returnHomepageButton"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
 
-    j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
-    ASSERT_TRUE(j.waitUntil(
-        [&] {
-            const auto metas = user.MetaAvatars();
-            return !metas.empty() && int(metas.back()->status) == 1;
-        },
-        3000))
-        << "the poll sees the avatar produced";
+    ASSERT_TRUE(producedSeen(j)) << "the poll sees the avatar produced";
     EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_UnknowIcon")); }, 600))
         << "home shows the new avatar";
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 600))
@@ -397,14 +403,7 @@ TEST(AvatarJourney, ASelfieWithoutAFaceFailsAndTheFailurePageRetakesIt)
     ASSERT_TRUE(j.waitForPanel("UIConfirmPhotoPanel"));
     j.tap(QStringLiteral("confirmButton"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
-    EXPECT_TRUE(j.waitUntil(
-        [&] {
-            const auto metas = user.MetaAvatars();
-            return !metas.empty() && int(metas.back()->status) == 1;
-        },
-        3000))
-        << "produced from the retake";
+    EXPECT_TRUE(producedSeen(j)) << "produced from the retake";
     expectNoQmlWarnings();
 }
 
