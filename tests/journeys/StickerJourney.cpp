@@ -8,6 +8,7 @@
 #include "app/QuibixApp.h"
 #include "app/avatar/AvatarManager.h"
 #include "app/records/StickerOrders.h"
+#include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -283,6 +284,23 @@ TEST(StickerJourney, PreviewsTheCatalogueTagByTagAndOpensOnAnAnnouncedSticker)
     ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel", 3000));
     ASSERT_TRUE(j.waitUntil([&] { return preview->CurrentStickerId() == tapped && !preview->IsLoading(); }, 3000));
     EXPECT_FALSE(preview->CurrentTab().isEmpty());
+
+    // A data event while the GIF catalogue shows rebuilds the GIF catalogue, not the default one.
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel"));
+    j.app().openPanel(UIPanelType::UIStickerPreviewPanel, false,
+                      {std::shared_ptr<AvatarData>(), QString(), QString(), StickerType::GIF});
+    ASSERT_TRUE(j.waitUntil([&] { return !preview->CurrentStickerId().isEmpty() && !preview->IsLoading(); }, 3000));
+    j.app().appDataUpdateEvent.raise();
+    ASSERT_TRUE(j.waitUntil([&] { return preview->CurrentTab().isEmpty() && !preview->tags().isEmpty(); }, 3000));
+    const QString gifTag = preview->tags().front()->objectName();
+    ASSERT_TRUE(j.waitForControl(gifTag));
+    j.tap(gifTag);
+    ASSERT_TRUE(j.waitUntil([&] { return !preview->cells().isEmpty(); }, 3000));
+    for (const QObject* cell : preview->cells())
+        EXPECT_TRUE(std::ranges::any_of(j.app().AppData().gifStickers,
+                                        [&](const StickerData& s) { return s.id == cell->objectName(); }))
+            << cell->objectName().toStdString() << " is not a GIF sticker";
     expectNoQmlWarnings();
 }
 
@@ -324,12 +342,30 @@ TEST(StickerJourney, ChoosesTheAvatarsOfASetOfEightWithAFriendAndPicksItsSticker
         j.tap(friendTile);
     }
     EXPECT_EQ(static_cast<UISubAvatarContent*>(friendCell)->m_Count.text(), QStringLiteral("1"));
+
+    // An avatar event while the step shows builds its cells again and keeps the choice.
+    const QString mainId = avatars->MainAvatar()->id;
+    const QString friendId = static_cast<UISubAvatarContent*>(friendCell)->AvatarId;
+    int rebuilt = 0;
+    QObject watcher;
+    QObject::connect(avatars, &UIStickerAvatarPanel::cellsChanged, &watcher, [&] { ++rebuilt; });
+    j.app().userAvatarUpdateEvent.raise();
+    ASSERT_TRUE(j.waitUntil([&] { return rebuilt >= 2; }, 3000)) << "emptied, then filled";
+    ASSERT_TRUE(avatars->MainAvatar());
+    EXPECT_EQ(avatars->MainAvatar()->id, mainId);
+    const QList<QObject*> again = avatars->subCells();
+    const auto refilled = std::ranges::find_if(
+        again, [&](QObject* o) { return static_cast<UISubAvatarContent*>(o)->AvatarId == friendId; });
+    ASSERT_NE(refilled, again.end());
+    EXPECT_EQ(static_cast<UISubAvatarContent*>(*refilled)->m_Count.text(), QStringLiteral("1"));
+    EXPECT_EQ(avatars->RequestBody().size(), 1u);
+
     j.tap(QStringLiteral("m_NextBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerSelectPanel", 3000));
     const auto order = j.app().UserData().CurrentStickerOrder();
     ASSERT_TRUE(order);
     ASSERT_EQ(order->avatarIds.size(), 2);
-    EXPECT_EQ(order->avatarIds.at(1), static_cast<UISubAvatarContent*>(friendCell)->AvatarId);
+    EXPECT_EQ(order->avatarIds.at(1), friendId);
 
     // Opening previews the first sticker without choosing it; taps choose and unchoose.
     auto* select = j.app().GetCachedPanel<UIStickerSelectPanel>();

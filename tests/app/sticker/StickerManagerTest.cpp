@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
+#include "support/SampleSticker.h"
 #include "support/TestApp.h"
 
 #include <QDir>
@@ -20,15 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-StickerData sticker(const QString& id, const QString& bundle)
-{
-    StickerData s;
-    s.id = id;
-    s.bundleId = bundle;
-    s.name = bundle;
-    return s;
-}
 
 class FixedPermissions final : public platform::Permissions {
 public:
@@ -99,11 +91,11 @@ int opaquePixels(const QImage& image)
 
 TEST(StickerManager, SlotsTakeFixedAvatarsThenTheEntriesThenTheFirstOrNobody)
 {
-    StickerData fixed2 = sticker("1", "b");
+    StickerData fixed2 = sampleSticker("1", "b");
     fixed2.avatars = std::vector<StickerData::IpPostionInfo>{{"L", 2}};
-    StickerData fixed1 = sticker("2", "b");
+    StickerData fixed1 = sampleSticker("2", "b");
     fixed1.avatars = std::vector<StickerData::IpPostionInfo>{{"L", 1}};
-    const StickerData plain = sticker("3", "b");
+    const StickerData plain = sampleSticker("3", "b");
     struct Case {
         const StickerData& data;
         QString ids;
@@ -123,7 +115,7 @@ TEST(StickerManager, SlotsTakeFixedAvatarsThenTheEntriesThenTheFirstOrNobody)
 TEST(StickerManager, ThumbnailsAreDrawnOnceForEachStickerTypeAndCombination)
 {
     Stage s;
-    const StickerData hello = sticker("7", "hello");
+    const StickerData hello = sampleSticker("7", "hello");
     const QImage first = awaitReal(s.t, s.stage().CaptureThumbnail(hello, "", StickerType::LINE));
     EXPECT_EQ(first.size(), QSize(256, 256));
     EXPECT_GT(opaquePixels(first), 256 * 256 / 20) << "the default character and caption are drawn";
@@ -141,10 +133,27 @@ TEST(StickerManager, ThumbnailsAreDrawnOnceForEachStickerTypeAndCombination)
 TEST(StickerManager, AMissingTemplateIsAnErrorAndWritesNoGif)
 {
     Stage s;
-    const StickerData missing = sticker("8", "no_such_template");
+    const StickerData missing = sampleSticker("8", "no_such_template");
     EXPECT_THROW(awaitReal(s.t, s.stage().CaptureThumbnail(missing, "", StickerType::LINE)), std::runtime_error);
     EXPECT_FALSE(awaitReal(s.t, s.t.app().CaptureGifSticker(missing, "", QImage())));
     EXPECT_FALSE(s.stage().stickerPreviewEnabled()) << "a failed capture leaves the stage off";
+    EXPECT_TRUE(s.albumFiles().isEmpty());
+    EXPECT_TRUE(s.tempFiles().isEmpty());
+}
+
+TEST(StickerManager, AnUnknownAvatarFailsTheBuildByItsIdAndTheGifAnswersFalse)
+{
+    Stage s;
+    const StickerData hello = sampleSticker("7", "hello");
+    try {
+        awaitReal(s.t, s.stage().CaptureThumbnail(hello, "ghost", StickerType::LINE));
+        ADD_FAILURE() << "an unknown avatar builds nothing";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "AvatarData id: ghost not found");
+    }
+    EXPECT_FALSE(finish(s.t, s.t.app().CaptureGifSticker(hello, "ghost", QImage(512, 64, QImage::Format_ARGB32))));
+    EXPECT_TRUE(s.stage().stickerPreviewEnabled()) << "a capture that failed leaves the stage on";
+    EXPECT_FALSE(s.stage().stage().scene()) << "and empty";
     EXPECT_TRUE(s.albumFiles().isEmpty());
     EXPECT_TRUE(s.tempFiles().isEmpty());
 }
@@ -154,7 +163,7 @@ TEST(StickerManager, AGifReachesTheAlbumWithEveryFrameOverTheLogo)
     Stage s;
     QImage logo(512, 64, QImage::Format_ARGB32);
     logo.fill(Qt::red);
-    ASSERT_TRUE(finish(s.t, s.t.app().CaptureGifSticker(sticker("7", "hello"), "", logo)));
+    ASSERT_TRUE(finish(s.t, s.t.app().CaptureGifSticker(sampleSticker("7", "hello"), "", logo)));
     ASSERT_EQ(s.albumFiles().size(), 1);
     EXPECT_TRUE(s.tempFiles().isEmpty()) << "the temporary file is gone once saved";
     QImageReader gif(s.album.filePath(s.albumFiles().front()));
@@ -168,8 +177,8 @@ TEST(StickerManager, AGifReachesTheAlbumWithEveryFrameOverTheLogo)
 TEST(StickerManager, ARefusedAlbumPermissionAnswersFalseAndLeavesNoFile)
 {
     Stage s(false);
-    EXPECT_FALSE(
-        finish(s.t, s.t.app().CaptureGifSticker(sticker("7", "hello"), "", QImage(512, 64, QImage::Format_ARGB32))));
+    EXPECT_FALSE(finish(
+        s.t, s.t.app().CaptureGifSticker(sampleSticker("7", "hello"), "", QImage(512, 64, QImage::Format_ARGB32))));
     EXPECT_TRUE(s.albumFiles().isEmpty());
     EXPECT_TRUE(s.tempFiles().isEmpty());
 }
@@ -183,8 +192,8 @@ TEST(StickerManager, EverySampleTemplateStandsItsCastInFrame)
     int id = 100;
     for (const QString& file : files) {
         const QString bundle = QFileInfo(file).completeBaseName();
-        const QImage picture =
-            awaitReal(s.t, s.stage().CaptureThumbnail(sticker(QString::number(++id), bundle), "", StickerType::LINE));
+        const QImage picture = awaitReal(
+            s.t, s.stage().CaptureThumbnail(sampleSticker(QString::number(++id), bundle), "", StickerType::LINE));
         EXPECT_GT(opaquePixels(picture), 256 * 256 / 10) << bundle.toStdString();
         // Nothing drawn is cut by the picture's sides: the outermost columns stay clear.
         int edge = 0;
@@ -207,7 +216,7 @@ TEST(StickerManager, IkTargetsBringTheHandsOfEachSlotToTheirTarget)
     Stage s;
     s.t.app().EnableStickerPreview(true, false);
     for (const Case& c : cases) {
-        awaitReal(s.t, s.t.app().ChangeStickerPreview(sticker("9", c.bundle), "", true, StickerType::LINE));
+        awaitReal(s.t, s.t.app().ChangeStickerPreview(sampleSticker("9", c.bundle), "", true, StickerType::LINE));
         s.stage().RenderPreview(s.t.app().loop().frameTime() + 0.8);
         const engine::Node* scene = s.stage().stage().scene();
         ASSERT_TRUE(scene) << c.bundle.toStdString();
