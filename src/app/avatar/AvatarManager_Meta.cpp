@@ -409,7 +409,9 @@ void AvatarManager::AdjustFaceShape(::Body* body, FaceParam faceParam, float val
         const int index = renderer->blendShapeIndex(name);
         if (index < 0)
             throw std::out_of_range(("no blend shape " + name).toStdString());
-        renderer->setBlendShapeWeight(index, value);
+        // The value is a percentage, as the sliders and the server give it; a weight of 1
+        // applies the shape fully.
+        renderer->setBlendShapeWeight(index, value / 100);
     } catch (const std::exception& e) {
         AppLogger::LogError(QStringLiteral("AdjustFaceShape %1 Failed: %2").arg(name, QString::fromUtf8(e.what())),
                             true);
