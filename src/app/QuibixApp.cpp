@@ -26,6 +26,7 @@
 #include "app/ui/overlays/UIDropDownOptionList.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIToast.h"
+#include "engine/import/ModelCache.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/home/LoginManager.h"
@@ -57,6 +58,8 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     QDir().mkpath(m_DataDir);
     m_Settings = std::make_unique<Settings>(Settings::load(env.settingsPath));
     m_Prefs = std::make_unique<PlayerPrefs>(m_DataDir + QStringLiteral("/prefs.ini"));
+    // Avatars, outfits and motions import once; later starts decode the kept answers.
+    engine::modelcache::setFolder(m_DataDir + QStringLiteral("/ModelCache"));
     std::shared_ptr<engine::Clock> clock;
     if (env.manualClock)
         clock = std::make_shared<engine::ManualClock>();
@@ -85,8 +88,10 @@ QuibixApp::~QuibixApp()
     m_Loop->stop();
     m_Loop->cancelAll();
     engine::setUnobservedFailureHook({});
-    if (g_Instance == this)
+    if (g_Instance == this) {
         g_Instance = nullptr;
+        engine::modelcache::setFolder({});
+    }
 }
 
 void QuibixApp::routeUnobservedFailure(std::exception_ptr e)
