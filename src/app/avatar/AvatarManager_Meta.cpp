@@ -42,6 +42,22 @@ engine::TexturePtr decodeTexture(const QByteArray& bytes)
     return std::make_shared<engine::Texture>(std::move(image));
 }
 
+// A mask's red channel at a byte a pixel: all that masking reads, at a quarter of the memory.
+QImage redChannel(const QImage& mask)
+{
+    if (mask.format() == QImage::Format_Grayscale8)
+        return mask;
+    const QImage rgba = mask.convertToFormat(QImage::Format_RGBA8888);
+    QImage red(rgba.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < rgba.height(); ++y) {
+        const uchar* in = rgba.constScanLine(y);
+        uchar* out = red.scanLine(y);
+        for (int x = 0; x < rgba.width(); ++x)
+            out[x] = in[4 * x];
+    }
+    return red;
+}
+
 QString archivePassword(const IAvatarMetaData& data)
 {
     return data.MemberId() + data.AvatarCode();
@@ -139,7 +155,7 @@ QCoro::Task<MetaAvatarRoot*> AvatarManager::assemble(std::shared_ptr<IAvatarMeta
     engine::Node& bodyNode = body->node();
     engine::SkinnedMeshRenderer* hairMesh =
         CombineMeshToSkeleton(bodyNode, hair->SkinnedMeshRenderer(), hair->HairName);
-    ReplaceBodyTexture(*present(body->SkinnedMeshRenderer(), "body mesh"), *body->BodyTexture,
+    ReplaceBodyTexture(*present(body->SkinnedMeshRenderer(), "body mesh"), body->BodyTexture,
                        *outfit->BodyVisibilityMask);
     engine::SkinnedMeshRenderer* outfitMesh =
         CombineMeshToSkeleton(bodyNode, outfit->SkinnedMeshRenderer(), outfit->OutfitName);
@@ -181,7 +197,6 @@ QCoro::Task<::Body*> AvatarManager::LoadBody(std::shared_ptr<IAvatarMetaData> av
         readEntry(inner, FileManager::GetMetaAvatarZipEntryName(FileManager::FullbodyAvatarFileType::Model));
     const QByteArray texture =
         readEntry(inner, FileManager::GetMetaAvatarZipEntryName(FileManager::FullbodyAvatarFileType::Texture));
-    engine::TexturePtr bodyTexture = decodeTexture(texture);
     std::unique_ptr<engine::Node> imported =
         co_await loadFBX_byte(model, texture, QStringLiteral("jpg"), AlphaMaterialMode::Cutout);
     if (!imported) {
@@ -190,7 +205,7 @@ QCoro::Task<::Body*> AvatarManager::LoadBody(std::shared_ptr<IAvatarMetaData> av
     }
     auto& body = imported->add<::Body>();
     imported->setName(QStringLiteral("Body"));
-    body.BodyTexture = std::move(bodyTexture);
+    body.BodyTexture = texture;
     engine::Node& placed = m_MetaAvatarCacheParent->addChild(std::move(imported));
     placed.setActive(false);
     co_return &body;
@@ -293,7 +308,7 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
     imported->setName(outfitName);
     engine::Node& placed = m_OutfitCacheParent->addChild(std::move(imported));
     placed.setActive(false);
-    outfit.BodyVisibilityMask = decodeTexture(mask);
+    outfit.BodyVisibilityMask = std::make_shared<engine::Texture>(redChannel(QImage::fromData(mask)));
     engine::Material& material = present(outfit.SkinnedMeshRenderer(), "outfit mesh")->ownMaterial();
     material.set(engine::prop::Brightness, ToonBrightness);
     material.set(engine::prop::Texture, decodeTexture(texture));
@@ -374,27 +389,28 @@ engine::TexturePtr AvatarManager::MergeBodyTextureWithVisibilityMask(const engin
                                                                      const engine::Texture& bodyVisibilityMask)
 {
     const QImage body = bodyTexture.image().convertToFormat(QImage::Format_RGBA8888);
-    QImage mask = bodyVisibilityMask.image().convertToFormat(QImage::Format_RGBA8888);
+    QImage mask = redChannel(bodyVisibilityMask.image());
     const qint64 bodyPixels = qint64(body.width()) * body.height();
     if (qint64(mask.width()) * mask.height() < bodyPixels)
         throw std::invalid_argument("the visibility mask has fewer pixels than the body texture");
     // A larger mask is brought to the body's size, so that its pixels land where they belong.
     if (mask.size() != body.size())
-        mask = mask.scaled(body.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        mask = redChannel(mask.scaled(body.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QImage merged = body;
     for (int y = 0; y < merged.height(); ++y) {
         uchar* out = merged.scanLine(y);
         const uchar* m = mask.constScanLine(y);
         for (int x = 0; x < merged.width(); ++x)
-            out[4 * x + 3] = m[4 * x];
+            out[4 * x + 3] = m[x];
     }
     return std::make_shared<engine::Texture>(std::move(merged));
 }
 
-void AvatarManager::ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer,
-                                       const engine::Texture& bodyTexture, const engine::Texture& bodyVisibilityMask)
+void AvatarManager::ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer, const QByteArray& bodyTexture,
+                                       const engine::Texture& bodyVisibilityMask)
 {
-    engine::TexturePtr merged = MergeBodyTextureWithVisibilityMask(bodyTexture, bodyVisibilityMask);
+    engine::TexturePtr merged =
+        MergeBodyTextureWithVisibilityMask(engine::Texture(QImage::fromData(bodyTexture)), bodyVisibilityMask);
     // The texture shown before (the import's, or the last masked one) is let go here.
     bodyMeshRenderer.ownMaterial().set(engine::prop::Texture, std::move(merged));
 }
