@@ -10,8 +10,10 @@
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 
+#include <QCoroFuture>
 #include <QFile>
 #include <QImage>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString HeadPath = QStringLiteral("RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
@@ -36,12 +38,6 @@ QByteArray readEntry(const QByteArray& zip, const QString& name)
     return entry(ZipUtils::GetFileInZip(zip, name), name);
 }
 
-engine::TexturePtr decodeTexture(const QByteArray& bytes)
-{
-    QImage image = QImage::fromData(bytes);
-    return std::make_shared<engine::Texture>(std::move(image));
-}
-
 // A mask's red channel at a byte a pixel: all that masking reads, at a quarter of the memory.
 QImage redChannel(const QImage& mask)
 {
@@ -56,6 +52,41 @@ QImage redChannel(const QImage& mask)
             out[x] = in[4 * x];
     }
     return red;
+}
+
+// Runs `work` beside the loop, which goes on drawing; what it throws is thrown here as it was.
+template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offLoop(Work work)
+{
+    using Result = std::invoke_result_t<Work>;
+    auto failure = std::make_shared<std::exception_ptr>();
+    std::optional<Result> result = co_await QtConcurrent::run([work = std::move(work), failure] {
+        try {
+            return std::optional<Result>(work());
+        } catch (...) {
+            *failure = std::current_exception();
+            return std::optional<Result>();
+        }
+    });
+    if (*failure)
+        std::rethrow_exception(*failure);
+    co_return std::move(*result);
+}
+
+// An enciphered entry of an archive on disk. Deciphering takes longer than a frame, so it runs
+// beside the loop; its failure is logged here, on the loop, as ZipUtils logs it.
+QCoro::Task<QByteArray> decipherEntry(QString archive, QString name, QString password)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ZipError(QStringLiteral("cannot open archive %1: %2").arg(archive, file.errorString()).toStdString());
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await offLoop(
+            [zip = file.readAll(), name, password] { return ZipUtils::GetFileInZip(zip, name, password); });
+    } catch (const ZipError&) {
+        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
+    }
+    co_return entry(bytes, name);
 }
 
 QString archivePassword(const IAvatarMetaData& data)
@@ -188,15 +219,16 @@ QCoro::Task<MetaAvatarRoot*> AvatarManager::assemble(std::shared_ptr<IAvatarMeta
 
 QCoro::Task<::Body*> AvatarManager::LoadBody(std::shared_ptr<IAvatarMetaData> avatarData)
 {
+    using F = FileManager;
     const QString id = avatarData->AvatarId();
-    const QByteArray inner =
-        readEntry(avatarData->FilePath(),
-                  FileManager::GetMetaAvatarZipEntryName(avatarData->MemberId(), id, avatarData->MetaAvatarId()),
-                  archivePassword(*avatarData));
-    const QByteArray model =
-        readEntry(inner, FileManager::GetMetaAvatarZipEntryName(FileManager::FullbodyAvatarFileType::Model));
-    const QByteArray texture =
-        readEntry(inner, FileManager::GetMetaAvatarZipEntryName(FileManager::FullbodyAvatarFileType::Texture));
+    const QString archive = avatarData->FilePath();
+    const QString inner = F::GetMetaAvatarZipEntryName(avatarData->MemberId(), id, avatarData->MetaAvatarId());
+    const QString password = archivePassword(*avatarData);
+    const QString modelName = F::GetMetaAvatarZipEntryName(F::FullbodyAvatarFileType::Model);
+    const QString textureName = F::GetMetaAvatarZipEntryName(F::FullbodyAvatarFileType::Texture);
+    const QByteArray files = co_await decipherEntry(archive, inner, password);
+    const QByteArray model = readEntry(files, modelName);
+    const QByteArray texture = readEntry(files, textureName);
     std::unique_ptr<engine::Node> imported =
         co_await loadFBX_byte(model, texture, QStringLiteral("jpg"), AlphaMaterialMode::Cutout);
     if (!imported) {
@@ -294,9 +326,15 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
 {
     using F = FileManager;
     const QString zip = F::GetOutfitZipPath(outfitName);
-    const QByteArray model = readEntry(zip, F::GetOutfitEntryName(outfitName, F::OutfitFileType::Model));
-    const QByteArray texture = readEntry(zip, F::GetOutfitEntryName(outfitName, F::OutfitFileType::Texture));
-    const QByteArray mask = readEntry(zip, F::GetOutfitEntryName(outfitName, F::OutfitFileType::BodyVisibilityMask));
+    const QString modelName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::Model);
+    const QString textureName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::Texture);
+    const QString maskName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::BodyVisibilityMask);
+    const QByteArray model = readEntry(zip, modelName);
+    const QByteArray texture = readEntry(zip, textureName);
+    const QByteArray maskFile = readEntry(zip, maskName);
+    // Two full-size pictures: decoding them takes longer than a frame.
+    auto [picture, mask] = co_await offLoop(
+        [texture, maskFile] { return std::pair{QImage::fromData(texture), redChannel(QImage::fromData(maskFile))}; });
     std::unique_ptr<engine::Node> imported =
         co_await loadFBX_byte(model, texture, QStringLiteral("png"), AlphaMaterialMode::Cutout);
     if (!imported) {
@@ -308,10 +346,10 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
     imported->setName(outfitName);
     engine::Node& placed = m_OutfitCacheParent->addChild(std::move(imported));
     placed.setActive(false);
-    outfit.BodyVisibilityMask = std::make_shared<engine::Texture>(redChannel(QImage::fromData(mask)));
+    outfit.BodyVisibilityMask = std::make_shared<engine::Texture>(std::move(mask));
     engine::Material& material = present(outfit.SkinnedMeshRenderer(), "outfit mesh")->ownMaterial();
     material.set(engine::prop::Brightness, ToonBrightness);
-    material.set(engine::prop::Texture, decodeTexture(texture));
+    material.set(engine::prop::Texture, std::make_shared<engine::Texture>(std::move(picture)));
     DOutfitCache.insert(outfitName, &outfit);
     co_return &outfit;
 }
