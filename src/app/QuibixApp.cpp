@@ -39,13 +39,17 @@
 
 #include <QDir>
 
+#include <malloc.h>
+
 engine::VoidEvent QuibixApp::OnUpdate;
 engine::BoolEvent QuibixApp::OnFocus;
 engine::BoolEvent QuibixApp::OnPause;
 
 namespace {
 QuibixApp* g_Instance = nullptr;
-}
+// Blocks from this size up are mapped on their own, see the constructor.
+constexpr int OwnMappingBytes = 1 << 20;
+} // namespace
 
 QuibixApp* QuibixApp::instance()
 {
@@ -55,6 +59,10 @@ QuibixApp* QuibixApp::instance()
 QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(parent), m_DataDir(env.dataDir)
 {
     g_Instance = this;
+    // Pictures of several megabytes come and go while avatars load. glibc's sliding threshold
+    // soon carves such blocks from the heap, where they stay resident once freed; mapped on
+    // their own, they go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
     QDir().mkpath(m_DataDir);
     m_Settings = std::make_unique<Settings>(Settings::load(env.settingsPath));
     m_Prefs = std::make_unique<PlayerPrefs>(m_DataDir + QStringLiteral("/prefs.ini"));
