@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QSaveFile>
 
+#include <openssl/evp.h>
+
 namespace engine::modelcache {
 namespace {
 
@@ -34,13 +36,44 @@ QByteArray buildStamp()
     return stamp;
 }
 
-QString entryPath(const QString& folder, const QByteArray& file, ModelFormat format)
+// An entry's name and its key, both drawn from the file and the build. The key enciphers the
+// entry, so that it tells nothing to whoever lacks the file: a model that came out of an
+// enciphered archive is not kept in the clear.
+struct Entry {
+    QString path;
+    QByteArray key;
+};
+
+Entry entryOf(const QString& folder, const QByteArray& file, ModelFormat format)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(buildStamp());
     hash.addData(QByteArrayView(formatName(format)));
     hash.addData(file);
-    return folder + QLatin1Char('/') + QString::fromLatin1(hash.result().toHex().left(40));
+    const QByteArray seed = hash.result();
+    const auto derive = [&seed](QByteArrayView use) {
+        return QCryptographicHash::hash(seed + use.toByteArray(), QCryptographicHash::Sha256);
+    };
+    return {folder + QLatin1Char('/') + QString::fromLatin1(derive("name").toHex().left(40)), derive("key")};
+}
+
+// AES-256 in counter mode, the same both ways. Each key enciphers one content only: the
+// importer's answer for one file and build. Empty when the library fails.
+QByteArray crypt(const QByteArray& key, const QByteArray& in)
+{
+    QByteArray out(in.size(), Qt::Uninitialized);
+    const unsigned char iv[16] = {};
+    auto* const bytesIn = reinterpret_cast<const unsigned char*>(in.constData());
+    auto* const bytesOut = reinterpret_cast<unsigned char*>(out.data());
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int written = 0, last = 0;
+    const bool ok = ctx &&
+                    EVP_EncryptInit_ex(ctx, EVP_aes_256_ctr(), nullptr,
+                                       reinterpret_cast<const unsigned char*>(key.constData()), iv) == 1 &&
+                    EVP_EncryptUpdate(ctx, bytesOut, &written, bytesIn, int(in.size())) == 1 &&
+                    EVP_EncryptFinal_ex(ctx, bytesOut + written, &last) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    return ok ? out : QByteArray();
 }
 
 void trim(const QString& folder)
@@ -73,12 +106,13 @@ QByteArray find(const QByteArray& file, ModelFormat format)
     const QString dir = folder();
     if (dir.isEmpty())
         return {};
-    QFile entry(entryPath(dir, file, format));
+    const Entry e = entryOf(dir, file, format);
+    QFile entry(e.path);
     if (!entry.open(QIODevice::ReadWrite))
         return {};
     // The time of use decides what is dropped first when the folder is full.
     entry.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
-    return entry.readAll();
+    return crypt(e.key, entry.readAll());
 }
 
 void keep(const QByteArray& file, ModelFormat format, const QByteArray& answer)
@@ -86,8 +120,11 @@ void keep(const QByteArray& file, ModelFormat format, const QByteArray& answer)
     const QString dir = folder();
     if (dir.isEmpty() || answer.size() > FolderBytes || !QDir().mkpath(dir))
         return;
-    QSaveFile entry(entryPath(dir, file, format));
-    if (!entry.open(QIODevice::WriteOnly) || entry.write(answer) != answer.size() || !entry.commit())
+    const Entry e = entryOf(dir, file, format);
+    const QByteArray enciphered = crypt(e.key, answer);
+    QSaveFile entry(e.path);
+    if (enciphered.isEmpty() || !entry.open(QIODevice::WriteOnly) || entry.write(enciphered) != enciphered.size() ||
+        !entry.commit())
         return;
     trim(dir);
 }
@@ -95,7 +132,7 @@ void keep(const QByteArray& file, ModelFormat format, const QByteArray& answer)
 void drop(const QByteArray& file, ModelFormat format)
 {
     if (const QString dir = folder(); !dir.isEmpty())
-        QFile::remove(entryPath(dir, file, format));
+        QFile::remove(entryOf(dir, file, format).path);
 }
 
 } // namespace engine::modelcache

@@ -1,9 +1,9 @@
 #pragma once
 // Imports already made, kept as the helper's answer in a folder: a later start decodes the
 // answer instead of running the importer again. An entry is named after a hash of the file, its
-// format and the running build, so a new build imports afresh; every entry is validated as a
-// fresh answer is, and a damaged one is dropped. The folder is kept under a size by dropping the
-// entries used longest ago.
+// format and the running build, so a new build imports afresh, and enciphered with a key drawn
+// from the same; every entry is validated as a fresh answer is, and a damaged one is dropped.
+// The folder is kept under a size by dropping the entries used longest ago.
 #include "engine/import/Formats.h"
 
 #include <QByteArray>

@@ -74,6 +74,9 @@ TEST(Import, KeptAnswersStandInForTheHelper)
     const QStringList entries = QDir(cache.path()).entryList(QDir::Files);
     ASSERT_EQ(entries.size(), 1);
     QFile entry(cache.filePath(entries.front()));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(entry.read(8).startsWith("QBXMODL")) << "kept enciphered";
+    entry.close();
     ASSERT_TRUE(entry.resize(entry.size() / 2));
     EXPECT_THROW(importModelBlocking(bytes, ModelFormat::Fbx, noHelper), ImportError);
     EXPECT_TRUE(QDir(cache.path()).entryList(QDir::Files).isEmpty()) << "the damaged entry is dropped";
