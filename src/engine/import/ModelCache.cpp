@@ -108,7 +108,7 @@ QByteArray find(const QByteArray& file, ModelFormat format)
         return {};
     const Entry e = entryOf(dir, file, format);
     QFile entry(e.path);
-    if (!entry.open(QIODevice::ReadWrite))
+    if (!entry.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return {};
     // The time of use decides what is dropped first when the folder is full.
     entry.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
