@@ -9,8 +9,8 @@
 #include "app/records/Appearance.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
+#include "engine/loop/FrameLoop.h"
 
-#include <QCoroFuture>
 #include <QFile>
 #include <QImage>
 #include <QtConcurrent/QtConcurrentRun>
@@ -55,11 +55,12 @@ QImage redChannel(const QImage& mask)
 }
 
 // Runs `work` beside the loop, which goes on drawing; what it throws is thrown here as it was.
+// The end is waited for through the loop, so that an app closing meanwhile cancels the wait.
 template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offLoop(Work work)
 {
     using Result = std::invoke_result_t<Work>;
     auto failure = std::make_shared<std::exception_ptr>();
-    std::optional<Result> result = co_await QtConcurrent::run([work = std::move(work), failure] {
+    const QFuture<std::optional<Result>> done = QtConcurrent::run([work = std::move(work), failure] {
         try {
             return std::optional<Result>(work());
         } catch (...) {
@@ -67,6 +68,8 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offLoop(Work wo
             return std::optional<Result>();
         }
     });
+    co_await engine::FrameLoop::current().until([done] { return done.isFinished(); });
+    std::optional<Result> result = done.result();
     if (*failure)
         std::rethrow_exception(*failure);
     co_return std::move(*result);
