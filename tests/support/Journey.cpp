@@ -10,6 +10,7 @@
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
 #include "engine/scene/Node.h"
+#include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
 
@@ -383,6 +384,32 @@ void Journey::signInAsNewMember()
 {
     ASSERT_TRUE(waitForPanel("UIMainPanel"));
     signInAs(QStringLiteral("m_NewMemberBtn"));
+}
+
+void Journey::signInByMemberLogin(int account)
+{
+    tap(QStringLiteral("m_LoginBtn"));
+    ASSERT_TRUE(waitForPanel("UILoginPanel"));
+    ASSERT_TRUE(waitForControl(QStringLiteral("m_OvtBtn")));
+    tap(QStringLiteral("m_OvtBtn"));
+    ASSERT_TRUE(waitForPanel("UIOVTLoginPanel"));
+    WebViewState& page = m_App->GetCachedPanel<UIOVTLoginPanel>()->m_WebView;
+    ASSERT_TRUE(waitForPage(page, QStringLiteral("id=\"regular\"")));
+    ASSERT_TRUE(tapMemberAccount(page, account));
+    ASSERT_TRUE(waitUntil([&] { return m_App->UserData().IsLogin(); }));
+    ASSERT_TRUE(waitForPanel("UIMainPanel"));
+}
+
+bool Journey::tapMemberAccount(const WebViewState& view, int n)
+{
+    // Where the sandbox's page fixes the n-th button: centred, this far below the page's top.
+    const qreal fromTop = 116 + 70 * n;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        tapAt(QStringLiteral("m_WebView"), {0, find(QStringLiteral("m_WebView"))->height() - fromTop});
+        if (waitUntil([&] { return !view.visible(); }, 300))
+            return true;
+    }
+    return false;
 }
 
 void Journey::signInAs(const QString& member)
