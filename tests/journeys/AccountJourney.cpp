@@ -1,6 +1,7 @@
 // The account pages as a user meets them: settings with and without an account, the language
 // switch, the invitation page's checks, and the deletion's refusals, sub-pages and a request that
 // gets no answer (which never reads as success).
+#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
@@ -125,6 +126,34 @@ TEST(AccountJourney, InvitationIdIsCheckedWhileTyped)
     j.tap(QStringLiteral("m_SendInviteBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return !panel->m_IdErrorMessage.text().isEmpty(); }));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_YesBtn")));
+
+    // A long press on the field offers the clipboard's other text in place of what was typed; a
+    // tap elsewhere withdraws the offer and brings the page back to its top, a tap on it pastes.
+    // The field times its long press on the wall clock, so the press is reported as it reports it.
+    const QString paste = QStringLiteral("m_PasteBtn");
+    const auto longPress = [&] {
+        j.tap(QStringLiteral("m_FriendIdInput"));
+        panel->OnInputFieldOld();
+        j.frames(2);
+    };
+    j.app().phone().clipboard().setText(QStringLiteral("friend02"));
+    longPress();
+    ASSERT_TRUE(j.isShown(paste));
+    EXPECT_TRUE(panel->m_FriendIdInput.text().isEmpty());
+    QQuickItem* page = j.find(QStringLiteral("m_Scroll"));
+    ASSERT_TRUE(page);
+    page->setProperty("contentY", 40);
+    j.tap(QStringLiteral("m_Scroll"));
+    j.frames(2);
+    EXPECT_FALSE(j.isShown(paste));
+    EXPECT_EQ(page->property("contentY").toDouble(), 0.0);
+    longPress();
+    ASSERT_TRUE(j.isShown(paste));
+    j.tap(paste);
+    j.frames(2);
+    EXPECT_FALSE(j.isShown(paste));
+    EXPECT_EQ(panel->m_FriendIdInput.text(), QStringLiteral("friend02"));
+    EXPECT_TRUE(panel->sendEnabled());
     expectNoQmlWarnings();
 }
 
@@ -187,6 +216,8 @@ TEST(AccountJourney, DeletionRefusesUntilCompleteAndNeverReportsAFailureAsSucces
         QQuickItem* title = j.find(QStringLiteral("m_Title"));
         return title && title->isVisible() && title->property("text").toString() == TextConst::Dialog_Error_Title();
     }));
+    // Once the dialog has slid in.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty(); }));
     j.screenshot(QStringLiteral("UIAccountDeletePanel-error"));
     EXPECT_EQ(panel->page(), UIAccountDeletePanel::SubPage::Confirmation);
     EXPECT_TRUE(j.app().UserData().IsLogin());

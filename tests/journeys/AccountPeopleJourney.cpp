@@ -140,6 +140,23 @@ UIFriendListPanel* openFriends(Journey& j)
     return page;
 }
 
+/// Waits until every friend row has its photo and, where it shows one, its avatar picture, and
+/// the layout has had the frames to load them.
+void waitForRowPictures(Journey& j, UIFriendListPanel* page)
+{
+    const auto set = [](const PictureState& p) { return !p.source().isEmpty() || !p.art().isEmpty(); };
+    ASSERT_TRUE(j.waitUntil([&] {
+        for (QObject* o : page->friendRows()) {
+            auto* row = static_cast<UIFriendContent*>(o);
+            UIThumbnail* avatar = row->avatarThumbnail();
+            if (!set(row->m_Thumbnail) || (avatar->Enabled() && !set(avatar->m_Thumbnail)))
+                return false;
+        }
+        return true;
+    }));
+    j.frames(30);
+}
+
 /// Taps `name` once it takes taps, after the pause a user makes between taps.
 void tapWhenFree(Journey& j, const QString& name)
 {
@@ -207,6 +224,7 @@ TEST(AccountJourney, TwoMembersBefriendReadTheNoticeShareAndWithdrawAnAvatar)
     signIn(j, "m_GoogleBtn");
     UIFriendListPanel* friends = openFriends(j);
     ASSERT_TRUE(friends);
+    ASSERT_NO_FATAL_FAILURE(waitForRowPictures(j, friends));
     j.screenshot(QStringLiteral("UIFriendListPanel-empty"));
     j.tap(QStringLiteral("m_InviteButton"));
     ASSERT_TRUE(j.waitForPanel("UIInviteFriendPanel"));

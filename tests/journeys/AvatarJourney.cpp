@@ -3,20 +3,22 @@
 // deletes it with five taps on the podium.
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
+#include "app/net/API.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "platform/Camera.h"
 #include "platform/desktop/DesktopCamera.h"
+#include "screens/avatar/create/UIAvatarCreationPanel.h"
 #include "screens/avatar/create/UICameraPanel.h"
 #include "screens/avatar/create/UIConfirmPhotoPanel.h"
-#include "screens/avatar/create/UIMetaAvatarResultPanel.h"
 #include "screens/avatar/edit/UIMetaEditPanel.h"
 #include "screens/avatar/list/UIAvatarListPanel.h"
 #include "screens/home/UIMainPanel.h"
 #include "support/Journey.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -133,6 +135,36 @@ int greenPixels(const QImage& image, const QRect& area)
     return n;
 }
 
+/// The next request of `method` to `path` fails as a server error.
+void failNext(Journey& j, const char* method, const QString& path)
+{
+    const QJsonObject fault{{QStringLiteral("kind"), QStringLiteral("fail")},
+                            {QStringLiteral("method"), QString::fromLatin1(method)},
+                            {QStringLiteral("path"), path}};
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/fault"), QJsonDocument(fault).toJson()).status, 200);
+}
+
+/// Requests of `method` to `path` that the sandbox has seen.
+int requestsTo(Journey& j, const char* method, const QString& path)
+{
+    int n = 0;
+    for (const QJsonValue& entry : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array())
+        n += entry[QStringLiteral("method")] == QString::fromLatin1(method) && entry[QStringLiteral("path")] == path;
+    return n;
+}
+
+/// From home, as the reminder that the look is not set opens it, to the editor.
+UIMetaEditPanel* openTheEditor(Journey& j)
+{
+    j.tap(QStringLiteral("m_ARBtn"));
+    if (!j.waitForControl(QStringLiteral("m_YesBtn")))
+        return nullptr;
+    j.tap(QStringLiteral("m_YesBtn"));
+    if (!j.waitForPanel("UIMetaEditPanel"))
+        return nullptr;
+    return static_cast<UIMetaEditPanel*>(j.settledPanel());
+}
+
 QRect sceneRectOf(Journey& j, const QString& name)
 {
     QQuickItem* item = j.find(name);
@@ -166,6 +198,16 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     const QString avatarId = user.MetaAvatars().back()->id;
     EXPECT_EQ(user.DTempCreateMetaAvatarData.at(avatarId)->gender, AvatarGender::Female);
 
+    // The banner shows the avatar being made, and its page the selfie under the scan line.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_ActionBtn")).isEmpty(); }, 600));
+    j.tap(QStringLiteral("m_ActionBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAvatarCreationPanel"));
+    EXPECT_FALSE(static_cast<UIAvatarCreationPanel*>(j.settledPanel())->photoImage.textureSize().isEmpty())
+        << "the selfie sent";
+    j.screenshot(QStringLiteral("UIAvatarCreationPanel"));
+    j.tap(QStringLiteral("returnHomepageButton"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+
     j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
     ASSERT_TRUE(j.waitUntil(
         [&] {
@@ -180,19 +222,38 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
         << "with the face of its selfie as its picture";
     j.screenshot(QStringLiteral("UIMainPanel_SelfieAvatar"));
 
-    // The editor, as the reminder that the look is not set opens it: clothes, hair, both
-    // sliders, a turn, then the once-only confirmation.
-    j.tap(QStringLiteral("m_ARBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
-    j.tap(QStringLiteral("m_YesBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIMetaEditPanel"));
-    auto* editor = static_cast<UIMetaEditPanel*>(j.settledPanel());
+    // The editor: an outfit that fails to load leaves the earlier one chosen.
+    UIMetaEditPanel* editor = openTheEditor(j);
+    ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->TagClothes.checked()) << "the editor opens on the clothes";
     ASSERT_GT(editor->clothesCells().size(), 1) << "a female avatar is offered the female outfits";
-    auto* outfit = static_cast<UIAvatarAppearanceContent*>(editor->clothesCells().back());
+    ASSERT_TRUE(j.waitUntil([&] { return !editor->chosenIds().empty(); }, 3000)) << "it starts with an outfit";
+    const std::vector<int> starting = editor->chosenIds();
+    const auto anotherOutfit = [&] {
+        for (QObject* cell : editor->clothesCells())
+            if (static_cast<UIAvatarAppearanceContent*>(cell)->Data->id != starting.front())
+                return static_cast<UIAvatarAppearanceContent*>(cell);
+        return static_cast<UIAvatarAppearanceContent*>(nullptr);
+    };
+    ASSERT_TRUE(anotherOutfit());
+    failNext(j, "POST", API::Url_AvatarAppearanceDownloadUrl);
+    j.tap(anotherOutfit()->objectName());
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
+    EXPECT_EQ(editor->chosenIds(), starting) << "what is sent is what the avatar wears";
+
+    // Left and opened again: clothes, hair, both sliders, a turn, then the once-only
+    // confirmation.
+    j.tap(QStringLiteral("m_ExitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    editor = openTheEditor(j);
+    ASSERT_TRUE(editor);
+    UIAvatarAppearanceContent* outfit = anotherOutfit();
     const QString chosenOutfit = outfit->Data->code;
     j.tap(outfit->objectName());
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
+    EXPECT_NE(editor->chosenIds(), starting);
     j.screenshot(QStringLiteral("UIMetaEditPanel"));
     if (j.isShown(QStringLiteral("TagHair"))) {
         j.tap(QStringLiteral("TagHair"));
@@ -208,10 +269,12 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     EXPECT_LT(editor->m_UISliderCheekbones.value(), 0);
     j.screenshot(QStringLiteral("UIMetaEditPanel_Face"));
     j.drag(QStringLiteral("m_MetaSelectable"), {-90, 0});
+    const QString lookPath = QString(API::Url_AvatarAppearance_AvatarId).replace(QStringLiteral("{0}"), avatarId);
     j.tap(QStringLiteral("m_NextBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    EXPECT_EQ(requestsTo(j, "PUT", lookPath), 1) << "the confirmation is sent once, after two openings too";
     ASSERT_TRUE(j.waitUntil([&] {
         return !user.MetaAvatars().empty() && user.MetaAvatars().back()->status == AvatarStatus::ThumbnailUploaded;
     })) << "confirmed: the avatar may now be shared";
@@ -223,6 +286,10 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     j.tap(QStringLiteral("m_AvatarListBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAvatarListPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("id_") + avatarId));
+    ASSERT_TRUE(j.waitUntil([&] {
+        auto* list = qobject_cast<UIAvatarListPanel*>(j.settledPanel());
+        return list && list->m_MetaTab.checked();
+    })) << "on the selfie page";
     j.screenshot(QStringLiteral("UIAvatarListPanel"));
 
     // Each sharing right, then Save.
@@ -281,8 +348,9 @@ TEST(AvatarJourney, ASelfieWithoutAFaceFailsAndTheFailurePageRetakesIt)
     ASSERT_TRUE(j.waitUntil(
         [&] { return user.DTempCreateMetaAvatarData.at(avatarId)->statusMeta == MetaAvatarStatus::Fail; }, 3000));
 
-    // The failure notice leads here, as the notification centre jumps.
-    j.app().JumpToPanel<UIMetaAvatarResultPanel>(true, {user.MetaAvatars().back()});
+    // The banner leads to the failure page.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_ActionBtn")).isEmpty(); }, 600));
+    j.tap(QStringLiteral("m_ActionBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMetaAvatarResultPanel"));
     j.screenshot(QStringLiteral("UIMetaAvatarResultPanel"));
     j.tap(QStringLiteral("m_TryAgainBtn"));

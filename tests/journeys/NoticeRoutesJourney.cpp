@@ -12,12 +12,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-/// Raises a notice for the signed-in member and taps its card's action in the centre.
-void followNotice(Journey& j, NotificationType type, const QString& info)
+/// Raises a notice for the signed-in member and taps its card's action in the centre;
+/// `beforeAction` runs just before that tap.
+void followNotice(Journey& j, NotificationType type, const QString& info,
+                  const std::function<void()>& beforeAction = {})
 {
     const QJsonObject notice{{QStringLiteral("memberId"), j.app().UserData().MemberId()},
                              {QStringLiteral("type"), static_cast<int>(type)},
@@ -34,6 +37,8 @@ void followNotice(Journey& j, NotificationType type, const QString& info)
     const QString action = card + QStringLiteral("_action");
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(action).isEmpty(); }))
         << j.whyNotTappable(action).toStdString();
+    if (beforeAction)
+        beforeAction();
     j.tap(action);
 }
 
@@ -62,12 +67,14 @@ struct Route {
     T type;
     const char* info; ///< nullptr: the member's selfie avatar
     const char* screen;
-    const char* answer; ///< the dialog button tapped on the way, if any
-    int part;           ///< the journey that follows it, so that each stays short
+    const char* answer;          ///< the dialog button tapped on the way, if any
+    int part;                    ///< the journey that follows it, so that each stays short
+    const char* leave = nullptr; ///< the screen's own exit, which asks first; else its close button
 };
 
-// An order the app does not hold leads to the order list. The selfie avatar's look is set, so
-// its ready and failed notices both ask before they put it on the home stage.
+// An order the app does not hold leads to the order list. In parts 0 to 2 the selfie avatar's
+// look is set, so its ready and failed notices both ask before they put it on the home stage;
+// in part 3 it is not, so they lead to the selfie's editor and to its result.
 const Route kRoutes[] = {
     {T::Character, "6001", "UIModelPanel", nullptr, 0},
     {T::Animation, "5003", "UIAnimationPanel", nullptr, 0},
@@ -89,6 +96,8 @@ const Route kRoutes[] = {
     {T::CAMPAIGN_PROMO, "", "UIAICardCampaignPanel", nullptr, 2},
     {T::MetaAvatarCompleted, nullptr, "UIMainPanel", "m_YesBtn", 2},
     {T::MetaAvatarProductionFail, nullptr, "UIMainPanel", "m_YesBtn", 2},
+    {T::MetaAvatarCompleted, nullptr, "UIMetaEditPanel", nullptr, 3, "m_ExitBtn"},
+    {T::MetaAvatarProductionFail, nullptr, "UIMetaAvatarResultPanel", nullptr, 3},
 };
 
 class NoticeRoutes : public testing::TestWithParam<int> {};
@@ -102,26 +111,42 @@ TEST_P(NoticeRoutes, EveryNoticeWithAScreenLeadsThereAndBackHome)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
     ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
     const QString selfie = j.app().UserData().MetaAvatars().front()->id;
+    // Part 3 holds the selfie avatar as produced with its look not chosen yet, as the app last
+    // read it; set as the card is tapped, after whatever reload came before.
+    const auto lookNotChosen = [&] {
+        for (RemoteAvatarData& a : j.app().UserData().RemoteAvatarDatas())
+            if (a.id == selfie)
+                a.status = AvatarStatus::Scaned;
+    };
     for (const Route& route : kRoutes) {
         if (route.part != GetParam())
             continue;
         const QString info = route.info ? QLatin1String(route.info) : selfie;
         SCOPED_TRACE(testing::Message() << "type " << static_cast<int>(route.type) << ", info " << info.toStdString());
-        ASSERT_NO_FATAL_FAILURE(followNotice(j, route.type, info));
+        ASSERT_NO_FATAL_FAILURE(
+            followNotice(j, route.type, info, GetParam() == 3 ? std::function<void()>(lookNotChosen) : nullptr));
         if (route.answer) {
             const QString answer = QLatin1String(route.answer);
             ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(answer).isEmpty(); }));
             j.tap(answer);
         }
-        ASSERT_TRUE(j.waitForPanel(route.screen, 3000));
+        ASSERT_TRUE(j.waitForPanel(route.screen, 3000))
+            << "on " << (j.settledPanel() ? j.settledPanel()->metaObject()->className() : "no panel");
         if (!route.info)
             EXPECT_EQ(j.app().UserData().MainMenuAvatarId(), selfie);
+        if (route.leave) {
+            const QString leave = QLatin1String(route.leave);
+            ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(leave).isEmpty(); }));
+            j.tap(leave);
+            ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty(); }));
+            j.tap(QStringLiteral("m_YesBtn"));
+        }
         ASSERT_NO_FATAL_FAILURE(closeToHome(j));
     }
     expectNoQmlWarnings();
 }
 
-INSTANTIATE_TEST_SUITE_P(AccountJourney, NoticeRoutes, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(AccountJourney, NoticeRoutes, testing::Values(0, 1, 2, 3));
 
 // A member without an avatar who heads for the store is asked to make one, whether a notice, a
 // push message or a link leads there; the dialog's button opens the avatar maker.

@@ -131,8 +131,15 @@ QImage TextureProvider::requestImage(const QString& id, QSize* size, const QSize
         QMutexLocker lock(&t.mutex);
         image = t.images.value(id);
     }
-    if (requestedSize.isValid() && !image.isNull())
+    if (image.isNull()) {
+        // Pictures load on their own thread: by the time one asks, its owner may have put
+        // another picture in its place or gone, and released this one. A clear pixel stands in
+        // for the moment instead of a failed load.
+        image = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    } else if (requestedSize.isValid()) {
         image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     if (size)
         *size = image.size();
     return image;

@@ -82,12 +82,16 @@ NotificationManager::CouponNotifications(const std::vector<CouponData>& validCou
 
 void NotificationManager::SetCouponNotifications()
 {
+    // Asked once, at the first scheduling, whether or not it has reminders to send; the answer
+    // changes nothing here, as the phone decides whether reminders are shown.
+    if (!m_PermissionAsked) {
+        m_PermissionAsked = true;
+        platform::Permissions& permissions = app.phone().permissions();
+        if (permissions.status(platform::Permission::Notifications) != platform::PermissionStatus::Granted)
+            permissions.request(platform::Permission::Notifications, [](bool) {});
+    }
     try {
         const auto reminders = CouponNotifications(app.UserData().ValidCoupons(), clock());
-        if (!reminders.empty() && !m_PermissionAsked) {
-            m_PermissionAsked = true;
-            app.phone().permissions().request(platform::Permission::Notifications, [](bool) {});
-        }
         int id = 1;
         for (const LocalNotification& n : reminders)
             SetCouponNotification(n, id++);

@@ -3,6 +3,7 @@
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/records/Commerce.h"
+#include "app/ui/overlays/UIPhoneSheets.h"
 #include "screens/home/NotificationManager.h"
 #include "support/TestApp.h"
 
@@ -79,7 +80,15 @@ TEST(CouponReminders, FocusGainCancelsWhatFocusLossScheduled)
         {1, QStringLiteral("old"), QStringLiteral("old"), QDateTime::currentDateTime(), {}, {}, {}});
     manager.OnApplicationFocus(true);
     EXPECT_TRUE(t.app().phone().reminders().pending().empty());
-    // No coupon is held before the wallet was read: nothing to schedule.
+    // No coupon is held before the wallet was read: nothing to schedule, yet this first
+    // scheduling asks for the permission, and only this one.
+    UIPermissionPrompt& prompt = *t.app().phone().permissionPrompt();
+    EXPECT_FALSE(prompt.isAsking());
     manager.OnApplicationFocus(false);
     EXPECT_TRUE(t.app().phone().reminders().pending().empty());
+    ASSERT_TRUE(prompt.isAsking());
+    prompt.m_DenyBtn.click();
+    manager.OnApplicationFocus(true);
+    manager.OnApplicationFocus(false);
+    EXPECT_FALSE(prompt.isAsking());
 }

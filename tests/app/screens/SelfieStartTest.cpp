@@ -1,6 +1,7 @@
 // What stands in the way of a new selfie avatar, and the sheets before the camera.
 #include "app/QuibixApp.h"
 #include "app/records/Avatars.h"
+#include "app/store/StoreFixture.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -102,4 +103,28 @@ TEST_F(SelfieStartTest, AFailedCreationShowsTheErrorDialogAndNoConsent)
     EXPECT_EQ(shownDialogTitle(), TextConst::Dialog_Error_Title());
     EXPECT_FALSE(start.agree()->Enabled());
     EXPECT_EQ(start.currentAvatar(), nullptr);
+}
+
+// Signed in, with nothing listening at the back end.
+using SelfieConsentTest = StoreTest;
+
+TEST_F(SelfieConsentTest, AConsentTheServerNeverAnsweredStaysOnItsSheet)
+{
+    signIn();
+    UIAgreePanel agree;
+    agree.Init(&app());
+    auto avatar = std::make_shared<MetaAvatarData>();
+    avatar->id = QStringLiteral("m1");
+    bool nextStep = false;
+    t.await(agree.Open(false, {avatar, std::function<void()>([&] { nextStep = true; })}));
+    agree.useSelfPhotoToggle.setChecked(true);
+    agree.agreeTermsToggle.setChecked(true);
+    const auto confirm = [&]() -> QCoro::Task<bool> {
+        co_await agree.OnBtnConfirm();
+        co_return true;
+    };
+    awaitDeclining(confirm());
+    EXPECT_FALSE(nextStep) << "no gender step without a recorded approval";
+    EXPECT_TRUE(agree.Enabled());
+    EXPECT_TRUE(agree.confirmBtn.interactable()) << "the user may confirm again";
 }

@@ -216,6 +216,11 @@ TEST_F(Frame, ThumbnailsLandOnlyInTheCellThatAskedAndReleaseTheOldPicture)
     t.await(cell.LoadThumbnail(replacement));
     EXPECT_NE(cell.m_Thumbnail.source(), shown);
     EXPECT_EQ(TextureProvider::count(), textures); // the first picture was released
+    // A picture still loading the released one gets a clear pixel, not a failed load.
+    QSize size;
+    const QImage stale = TextureProvider().requestImage(shown.path().mid(1), &size, {});
+    EXPECT_EQ(size, QSize(1, 1));
+    EXPECT_EQ(qAlpha(stale.pixel(0, 0)), 0);
 
     auto late = std::make_shared<PendingThumbnail>();
     late->image = solid(Qt::green);

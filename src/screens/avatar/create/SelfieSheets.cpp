@@ -53,8 +53,9 @@ void UIAgreePanel::updateButtonState()
 QCoro::Task<> UIAgreePanel::OnBtnConfirm()
 {
     logSelfieClick(QStringLiteral("條款同意"));
-    if (mMetaAvatarData)
-        co_await API::PutMetaAvatarApprove(mMetaAvatarData->id); // the answer is not examined
+    // An approval the server never answered is not on record: the sheet stays for another try.
+    if (mMetaAvatarData && !co_await API::PutMetaAvatarApprove(mMetaAvatarData->id))
+        co_return;
     if (confirmCallback)
         confirmCallback();
     Close();

@@ -52,6 +52,8 @@ void UIAvatarAppearanceContent::Init(QuibixApp* app, std::shared_ptr<AvatarAppea
 {
     UIListContent::Init(app);
     Data = std::move(item);
+    // The catalogue's own name: thumbnails alone may look alike.
+    m_NameText.setText(Data->desplayName);
     OnContentClickDelegate = std::move(action);
     m_Toggle.setInteractable(false);
     EnableCheckmark(false);
@@ -72,6 +74,7 @@ void UIAvatarAppearanceContent::ClearContent()
 {
     OnContentClickDelegate = nullptr;
     Data.reset();
+    m_NameText.setText(QString());
     EnableIconNew(false);
     EnableCheckmark(false);
     EnableIconDownload(false);

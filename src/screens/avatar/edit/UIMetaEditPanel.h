@@ -22,6 +22,7 @@ class UIAvatarAppearanceContent : public UIListContent {
     QML_ELEMENT
     QML_UNCREATABLE("a list cell")
     UI_CONTROL(ButtonState, m_ContentBtn)
+    UI_CONTROL(LabelState, m_NameText)
 public:
     using ClickAction = std::function<QCoro::Task<>(UIAvatarAppearanceContent*)>;
     using UIListContent::Init;

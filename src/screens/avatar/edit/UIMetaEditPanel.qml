@@ -36,13 +36,30 @@ PanelFrame {
         required property UIAvatarAppearanceContent modelData
         objectName: modelData.objectName
         width: (grid.width - 2 * Theme.gridGap) / 3 - 1
-        height: width
+        height: width + nameText.height
         radius: Theme.radiusTile
         color: Theme.cell
         border.width: modelData.m_CheckmarkGO.visible ? 3 : 0
         border.color: Theme.orangeBottom
-        Picture { control: cell.modelData.m_Thumbnail; anchors.fill: parent; anchors.margins: Theme.s8; fallbackArt: "mochi-wave" }
-        Spinner { anchors.centerIn: parent; visible: cell.modelData.m_IconDownloading.visible }
+        Picture {
+            id: thumbnail
+            control: cell.modelData.m_Thumbnail
+            x: Theme.s8; y: Theme.s8
+            width: cell.width - 2 * Theme.s8; height: width
+            fallbackArt: "mochi-wave"
+        }
+        Text {
+            id: nameText
+            anchors.top: thumbnail.bottom
+            width: cell.width
+            topPadding: 4; bottomPadding: Theme.s8; leftPadding: 4; rightPadding: 4
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: cell.modelData.m_NameText.text
+            font.family: Theme.fontFamily; font.pixelSize: Theme.caption
+            color: Theme.ink
+        }
+        Spinner { anchors.centerIn: thumbnail; visible: cell.modelData.m_IconDownloading.visible }
         TapHandler { onTapped: cell.modelData.m_ContentBtn.click() }
     }
 

@@ -153,7 +153,8 @@ void selfieAvatar(QuibixApp* app, NotificationType type, UIPanelType target, con
         return;
     }
     user.SetMainMenuAvatarId(info);
-    jump(app, target, {std::shared_ptr<AvatarData>(avatar)});
+    // The selfie screens take the selfie avatar itself.
+    jump(app, target, {avatar});
     logItem(type);
 }
 

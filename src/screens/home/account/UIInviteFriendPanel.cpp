@@ -121,7 +121,12 @@ void UIInviteFriendPanel::OnInputFieldOld()
 void UIInviteFriendPanel::OnPanelTap()
 {
     // After the tap's own delivery, so that a tap on the paste button itself still pastes.
-    app()->loop().callLater(0.0, [this] { m_PasteBtn.setVisible(false); });
+    app()->loop().callLater(0.0, [this] {
+        if (!m_PasteBtn.visible())
+            return;
+        m_PasteBtn.setVisible(false);
+        emit scrollToTop();
+    });
 }
 
 void UIInviteFriendPanel::OnPasteBtnClick()

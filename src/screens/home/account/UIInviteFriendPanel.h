@@ -30,8 +30,11 @@ public:
     bool sendEnabled() const { return m_SendEnabled; }
     /// A long press on the field: offers the clipboard's text when it differs from the field's.
     Q_INVOKABLE void OnInputFieldOld();
-    /// A tap anywhere else withdraws that offer.
+    /// A tap anywhere else withdraws that offer and brings the page back to its top.
     Q_INVOKABLE void OnPanelTap();
+
+signals:
+    void scrollToTop();
 
 private:
     void OnInputIdValueChange(const QString& text);
