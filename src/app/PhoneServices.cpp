@@ -27,6 +27,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 using namespace platform;
 using namespace platform::desktop;
 
@@ -87,10 +89,19 @@ void PhoneServices::makeServices()
     m_Permissions = std::make_unique<DesktopPermissions>(
         dir.filePath(QStringLiteral("permissions.json")),
         [this](Permission p, std::function<void(std::optional<bool>)> answer) {
-            m_PermissionPrompt->Ask(permissionQuestion(p), {}, [answer = std::move(answer)](int choice) {
-                answer(choice == UIChoiceSheet::Dismissed ? std::nullopt
-                                                          : std::optional<bool>(choice == UIPermissionPrompt::Allow));
-            });
+            auto ask = [this, p, answer = std::move(answer)] {
+                m_PermissionPrompt->Ask(permissionQuestion(p), {}, [answer](int choice) {
+                    answer(choice == UIChoiceSheet::Dismissed
+                               ? std::nullopt
+                               : std::optional<bool>(choice == UIPermissionPrompt::Allow));
+                });
+            };
+            // A manager may ask while the app is still being made; the phone shows its
+            // question once the app is up, as a phone's own dialog comes over the app.
+            if (m_Ready)
+                ask();
+            else
+                m_EarlyQuestions.push_back(std::move(ask));
         });
     m_Gallery = std::make_unique<DesktopGallery>(
         DesktopGallery::defaultAlbumDir(GameConst::Gallery_Name), dir.filePath(QStringLiteral("picked")),
@@ -138,6 +149,9 @@ void PhoneServices::makeServices()
 void PhoneServices::Init()
 {
     m_PermissionPrompt->Init(&m_App);
+    m_Ready = true;
+    for (auto& ask : std::exchange(m_EarlyQuestions, {}))
+        ask();
     m_ShareView->Init(&m_App);
     m_AccountChooser->Init(&m_App);
     pollPushMessages();

@@ -20,7 +20,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QuibixApp;
 class PhotoManager;
@@ -115,5 +117,7 @@ private:
     std::unique_ptr<platform::Camera> m_Camera;
     std::unique_ptr<platform::ARTracking> m_AR;
     std::unique_ptr<PhotoManager> m_PhotoManager;
-    int m_PollCall = 0, m_ReminderCall = 0; ///< the loop's timed calls, removed with us
+    int m_PollCall = 0, m_ReminderCall = 0;              ///< the loop's timed calls, removed with us
+    bool m_Ready = false;                                ///< the prompts are made
+    std::vector<std::function<void()>> m_EarlyQuestions; ///< asked before that
 };

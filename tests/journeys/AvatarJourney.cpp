@@ -6,8 +6,10 @@
 #include "app/net/API.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
+#include "app/ui/overlays/UIDialog.h"
 #include "platform/Camera.h"
 #include "platform/desktop/DesktopCamera.h"
 #include "screens/avatar/create/UIAvatarCreationPanel.h"
@@ -270,11 +272,35 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     j.screenshot(QStringLiteral("UIMetaEditPanel_Face"));
     j.drag(QStringLiteral("m_MetaSelectable"), {-90, 0});
     const QString lookPath = QString(API::Url_AvatarAppearance_AvatarId).replace(QStringLiteral("{0}"), avatarId);
+    // A confirmation that fails: closing the client's error (it offers a retry and the service
+    // desk) gives the editor's own, and the editor is still there, mask down.
+    const std::vector<int> worn = editor->chosenIds();
+    failNext(j, "PUT", lookPath);
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    UIDialog* dialog = j.app().uiManager().dialog();
+    const auto errorShown = [&](bool withServiceDesk) {
+        return j.waitUntil(
+            [&] {
+                return dialog->Interactable() && dialog->m_Title.text() == TextConst::Dialog_Error_Title() &&
+                       j.isShown(QStringLiteral("m_NoBtn")) == withServiceDesk &&
+                       j.whyNotTappable(QStringLiteral("m_CloseBtn")).isEmpty();
+            },
+            3000);
+    };
+    ASSERT_TRUE(errorShown(true)) << "the client's error";
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(errorShown(false)) << "the editor's error";
+    EXPECT_FALSE(j.isShown(QStringLiteral("UILoadingMask")));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_NextBtn")).isEmpty(); }, 3000));
+    EXPECT_EQ(editor->chosenIds(), worn) << "the edits are kept";
     j.tap(QStringLiteral("m_NextBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
-    EXPECT_EQ(requestsTo(j, "PUT", lookPath), 1) << "the confirmation is sent once, after two openings too";
+    EXPECT_EQ(requestsTo(j, "PUT", lookPath), 2) << "the failed confirmation and the one after it; bound once";
     ASSERT_TRUE(j.waitUntil([&] {
         return !user.MetaAvatars().empty() && user.MetaAvatars().back()->status == AvatarStatus::ThumbnailUploaded;
     })) << "confirmed: the avatar may now be shared";

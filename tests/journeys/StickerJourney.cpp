@@ -3,7 +3,8 @@
 // the user's code; then the GIF page with its free set; the preview of the catalogue; a set
 // of eight begun: its avatars, and its stickers chosen; a set with a licensed character chosen
 // in the character picker; a LINE set of eight with a friend made by taps from home to the order
-// received; and one left at its names, continued after a restart.
+// received; one left at its names, continued after a restart; and a free GIF set kept at its
+// order tip, then ordered.
 #include "app/QuibixApp.h"
 #include "app/avatar/AvatarManager.h"
 #include "app/records/StickerOrders.h"
@@ -11,10 +12,12 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
+#include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
 #include "screens/shop/store/UIStickerAvatarIPPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
+#include "screens/sticker/package/UIStickerOptionButton.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
 #include "screens/sticker/wizard/UIStickerAvatarPanel.h"
 #include "screens/sticker/wizard/UIStickerConfirmPanel.h"
@@ -26,6 +29,7 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,16 +43,26 @@ void openLinePackagePage(Journey& j)
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
 }
 
-/// From the home screen's sticker entry to the LINE package page, by taps.
-void openLinePackageByTaps(Journey& j)
+/// From the home screen's sticker entry to the package page that `maker` opens, by taps, until
+/// its buttons have taken their places.
+void openPackageByTaps(Journey& j, const QString& maker)
 {
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerIpBtn"), 3000));
     j.tap(QStringLiteral("m_StickerIpBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerLineMakerBtn")));
-    j.tap(QStringLiteral("m_StickerLineMakerBtn"));
+    ASSERT_TRUE(j.waitForControl(maker));
+    j.tap(maker);
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("option_line_8")).isEmpty(); }, 60));
+    const QString last = maker == QLatin1String("m_StickerGifMakerBtn") ? QStringLiteral("option_gif_4")
+                                                                        : QStringLiteral("option_line_8");
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(last).isEmpty(); }, 60))
+        << j.whyNotTappable(last).toStdString();
+}
+
+/// From the home screen's sticker entry to the LINE package page, by taps.
+void openLinePackageByTaps(Journey& j)
+{
+    openPackageByTaps(j, QStringLiteral("m_StickerLineMakerBtn"));
 }
 
 /// Signs in and starts a LINE set of eight from the home screen, up to its avatar step.
@@ -95,6 +109,24 @@ void fillAtRandom(Journey& j, UIEditStickerOptionList* sheet)
         3000));
 }
 
+/// Waits until every cell of the confirm step shows its thumbnail: pictures load off the main
+/// thread, so the step is photographed only then, and a thumbnail that cannot be shown fails.
+void waitForConfirmPictures(Journey& j, int count)
+{
+    auto* confirm = j.app().GetCachedPanel<UIStickerConfirmPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return confirm->cells().size() == count; }, 3000));
+    const auto drawn = [&] {
+        for (QObject* c : confirm->cells()) {
+            QQuickItem* tile = j.find(QStringLiteral("confirm_") + c->objectName());
+            const QList<QQuickItem*> inside = tile ? tile->childItems() : QList<QQuickItem*>();
+            if (inside.isEmpty() || inside.front()->property("status").toInt() != 1) // Image.Ready
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(j.waitUntil(drawn, 3000)) << "a thumbnail of the set is not shown";
+}
+
 /// Names the set on the name step as the locale asks and goes on to the confirm step.
 void nameTheSet(Journey& j, const QString& english)
 {
@@ -105,8 +137,7 @@ void nameTheSet(Journey& j, const QString& english)
     ASSERT_TRUE(j.app().GetCachedPanel<UIStickerNamePanel>()->m_NextBtn.interactable());
     j.tap(QStringLiteral("m_NextBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerConfirmPanel", 3000));
-    auto* confirm = j.app().GetCachedPanel<UIStickerConfirmPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return confirm->cells().size() == 8; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(waitForConfirmPictures(j, 8));
 }
 
 /// Places the order from the confirm step and waits for the order-received page.
@@ -133,6 +164,13 @@ std::optional<StickerOrderData> placedOrder(Journey& j, const QString& english)
         return found.has_value();
     });
     return found;
+}
+
+/// Loads the member's GIF orders from the back end again and says when they are in.
+QCoro::Task<> reloadGifOrders(UserDataSO& user, bool& loaded)
+{
+    co_await user.UpdateGifStickerOrders(true);
+    loaded = true;
 }
 
 /// Waits until the picture `name` has loaded what it shows: pictures load off the main thread.
@@ -595,5 +633,94 @@ TEST(StickerJourney, ASetLeftAtItsNamesIsContinuedAfterARestartAndOrdered)
     const std::optional<StickerOrderData> placed = placedOrder(j, QStringLiteral("Back again"));
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->coverSticker, cover);
+    expectNoQmlWarnings();
+}
+
+TEST(StickerJourney, AFreeGifSetIsKeptAtItsOrderTipThenOrderedAndItsPackageWaitsForTheNextOne)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
+    ASSERT_NO_FATAL_FAILURE(openPackageByTaps(j, QStringLiteral("m_StickerGifMakerBtn")));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("option_gif_free")).isEmpty(); }, 60))
+        << j.whyNotTappable(QStringLiteral("option_gif_free")).toStdString();
+    j.tap(QStringLiteral("option_gif_free"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerAvatarPanel", 3000));
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerSelectPanel", 3000));
+    const auto order = j.app().UserData().CurrentStickerOrder();
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->stickerType, StickerType::GIF);
+    EXPECT_TRUE(order->isGifFree);
+    ASSERT_EQ(order->credit, 1);
+    auto* select = j.app().GetCachedPanel<UIStickerSelectPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !select->CurrentStickerId().isEmpty() && !select->IsLoading(); }, 3000));
+    for (QObject* o : select->cells()) {
+        if (!order->stickerRecords.empty())
+            break;
+        j.tap(QStringLiteral("sticker_") + o->objectName());
+        ASSERT_TRUE(j.waitUntil([&] { return !select->IsLoading(); }, 3000));
+    }
+    ASSERT_EQ(order->stickerRecords.size(), 1u);
+
+    // A GIF set goes from its stickers straight to the confirm step: no cover, no names.
+    UIEditStickerOptionList* sheet = openChosenSheet(j);
+    ASSERT_TRUE(sheet->m_NextBtn.interactable());
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerConfirmPanel", 3000));
+    auto* confirm = j.app().GetCachedPanel<UIStickerConfirmPanel>();
+    ASSERT_NO_FATAL_FAILURE(waitForConfirmPictures(j, 1));
+    EXPECT_FALSE(confirm->m_InfoObj.visible());
+    EXPECT_FALSE(confirm->m_RemainCount.visible()) << "a free set uses no making";
+    EXPECT_EQ(confirm->m_BuyBtn.text(), TextConst::Format(TextConst::Sticker_CreateInfo_Free_Hint2(), {"1"}));
+    EXPECT_EQ(confirm->m_TermsText.text(), TextConst::Sticker_ConfirmPageGifTerms());
+    j.screenshot(QStringLiteral("UIStickerConfirmPanel_Gif"));
+
+    // The order tip closed by its cross keeps the set on the confirm step, unordered.
+    UserDataSO& user = j.app().UserData();
+    const auto listedOrders = [&] {
+        bool loaded = false;
+        engine::forget(reloadGifOrders(user, loaded));
+        EXPECT_TRUE(j.waitUntil([&] { return loaded; }));
+        return user.StickerGifOrders().size();
+    };
+    const std::size_t ordersBefore = listedOrders();
+    ASSERT_GT(ordersBefore, 0u) << "the furnished member's GIF orders are listed";
+    ASSERT_TRUE(j.waitUntil([&] { return confirm->m_BuyBtn.interactable(); }, 3000));
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    UIDialog* tip = j.app().uiManager().dialog();
+    EXPECT_EQ(tip->m_Title.text(), TextConst::Sticker_ConfirmGifOrderTipTitle());
+    EXPECT_EQ(tip->m_YesBtn.text(), TextConst::Sticker_ConfirmGifFreeBtn());
+    j.screenshot(QStringLiteral("UIStickerConfirmPanel_GifTip"));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); }));
+    EXPECT_TRUE(j.waitForPanel("UIStickerConfirmPanel"));
+    EXPECT_EQ(user.CurrentStickerOrder(), order);
+    EXPECT_EQ(listedOrders(), ordersBefore);
+
+    // Confirmed, the set is ordered and the order-received page says so. The buy button
+    // refuses taps for a moment after each one.
+    ASSERT_TRUE(j.waitUntil([&] { return confirm->m_BuyBtn.interactable(); }, 3000));
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerSucceedPanel", 3000));
+    EXPECT_EQ(j.app().GetCachedPanel<UIStickerSucceedPanel>()->m_Content.text(),
+              TextConst::Sticker_ConfirmGifSucceed());
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
+    EXPECT_EQ(j.app().UserData().StickerGifOrders().size(), ordersBefore + 1) << "the new order is listed";
+    j.screenshot(QStringLiteral("UIStickerSucceedPanel_Gif"));
+
+    // Home again, the free package counts down to the next free set and takes no tap meanwhile.
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    ASSERT_NO_FATAL_FAILURE(openPackageByTaps(j, QStringLiteral("m_StickerGifMakerBtn")));
+    EXPECT_TRUE(j.isShown(QStringLiteral("option_gif_free")));
+    const auto& buttons = j.app().GetCachedPanel<UIStickerCreditPanel>()->activeButtons();
+    const auto free = std::ranges::find(buttons, QStringLiteral("option_gif_free"), &UIStickerOptionButton::name);
+    ASSERT_NE(free, buttons.end());
+    EXPECT_FALSE((*free)->button()->interactable());
+    EXPECT_TRUE((*free)->m_Detail.text().startsWith(TextConst::StickersCreditTip_WeekRemaining()));
     expectNoQmlWarnings();
 }

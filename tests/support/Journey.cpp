@@ -13,6 +13,7 @@
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
+#include "support/TestApp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -130,6 +132,17 @@ QString coveringPath(QQuickItem* top)
     return path.join(QStringLiteral(" in "));
 }
 
+/// Whether a touch at the middle of `item` lands on it rather than on something above it.
+bool reachable(QQuickItem* item)
+{
+    const QQuickWindow* window = item->window();
+    if (!window)
+        return false;
+    QQuickItem* top =
+        topmostTouchable(window->contentItem(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    return top && isAncestorOrSelf(item, top);
+}
+
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& into)
 {
     // findChild misses list delegates: walk the visual tree.
@@ -145,8 +158,15 @@ QQuickItem* findIn(QQuickItem* root, const QString& name)
     QList<QQuickItem*> all;
     collect(root, name, all);
     // A screen under a sheet may show a control of the same name, but only the sheet's takes input.
+    const auto takesInput = [](QQuickItem* i) { return effectivelyVisible(i) && effectivelyEnabled(i); };
+    // A dialog's close button and the screen's beneath it both take input: the finger reaches
+    // the one on top.
+    if (all.size() > 1)
+        for (QQuickItem* i : all)
+            if (takesInput(i) && reachable(i))
+                return i;
     for (QQuickItem* i : all)
-        if (effectivelyVisible(i) && effectivelyEnabled(i))
+        if (takesInput(i))
             return i;
     for (QQuickItem* i : all)
         if (effectivelyVisible(i))
@@ -197,6 +217,7 @@ void Journey::startApp()
 {
     AppEnvironment env;
     env.dataDir = m_DataDir.path();
+    answerNotificationsOn(env.dataDir);
     env.settingsPath = m_SettingsPath;
     env.seed = m_Options.seed;
     env.manualClock = true;

@@ -6,8 +6,19 @@
 #include "engine/loop/Task.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+void answerNotificationsOn(const QString& dataDir)
+{
+    const QDir phone(dataDir + QStringLiteral("/phone"));
+    phone.mkpath(QStringLiteral("."));
+    QFile answers(phone.filePath(QStringLiteral("permissions.json")));
+    if (!answers.exists() && answers.open(QIODevice::WriteOnly))
+        answers.write(R"({"notifications": true})");
+}
 
 TestApp::TestApp(std::function<void(PanelCatalog&)> panels, QString settingsPath, QString dataDir)
 {
@@ -16,6 +27,7 @@ TestApp::TestApp(std::function<void(PanelCatalog&)> panels, QString settingsPath
     env.settingsPath = settingsPath.isEmpty() ? QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json")
                                               : settingsPath;
     env.manualClock = true;
+    answerNotificationsOn(env.dataDir);
     env.extraPanels = std::move(panels);
     env.contentDirs = {QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content"),
                        QStringLiteral(QUIBIX_BUILD_DIR "/content")};

@@ -28,6 +28,11 @@ inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::exception_ptr& error, 
 }
 } // namespace testing_detail
 
+/// Gives the data folder a phone on which the notification question was answered (yes), as on
+/// a phone past its first start; the app asks it at each start until then. A folder that holds
+/// answers already keeps them.
+void answerNotificationsOn(const QString& dataDir);
+
 class TestApp {
 public:
     /// With `dataDir`, the app keeps its data there instead of in a folder of its own, so that a

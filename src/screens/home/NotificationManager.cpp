@@ -25,6 +25,11 @@ const std::array<NotificationManager::LocalNotificationInfo, 3>& NotificationMan
 
 NotificationManager::NotificationManager(QuibixApp& app) : AbstractAppManager(app)
 {
+    // Asked once, at creation; the answer is not awaited, as the phone alone decides whether
+    // the reminders it is given are shown.
+    platform::Permissions& permissions = app.phone().permissions();
+    if (permissions.status(platform::Permission::Notifications) != platform::PermissionStatus::Granted)
+        permissions.request(platform::Permission::Notifications, [](bool) {});
     app.phone().reminders().registerChannel(
         {Coupon_Notification_Channel_ID, Coupon_Notification_Channel_Name, Coupon_Notification_Channel_Description, 4});
     m_FocusListener = QuibixApp::OnFocus.add([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
@@ -82,14 +87,6 @@ NotificationManager::CouponNotifications(const std::vector<CouponData>& validCou
 
 void NotificationManager::SetCouponNotifications()
 {
-    // Asked once, at the first scheduling, whether or not it has reminders to send; the answer
-    // changes nothing here, as the phone decides whether reminders are shown.
-    if (!m_PermissionAsked) {
-        m_PermissionAsked = true;
-        platform::Permissions& permissions = app.phone().permissions();
-        if (permissions.status(platform::Permission::Notifications) != platform::PermissionStatus::Granted)
-            permissions.request(platform::Permission::Notifications, [](bool) {});
-    }
     try {
         const auto reminders = CouponNotifications(app.UserData().ValidCoupons(), clock());
         int id = 1;

@@ -53,5 +53,4 @@ public:
 private:
     void SetCouponNotification(const LocalNotification& notification, int id);
     int m_FocusListener = 0;
-    bool m_PermissionAsked = false;
 };

@@ -3,10 +3,14 @@
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/records/Commerce.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
 #include "screens/home/NotificationManager.h"
 #include "support/TestApp.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -80,15 +84,28 @@ TEST(CouponReminders, FocusGainCancelsWhatFocusLossScheduled)
         {1, QStringLiteral("old"), QStringLiteral("old"), QDateTime::currentDateTime(), {}, {}, {}});
     manager.OnApplicationFocus(true);
     EXPECT_TRUE(t.app().phone().reminders().pending().empty());
-    // No coupon is held before the wallet was read: nothing to schedule, yet this first
-    // scheduling asks for the permission, and only this one.
-    UIPermissionPrompt& prompt = *t.app().phone().permissionPrompt();
-    EXPECT_FALSE(prompt.isAsking());
+    // No coupon is held before the wallet was read: nothing to schedule.
     manager.OnApplicationFocus(false);
     EXPECT_TRUE(t.app().phone().reminders().pending().empty());
-    ASSERT_TRUE(prompt.isAsking());
-    prompt.m_DenyBtn.click();
-    manager.OnApplicationFocus(true);
-    manager.OnApplicationFocus(false);
-    EXPECT_FALSE(prompt.isAsking());
+}
+
+TEST(CouponReminders, AFreshPhoneIsAskedForNotificationsAtStartAndOnlyThen)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("phone"));
+    QFile none(dir.filePath(QStringLiteral("phone/permissions.json")));
+    ASSERT_TRUE(none.open(QIODevice::WriteOnly));
+    none.write("{}");
+    none.close();
+    {
+        TestApp t({}, {}, dir.path());
+        UIPermissionPrompt& prompt = *t.app().phone().permissionPrompt();
+        ASSERT_TRUE(prompt.isAsking());
+        EXPECT_EQ(prompt.m_Title.text(), TextConst::Phone_Permission_Notifications());
+        prompt.m_DenyBtn.click();
+        t.app().notificationManager().OnApplicationFocus(false);
+        EXPECT_FALSE(prompt.isAsking()) << "scheduling does not ask again";
+    }
+    TestApp again({}, {}, dir.path());
+    EXPECT_FALSE(again.app().phone().permissionPrompt()->isAsking()) << "the answer is remembered";
 }
