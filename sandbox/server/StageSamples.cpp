@@ -377,6 +377,49 @@ void makeMediaFiles(Sandbox& sb)
             sb.writeBlob(jobs[i].first, made[i]);
     }
 }
+
+/// A figure in one of the sample motions' poses on a soft round backdrop: 0 looks around,
+/// 1 waves, 2 cheers, 3 dances. `body` dresses it and `hair` tops its head.
+QImage poseImage(int pose, QColor tint, QColor body, QColor hair)
+{
+    QImage image(256, 256, QImage::Format_ARGB32);
+    image.fill(tint.lighter(150));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(tint);
+    p.drawEllipse(QPointF(128, 136), 100, 100);
+    p.setBrush(QColor(0, 0, 0, 40));
+    p.drawEllipse(QPointF(128, 226), 52, 10);
+    struct Limbs {
+        QPointF leftHand, rightHand, leftFoot, rightFoot;
+    };
+    const Limbs poses[] = {{{92, 160}, {164, 160}, {108, 222}, {148, 222}},
+                           {{92, 160}, {178, 66}, {108, 222}, {148, 222}},
+                           {{78, 70}, {178, 70}, {108, 222}, {148, 222}},
+                           {{70, 112}, {176, 150}, {84, 214}, {172, 222}}};
+    const Limbs& l = poses[pose % 4];
+    const QPointF neck(128, 102), hip(128, 166);
+    p.setPen(QPen(body.darker(130), 14, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF& hand : {l.leftHand, l.rightHand})
+        p.drawLine(QPointF(128, 112), hand);
+    p.setPen(QPen(QColor(40, 50, 90), 16, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF& foot : {l.leftFoot, l.rightFoot})
+        p.drawLine(hip, foot);
+    p.setPen(QPen(body, 34, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(neck + QPointF(0, 10), hip);
+    p.setPen(Qt::NoPen);
+    const QPointF head(pose == 0 ? 136 : 128, 74);
+    p.setBrush(QColor(250, 214, 186));
+    p.drawEllipse(head, 24, 26);
+    p.setBrush(hair);
+    p.drawChord(QRectF(head.x() - 26, head.y() - 30, 52, 44), 0, 180 * 16);
+    p.setBrush(QColor(50, 40, 40));
+    for (const double dx : {-9.0, 9.0})
+        p.drawEllipse(head + QPointF(dx + (pose == 0 ? 5 : 0), 4), 3, 3.5);
+    return image;
+}
+
 } // namespace
 
 void seedStageSamples(Sandbox& sb)
@@ -409,6 +452,25 @@ void seedStageSamples(Sandbox& sb)
                   {"url", content(sb, key + ".png", [&] { return encoded(sceneImage(s, full)); })}});
         cat["backgrounds"].push_back(b);
         ++id;
+    }
+    // The plain catalogue's motions and characters get pictures of the figure: each motion's
+    // pose, and each character in its own colours.
+    int pose = 0;
+    for (Json& a : cat["animations"]) {
+        const std::string key = "motions/pose-" + a["id"].get<std::string>() + ".png";
+        a["thumbnailUrl"] = content(sb, key, [&] {
+            return encoded(poseImage(pose, QColor(120, 200, 170), QColor(240, 150, 60), QColor(70, 50, 40)));
+        });
+        ++pose;
+    }
+    const QColor dress[][2] = {{QColor(90, 170, 120), QColor(40, 50, 110)}, {QColor(230, 90, 80), QColor(140, 90, 50)}};
+    int look = 0;
+    for (Json& c : cat["characters"]) {
+        const std::string key = "characters/figure-" + c["id"].get<std::string>() + ".png";
+        c["thumbnailUrl"] = content(sb, key, [&] {
+            return encoded(poseImage(look == 0 ? 1 : 2, QColor(240, 200, 90), dress[look % 2][0], dress[look % 2][1]));
+        });
+        ++look;
     }
     // The characters name this watermark.
     Json mark = entryOf(sb, "7001", 1);

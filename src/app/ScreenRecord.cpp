@@ -23,13 +23,11 @@ QSize screenPixels()
 
 QSize ScreenRecord::SizeFor(QSize screenPixels)
 {
-    const int height = std::min(GameConst::ScreenRecordHeight, screenPixels.height());
+    const auto even = [](int side) { return side % 2 != 0 ? side + 1 : side; };
+    const int height = even(std::min(GameConst::ScreenRecordHeight, screenPixels.height()));
     if (screenPixels.height() <= 0)
         return {0, height};
-    int width = screenPixels.width() * height / screenPixels.height();
-    if (width % 2 != 0)
-        ++width;
-    return {width, height};
+    return {even(screenPixels.width() * height / screenPixels.height()), height};
 }
 
 int ScreenRecord::ScreenRecordHeight()

@@ -1,6 +1,6 @@
 #pragma once
 // The size of recorded videos: the phone screen's height, at most 1920 pixels, and the width
-// scaled to keep the screen's shape, made even because video encoders need even sides.
+// scaled to keep the screen's shape, both made even because video encoders need even sides.
 #include <QSize>
 
 namespace ScreenRecord {

@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QProcess>
 #include <QQuickItem>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +140,44 @@ struct Probe {
     bool sound = false;
 };
 
+/// The frame one second into `video`.
+QImage frameAt(const QString& video, const QString& scratch)
+{
+    const QString png = scratch + QStringLiteral("/frame.png");
+    QFile::remove(png);
+    QProcess::execute(QStringLiteral("ffmpeg"), {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"),
+                                                 QStringLiteral("-ss"), QStringLiteral("1"), QStringLiteral("-i"),
+                                                 video, QStringLiteral("-frames:v"), QStringLiteral("1"), png});
+    return QImage(png);
+}
+
+/// Where the centre of the overlay item `name` falls in the recording's pixels.
+QPoint inRecording(Journey& j, const QString& name)
+{
+    QQuickItem* overlay = j.find(QStringLiteral("DeleteCollider"))->parentItem();
+    const QPointF at = overlay->mapFromScene(centreOf(j.find(name)));
+    return {int(at.x() / overlay->width() * recordSize().width()),
+            int(at.y() / overlay->height() * recordSize().height())};
+}
+
+/// How far apart two pictures are around `at`: the summed channel gaps of the mean colours of
+/// a 9 x 9 square, so that the encoder's noise does not count.
+int colourDistance(const QImage& a, const QImage& b, QPoint at)
+{
+    const auto mean = [&](const QImage& image) {
+        int r = 0, g = 0, bl = 0, n = 0;
+        for (int y = at.y() - 4; y <= at.y() + 4; ++y)
+            for (int x = at.x() - 4; x <= at.x() + 4; ++x)
+                if (image.rect().contains(x, y)) {
+                    const QColor c = image.pixelColor(x, y);
+                    r += c.red(), g += c.green(), bl += c.blue(), ++n;
+                }
+        return n ? QColor(r / n, g / n, bl / n) : QColor();
+    };
+    const QColor ca = mean(a), cb = mean(b);
+    return std::abs(ca.red() - cb.red()) + std::abs(ca.green() - cb.green()) + std::abs(ca.blue() - cb.blue());
+}
+
 /// What ffprobe reads from the stored gallery copy of a video.
 Probe probeStoredVideo(const QString& byteFile, const QString& scratch)
 {
@@ -164,6 +204,62 @@ Probe probeStoredVideo(const QString& byteFile, const QString& scratch)
         }
     }
     return probe;
+}
+
+/// Opens the personal menu's gallery from the home screen.
+UIGalleryPanel* openGallery(Journey& j)
+{
+    EXPECT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_TRUE(j.waitForControl(QStringLiteral("m_PersonalInfoBtn")));
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    EXPECT_TRUE(j.waitForPanel("UIMyPanel"));
+    j.tap(QStringLiteral("m_GalleryBtn"));
+    EXPECT_TRUE(j.waitForPanel("UIGalleryPanel"));
+    return j.app().GetCachedPanel<UIGalleryPanel>();
+}
+
+/// Previews the newest of the `count` items on the gallery's `tab`, saves it into the album,
+/// shares it and deletes it.
+void previewSaveShareAndDelete(Journey& j, const QString& tab, int count)
+{
+    auto* gallery = j.app().GetCachedPanel<UIGalleryPanel>();
+    const QString cell = gallery->Cells(tab).front()->objectName();
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("media_") + cell))
+        << j.whyNotTappable(QStringLiteral("media_") + cell).toStdString();
+    j.tap(QStringLiteral("media_") + cell);
+    ASSERT_TRUE(j.waitForPanel("UIGalleryPreviewPanel"));
+    // The picture covers the screen once it has loaded (the screen beneath it is black).
+    EXPECT_TRUE(j.waitUntil([&] {
+        const QImage shot = j.window().grabWindow();
+        return shot.pixelColor(shot.rect().center()) != QColor(Qt::black);
+    }));
+    j.screenshot(QStringLiteral("UIGalleryPreviewPanel"));
+
+    // The sheet saves it into the album and shares it; the copy made for sharing goes afterwards.
+    UIToast& toast = *j.app().uiManager().toast();
+    j.tap(QStringLiteral("m_FunctionBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_SaveBtn")));
+    j.tap(QStringLiteral("m_SaveBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return toast.m_ContentText.text() == TextConst::DownloadSuccess(); }));
+    const QStringList shots = QDir(FileManager::Path_ScreenShot()).entryList(QDir::Files);
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FunctionBtn")));
+    j.tap(QStringLiteral("m_FunctionBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ShareBtn")));
+    j.tap(QStringLiteral("m_ShareBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_CopyBtn")));
+    j.tap(QStringLiteral("m_CopyBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return toast.m_ContentText.text() == TextConst::Toast_ShareMediaSuccess(); }));
+    EXPECT_EQ(QDir(FileManager::Path_ScreenShot()).entryList(QDir::Files), shots) << "no copy is left";
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FunctionBtn"))) << "the sheet has gone";
+
+    // Deleting it asks first, then closes the preview and the gallery no longer lists it.
+    j.tap(QStringLiteral("m_FunctionBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_DeleteBtn")));
+    j.tap(QStringLiteral("m_DeleteBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIGalleryPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return gallery->Cells(tab).size() == std::size_t(count - 1); }));
 }
 
 } // namespace
@@ -222,13 +318,8 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().editManager().editMode() == EditMode::None; }));
     EXPECT_TRUE(canvas(j).Texts().empty());
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_PersonalInfoBtn")));
-    j.tap(QStringLiteral("m_PersonalInfoBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
-    j.tap(QStringLiteral("m_GalleryBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIGalleryPanel"));
-    auto* gallery = j.app().GetCachedPanel<UIGalleryPanel>();
+    UIGalleryPanel* gallery = openGallery(j);
+    ASSERT_NE(gallery, nullptr);
     EXPECT_TRUE(gallery->m_VideoTab.checked());
     EXPECT_TRUE(gallery->Cells(UIGalleryPanel::m_VideoTabKey).empty());
     ASSERT_EQ(gallery->Cells(UIGalleryPanel::m_PhotoTabKey).size(), std::size_t(before + 1));
@@ -237,44 +328,7 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
         return gallery->pager()->CurrentTab() == UIGalleryPanel::m_PhotoTabKey && !gallery->pager()->isLerping();
     }));
     j.screenshot(QStringLiteral("UIGalleryPanel"));
-    const QString cell = gallery->Cells(UIGalleryPanel::m_PhotoTabKey).front()->objectName();
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("media_") + cell))
-        << j.whyNotTappable(QStringLiteral("media_") + cell).toStdString();
-    j.tap(QStringLiteral("media_") + cell);
-    ASSERT_TRUE(j.waitForPanel("UIGalleryPreviewPanel"));
-    // The photo covers the screen once it has loaded (the screen beneath it is black).
-    EXPECT_TRUE(j.waitUntil([&] {
-        const QImage shot = j.window().grabWindow();
-        return shot.pixelColor(shot.rect().center()) != QColor(Qt::black);
-    }));
-    j.screenshot(QStringLiteral("UIGalleryPreviewPanel"));
-
-    // The sheet saves it into the album and shares it; the copy made for sharing goes afterwards.
-    UIToast& toast = *j.app().uiManager().toast();
-    j.tap(QStringLiteral("m_FunctionBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_SaveBtn")));
-    j.tap(QStringLiteral("m_SaveBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return toast.m_ContentText.text() == TextConst::DownloadSuccess(); }));
-    const QStringList shots = QDir(FileManager::Path_ScreenShot()).entryList(QDir::Files);
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FunctionBtn")));
-    j.tap(QStringLiteral("m_FunctionBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ShareBtn")));
-    j.tap(QStringLiteral("m_ShareBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_CopyBtn")));
-    j.tap(QStringLiteral("m_CopyBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return toast.m_ContentText.text() == TextConst::Toast_ShareMediaSuccess(); }));
-    EXPECT_EQ(QDir(FileManager::Path_ScreenShot()).entryList(QDir::Files), shots) << "no copy is left";
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FunctionBtn"))) << "the sheet has gone";
-
-    // Deleting it asks first, then closes the preview and the gallery no longer lists it.
-    j.tap(QStringLiteral("m_FunctionBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_DeleteBtn")));
-    j.tap(QStringLiteral("m_DeleteBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
-    j.tap(QStringLiteral("m_YesBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIGalleryPanel"));
-    ASSERT_TRUE(
-        j.waitUntil([&] { return gallery->Cells(UIGalleryPanel::m_PhotoTabKey).size() == std::size_t(before); }));
+    ASSERT_NO_FATAL_FAILURE(previewSaveShareAndDelete(j, UIGalleryPanel::m_PhotoTabKey, before + 1));
     expectNoQmlWarnings();
 }
 
@@ -311,14 +365,29 @@ TEST(EditJourney, VideoIsComposedWithItsOverlaysAndKeptInTheGallery)
     EXPECT_EQ(probe.size, recordSize());
     EXPECT_EQ(probe.rate, QStringLiteral("30/1"));
     EXPECT_TRUE(probe.sound);
+    // A frame of the saved video has the sticker and the text where the editor showed them.
+    const QImage composed = frameAt(j.dataDir() + QStringLiteral("/probe.mp4"), j.dataDir());
+    const QImage plain = frameAt(recording, j.dataDir());
+    ASSERT_EQ(composed.size(), recordSize());
+    ASSERT_EQ(plain.size(), recordSize());
+    for (const QString& item : {QStringLiteral("gif_") + gif, QStringLiteral("text_0")}) {
+        const QPoint at = inRecording(j, item);
+        EXPECT_GT(colourDistance(composed, plain, at), 60) << item.toStdString() << " is missing from the video";
+    }
 
-    // Ending the edit deletes the recording, not the gallery's copy.
+    // Ending the edit deletes the recording, not the gallery's copy, which the gallery previews,
+    // saves, shares and deletes.
     j.tap(QStringLiteral("m_ExitBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().editManager().editMode() == EditMode::None; }));
     EXPECT_FALSE(QFileInfo::exists(recording));
     EXPECT_TRUE(QFileInfo::exists(stored));
+    UIGalleryPanel* gallery = openGallery(j);
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->Cells(UIGalleryPanel::m_VideoTabKey).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(previewSaveShareAndDelete(j, UIGalleryPanel::m_VideoTabKey, 1));
+    EXPECT_FALSE(QFileInfo::exists(stored));
     expectNoQmlWarnings();
 }
 
@@ -347,20 +416,34 @@ TEST(EditJourney, AShortRecordingInAFolderWithABlankIsSaved)
     expectNoQmlWarnings();
 }
 
-TEST(EditJourney, AMissingVideoToolEndsWithTheMaskDownAndTheFailureToast)
+TEST(EditJourney, AMissingOrFailingVideoToolEndsWithTheMaskDownAndTheFailureToast)
 {
-    Journey j;
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
-    ASSERT_FALSE(recording.isEmpty());
-    engine::forget(j.app().OpenVideoEdit(recording));
-    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
-    j.app().editManager().bridge().setProgram(j.dataDir() + QStringLiteral("/no-such-ffmpeg"));
-    ASSERT_NO_FATAL_FAILURE(tapSave(j));
-    UIToast& toast = *j.app().uiManager().toast();
-    ASSERT_TRUE(j.waitUntil([&] { return !toast.m_ContentText.text().isEmpty() && maskDown(j); }))
-        << "the save never ended";
-    EXPECT_EQ(toast.m_ContentText.text(), TextConst::Error_DownloadFail());
-    EXPECT_TRUE(FileManager::GetUserVideoThumbnailFiles().isEmpty());
+    // A tool that writes half an output file and fails.
+    const QString failing =
+        QDir::temp().filePath(QStringLiteral("failing-ffmpeg-%1").arg(QCoreApplication::applicationPid()));
+    QFile script(failing);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nfor last; do :; done\necho half > \"$last\"\nexit 1\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    for (const QString& program : {QStringLiteral("/nonexistent/ffmpeg"), failing}) {
+        SCOPED_TRACE(program.toStdString());
+        Journey j;
+        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+        const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
+        ASSERT_FALSE(recording.isEmpty());
+        engine::forget(j.app().OpenVideoEdit(recording));
+        ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+        j.app().editManager().bridge().setProgram(program);
+        ASSERT_NO_FATAL_FAILURE(tapSave(j));
+        UIToast& toast = *j.app().uiManager().toast();
+        ASSERT_TRUE(j.waitUntil([&] { return !toast.m_ContentText.text().isEmpty() && maskDown(j); }))
+            << "the save never ended";
+        EXPECT_EQ(toast.m_ContentText.text(), TextConst::Error_DownloadFail());
+        EXPECT_TRUE(FileManager::GetUserVideoThumbnailFiles().isEmpty());
+        EXPECT_EQ(QFileInfo(recording).dir().entryList(QDir::Files), QStringList{QFileInfo(recording).fileName()})
+            << "no half-written output is left";
+    }
+    QFile::remove(failing);
     expectNoQmlWarnings();
 }

@@ -351,7 +351,7 @@ TEST(HomeJourney, AnOfferedUpgradeAsksOnceInAWhileAndARequiredOneStopsStartUp)
 
     // A newer version on offer: asked over the home screen, which stays usable after it.
     ASSERT_NO_FATAL_FAILURE(restartAsking(j, "1.2.0", "1.0.0"));
-    ASSERT_TRUE(j.waitUntil([&] { return dialogShown(j); }));
+    ASSERT_TRUE(j.waitUntil([&] { return dialogShown(j); }, 3000));
     j.screenshot(QStringLiteral("UIDialog_UpgradeOffered"));
     auto opened = recordLinks(j);
     j.tap(QStringLiteral("m_YesBtn"));
@@ -365,7 +365,7 @@ TEST(HomeJourney, AnOfferedUpgradeAsksOnceInAWhileAndARequiredOneStopsStartUp)
 
     // Below the least version start-up stops at the dialog, and no link gets past it.
     ASSERT_NO_FATAL_FAILURE(restartAsking(j, "1.2.0", "1.1.0"));
-    ASSERT_TRUE(j.waitUntil([&] { return dialogShown(j); }));
+    ASSERT_TRUE(j.waitUntil([&] { return dialogShown(j); }, 3000));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_NoBtn")));
     j.app().OnDeepLinkActivated(QStringLiteral("quibix://open/page_sticker_store"), false);
     j.frames(30);

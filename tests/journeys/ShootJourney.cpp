@@ -9,11 +9,13 @@
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
 #include "app/records/Avatars.h"
+#include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
+#include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIMainCameraBackground.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
@@ -35,6 +37,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <functional>
@@ -110,6 +113,19 @@ std::optional<platform::ARPlane> trackedPlane(Journey& j, const QString& id)
     const std::vector<platform::ARPlane> planes = j.app().phone().ar().planes();
     const auto it = std::ranges::find(planes, id, &platform::ARPlane::trackableId);
     return it == planes.end() ? std::nullopt : std::optional(*it);
+}
+
+/// The loudest sample of `video`'s sound in decibels below full scale; -100 when silent.
+double loudestDecibels(const QString& video)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("info"), QStringLiteral("-i"), video, QStringLiteral("-af"),
+                  QStringLiteral("volumedetect"), QStringLiteral("-f"), QStringLiteral("null"), QStringLiteral("-")});
+    ffmpeg.waitForFinished();
+    const QString log = QString::fromUtf8(ffmpeg.readAllStandardError());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("max_volume: (-?[0-9.]+) dB")).match(log);
+    return m.hasMatch() ? m.captured(1).toDouble() : -100.0;
 }
 
 /// An AR service that says it is there but whose session does not start.
@@ -400,7 +416,20 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
     ASSERT_TRUE(j.waitUntil([&] { return characters->Interactable(); }));
     EXPECT_TRUE(holder(j)->activeSelf());
     EXPECT_EQ(holder(j)->children().size(), 1U) << "the earlier character went";
-    j.tap(QStringLiteral("m_CloseBtn"));
+    // A character whose model does not load: the error, and the character before it stays on.
+    auto broken = std::make_shared<CharacterData>(*std::dynamic_pointer_cast<CharacterData>(stage.CurrentModelData()));
+    broken->id = QStringLiteral("6999");
+    broken->bundleId = QStringLiteral("no_such_character");
+    broken->modelUrl += QStringLiteral(".missing");
+    engine::forget(stage.ChangeModel(broken));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    EXPECT_EQ(j.app().uiManager().dialog()->m_Description.text(), TextConst::Error_LoadAvatar());
+    j.tap(QStringLiteral("m_YesBtn"));
+    EXPECT_EQ(stage.CurrentModelData()->Identifier(), "Character6002");
+    EXPECT_TRUE(holder(j)->activeSelf());
+    ASSERT_EQ(holder(j)->children().size(), 1U);
+    EXPECT_EQ(holder(j)->children().front()->name(), "Character6002");
+    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
 
     // The second character may not do the hip-hop move: locked; the cheer plays.
@@ -454,8 +483,18 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     EXPECT_EQ(j.app().editManager().editMode(), EditMode::Picture);
     ASSERT_NO_FATAL_FAILURE(leaveEditor());
 
-    // A held press records while held; letting go hands the file to the video editor, and
-    // leaving the edit deletes the recording.
+    // With a track chosen, a held press records while held, with the music; letting go hands
+    // the file to the video editor, and leaving the edit deletes the recording.
+    tapWhenFree(j, QStringLiteral("m_MusicBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMusicPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("music_6101")));
+    UIMusicPanel* sheet = musicPanel(j);
+    ASSERT_NE(sheet, nullptr);
+    j.tap(QStringLiteral("music_6101"));
+    ASSERT_TRUE(j.waitUntil([&] { return sheet->m_ChangeMusicBtn.interactable(); }));
+    j.tap(QStringLiteral("m_ChangeMusicBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    ASSERT_TRUE(j.app().UserData().SelectedMusicData());
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ButtonCamera")));
     j.longPress(QStringLiteral("m_ButtonCamera"));
     ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
@@ -463,6 +502,7 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     EXPECT_FALSE(j.app().arVideoManager().IsRecording());
     const QString recording = j.app().editManager().videoPath();
     EXPECT_TRUE(QFileInfo::exists(recording));
+    EXPECT_GT(loudestDecibels(recording), -40.0) << "the tune is heard in the recording";
     ASSERT_NO_FATAL_FAILURE(leaveEditor());
     EXPECT_FALSE(QFileInfo::exists(recording));
     EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();

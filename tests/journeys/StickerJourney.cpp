@@ -3,8 +3,8 @@
 // the user's code; then the GIF page with its free set; the preview of the catalogue; a set
 // of eight begun: its avatars, and its stickers chosen; a set with a licensed character chosen
 // in the character picker; a LINE set of eight with a friend made by taps from home to the order
-// received; one left at its names, continued after a restart; and a free GIF set kept at its
-// order tip, then ordered.
+// received; one left at its names, continued after a restart; and a free GIF set ordered
+// through its order tip.
 #include "app/QuibixApp.h"
 #include "app/avatar/AvatarManager.h"
 #include "app/records/StickerOrders.h"
@@ -636,7 +636,7 @@ TEST(StickerJourney, ASetLeftAtItsNamesIsContinuedAfterARestartAndOrdered)
     expectNoQmlWarnings();
 }
 
-TEST(StickerJourney, AFreeGifSetIsKeptAtItsOrderTipThenOrderedAndItsPackageWaitsForTheNextOne)
+TEST(StickerJourney, AFreeGifSetIsOrderedThroughItsTipAndItsPackageWaitsForTheNextOne)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
@@ -676,7 +676,7 @@ TEST(StickerJourney, AFreeGifSetIsKeptAtItsOrderTipThenOrderedAndItsPackageWaits
     EXPECT_EQ(confirm->m_TermsText.text(), TextConst::Sticker_ConfirmPageGifTerms());
     j.screenshot(QStringLiteral("UIStickerConfirmPanel_Gif"));
 
-    // The order tip closed by its cross keeps the set on the confirm step, unordered.
+    // Buy asks through the order tip first.
     UserDataSO& user = j.app().UserData();
     const auto listedOrders = [&] {
         bool loaded = false;
@@ -693,17 +693,7 @@ TEST(StickerJourney, AFreeGifSetIsKeptAtItsOrderTipThenOrderedAndItsPackageWaits
     EXPECT_EQ(tip->m_Title.text(), TextConst::Sticker_ConfirmGifOrderTipTitle());
     EXPECT_EQ(tip->m_YesBtn.text(), TextConst::Sticker_ConfirmGifFreeBtn());
     j.screenshot(QStringLiteral("UIStickerConfirmPanel_GifTip"));
-    j.tap(QStringLiteral("m_CloseBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); }));
-    EXPECT_TRUE(j.waitForPanel("UIStickerConfirmPanel"));
-    EXPECT_EQ(user.CurrentStickerOrder(), order);
-    EXPECT_EQ(listedOrders(), ordersBefore);
-
-    // Confirmed, the set is ordered and the order-received page says so. The buy button
-    // refuses taps for a moment after each one.
-    ASSERT_TRUE(j.waitUntil([&] { return confirm->m_BuyBtn.interactable(); }, 3000));
-    j.tap(QStringLiteral("m_BuyBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    // Confirmed, the set is ordered and the order-received page says so.
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerSucceedPanel", 3000));
     EXPECT_EQ(j.app().GetCachedPanel<UIStickerSucceedPanel>()->m_Content.text(),

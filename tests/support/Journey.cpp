@@ -21,7 +21,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -132,17 +131,6 @@ QString coveringPath(QQuickItem* top)
     return path.join(QStringLiteral(" in "));
 }
 
-/// Whether a touch at the middle of `item` lands on it rather than on something above it.
-bool reachable(QQuickItem* item)
-{
-    const QQuickWindow* window = item->window();
-    if (!window)
-        return false;
-    QQuickItem* top =
-        topmostTouchable(window->contentItem(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
-    return top && isAncestorOrSelf(item, top);
-}
-
 void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& into)
 {
     // findChild misses list delegates: walk the visual tree.
@@ -158,15 +146,8 @@ QQuickItem* findIn(QQuickItem* root, const QString& name)
     QList<QQuickItem*> all;
     collect(root, name, all);
     // A screen under a sheet may show a control of the same name, but only the sheet's takes input.
-    const auto takesInput = [](QQuickItem* i) { return effectivelyVisible(i) && effectivelyEnabled(i); };
-    // A dialog's close button and the screen's beneath it both take input: the finger reaches
-    // the one on top.
-    if (all.size() > 1)
-        for (QQuickItem* i : all)
-            if (takesInput(i) && reachable(i))
-                return i;
     for (QQuickItem* i : all)
-        if (takesInput(i))
+        if (effectivelyVisible(i) && effectivelyEnabled(i))
             return i;
     for (QQuickItem* i : all)
         if (effectivelyVisible(i))

@@ -27,20 +27,21 @@ BOOST_DESCRIBE_STRUCT(GetResourcesBasicResponse, (),
                       (version, assetUrl, assetVersion, defaultClothes, defaultHair, appCheckMetaStatusTime,
                        app_version_i, app_version_a))
 
+// A list the answer leaves out is absent, not empty: the store keeps what it held.
 struct GetResourcesARVideoResponse {
-    std::vector<TagData> animationTags;
-    std::vector<AnimationData> animations;
-    std::vector<BackgroundData> backgrounds;
-    std::vector<TagData> characterTags;
-    std::vector<CharacterData> characters;
-    std::vector<MusicData> music;
-    std::vector<WatermarkData> waterMarks;
+    std::optional<std::vector<TagData>> animationTags;
+    std::optional<std::vector<AnimationData>> animations;
+    std::optional<std::vector<BackgroundData>> backgrounds;
+    std::optional<std::vector<TagData>> characterTags;
+    std::optional<std::vector<CharacterData>> characters;
+    std::optional<std::vector<MusicData>> music;
+    std::optional<std::vector<WatermarkData>> waterMarks;
 };
 BOOST_DESCRIBE_STRUCT(GetResourcesARVideoResponse, (),
                       (animationTags, animations, backgrounds, characterTags, characters, music, waterMarks))
 
 struct GetResourcesStickerTagsResponse {
-    std::vector<TagData> stickerTag;
+    std::optional<std::vector<TagData>> stickerTag;
 };
 BOOST_DESCRIBE_STRUCT(GetResourcesStickerTagsResponse, (), (stickerTag))
 

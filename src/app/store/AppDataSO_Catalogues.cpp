@@ -16,6 +16,13 @@ template <typename T> void sortCatalogue(std::optional<std::vector<T>>& list)
         store::stableSort(*list, [](const T& a, const T& b) { return catalogueBefore(a, b); });
 }
 
+/// Takes the answer's list when it carries one; a list it leaves out keeps the stored one.
+template <typename T> void keepUnlessAbsent(std::optional<T>& stored, std::optional<T>& answered)
+{
+    if (answered)
+        stored = std::move(answered);
+}
+
 template <typename T> std::optional<T> pick(const std::vector<T>& list, const QString& bundleId)
 {
     const auto it = std::ranges::find(list, bundleId, &T::bundleId);
@@ -36,13 +43,13 @@ QCoro::Task<> AppDataSO::UpdateARVideoResource(bool /*force*/, std::optional<Get
         if (!resource)
             throw store::NoAnswer("no AR resources");
     }
-    animationTags = std::move(resource->animationTags);
-    animations = std::move(resource->animations);
-    characterTags = std::move(resource->characterTags);
-    characters = std::move(resource->characters);
-    music = std::move(resource->music);
-    backgrounds = std::move(resource->backgrounds);
-    watermarks = std::move(resource->waterMarks);
+    keepUnlessAbsent(animationTags, resource->animationTags);
+    keepUnlessAbsent(animations, resource->animations);
+    keepUnlessAbsent(characterTags, resource->characterTags);
+    keepUnlessAbsent(characters, resource->characters);
+    keepUnlessAbsent(music, resource->music);
+    keepUnlessAbsent(backgrounds, resource->backgrounds);
+    keepUnlessAbsent(watermarks, resource->waterMarks);
     try {
         sortCatalogue(characterTags);
         sortCatalogue(animationTags);
@@ -68,7 +75,7 @@ QCoro::Task<> AppDataSO::UpdateStickerTags(bool /*force*/)
     auto res = co_await API::GetAppDataStickerTags();
     if (!res)
         throw store::NoAnswer("no sticker tags");
-    stickerTags = std::move(res->stickerTag);
+    keepUnlessAbsent(stickerTags, res->stickerTag);
     stickerTagsHash.emplace();
     if (stickerTags)
         for (const TagData& tag : *stickerTags)

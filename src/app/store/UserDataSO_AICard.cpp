@@ -5,6 +5,7 @@
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
 #include "app/net/API.h"
+#include "app/records/Json.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
@@ -177,12 +178,16 @@ QCoro::Task<std::pair<bool, QString>> UserDataSO::AddCampaignOrder(QString campC
         if (res)
             co_return std::pair{true, res->orderNo};
         co_return std::pair{false, TextConst::Error_SendStickerOrderFailed()};
+    } catch (const JsonReadError&) {
+        // An unreadable answer is no answer: the order failed, and the screen says so.
+        store::log(LogLevel::ERROR, std::current_exception());
+        co_return std::pair{false, TextConst::Error_SendStickerOrderFailed()};
     } catch (...) {
         errorBody = store::errorBodyOf(std::current_exception());
         if (!errorBody)
             throw;
     }
-    co_return std::pair{false, store::nonEmptyMessage(*errorBody).value_or(TextConst::Error_SendStickerOrderFailed())};
+    co_return std::pair{false, store::orderRefusal(*errorBody)};
 }
 
 QCoro::Task<std::pair<bool, AICardDownloadData>> UserDataSO::GetEventsCardsDownloadUrl(QString campCode,

@@ -34,10 +34,4 @@ template <typename T> void forget(QCoro::Task<T>&& task)
     detail::observe(std::move(task));
 }
 
-/// Thrown by operations whose feature is declared but not yet built.
-class NotBuiltYet : public std::logic_error {
-public:
-    explicit NotBuiltYet(const char* what) : std::logic_error(std::string("not built yet: ") + what) {}
-};
-
 } // namespace engine

@@ -67,4 +67,10 @@ QImage RenderTarget::readBack()
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
+QRect RenderTarget::shownArea() const
+{
+    const bool clearBackground = m_clearColour && m_clearColour->w() == 0;
+    return clearBackground ? m_drawn : QRect(QPoint(0, 0), m_size);
+}
+
 } // namespace engine

@@ -35,6 +35,9 @@ public:
     void resolve();
     /// The picture with straight alpha, top row first.
     QImage readBack();
+    /// The pixels that can differ from a transparent background: those the last frame drew, or
+    /// all of them when the background is not transparent. A view need show no more.
+    QRect shownArea() const;
 
 signals:
     void changed();

@@ -106,7 +106,10 @@ struct GpuMesh {
     QOpenGLBuffer shape{QOpenGLBuffer::VertexBuffer}; // positions and normals, re-sent when morphed
     QOpenGLBuffer rest{QOpenGLBuffer::VertexBuffer};  // uv, joints, weights
     QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
-    bool morphedLast = false;
+    // Skinned meshes are posed into `posed` once a frame and drawn from it through `posedVao`.
+    QOpenGLBuffer posed{QOpenGLBuffer::VertexBuffer};
+    QOpenGLVertexArrayObject posedVao;
+    std::vector<float> sentWeights; // the shape weights in `shape`; empty for the rest shape
 };
 
 struct GpuTexture {
@@ -128,11 +131,14 @@ struct Renderer::Impl {
     GpuContext& gpu;
     QOpenGLExtraFunctions* gl;
     std::unique_ptr<QOpenGLShaderProgram> program;
+    std::unique_ptr<QOpenGLShaderProgram> skinning;
     std::unordered_map<const MeshData*, std::unique_ptr<GpuMesh>> meshes;
     std::unordered_map<const Texture*, GpuTexture> textures;
     GLuint jointTexture = 0;
 
-    explicit Impl(GpuContext& g) : gpu(g), gl(g.context().extraFunctions()), program(makeToonProgram(g.isES()))
+    explicit Impl(GpuContext& g)
+        : gpu(g), gl(g.context().extraFunctions()), program(makeToonProgram(g.isES())),
+          skinning(makeSkinningProgram(g.isES()))
     {
         gl->glGenTextures(1, &jointTexture);
     }
@@ -205,7 +211,46 @@ struct Renderer::Impl {
         g.indices.bind();
         g.indices.allocate(mesh->indices.data(), int(mesh->indices.size() * sizeof(std::uint32_t)));
         g.vao.release();
+        if (mesh->skinned())
+            preparePosed(g, n);
         return g;
+    }
+
+    void preparePosed(GpuMesh& g, std::size_t n)
+    {
+        constexpr int Stride = 6 * sizeof(float);
+        g.posedVao.create();
+        g.posedVao.bind();
+        g.posed.create();
+        g.posed.setUsagePattern(QOpenGLBuffer::DynamicCopy);
+        g.posed.bind();
+        g.posed.allocate(int(n * Stride));
+        gl->glEnableVertexAttribArray(attr::Position);
+        gl->glVertexAttribPointer(attr::Position, 3, GL_FLOAT, GL_FALSE, Stride, nullptr);
+        gl->glEnableVertexAttribArray(attr::Normal);
+        gl->glVertexAttribPointer(attr::Normal, 3, GL_FLOAT, GL_FALSE, Stride,
+                                  reinterpret_cast<void*>(3 * sizeof(float)));
+        g.rest.bind();
+        gl->glEnableVertexAttribArray(attr::Uv);
+        gl->glVertexAttribPointer(attr::Uv, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        g.indices.bind();
+        g.posedVao.release();
+    }
+
+    // Poses every vertex of the mesh into its posed buffer, drawing nothing.
+    void pose(GpuMesh& g, const SkinnedMeshRenderer& r)
+    {
+        sendJoints(r);
+        skinning->bind();
+        skinning->setUniformValue("uJoints", 1);
+        gl->glEnable(GL_RASTERIZER_DISCARD);
+        gl->glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, g.posed.bufferId());
+        gl->glBeginTransformFeedback(GL_POINTS);
+        gl->glDrawArrays(GL_POINTS, 0, GLsizei(r.mesh()->positions.size()));
+        gl->glEndTransformFeedback();
+        gl->glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
+        gl->glDisable(GL_RASTERIZER_DISCARD);
+        program->bind();
     }
 
     QOpenGLTexture* texture(const TexturePtr& t)
@@ -240,18 +285,21 @@ struct Renderer::Impl {
         gl->glActiveTexture(GL_TEXTURE0);
     }
 
-    // Shapes are applied on the CPU only while some weight is set; skinning stays on the GPU.
+    // Shapes are applied on the CPU, and only when their weights change; skinning stays on the GPU.
     void prepareShape(GpuMesh& g, const SkinnedMeshRenderer& r)
     {
         const auto& w = r.blendShapeWeights();
         const bool morphed = std::any_of(w.begin(), w.end(), [](float x) { return x != 0; });
+        const std::vector<float> wanted = morphed ? w : std::vector<float>();
+        if (wanted == g.sentWeights)
+            return;
         if (morphed) {
             const PosedMesh p = r.morphed();
             sendShape(g, p.positions, p.normals);
-        } else if (g.morphedLast) {
+        } else {
             sendShape(g, r.mesh()->positions, r.mesh()->normals);
         }
-        g.morphedLast = morphed;
+        g.sentWeights = wanted;
     }
 
     void setMaterial(const Material& mat)
@@ -274,13 +322,14 @@ struct Renderer::Impl {
     void draw(const Draw& d, bool outline, float outlineWidth)
     {
         GpuMesh& g = upload(d.renderer->mesh());
-        g.vao.bind();
+        QOpenGLVertexArrayObject& vao = d.renderer->mesh()->skinned() ? g.posedVao : g.vao;
+        vao.bind();
         setMaterial(*d.material);
         program->setUniformValue("uOutlinePass", outline);
         program->setUniformValue("uOutline", outline ? outlineWidth : 0.f);
         gl->glDrawElements(GL_TRIANGLES, GLsizei(d.sub->indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(std::size_t(d.sub->firstIndex) * sizeof(std::uint32_t)));
-        g.vao.release();
+        vao.release();
     }
 
     /// Adds where `r` draws, its outline of `outline` metres included; false when that is unknown.
@@ -310,12 +359,11 @@ struct Renderer::Impl {
         GpuMesh& g = upload(r.mesh());
         g.vao.bind();
         prepareShape(g, r);
-        g.vao.release();
-        program->setUniformValue("uSkinned", r.mesh()->skinned());
-        program->setUniformValue("uModel", r.node().worldMatrix());
         if (r.mesh()->skinned())
-            sendJoints(r);
-        program->setUniformValue("uJoints", 1);
+            pose(g, r);
+        g.vao.release();
+        // Posed vertices are in world space already.
+        program->setUniformValue("uModel", r.mesh()->skinned() ? QMatrix4x4() : r.node().worldMatrix());
     }
 };
 

@@ -1,25 +1,25 @@
 #include "engine/render/ToonShader.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
-const char* VertexBody = R"(
+// Skinning runs once a frame into a buffer that both passes of the toon program then read: on a
+// software driver the vertex work of a character costs as much as filling its pixels.
+const char* SkinningBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aJoints;
 layout(location = 4) in vec4 aWeights;
 
-uniform mat4 uViewProjection;
-uniform mat4 uModel;          // used when not skinned
-uniform bool uSkinned;
 uniform highp sampler2D uJoints; // four texels a joint: the columns of its matrix
-uniform float uOutline;       // metres to push out; 0 for the colour pass
 
-out vec3 vNormal;
-out vec2 vUv;
+out vec3 sPosition;
+out vec3 sNormal;
 
 mat4 joint(float index)
 {
@@ -30,12 +30,34 @@ mat4 joint(float index)
 
 void main()
 {
-    mat4 m = uModel;
-    if (uSkinned)
-        m = joint(aJoints.x) * aWeights.x + joint(aJoints.y) * aWeights.y + joint(aJoints.z) * aWeights.z
-            + joint(aJoints.w) * aWeights.w;
-    vec3 n = normalize(mat3(m) * aNormal);
-    vec4 world = m * vec4(aPosition, 1.0);
+    mat4 m = joint(aJoints.x) * aWeights.x + joint(aJoints.y) * aWeights.y + joint(aJoints.z) * aWeights.z
+        + joint(aJoints.w) * aWeights.w;
+    sNormal = normalize(mat3(m) * aNormal);
+    sPosition = (m * vec4(aPosition, 1.0)).xyz;
+}
+)";
+
+const char* NothingBody = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
+)";
+
+const char* VertexBody = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+
+uniform mat4 uViewProjection;
+uniform mat4 uModel;          // identity for skinned meshes, which arrive in world space
+uniform float uOutline;       // metres to push out; 0 for the colour pass
+
+out vec3 vNormal;
+out vec2 vUv;
+
+void main()
+{
+    vec3 n = normalize(mat3(uModel) * aNormal);
+    vec4 world = uModel * vec4(aPosition, 1.0);
     world.xyz += n * uOutline;
     vNormal = n;
     vUv = vec2(aUv.x, 1.0 - aUv.y); // files count v from the bottom, pictures from the top
@@ -64,6 +86,11 @@ uniform vec4 uInk;
 
 void main()
 {
+    // The ink needs the texture only where its cut-out shapes the outline.
+    if (uOutlinePass && !uClip) {
+        fragColor = vec4(uInk.rgb * uInk.a, uInk.a);
+        return;
+    }
     vec4 base = uColor;
     if (uHasTexture)
         base *= texture(uTexture, vUv);
@@ -101,6 +128,20 @@ std::unique_ptr<QOpenGLShaderProgram> makeToonProgram(bool es)
     if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, header(es) + VertexBody) ||
         !p->addShaderFromSourceCode(QOpenGLShader::Fragment, header(es) + FragmentBody) || !p->link())
         throw std::runtime_error("toon shader: " + p->log().toStdString());
+    return p;
+}
+
+std::unique_ptr<QOpenGLShaderProgram> makeSkinningProgram(bool es)
+{
+    auto p = std::make_unique<QOpenGLShaderProgram>();
+    if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, header(es) + SkinningBody) ||
+        !p->addShaderFromSourceCode(QOpenGLShader::Fragment, header(es) + NothingBody))
+        throw std::runtime_error("skinning shader: " + p->log().toStdString());
+    const char* outputs[] = {"sPosition", "sNormal"};
+    QOpenGLContext::currentContext()->extraFunctions()->glTransformFeedbackVaryings(p->programId(), 2, outputs,
+                                                                                    GL_INTERLEAVED_ATTRIBS);
+    if (!p->link())
+        throw std::runtime_error("skinning shader: " + p->log().toStdString());
     return p;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The toon program: GPU skinning from a joint texture, two-tone lighting with a tinted shadow,
-// a small highlight, brightness and contrast, posterising, alpha clipping, and an outline pass
-// that pushes back faces out along their normals.
+// The toon program: two-tone lighting with a tinted shadow, a small highlight, brightness and
+// contrast, posterising, alpha clipping, and an outline pass that pushes back faces out along
+// their normals. The skinning program poses vertices on the GPU from a joint texture and writes
+// them, in world space, to a buffer the toon program draws.
 #include <QOpenGLShaderProgram>
 
 #include <memory>
@@ -9,6 +10,8 @@
 namespace engine {
 
 std::unique_ptr<QOpenGLShaderProgram> makeToonProgram(bool es);
+/// Needs a current context. Writes position and normal, three floats each, a vertex.
+std::unique_ptr<QOpenGLShaderProgram> makeSkinningProgram(bool es);
 
 namespace attr {
 enum : int { Position = 0, Normal = 1, Uv = 2, Joints = 3, Weights = 4 };

@@ -110,13 +110,13 @@ std::vector<Op> operations()
         {"GetAppDataARVideo", "GET", "/resources/ARVideo", B::None, "",
          [](World& w) {
              const auto r = w.test->wait(API::GetAppDataARVideo());
-             ASSERT_TRUE(r);
-             EXPECT_EQ(r->characters.size(), 2u);
-             EXPECT_EQ(r->animations.size(), 4u);
-             EXPECT_GT(r->characters[0].endTime, 0);
+             ASSERT_TRUE(r && r->characters && r->animations);
+             EXPECT_EQ(r->characters->size(), 2u);
+             EXPECT_EQ(r->animations->size(), 4u);
+             EXPECT_GT(r->characters->front().endTime, 0);
          }},
         {"GetAppDataStickerTags", "GET", "/resources/stickerTag", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetAppDataStickerTags())).stickerTag.size(), 5u); }},
+         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetAppDataStickerTags())).stickerTag.value().size(), 5u); }},
         {"GetAppDataStickers", "GET", "/resources/stickers", B::None, "",
          [](World& w) {
              const auto r = w.test->wait(API::GetAppDataStickers());

@@ -245,7 +245,7 @@ TEST_F(StoreSandboxTest, AConnectionDroppedHalfwayThroughAnyChangingOperationIsN
     // through its answer; the error reports that failures send in the background go through.
     const auto ops = changing_operations::changingOperations(meta, user().VrcAvatars().front(), creation);
     const auto isOrder = [](std::string_view name) {
-        return name == "AddStickerOrder" || name == "PostIPStoreStickerGroupOrder";
+        return name == "AddStickerOrder" || name == "PostIPStoreStickerGroupOrder" || name == "AddCampaignOrder";
     };
     for (const auto& [name, op] : ops) {
         SCOPED_TRACE(name);
@@ -254,13 +254,13 @@ TEST_F(StoreSandboxTest, AConnectionDroppedHalfwayThroughAnyChangingOperationIsN
         const Outcome outcome = runDeclining(op(user()));
         EXPECT_NE(outcome, Outcome::Success) << "reported success on a dropped connection";
         if (isOrder(name))
-            EXPECT_EQ(outcome, Outcome::Failure) << "a sticker order answers its failure for the screen to show";
+            EXPECT_EQ(outcome, Outcome::Failure) << "an order answers its failure for the screen to show";
         const QJsonArray asked = control("GET", QStringLiteral("/control/log?after=%1").arg(seq)).toArray();
         ASSERT_TRUE(std::ranges::any_of(asked, [](const QJsonValue& v) { return v["path"] != API::Url_ErrorLog; }))
             << "it asked the back end nothing, so the planted fault would hit the next one";
     }
 
-    // A sticker order refused with an error page that is not JSON fails the same way.
+    // An order refused with an error page that is not JSON fails the same way.
     for (const auto& [name, op] : ops) {
         if (!isOrder(name))
             continue;

@@ -176,3 +176,41 @@ TEST_F(ServerStoreTest, ABasicRefreshWhoseContentCatalogueFailsKeepsNoVersionSoT
     EXPECT_EQ(appData.version, basic.version);
     EXPECT_EQ(appData.assetVersion, basic.assetVersion);
 }
+
+TEST_F(ServerStoreTest, AResourceAnswerWithoutAListKeepsTheStoredOneAndAnEmptyListEmptiesIt)
+{
+    std::atomic<int> round = 0;
+    server.server.Get("/resources/ARVideo", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.set_content(round == 0 ? R"({"animations":[{"id":"1","bundleId":"idle"}],
+                                         "characters":[{"id":"1","bundleId":"kestra_bill"}],
+                                         "music":[{"id":"m1"}],"backgrounds":[{"id":"b1"}]})"
+                                   : R"({"animations":[{"id":"2","bundleId":"look_around"}],
+                                         "characters":[{"id":"2"}],"backgrounds":[]})",
+                        "application/json");
+    });
+    server.server.Get("/resources/stickerTag", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.set_content(round == 0 ? R"({"stickerTag":[{"id":"t2","orders":2},{"id":"t1","orders":1},{"id":"t1"}]})"
+                                   : "{}",
+                        "application/json");
+    });
+    start();
+    AppDataSO& appData = app().AppData();
+    for (; round < 2; ++round) {
+        SCOPED_TRACE(round.load());
+        await(appData.UpdateARVideoResource(true));
+        await(appData.UpdateStickerTags(true));
+        ASSERT_TRUE(appData.music && appData.music->size() == 1);
+        EXPECT_EQ(appData.music->front().id, QStringLiteral("m1"));
+        ASSERT_TRUE(appData.stickerTags && appData.stickerTags->size() == 3);
+        EXPECT_EQ(appData.stickerTags->front().id, QStringLiteral("t1"));
+        EXPECT_EQ(appData.stickerTagsHash->size(), 2);
+        EXPECT_TRUE(appData.CheckStickerTagsExist(QStringList{QStringLiteral("x"), QStringLiteral("t2")}));
+    }
+    // The lists the second answer carried replaced the stored ones, an empty one included.
+    EXPECT_EQ(appData.animations->front().id, QStringLiteral("2"));
+    EXPECT_EQ(appData.DefaultAnimation->id, QStringLiteral("2"));
+    EXPECT_EQ(appData.AvatarDefaultAnimation->id, QStringLiteral("2")); // no "idle": the first motion
+    EXPECT_TRUE(appData.backgrounds && appData.backgrounds->empty());
+}

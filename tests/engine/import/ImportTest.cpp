@@ -1,10 +1,12 @@
 #include "engine/import/Importer.h"
 #include "engine/import/helper/FbxShapes.h"
+#include "engine/import/helper/FbxTree.h"
 #include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -140,4 +142,20 @@ TEST(FbxTree, CutShortOrOverwrittenFilesAreRefused)
         broken[at] = char(0xff);
         (void)helper::readFbxTree(broken);
     }
+}
+
+// Curve values that a real motion never reaches keep a file from the library, which would fill
+// them with keys until memory runs out; spins of many turns still get in.
+TEST(FbxTree, CurvesOutOfReachAreRefused)
+{
+    auto file = [](std::vector<double> keys) {
+        helper::FbxRecord values{"KeyValueFloat", {std::move(keys)}, {}};
+        helper::FbxRecord curve{"AnimationCurve", {}, {values}};
+        return helper::FbxRecord{"", {}, {{"Objects", {}, {curve}}}};
+    };
+    EXPECT_TRUE(helper::curvesStayInReach(file({0, 3600, -3600, 90})));
+    EXPECT_TRUE(helper::curvesStayInReach(helper::FbxRecord{}));
+    EXPECT_FALSE(helper::curvesStayInReach(file({7.13e30, -90, -90})));
+    EXPECT_FALSE(helper::curvesStayInReach(file({0, NAN})));
+    EXPECT_FALSE(helper::curvesStayInReach(file({0, INFINITY})));
 }

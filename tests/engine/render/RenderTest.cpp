@@ -63,6 +63,11 @@ TEST(Render, DrawsOnATransparentBackgroundTopRowFirst)
     QImage raised = s.draw();
     EXPECT_EQ(qAlpha(raised.pixel(32, 10)), 255);
     EXPECT_EQ(qAlpha(raised.pixel(32, 54)), 0);
+    // Back at rest, the square is where it started.
+    s.mesh->setBlendShapeWeight("up", 0);
+    QImage rest = s.draw();
+    EXPECT_EQ(qAlpha(rest.pixel(32, 10)), 0);
+    EXPECT_EQ(qAlpha(rest.pixel(32, 44)), 255);
 }
 
 TEST(Render, EachFrameClearsWhatTheLastOneDrew)
@@ -80,6 +85,27 @@ TEST(Render, EachFrameClearsWhatTheLastOneDrew)
     const QImage blue = s.draw();
     EXPECT_EQ(blue.pixel(2, 2), qRgb(0, 0, 255));
     EXPECT_EQ(blue.pixel(61, 61), qRgb(0, 0, 255));
+}
+
+TEST(Render, SkinnedMeshesFollowTheirBonesEveryFrame)
+{
+    Stage s({1, 0, 0, 1});
+    auto mesh = std::make_shared<MeshData>(*square());
+    mesh->jointNames = {"bone"};
+    mesh->inverseBindMatrices = {QMatrix4x4()};
+    mesh->joints.assign(4, {0, 0, 0, 0});
+    mesh->weights.assign(4, {1, 0, 0, 0});
+    Node& bone = s.scene.addChild("bone");
+    s.mesh->setMesh(mesh);
+    ASSERT_EQ(s.mesh->bindBones(s.scene), 0);
+    bone.setLocalPosition({0.5f, 0, 0});
+    const QImage right = s.draw();
+    EXPECT_EQ(qAlpha(right.pixel(20, 32)), 0);
+    EXPECT_EQ(qAlpha(right.pixel(34, 32)), 255);
+    bone.setLocalPosition({-0.5f, 0, 0});
+    const QImage left = s.draw();
+    EXPECT_EQ(qAlpha(left.pixel(44, 32)), 0);
+    EXPECT_EQ(qAlpha(left.pixel(29, 32)), 255);
 }
 
 TEST(Render, HalfTransparentMaterialsComeBackWithStraightAlpha)

@@ -79,7 +79,11 @@ QSGNode* StageView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         node->setTexture(QNativeInterface::QSGOpenGLTexture::fromNative(target->textureId(), window(), target->size(),
                                                                         QQuickWindow::TextureHasAlphaChannel));
     }
-    node->setRect(boundingRect());
+    // Only what the stage drew is blended into the window; the rest of its picture is clear.
+    const QRect shown = target->shownArea();
+    const qreal sx = width() / target->size().width(), sy = height() / target->size().height();
+    node->setSourceRect(shown);
+    node->setRect(QRectF(shown.x() * sx, shown.y() * sy, shown.width() * sx, shown.height() * sy));
     node->markDirty(QSGNode::DirtyMaterial);
     return node;
 }

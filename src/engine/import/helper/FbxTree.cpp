@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 
 namespace engine::helper {
@@ -236,6 +237,32 @@ bool isBinaryFbx(const QByteArray& bytes)
 std::optional<FbxRecord> readFbxTree(const QByteArray& bytes)
 {
     return Reader(bytes).run();
+}
+
+bool curvesStayInReach(const FbxRecord& file)
+{
+    // Half turns that all curves together may sweep: far beyond any real motion, a few
+    // megabytes of keys for Assimp at most.
+    constexpr double MaxHalfTurns = 1e6;
+    const FbxRecord* objects = file.child("Objects");
+    if (!objects)
+        return true;
+    double halfTurns = 0;
+    for (const auto& curve : objects->children) {
+        const FbxRecord* values = curve.name == "AnimationCurve" ? curve.child("KeyValueFloat") : nullptr;
+        if (!values)
+            continue;
+        const std::vector<double> keys = values->numbers(0);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (!std::isfinite(keys[k]))
+                return false;
+            if (k > 0)
+                halfTurns += std::abs(keys[k] - keys[k - 1]) / 180;
+        }
+        if (halfTurns > MaxHalfTurns)
+            return false;
+    }
+    return true;
 }
 
 } // namespace engine::helper

@@ -32,4 +32,9 @@ bool isBinaryFbx(const QByteArray& bytes);
 /// The top-level records, or nothing when the bytes are not a well-formed binary FBX file.
 std::optional<FbxRecord> readFbxTree(const QByteArray& bytes);
 
+/// Whether the animation curves of a file stay within what Assimp can take: it fills the turn
+/// between two rotation keys with a key every half turn, so a damaged value of 1e30 degrees has
+/// it allocate until memory runs out. False too for values that are not finite.
+bool curvesStayInReach(const FbxRecord& file);
+
 } // namespace engine::helper

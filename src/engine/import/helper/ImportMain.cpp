@@ -84,6 +84,8 @@ int main(int argc, char** argv)
     if (*format == engine::ModelFormat::Fbx && engine::helper::isBinaryFbx(input) &&
         !(tree = engine::helper::readFbxTree(input)))
         return failWith("the FBX file is damaged");
+    if (tree && !engine::helper::curvesStayInReach(*tree))
+        return failWith("the FBX file's animation is damaged");
 
     Assimp::Importer importer;
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);

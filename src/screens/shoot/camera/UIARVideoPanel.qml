@@ -34,7 +34,7 @@ PanelFrame {
             Image { anchors.centerIn: parent; source: Theme.icon(tool.iconName, "white"); width: Theme.iconSize; height: Theme.iconSize; sourceSize: Qt.size(Theme.iconSize * 2, Theme.iconSize * 2) }
             GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => tool.control.tapWithCount(count) }
         }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: tool.label; color: "white"; style: Text.Outline; styleColor: Theme.shadow; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+        Text { anchors.horizontalCenter: parent.horizontalCenter; text: tool.label; color: "white"; style: Text.Outline; styleColor: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.6); font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
     }
 
     // In AR mode the room that the phone films, drawn exactly under the stage.
