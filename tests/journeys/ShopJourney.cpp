@@ -260,6 +260,10 @@ TEST(ShopJourney, ConfirmsAFreeSetShowsItsStickersAndOrdersItOnce)
     EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
     EXPECT_EQ(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), 1);
     j.screenshot(QStringLiteral("UIIPStoreStickerSucceedPanel"));
+    // The order is placed: closing the page goes home, not back to an empty confirmation.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_CloseBtn")).isEmpty(); }, 3000));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 5000));
     expectNoQmlWarnings();
 }
 
@@ -668,6 +672,9 @@ bool redeem(Journey& j, const QString& code)
 /// The wallet, reached from home by the account page.
 UICouponPanel* openWallet(Journey& j)
 {
+    // Once a dialog closing over home has slid away, as a user waits for it.
+    if (!j.waitForControl(QStringLiteral("m_PersonalInfoBtn")))
+        return nullptr;
     j.tap(QStringLiteral("m_PersonalInfoBtn"));
     if (!j.waitForPanel("UIMyPanel"))
         return nullptr;
@@ -755,7 +762,11 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 5000));
 
     // The redemption marked the history for refresh: the credit is on its used page now.
-    j.app().OpenPanel<UICouponHistoryPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_CloseBtn")).isEmpty(); }, 3000));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    ASSERT_EQ(openWallet(j), wallet);
+    j.tap(QStringLiteral("m_HistoryCouponBtn"));
     ASSERT_TRUE(j.waitForPanel("UICouponHistoryPanel", 3000));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
     const auto& used = history->Coupons(UICouponHistoryPanel::m_IsUsedTabKey);
@@ -796,8 +807,13 @@ TEST(ShopJourney, AStoreSetCodeGrantsTheSetAndLeadsToItInTheStore)
     j.screenshot(QStringLiteral("UICouponPanel-noAvatar"));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAvatarPreviewPanel", 3000));
-    j.app().OpenPanel<UICouponPanel>({std::any(false)});
-    ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
+    // Leaving the avatar start, the shopper comes back to the wallet from home.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("exitBtn")).isEmpty(); }, 3000));
+    j.tap(QStringLiteral("exitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    ASSERT_NE(openWallet(j), nullptr);
 
     // A set past its sale window is granted but not opened.
     giveAvatar(j);
