@@ -121,13 +121,19 @@ void polishAll(QQuickItem* item)
         polishAll(child);
 }
 
-/// The covering item and the named items it lies in, innermost first.
+/// The covering item and the items it lies in, innermost first: by name, or an unnamed one by
+/// its layout's type (a sheet or dialog of the top canvas, say), so that the failure says which.
 QString coveringPath(QQuickItem* top)
 {
     QStringList path{top->objectName() + "/" + top->metaObject()->className()};
-    for (QQuickItem* p = top->parentItem(); p; p = p->parentItem())
+    for (QQuickItem* p = top->parentItem(); p; p = p->parentItem()) {
+        const QString type = QString::fromLatin1(p->metaObject()->className());
+        const qsizetype layout = type.indexOf(QLatin1String("_QML"));
         if (!p->objectName().isEmpty())
             path << p->objectName();
+        else if (layout > 0)
+            path << type.left(layout);
+    }
     return path.join(QStringLiteral(" in "));
 }
 
