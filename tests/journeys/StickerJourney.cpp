@@ -8,6 +8,7 @@
 #include "app/QuibixApp.h"
 #include "app/avatar/AvatarManager.h"
 #include "app/records/StickerOrders.h"
+#include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -16,6 +17,8 @@
 #include "engine/loop/Task.h"
 #include "screens/shop/store/UIStickerAvatarIPPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
+#include "screens/sticker/orders/UIStickerOrderDetailPanel.h"
+#include "screens/sticker/orders/UIStickerOrderPanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/package/UIStickerOptionButton.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
@@ -28,6 +31,7 @@
 #include "support/Journey.h"
 
 #include <QQuickItem>
+#include <QUrl>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -215,6 +219,11 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
         EXPECT_TRUE(j.isShown(QString::fromLatin1(option))) << option;
     EXPECT_TRUE(j.isShown(QStringLiteral("m_ReferralBanner"))) << "a member with an avatar is invited to invite";
     EXPECT_TRUE(j.isShown(QStringLiteral("m_PreviewAvatarBtn")));
+    // The two previews pose different figures, and say which.
+    const auto* page = j.app().GetCachedPanel<UIStickerCreditPanel>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->m_PreviewAvatarBtn.text(), TextConst::Button_PreviewSticker_MyAvatar());
+    EXPECT_EQ(page->m_PreviewDefaultBtn.text(), TextConst::Button_PreviewSticker());
     j.screenshot();
 
     j.tap(QStringLiteral("m_DetailBtn"));
@@ -283,6 +292,23 @@ TEST(StickerJourney, PreviewsTheCatalogueTagByTagAndOpensOnAnAnnouncedSticker)
     ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel", 3000));
     ASSERT_TRUE(j.waitUntil([&] { return preview->CurrentStickerId() == tapped && !preview->IsLoading(); }, 3000));
     EXPECT_FALSE(preview->CurrentTab().isEmpty());
+
+    // A data event while the GIF catalogue shows rebuilds the GIF catalogue, not the default one.
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel"));
+    j.app().openPanel(UIPanelType::UIStickerPreviewPanel, false,
+                      {std::shared_ptr<AvatarData>(), QString(), QString(), StickerType::GIF});
+    ASSERT_TRUE(j.waitUntil([&] { return !preview->CurrentStickerId().isEmpty() && !preview->IsLoading(); }, 3000));
+    j.app().appDataUpdateEvent.raise();
+    ASSERT_TRUE(j.waitUntil([&] { return preview->CurrentTab().isEmpty() && !preview->tags().isEmpty(); }, 3000));
+    const QString gifTag = preview->tags().front()->objectName();
+    ASSERT_TRUE(j.waitForControl(gifTag));
+    j.tap(gifTag);
+    ASSERT_TRUE(j.waitUntil([&] { return !preview->cells().isEmpty(); }, 3000));
+    for (const QObject* cell : preview->cells())
+        EXPECT_TRUE(std::ranges::any_of(j.app().AppData().gifStickers,
+                                        [&](const StickerData& s) { return s.id == cell->objectName(); }))
+            << cell->objectName().toStdString() << " is not a GIF sticker";
     expectNoQmlWarnings();
 }
 
@@ -324,12 +350,30 @@ TEST(StickerJourney, ChoosesTheAvatarsOfASetOfEightWithAFriendAndPicksItsSticker
         j.tap(friendTile);
     }
     EXPECT_EQ(static_cast<UISubAvatarContent*>(friendCell)->m_Count.text(), QStringLiteral("1"));
+
+    // An avatar event while the step shows builds its cells again and keeps the choice.
+    const QString mainId = avatars->MainAvatar()->id;
+    const QString friendId = static_cast<UISubAvatarContent*>(friendCell)->AvatarId;
+    int rebuilt = 0;
+    QObject watcher;
+    QObject::connect(avatars, &UIStickerAvatarPanel::cellsChanged, &watcher, [&] { ++rebuilt; });
+    j.app().userAvatarUpdateEvent.raise();
+    ASSERT_TRUE(j.waitUntil([&] { return rebuilt >= 2; }, 3000)) << "emptied, then filled";
+    ASSERT_TRUE(avatars->MainAvatar());
+    EXPECT_EQ(avatars->MainAvatar()->id, mainId);
+    const QList<QObject*> again = avatars->subCells();
+    const auto refilled = std::ranges::find_if(
+        again, [&](QObject* o) { return static_cast<UISubAvatarContent*>(o)->AvatarId == friendId; });
+    ASSERT_NE(refilled, again.end());
+    EXPECT_EQ(static_cast<UISubAvatarContent*>(*refilled)->m_Count.text(), QStringLiteral("1"));
+    EXPECT_EQ(avatars->RequestBody().size(), 1u);
+
     j.tap(QStringLiteral("m_NextBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerSelectPanel", 3000));
     const auto order = j.app().UserData().CurrentStickerOrder();
     ASSERT_TRUE(order);
     ASSERT_EQ(order->avatarIds.size(), 2);
-    EXPECT_EQ(order->avatarIds.at(1), static_cast<UISubAvatarContent*>(friendCell)->AvatarId);
+    EXPECT_EQ(order->avatarIds.at(1), friendId);
 
     // Opening previews the first sticker without choosing it; taps choose and unchoose.
     auto* select = j.app().GetCachedPanel<UIStickerSelectPanel>();
@@ -588,6 +632,25 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     // Closing the page goes home, with the wizard left behind.
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+
+    // The new order waits for review among the LINE orders, and its detail shows the set.
+    j.tap(QStringLiteral("m_MyStickerBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyStickerPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_LineBtn")).isEmpty(); }));
+    j.tap(QStringLiteral("m_LineBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerOrderPanel", 3000));
+    EXPECT_EQ(placed->state, StickerOrderState::Checking);
+    auto* list = static_cast<UIStickerOrderPanel*>(j.settledPanel());
+    j.tap(QStringLiteral("tab_Checking"));
+    // The pager slides to the tab: the row takes the tap once it has come to rest.
+    const QString row = QStringLiteral("order_") + placed->id;
+    ASSERT_TRUE(j.waitUntil([&] { return !list->pager()->isLerping() && j.whyNotTappable(row).isEmpty(); }, 3000))
+        << j.whyNotTappable(row).toStdString();
+    j.tap(row);
+    ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
+    auto* detail = static_cast<UIStickerOrderDetailPanel*>(j.settledPanel());
+    EXPECT_EQ(detail->m_Title.text(), QStringLiteral("Any day with Mochi"));
+    ASSERT_TRUE(j.waitUntil([&] { return detail->thumbnails().size() == 8; }, 3000));
     expectNoQmlWarnings();
 }
 
@@ -629,7 +692,24 @@ TEST(StickerJourney, ASetLeftAtItsNamesIsContinuedAfterARestartAndOrdered)
     EXPECT_EQ(continued->stickerRecords.size(), 8u);
     EXPECT_EQ(continued->thumbnails.size(), 8u) << "the confirm step draws the thumbnails a stored order lacks";
     EXPECT_EQ(continued->coverSticker, cover);
-    ASSERT_NO_FATAL_FAILURE(placeTheOrder(j));
+
+    // Buy with no network: the order stays as it was and is sent again once the network is back.
+    const int port = QUrl(j.sandbox()->baseUrl()).port();
+    ASSERT_TRUE(j.sandbox()->stop());
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_BuyBtn")).isEmpty(); }, 60));
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn"), 3000));
+    UIDialog* failed = j.app().uiManager().dialog();
+    EXPECT_EQ(failed->m_Title.text(), TextConst::Dialog_Error_Title());
+    EXPECT_EQ(failed->m_YesBtn.text(), TextConst::DialogBtn_ResendOrder());
+    EXPECT_EQ(failed->m_NoBtn.text(), TextConst::DialogBtn_CancelOrder());
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), continued);
+    j.screenshot(QStringLiteral("UIStickerConfirmPanel_Offline"));
+    QString error;
+    ASSERT_TRUE(j.sandbox()->start(&error, port)) << error.toStdString();
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerSucceedPanel", 3000));
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
     const std::optional<StickerOrderData> placed = placedOrder(j, QStringLiteral("Back again"));
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->coverSticker, cover);

@@ -11,6 +11,7 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/media/Probe.h"
 #include "platform/desktop/DesktopGallery.h"
+#include "screens/sticker/orders/UIStickerGifContent.h"
 #include "screens/sticker/orders/UIStickerOrderDetailPanel.h"
 #include "screens/sticker/orders/UIStickerOrderGifDetailPanel.h"
 #include "screens/sticker/orders/UIStickerOrderGifPanel.h"
@@ -216,6 +217,19 @@ TEST(StickerJourney, SavesAFreeGifSetToTheAlbumAndOpensAGifOrderFromTheList)
     ASSERT_TRUE(j.waitUntil([&] { return gifs->Selected().empty(); }));
     EXPECT_FALSE(gifs->m_GenerateGifsBtn.interactable());
 
+    // A data event while the page shows reads the orders again and fills the page afresh.
+    ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, oneSecond));
+    ASSERT_EQ(gifs->Selected().size(), 1u);
+    const auto anyMarked = [&] {
+        return std::ranges::any_of(gifs->stickerCells(), [](QObject* o) {
+            return static_cast<UIStickerGifContent*>(o)->m_SelectedMark.visible();
+        });
+    };
+    j.app().userStickerOrderNeedUpdateEvent.raise();
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return gifs->Selected().empty() && gifs->stickerCells().size() == 7 && !anyMarked(); }, 3000));
+    EXPECT_FALSE(gifs->m_GenerateGifsBtn.interactable());
+
     // By order, newest first; the bought set's page warns of the sticker that cannot be made.
     ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("tab_1")));
     const StickerOrderData bought = orders.back();
@@ -236,6 +250,16 @@ TEST(StickerJourney, SavesAFreeGifSetToTheAlbumAndOpensAGifOrderFromTheList)
     j.tap(kept);
     EXPECT_EQ(detail->Selected().size(), 1u);
     j.screenshot();
+    j.app().appDataUpdateEvent.raise();
+    ASSERT_TRUE(j.waitUntil(
+        [&] {
+            return detail->Selected().empty() && detail->stickerCells().size() == 4 &&
+                   std::ranges::none_of(detail->stickerCells(), [](QObject* o) {
+                       return static_cast<UIStickerGifContent*>(o)->m_SelectedMark.visible();
+                   });
+        },
+        3000))
+        << "a data event empties the choice and the marks with it";
     expectNoQmlWarnings();
 }
 

@@ -208,6 +208,9 @@ QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const Stic
                                             const QString& avatarIds, bool defaultAvatar, StickerType stickerType,
                                             bool compress, const std::shared_ptr<CancellationTokenSource>& token)
 {
+    // The first avatar is resolved before any slot, whether a slot then takes it or not.
+    if (const QString first = avatarIds.section(QLatin1Char(','), 0, 0); !first.isEmpty())
+        co_await GetAvatarDatas(first, stickerType);
     const QStringList standing = SlotAvatarIds(stickerData, int(t.characters.size()), avatarIds, defaultAvatar);
     for (int s = 0; s < standing.size(); ++s) {
         std::shared_ptr<IAvatarData> avatar;
@@ -256,7 +259,7 @@ QCoro::Task<std::shared_ptr<IAvatarData>> StickerManager::GetAvatarDatas(QString
     }
     std::shared_ptr<IAvatarData> found = co_await findAvatar(avatarId, type);
     if (!found)
-        throw std::runtime_error("no avatar with the id " + avatarId.toStdString());
+        throw std::logic_error("AvatarData id: " + avatarId.toStdString() + " not found");
     mAvatarDataCache.insert(avatarId, found);
     co_return found;
 }
@@ -298,17 +301,23 @@ QCoro::Task<std::unique_ptr<engine::Node>> StickerManager::SpawnCharacter(std::s
 {
     if (!avatar)
         co_return co_await spawnDefaultCharacter();
+    std::unique_ptr<engine::Node> instance;
     if (auto own = std::dynamic_pointer_cast<MetaAvatarData>(avatar)) {
-        ModelRef model = co_await own->LoadAvatar_Meta(true);
-        co_return std::move(model.owned);
+        instance = std::move((co_await own->LoadAvatar_Meta(true)).owned);
+    } else if (auto meta = std::dynamic_pointer_cast<IAvatarMetaData>(avatar);
+               meta && avatar->GetAvatarType() == AvatarType::MetaPerson) {
+        MetaAvatarRoot* root = co_await app.avatarManager().LoadAvatar(meta);
+        instance = root ? root->node().clone() : nullptr;
+    } else if (auto vrc = std::dynamic_pointer_cast<IAvatarVrcData>(avatar);
+               vrc && avatar->GetAvatarType() == AvatarType::Vrc) {
+        AvatarRoot* root = co_await app.avatarManager().LoadAvatar(vrc);
+        instance = root && root->avatar ? root->avatar->clone() : nullptr;
+    } else {
+        throw std::logic_error("no model for the avatar " + avatar->AvatarId().toStdString());
     }
-    if (avatar->GetAvatarType() == AvatarType::MetaPerson) {
-        MetaAvatarRoot* root =
-            co_await app.avatarManager().LoadAvatar(std::dynamic_pointer_cast<IAvatarMetaData>(avatar));
-        co_return root ? root->node().clone() : nullptr;
-    }
-    AvatarRoot* root = co_await app.avatarManager().LoadAvatar(std::dynamic_pointer_cast<IAvatarVrcData>(avatar));
-    co_return root && root->avatar ? root->avatar->clone() : nullptr;
+    if (instance)
+        instance->setName(avatar->AvatarId());
+    co_return instance;
 }
 
 QCoro::Task<std::unique_ptr<engine::Node>> StickerManager::spawnDefaultCharacter()

@@ -2,21 +2,13 @@
 // avatars chosen for the set in their poses, never the default character standing in for them.
 #include "../net/SandboxSupport.h"
 #include "app/records/Catalogue.h"
+#include "support/SampleSticker.h"
 
 #include <QColor>
 #include <QDir>
 #include <QPainter>
 
 namespace {
-
-StickerData sticker(const QString& id, const QString& bundle)
-{
-    StickerData s;
-    s.id = id;
-    s.bundleId = bundle;
-    s.name = bundle;
-    return s;
-}
 
 /// Opaque, clearly coloured pixels whose hue lies in [from, to] degrees, above the caption (whose
 /// colour may be anything).
@@ -64,8 +56,8 @@ protected:
     }
     QImage thumbnail(const QString& bundle, const QString& avatarIds)
     {
-        return wait(
-            app().CaptureStickerThumbnail(sticker(QString::number(++m_Id), bundle), avatarIds, StickerType::LINE));
+        return wait(app().CaptureStickerThumbnail(sampleSticker(QString::number(++m_Id), bundle), avatarIds,
+                                                  StickerType::LINE));
     }
     QString scan, selfie;
 

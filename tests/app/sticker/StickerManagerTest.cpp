@@ -6,11 +6,16 @@
 #include "app/records/Catalogue.h"
 #include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"
+#include "engine/animation/ClipPose.h"
 #include "engine/animation/Humanoid.h"
+#include "engine/import/Importer.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/scene/ModelInstance.h"
 #include "engine/scene/Node.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
+#include "screens/sticker/stage/StickerTemplate.h"
+#include "support/SampleSticker.h"
 #include "support/TestApp.h"
 
 #include <QDir>
@@ -20,15 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-StickerData sticker(const QString& id, const QString& bundle)
-{
-    StickerData s;
-    s.id = id;
-    s.bundleId = bundle;
-    s.name = bundle;
-    return s;
-}
 
 class FixedPermissions final : public platform::Permissions {
 public:
@@ -95,15 +91,27 @@ int opaquePixels(const QImage& image)
     return n;
 }
 
+/// A limb bone's direction, from the bone to the next joint, in the frame of the figure `root`.
+QVector3D limbDirection(const engine::Node& root, const engine::HumanoidMap& bones, engine::Bone from, engine::Bone to)
+{
+    const QVector3D span = bones[std::size_t(to)]->worldPosition() - bones[std::size_t(from)]->worldPosition();
+    return root.worldRotation().inverted().rotatedVector(span).normalized();
+}
+
+float degreesBetween(QVector3D a, QVector3D b)
+{
+    return qRadiansToDegrees(std::acos(std::clamp(QVector3D::dotProduct(a, b), -1.f, 1.f)));
+}
+
 } // namespace
 
 TEST(StickerManager, SlotsTakeFixedAvatarsThenTheEntriesThenTheFirstOrNobody)
 {
-    StickerData fixed2 = sticker("1", "b");
+    StickerData fixed2 = sampleSticker("1", "b");
     fixed2.avatars = std::vector<StickerData::IpPostionInfo>{{"L", 2}};
-    StickerData fixed1 = sticker("2", "b");
+    StickerData fixed1 = sampleSticker("2", "b");
     fixed1.avatars = std::vector<StickerData::IpPostionInfo>{{"L", 1}};
-    const StickerData plain = sticker("3", "b");
+    const StickerData plain = sampleSticker("3", "b");
     struct Case {
         const StickerData& data;
         QString ids;
@@ -123,7 +131,7 @@ TEST(StickerManager, SlotsTakeFixedAvatarsThenTheEntriesThenTheFirstOrNobody)
 TEST(StickerManager, ThumbnailsAreDrawnOnceForEachStickerTypeAndCombination)
 {
     Stage s;
-    const StickerData hello = sticker("7", "hello");
+    const StickerData hello = sampleSticker("7", "hello");
     const QImage first = awaitReal(s.t, s.stage().CaptureThumbnail(hello, "", StickerType::LINE));
     EXPECT_EQ(first.size(), QSize(256, 256));
     EXPECT_GT(opaquePixels(first), 256 * 256 / 20) << "the default character and caption are drawn";
@@ -141,10 +149,27 @@ TEST(StickerManager, ThumbnailsAreDrawnOnceForEachStickerTypeAndCombination)
 TEST(StickerManager, AMissingTemplateIsAnErrorAndWritesNoGif)
 {
     Stage s;
-    const StickerData missing = sticker("8", "no_such_template");
+    const StickerData missing = sampleSticker("8", "no_such_template");
     EXPECT_THROW(awaitReal(s.t, s.stage().CaptureThumbnail(missing, "", StickerType::LINE)), std::runtime_error);
     EXPECT_FALSE(awaitReal(s.t, s.t.app().CaptureGifSticker(missing, "", QImage())));
     EXPECT_FALSE(s.stage().stickerPreviewEnabled()) << "a failed capture leaves the stage off";
+    EXPECT_TRUE(s.albumFiles().isEmpty());
+    EXPECT_TRUE(s.tempFiles().isEmpty());
+}
+
+TEST(StickerManager, AnUnknownAvatarFailsTheBuildByItsIdAndTheGifAnswersFalse)
+{
+    Stage s;
+    const StickerData hello = sampleSticker("7", "hello");
+    try {
+        awaitReal(s.t, s.stage().CaptureThumbnail(hello, "ghost", StickerType::LINE));
+        ADD_FAILURE() << "an unknown avatar builds nothing";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "AvatarData id: ghost not found");
+    }
+    EXPECT_FALSE(finish(s.t, s.t.app().CaptureGifSticker(hello, "ghost", QImage(512, 64, QImage::Format_ARGB32))));
+    EXPECT_TRUE(s.stage().stickerPreviewEnabled()) << "a capture that failed leaves the stage on";
+    EXPECT_FALSE(s.stage().stage().scene()) << "and empty";
     EXPECT_TRUE(s.albumFiles().isEmpty());
     EXPECT_TRUE(s.tempFiles().isEmpty());
 }
@@ -154,7 +179,7 @@ TEST(StickerManager, AGifReachesTheAlbumWithEveryFrameOverTheLogo)
     Stage s;
     QImage logo(512, 64, QImage::Format_ARGB32);
     logo.fill(Qt::red);
-    ASSERT_TRUE(finish(s.t, s.t.app().CaptureGifSticker(sticker("7", "hello"), "", logo)));
+    ASSERT_TRUE(finish(s.t, s.t.app().CaptureGifSticker(sampleSticker("7", "hello"), "", logo)));
     ASSERT_EQ(s.albumFiles().size(), 1);
     EXPECT_TRUE(s.tempFiles().isEmpty()) << "the temporary file is gone once saved";
     QImageReader gif(s.album.filePath(s.albumFiles().front()));
@@ -168,8 +193,8 @@ TEST(StickerManager, AGifReachesTheAlbumWithEveryFrameOverTheLogo)
 TEST(StickerManager, ARefusedAlbumPermissionAnswersFalseAndLeavesNoFile)
 {
     Stage s(false);
-    EXPECT_FALSE(
-        finish(s.t, s.t.app().CaptureGifSticker(sticker("7", "hello"), "", QImage(512, 64, QImage::Format_ARGB32))));
+    EXPECT_FALSE(finish(
+        s.t, s.t.app().CaptureGifSticker(sampleSticker("7", "hello"), "", QImage(512, 64, QImage::Format_ARGB32))));
     EXPECT_TRUE(s.albumFiles().isEmpty());
     EXPECT_TRUE(s.tempFiles().isEmpty());
 }
@@ -183,8 +208,8 @@ TEST(StickerManager, EverySampleTemplateStandsItsCastInFrame)
     int id = 100;
     for (const QString& file : files) {
         const QString bundle = QFileInfo(file).completeBaseName();
-        const QImage picture =
-            awaitReal(s.t, s.stage().CaptureThumbnail(sticker(QString::number(++id), bundle), "", StickerType::LINE));
+        const QImage picture = awaitReal(
+            s.t, s.stage().CaptureThumbnail(sampleSticker(QString::number(++id), bundle), "", StickerType::LINE));
         EXPECT_GT(opaquePixels(picture), 256 * 256 / 10) << bundle.toStdString();
         // Nothing drawn is cut by the picture's sides: the outermost columns stay clear.
         int edge = 0;
@@ -207,7 +232,7 @@ TEST(StickerManager, IkTargetsBringTheHandsOfEachSlotToTheirTarget)
     Stage s;
     s.t.app().EnableStickerPreview(true, false);
     for (const Case& c : cases) {
-        awaitReal(s.t, s.t.app().ChangeStickerPreview(sticker("9", c.bundle), "", true, StickerType::LINE));
+        awaitReal(s.t, s.t.app().ChangeStickerPreview(sampleSticker("9", c.bundle), "", true, StickerType::LINE));
         s.stage().RenderPreview(s.t.app().loop().frameTime() + 0.8);
         const engine::Node* scene = s.stage().stage().scene();
         ASSERT_TRUE(scene) << c.bundle.toStdString();
@@ -221,5 +246,60 @@ TEST(StickerManager, IkTargetsBringTheHandsOfEachSlotToTheirTarget)
             EXPECT_LT((hand->worldPosition() - target).length(), 0.01f) << c.bundle.toStdString() << " slot " << slot;
         }
         EXPECT_EQ(slot, c.hands.size());
+    }
+}
+
+// A still shows every figure at the key frame's share of its own motion, as the motion's clip
+// poses its own skeleton there: the right motion, at the right moment, on every limb. Limbs that
+// reach IK targets are left out.
+TEST(StickerManager, StillsPoseEveryFigureAtTheKeyFramesShareOfItsMotion)
+{
+    using engine::Bone;
+    const std::pair<Bone, Bone> arms[] = {{Bone::LeftUpperArm, Bone::LeftLowerArm},
+                                          {Bone::LeftLowerArm, Bone::LeftHand},
+                                          {Bone::RightUpperArm, Bone::RightLowerArm},
+                                          {Bone::RightLowerArm, Bone::RightHand}};
+    const std::pair<Bone, Bone> legs[] = {{Bone::LeftUpperLeg, Bone::LeftLowerLeg},
+                                          {Bone::LeftLowerLeg, Bone::LeftFoot},
+                                          {Bone::RightUpperLeg, Bone::RightLowerLeg},
+                                          {Bone::RightLowerLeg, Bone::RightFoot}};
+    Stage s;
+    const QDir templates(QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content/stickers/templates"));
+    int id = 300;
+    for (const QString& file : templates.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        const QString bundle = QFileInfo(file).completeBaseName();
+        QFile json(templates.filePath(file));
+        ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+        const StickerTemplate t = parseStickerTemplate(json.readAll(), bundle);
+        awaitReal(s.t, s.stage().CaptureThumbnail(sampleSticker(QString::number(++id), bundle), "", StickerType::LINE));
+        // The captured scene stays on the stage until the next build.
+        const engine::Node* scene = s.stage().stage().scene();
+        ASSERT_TRUE(scene) << bundle.toStdString();
+        std::vector<StickerController> controllers;
+        for (const StickerCharacterData& slot : t.characters)
+            controllers.insert(controllers.end(), slot.controllers.begin(), slot.controllers.end());
+        std::size_t figure = 0;
+        for (const auto& child : scene->children()) {
+            if (child->children().empty())
+                continue; // the camera, the IK targets and the props
+            ASSERT_LT(figure, controllers.size()) << bundle.toStdString();
+            const StickerController& c = controllers[figure++];
+            const engine::Model motion =
+                engine::importModelFile(QStringLiteral(QUIBIX_BUILD_DIR "/content/cast/motions/%1.glb").arg(c.motion));
+            const engine::ClipData& clip = motion->clips.front();
+            const auto own = engine::instantiate(motion);
+            const float at = std::fmod(c.offset + t.keyFrameTime / t.seconds() * clip.duration, clip.duration);
+            engine::applyClip(clip, at, *own);
+            const engine::HumanoidMap played = engine::mapHumanoid(*child), clipped = engine::mapHumanoid(*own);
+            std::vector<std::pair<Bone, Bone>> limbs(std::begin(legs), std::end(legs));
+            if (t.stickerPrefab.m_Units.empty())
+                limbs.insert(limbs.end(), std::begin(arms), std::end(arms));
+            for (const auto& [from, to] : limbs)
+                EXPECT_LT(
+                    degreesBetween(limbDirection(*child, played, from, to), limbDirection(*own, clipped, from, to)), 4)
+                    << bundle.toStdString() << " figure " << figure << " bone " << int(from) << " at " << at << " s of "
+                    << c.motion.toStdString();
+        }
+        EXPECT_EQ(figure, controllers.size()) << bundle.toStdString();
     }
 }

@@ -86,6 +86,9 @@ QCoro::Task<> UIStickerOrderGifDetailPanel::Refresh(UIParams uiParams)
             m_WarningStickerIds.insert(entry.stickerId);
         m_RecoredStickerIds.push_back(entry.stickerId);
     }
+    // A data event while the page shows has just emptied the choice: the cells follow.
+    if (!isInitializing())
+        OnOpen({});
 }
 
 void UIStickerOrderGifDetailPanel::OnOpen(const UIParams&)

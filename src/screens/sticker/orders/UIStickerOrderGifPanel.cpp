@@ -107,18 +107,27 @@ QCoro::Task<> UIStickerOrderGifPanel::Refresh(UIParams)
                 m_StickerOrderRecords.emplace_back(order->id, entry.stickerId);
         m_StickerOrderDatas.push_back(*order);
     }
+    // A data event while the page shows fills the shown tab again from what was just read.
+    if (!isInitializing())
+        ShowCurrentTab();
 }
 
 void UIStickerOrderGifPanel::OnOpen(const UIParams& uiParams)
 {
     if (const auto tab = uiParam<int>(uiParams, 0))
         currentTagOrder = *tab;
+    ShowCurrentTab();
+}
+
+void UIStickerOrderGifPanel::ShowCurrentTab()
+{
     for (const auto& tag : m_TagContents) {
         const bool on = tag->Data.orders == currentTagOrder;
         tag->ContentToggle()->setCheckedWithoutNotify(on);
         RefreshTagContent(tag.get(), on);
     }
     RefreshPages(currentTagOrder);
+    RefreshBtn();
 }
 
 void UIStickerOrderGifPanel::RefreshTagContent(UITagContent* tag, bool on)

@@ -53,6 +53,8 @@ signals:
 private:
     void OnTagValueChange(UITagContent* tag);
     void RefreshTagContent(UITagContent* tag, bool on);
+    /// Turns on the tab of `currentTagOrder` and fills its page.
+    void ShowCurrentTab();
     void RefreshPages(int order);
     void ShowPageStickers();
     void ShowPageStickerOrders();

@@ -59,8 +59,11 @@ QCoro::Task<> UIStickerPreviewPanel::Refresh(UIParams uiParams)
     emit tabsChanged();
     co_await app()->loop().nextFrame(this);
 
-    m_PreviewAvatarIpData = uiParam<AvatarIpData>(uiParams, 2);
-    m_StickerType = uiParam<StickerType>(uiParams, 3).value_or(StickerType::LINE);
+    // A refresh without parameters (a data event) rebuilds the catalogue it was opened on.
+    if (!uiParams.empty()) {
+        m_PreviewAvatarIpData = uiParam<AvatarIpData>(uiParams, 2);
+        m_StickerType = uiParam<StickerType>(uiParams, 3).value_or(StickerType::LINE);
+    }
     UserDataSO& user = app()->UserData();
     user.type = m_StickerType;
     m_PanelTitle.setText(TextConst::Format(TextConst::Title_UIStickerPreviewPanel(), {stickerTypeName(m_StickerType)}));
@@ -96,9 +99,12 @@ void UIStickerPreviewPanel::buildTagTabs()
 
 void UIStickerPreviewPanel::OnOpen(const UIParams& uiParams)
 {
-    m_PreviewAvatarData = uiParam<std::shared_ptr<AvatarData>>(uiParams, 0).value_or(nullptr);
+    if (!uiParams.empty()) {
+        m_PreviewAvatarData = uiParam<std::shared_ptr<AvatarData>>(uiParams, 0).value_or(nullptr);
+        m_AnnouncedStickerId = uiParam<QString>(uiParams, 1).value_or(QString());
+    }
     app()->EnableStickerPreview(true, true);
-    ResetActiveStickerToggle(uiParam<QString>(uiParams, 1).value_or(QString()));
+    ResetActiveStickerToggle(m_AnnouncedStickerId);
 }
 
 void UIStickerPreviewPanel::OnClose()

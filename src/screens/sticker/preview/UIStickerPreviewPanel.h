@@ -26,7 +26,8 @@ class UIStickerPreviewPanel : public UIAnimatedPanel {
 public:
     using UIAnimatedPanel::UIAnimatedPanel;
     void Init(QuibixApp* app) override;
-    /// [avatar, sticker id, licensed character, `StickerType`]; each may be absent.
+    /// [avatar, sticker id, licensed character, `StickerType`]; each may be absent. Without any,
+    /// the last ones hold.
     QCoro::Task<> Refresh(UIParams uiParams) override;
     void OnOpen(const UIParams& uiParams) override;
     void OnClose() override;
@@ -56,6 +57,7 @@ private:
     void SetIsLoading(bool on);
 
     std::shared_ptr<AvatarData> m_PreviewAvatarData;
+    QString m_AnnouncedStickerId; ///< the sticker to show first, kept for a return without parameters
     std::optional<AvatarIpData> m_PreviewAvatarIpData;
     StickerType m_StickerType = StickerType::LINE;
     ToggleGroupState m_TagContentToggleGroup;

@@ -67,6 +67,9 @@ void logEvent(const LocalTempStickerOrderData* order, bool select, const QString
 
 QCoro::Task<> UIStickerAvatarPanel::Refresh(UIParams)
 {
+    // A refresh while the step shows (an avatar event) keeps the choice made so far; the one that
+    // opens the step leaves the choice to the order's preselection.
+    const QStringList kept = isInitializing() ? QStringList() : ChosenAvatarIds();
     m_MainAvatarTitle.setText(TextConst::Sticker_MainAvatarTitle());
     m_SubAvatarTitle.setText(TextConst::Sticker_SupportingAvatarTitle());
     UserDataSO& user = app()->UserData();
@@ -115,6 +118,18 @@ QCoro::Task<> UIStickerAvatarPanel::Refresh(UIParams)
             addSubCell(friendInfo->memberId, shared->id, true,
                        std::make_shared<friends::SharedAvatarThumbnail>(shared));
     emit cellsChanged();
+    if (!kept.isEmpty())
+        Preselect(kept);
+}
+
+QStringList UIStickerAvatarPanel::ChosenAvatarIds() const
+{
+    if (!mainAvatar)
+        return {};
+    QStringList ids{mainAvatar->id};
+    for (const UISubAvatarContent* cell : subAvatars)
+        ids << cell->AvatarId;
+    return ids;
 }
 
 void UIStickerAvatarPanel::addSubCell(const QString& memberId, const QString& avatarId, bool isFriend,
@@ -134,8 +149,13 @@ void UIStickerAvatarPanel::OnOpen(const UIParams&)
     m_CurrentOrder = user.CurrentStickerOrder();
     if (!m_CurrentOrder)
         return;
-    const QString mainId =
-        m_CurrentOrder->avatarIds.isEmpty() ? user.MainMenuAvatarId() : m_CurrentOrder->avatarIds.front();
+    Preselect(m_CurrentOrder->avatarIds.isEmpty() ? QStringList{user.MainMenuAvatarId()} : m_CurrentOrder->avatarIds);
+    m_CurrentOrder->avatarIds.clear();
+}
+
+void UIStickerAvatarPanel::Preselect(const QStringList& avatarIds)
+{
+    const QString& mainId = avatarIds.front();
     for (const auto& cell : mainAvatarContents)
         if (cell->Data->id == mainId)
             cell->ContentToggle()->setChecked(true);
@@ -155,14 +175,10 @@ void UIStickerAvatarPanel::OnOpen(const UIParams&)
         cell->ContentToggle()->setChecked(false);
     subAvatars.clear();
     requestBody.clear();
-    if (m_CurrentOrder->avatarIds.size() > 1) {
-        const QStringList supporting = m_CurrentOrder->avatarIds.mid(1);
-        for (const QString& id : supporting)
-            for (const auto& cell : subAvatarContents)
-                if (cell->AvatarId == id)
-                    cell->ContentToggle()->setChecked(true);
-    }
-    m_CurrentOrder->avatarIds.clear();
+    for (const QString& id : avatarIds.mid(1))
+        for (const auto& cell : subAvatarContents)
+            if (cell->AvatarId == id)
+                cell->ContentToggle()->setChecked(true);
     UpdateNextLabelAndTitle();
 }
 

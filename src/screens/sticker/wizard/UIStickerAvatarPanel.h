@@ -45,6 +45,10 @@ signals:
 private:
     int SubLimit() const;
     bool HasIp() const;
+    /// Switches on the main cell of the first id and the supporting cells of the others, in order.
+    void Preselect(const QStringList& avatarIds);
+    /// The usable main avatar, then the supporting ones in the order chosen; empty without one.
+    QStringList ChosenAvatarIds() const;
     void OnMainAvatarToggleValueChange(UIAvatarContent* cell);
     void OnSubAvatarToggleValueChange(UISubAvatarContent* cell);
     void RemoveFromRequest(const UISubAvatarContent* cell);

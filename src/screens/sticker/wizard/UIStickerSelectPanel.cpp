@@ -309,7 +309,6 @@ QCoro::Task<> UIStickerSelectPanel::ChangeSticker(StickerData stickerData, bool 
     const LoadingFlag loading([this](bool on) { SetIsLoading(on); });
     try {
         if (stickerData.id != currentStickerId) {
-            currentAvatarCombIndex = 0;
             const std::optional<int> slotCount = co_await app()->stickerManager().SlotCount(stickerData);
             QStringList combs;
             if (slotCount) {
@@ -329,6 +328,8 @@ QCoro::Task<> UIStickerSelectPanel::ChangeSticker(StickerData stickerData, bool 
                 AppLogger::LogError(QStringLiteral("UIStickerSelectPanel ChangeSticker avatarCombs is null"));
                 co_return;
             }
+            // Only a sticker that can be posed replaces the one shown and its arrangement.
+            currentAvatarCombIndex = 0;
             avatarCombs = combs;
             m_SwapAvatarBtn.setVisible(avatarCombs.size() > 1);
             currentStickerId = stickerData.id;
