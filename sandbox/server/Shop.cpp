@@ -4,6 +4,7 @@
 // that a test may change while a purchase runs; and a card page with Pay and Decline. The store's
 // own routes (Store.cpp) serve these samples.
 #include "Avatars.h"
+#include "Members.h"
 #include "SampleContent.h"
 #include "StickerOrders.h"
 #include "Topics.h"
@@ -13,6 +14,19 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kDay = 24 * 3600;
+
+/// The member a control call names: by "memberId", or by "account" and "provider" (the member
+/// login when left out), made as their first sign-in makes them, so that a test can furnish a
+/// shopper before they sign in.
+std::string shopperOf(Sandbox& sb, const Json& body)
+{
+    const std::string id = body.contains("account") ? signedInMember(sb, body.value("provider", "member"),
+                                                                     body.at("account").get<std::string>(), "")
+                                                    : body.at("memberId").get<std::string>();
+    if (!sb.member(id))
+        throw ApiError(404, "no such member");
+    return id;
+}
 
 struct SetSpec {
     int id;
@@ -216,13 +230,13 @@ void registerShop(Sandbox& sb, Router& router)
             }
         throw ApiError(404, "no such sticker set");
     });
-    // A scanned avatar for a shopper, so that a set can star them: {"memberId"}. The member's
-    // platform account is opened too when they have none; they read it at their next sign-in.
+    // A scanned avatar for a shopper, so that a set can star them: {"memberId"} or {"account"},
+    // {"provider"}.
+    // The member's platform account is opened too when they have none; they read it at their
+    // next sign-in.
     router.add("POST", "/control/shop/avatar", Access::Control, [](Call& c) {
-        const std::string memberId = c.json().at("memberId").get<std::string>();
+        const std::string memberId = shopperOf(c.sb, c.json());
         Json* member = c.sb.member(memberId);
-        if (!member)
-            throw ApiError(404, "no such member");
         if ((*member)["vrcId"].get<std::string>().empty())
             (*member)["vrcId"] = "shop-" + randomHex(6);
         Json& a = createAvatar(c.sb, memberId, "vrc");
@@ -233,12 +247,10 @@ void registerShop(Sandbox& sb, Router& router)
         c.sb.changed();
         return Reply::of({{"avatarId", a["id"]}});
     });
-    // Points for the signed-in sample member: {"memberId", "points"}.
+    // Points for a shopper: {"memberId"} or {"account"}, {"provider"}; and {"points"}.
     router.add("POST", "/control/shop/points", Access::Control, [](Call& c) {
         const Json body = c.json();
-        Json* m = c.sb.member(body.at("memberId").get<std::string>());
-        if (!m)
-            throw ApiError(404, "no such member");
+        Json* m = c.sb.member(shopperOf(c.sb, body));
         (*m)["points"] = body.value("points", 0);
         c.sb.changed();
         return Reply::ok();

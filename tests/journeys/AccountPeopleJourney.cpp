@@ -48,7 +48,9 @@ void signOut(Journey& j)
 
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().IsLogin(); }));
-    j.frames(10);
+    // The confirmation slides away over the page before its back button takes taps again.
+    const bool free = j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_CloseBtn")).isEmpty(); });
+    ASSERT_TRUE(free) << j.whyNotTappable(QStringLiteral("m_CloseBtn")).toStdString();
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
 }

@@ -11,7 +11,6 @@
 #include "platform/Permissions.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "screens/home/UIMainPanel.h"
-#include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
 #include "support/Journey.h"
 
@@ -146,20 +145,6 @@ int lastChannel(Journey& j)
     return j.app().prefs().GetInt(QStringLiteral("LoginChannel"), -1);
 }
 
-/// Taps the member-login page's account button `n` (from 0, at the height the sandbox's page
-/// fixes) until the page has answered. The page lays itself out in the web engine's own
-/// process: a tap that comes before it can be hit lands nowhere and is given again.
-bool tapMemberAccount(Journey& j, const WebViewState& view, int n)
-{
-    const qreal fromTop = 116 + 70 * n;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        j.tapAt(QStringLiteral("m_WebView"), {0, j.find(QStringLiteral("m_WebView"))->height() - fromTop});
-        if (j.waitUntil([&] { return !view.visible(); }, 300))
-            return true;
-    }
-    return false;
-}
-
 void backHome(Journey& j)
 {
     j.tap(QStringLiteral("m_CloseBtn"));
@@ -279,16 +264,7 @@ TEST(HomeJourney, SignsInThroughEveryOtherProviderAndTheMemberLoginPageAndStaysS
 
     // The maker's member login is a real page in the web view: its account button answers
     // through the redirect page, and the sign-in screen closes on its own.
-    j.tap(QStringLiteral("m_LoginBtn"));
-    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_OvtBtn")));
-    j.tap(QStringLiteral("m_OvtBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIOVTLoginPanel"));
-    WebViewState& page = j.app().GetCachedPanel<UIOVTLoginPanel>()->m_WebView;
-    ASSERT_TRUE(j.waitForPage(page, QStringLiteral("id=\"regular\"")));
-    ASSERT_TRUE(tapMemberAccount(j, page, 1));
-    ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_NO_FATAL_FAILURE(j.signInByMemberLogin());
     EXPECT_EQ(lastChannel(j), 3);
     const QString member = j.app().UserData().MemberId();
     ASSERT_FALSE(member.isEmpty());

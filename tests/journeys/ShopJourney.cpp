@@ -1,9 +1,9 @@
-// The store as a shopper meets it, against a sandbox of its own: both channels with their tabs,
-// banners, categories and events; a category page; a set off sale; promotion codes.
-#include "app/PlayerPrefs.h"
+// The store as a shopper meets it, by taps on screen against a sandbox of its own: both channels
+// with their tabs, banners, categories and events; a category page; a set off sale; buying by
+// card, by points and by both, with each kind of invoice; promotion codes; the wallet and the
+// purchases.
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
-#include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -11,7 +11,6 @@
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/Task.h"
 #include "journeys/StoreOrders.h"
-#include "screens/home/LoginManager.h"
 #include "screens/shop/coupons/UICouponDetailPanel.h"
 #include "screens/shop/coupons/UICouponHistoryPanel.h"
 #include "screens/shop/coupons/UICouponPanel.h"
@@ -26,62 +25,57 @@
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "support/Journey.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrlQuery>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace {
 
-/// The token the sandbox's stand-in provider hands out for `account`.
-QString providerToken(SandboxProcess& sandbox, const QString& account)
+/// The store of one channel, reached from home by the store entry and `channelBtn`.
+UIStickerIpStorePanel* openStore(Journey& j, const QString& channelBtn = QStringLiteral("m_StickerIpLineBtn"))
 {
-    QNetworkAccessManager net;
-    QNetworkRequest req(QUrl(sandbox.baseUrl() + QStringLiteral("/signin/token")));
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    QUrlQuery form;
-    form.addQueryItem(QStringLiteral("provider"), QStringLiteral("google"));
-    form.addQueryItem(QStringLiteral("account"), account);
-    QNetworkReply* reply = net.post(req, form.toString(QUrl::FullyEncoded).toUtf8());
-    QEventLoop wait;
-    QObject::connect(reply, &QNetworkReply::finished, &wait, &QEventLoop::quit);
-    wait.exec();
-    reply->deleteLater();
-    return QJsonDocument::fromJson(reply->readAll()).object().value(QStringLiteral("token")).toString();
-}
-
-QCoro::Task<> signInWith(QuibixApp* app, QString token, bool* done)
-{
-    auto res = co_await API::GoogleLogin(token);
-    if (res)
-        co_await app->UserData().UpdateUserDatas(*res);
-    *done = true;
-}
-
-/// Signs in as the sandbox's furnished member, or as `account`.
-void signIn(Journey& j, const QString& account = QStringLiteral("regular"))
-{
-    bool done = false;
-    engine::forget(signInWith(&j.app(), providerToken(*j.sandbox(), account), &done));
-    ASSERT_TRUE(j.waitUntil([&] { return done; }, 3000));
-    ASSERT_TRUE(j.app().UserData().IsLogin());
-}
-
-UIStickerIpStorePanel* openStore(Journey& j, UIParams params)
-{
-    j.app().OpenPanel<UIStickerIpStorePanel>(std::move(params));
+    j.tap(QStringLiteral("m_StickerIpBtn"));
+    if (!j.waitForControl(channelBtn))
+        return nullptr;
+    j.tap(channelBtn);
     if (!j.waitForPanel("UIStickerIpStorePanel", 3000))
         return nullptr;
     auto* store = j.app().GetCachedPanel<UIStickerIpStorePanel>();
     j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")) && store->rowCount(store->curIpStoreTab) > 0; },
                 3000);
     return store;
+}
+
+/// Gives the furnished member of `provider` a scanned avatar before they sign in, so that a set
+/// can star them.
+void giveAvatarBeforeSignIn(Journey& j, const QString& provider)
+{
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("account"), QStringLiteral("regular")},
+                                                      {QStringLiteral("provider"), provider}})
+                                .toJson(QJsonDocument::Compact);
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/shop/avatar"), body).status, 200);
+}
+
+/// Signs in on screen through the member login as the furnished member, whose level turns the
+/// coupons and points on, holding a scanned avatar.
+void signInAsMember(Journey& j)
+{
+    ASSERT_NO_FATAL_FAILURE(giveAvatarBeforeSignIn(j, QStringLiteral("member")));
+    ASSERT_NO_FATAL_FAILURE(j.signInByMemberLogin());
+    // The member's level, which turns the coupons on, arrives after the sign-in itself.
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().checkCouponMechanism(); }, 300));
+}
+
+/// Signs in on screen with another provider as the furnished member, holding a scanned avatar.
+void signInByGoogle(Journey& j)
+{
+    ASSERT_NO_FATAL_FAILURE(giveAvatarBeforeSignIn(j, QStringLiteral("google")));
+    ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
 }
 
 /// Gives the signed-in shopper a scanned avatar and has the app read its avatars again.
@@ -106,19 +100,44 @@ QString dialogTitle(Journey& j)
     return j.app().uiManager().dialog()->m_Title.text();
 }
 
-/// Picks the first option of the shared list that `button` opens.
-void pickFirst(Journey& j, const QString& button)
+/// Picks option `n` (from 0) of the shared list that `button` opens.
+void pick(Journey& j, const QString& button, int n = 0)
 {
     j.tap(button);
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("option-0")));
-    j.tap(QStringLiteral("option-0"));
+    const QString option = QStringLiteral("option-") + QString::number(n);
+    ASSERT_TRUE(j.waitForControl(option));
+    j.tap(option);
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("option-0")); }));
 }
 
+/// Waits until the set preview has drawn the avatar in the set and takes taps.
+bool waitForPreview(Journey& j)
+{
+    if (!j.waitForPanel("UIIPStoreStickerOptionPanel", 5000))
+        return false;
+    auto* preview = j.app().GetCachedPanel<UIIPStoreStickerOptionPanel>();
+    return j.waitUntil([&] {
+        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) &&
+               preview->Interactable();
+    });
+}
+
+/// From home to the confirmation of the LINE set `sGroupId`: the store, the set's tile, its
+/// preview, and Next there, where the pending order is made.
 UIIPStoreStickerConfirmPanel* openConfirm(Journey& j, const QString& sGroupId)
 {
-    preparePendingOrder(j, sGroupId);
-    j.app().OpenPanel<UIIPStoreStickerConfirmPanel>();
+    if (!openStore(j))
+        return nullptr;
+    const QString tile = QStringLiteral("setTile_") + sGroupId;
+    if (!j.waitForControl(tile))
+        return nullptr;
+    j.tap(tile);
+    if (!waitForPreview(j))
+        return nullptr;
+    j.tap(QStringLiteral("m_OrangeBtn"));
+    if (!j.waitForControl(QStringLiteral("m_ConfirmBtn")))
+        return nullptr;
+    j.tap(QStringLiteral("m_ConfirmBtn"));
     if (!j.waitForPanel("UIIPStoreStickerConfirmPanel", 3000))
         return nullptr;
     auto* confirm = j.app().GetCachedPanel<UIIPStoreStickerConfirmPanel>();
@@ -132,8 +151,8 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
-    UIStickerIpStorePanel* store = openStore(j, {std::any(StickerType::LINE)});
+    ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
+    UIStickerIpStorePanel* store = openStore(j);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->curIpStoreTab, IPStoreTabs::Main_Line);
     // Banner, entry, and the two categories with sets; the empty one is dropped.
@@ -169,9 +188,9 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     // Coming back keeps the channel and the tab.
     EXPECT_EQ(store->curIpStoreTab, IPStoreTabs::Category_Line);
 
-    j.app().ClosePanel(store);
+    j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    store = openStore(j, {std::any(StickerType::GIF)});
+    store = openStore(j, QStringLiteral("m_StickerIpGifBtn"));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->curIpStoreTab, IPStoreTabs::Main_Gif);
     // The GIF banner is current: banner, entry and two categories.
@@ -185,22 +204,17 @@ TEST(ShopJourney, PreviewsASetStarringTheShoppersAvatar)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
-    giveAvatar(j);
-    UIStickerIpStorePanel* store = openStore(j, {std::any(StickerType::LINE)});
+    ASSERT_NO_FATAL_FAILURE(signInAsMember(j));
+    UIStickerIpStorePanel* store = openStore(j);
     ASSERT_NE(store, nullptr);
     j.tap(QStringLiteral("m_ListTagContent"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9002")));
     j.tap(QStringLiteral("setCard_9002"));
 
-    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerOptionPanel", 5000));
+    // The avatar, templates and thumbnails load behind the mask; no failure dialog follows.
+    ASSERT_TRUE(waitForPreview(j));
     auto* preview = j.app().GetCachedPanel<UIIPStoreStickerOptionPanel>();
     EXPECT_EQ(preview->m_PanelTitle.text(), TextConst::Format(TextConst::IpStore_PreviewStickers(), {"LINE"}));
-    // The avatar, templates and thumbnails load behind the mask; no failure dialog follows.
-    ASSERT_TRUE(j.waitUntil([&] {
-        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) &&
-               preview->Interactable();
-    }));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_YesBtn")));
     StickerGroupBase mia;
     mia.groupName = QStringLiteral("米亞打招呼");
@@ -218,15 +232,17 @@ TEST(ShopJourney, ConfirmsAFreeSetShowsItsStickersAndOrdersItOnce)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
+    ASSERT_NO_FATAL_FAILURE(signInByGoogle(j));
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9002"));
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->m_BuyBtn.text(), TextConst::IpStore_BtnFree());
     EXPECT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::Free);
     j.screenshot(QStringLiteral("UIIPStoreStickerConfirmPanel"));
 
+    const std::size_t stickers = j.app().UserData().CurrentStickerOrder()->stickerDatas.size();
+    ASSERT_GT(stickers, 0U);
     j.tap(QStringLiteral("m_CheckStickerBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return confirm->stickerContent()->StickerCells().size() == 2; }, 5000));
+    ASSERT_TRUE(j.waitUntil([&] { return confirm->stickerContent()->StickerCells().size() == stickers; }, 5000));
     UIIPStoreStickerContent* sheet = confirm->stickerContent();
     ASSERT_TRUE(j.waitUntil(
         [&] { return !j.isShown(QStringLiteral("loadingMask")) && sheet->Interactable() && sheet->contentY() == 0; },
@@ -244,6 +260,10 @@ TEST(ShopJourney, ConfirmsAFreeSetShowsItsStickersAndOrdersItOnce)
     EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
     EXPECT_EQ(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), 1);
     j.screenshot(QStringLiteral("UIIPStoreStickerSucceedPanel"));
+    // The order is placed: closing the page goes home, not back to an empty confirmation.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_CloseBtn")).isEmpty(); }, 3000));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 5000));
     expectNoQmlWarnings();
 }
 
@@ -253,7 +273,7 @@ namespace {
 /// points, and no card option.
 UIIPStoreStickerConfirmPanel* openNotMemberConfirm(Journey& j)
 {
-    signIn(j);
+    signInByGoogle(j);
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
     if (confirm) {
         EXPECT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::NotMember);
@@ -297,15 +317,6 @@ TEST(ShopJourney, APricedSetWithoutTheCardOptionIsLeftToTheServer)
 
 namespace {
 
-/// Signs in as the member login with coupons on, which is what offers points and the card.
-void signInAsMember(Journey& j)
-{
-    signIn(j);
-    j.app().prefs().SetInt(QStringLiteral("LoginChannel"), static_cast<int>(LoginManager::LoginChannel::OVT));
-    j.app().AppData().a_couponMechanism = true;
-    j.app().UserData().couponMechanism = true;
-}
-
 void setPoints(Journey& j, int points)
 {
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("memberId"), j.app().UserData().MemberId()},
@@ -335,8 +346,8 @@ void fillInvoice(Journey& j)
 {
     j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
     j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
-    pickFirst(j, QStringLiteral("m_CountyBtn"));
-    pickFirst(j, QStringLiteral("m_DistrictBtn"));
+    pick(j, QStringLiteral("m_CountyBtn"));
+    pick(j, QStringLiteral("m_DistrictBtn"));
     j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
 }
 
@@ -387,6 +398,19 @@ void expectFailurePageLeadingBack(Journey& j, UIIPStoreStickerConfirmPanel* conf
     ASSERT_NE(j.app().UserData().CurrentStickerOrder(), nullptr) << "the order being paid stays";
 }
 
+/// The purchase list, reached from home by the account page.
+UITransactionListPanel* openPurchases(Journey& j)
+{
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    if (!j.waitForPanel("UIMyPanel"))
+        return nullptr;
+    j.tap(QStringLiteral("m_TransactionButton"));
+    if (!j.waitForPanel("UITransactionListPanel", 3000) ||
+        !j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000))
+        return nullptr;
+    return j.app().GetCachedPanel<UITransactionListPanel>();
+}
+
 QCoro::Task<> readStickerOrders(QuibixApp* app, bool* done)
 {
     co_await app->UserData().UpdateStickerOrders();
@@ -399,12 +423,13 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signInAsMember(j);
+    ASSERT_NO_FATAL_FAILURE(signInAsMember(j));
     // Nothing bought yet.
-    j.app().OpenPanel<UITransactionListPanel>();
-    ASSERT_TRUE(j.waitForPanel("UITransactionListPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
-    EXPECT_TRUE(j.app().GetCachedPanel<UITransactionListPanel>()->m_NoRecent.visible());
+    auto* purchases = openPurchases(j);
+    ASSERT_NE(purchases, nullptr);
+    EXPECT_TRUE(purchases->m_NoRecent.visible());
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel", 3000));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
@@ -478,9 +503,11 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
         << done->value.toStdString();
 
     // The purchase list shows the set by its name, with its day and price.
-    j.app().OpenPanel<UITransactionListPanel>();
-    ASSERT_TRUE(j.waitForPanel("UITransactionListPanel", 3000));
-    auto* purchases = j.app().GetCachedPanel<UITransactionListPanel>();
+    j.tap(QStringLiteral("m_CheckMyStickerBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerOrderPanel", 3000));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    ASSERT_EQ(openPurchases(j), purchases);
     ASSERT_TRUE(j.waitUntil([&] { return !purchases->TransactionContents().empty(); }, 3000));
     EXPECT_FALSE(purchases->m_NoRecent.visible());
     const UITransactionContent& row = *purchases->TransactionContents().front();
@@ -496,7 +523,7 @@ TEST(ShopJourney, APaymentByPointsOnlyThatFailsShowsItsFailurePage)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signInAsMember(j);
+    ASSERT_NO_FATAL_FAILURE(signInAsMember(j));
     setPoints(j, 500);
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
     ASSERT_NE(confirm, nullptr);
@@ -527,11 +554,74 @@ TEST(ShopJourney, APaymentByPointsOnlyThatFailsShowsItsFailurePage)
     expectNoQmlWarnings();
 }
 
+namespace {
+
+/// The body of the one store order posted so far.
+QJsonObject postedOrder(Journey& j)
+{
+    const QStringList posted = bodiesPosted(j, API::Url_IPStore_StickerGroupOrder);
+    EXPECT_EQ(posted.size(), 1);
+    return QJsonDocument::fromJson(posted.value(0).toUtf8()).object();
+}
+
+/// Buys the priced set holding `points` points and waits for the order received.
+void buyHolding(Journey& j, int points, UIIPStoreStickerConfirmPanel::Presentation presentation)
+{
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_NO_FATAL_FAILURE(signInAsMember(j));
+    ASSERT_NO_FATAL_FAILURE(setPoints(j, points));
+    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_EQ(confirm->presentation(), presentation);
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
+    auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    if (form->IsPointsOnly()) {
+        j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
+        j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
+        j.tap(QStringLiteral("m_NextBtn"));
+    } else {
+        fillInvoice(j);
+        j.tap(QStringLiteral("m_NextBtn"));
+        UICreditWebviewPanel* card = waitForCardForm(j);
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(tapCardButton(j, card, kPayButton));
+    }
+    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerSucceedPanel", 10000)) << j.settledPanel()->metaObject()->className();
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
+    EXPECT_EQ(bodiesPosted(j, API::Url_AvatarOrderPayment).size(), 1);
+}
+
+} // namespace
+
+TEST(ShopJourney, BuysASetByCardAlone)
+{
+    Journey j;
+    // With no points the card pays the whole price.
+    ASSERT_NO_FATAL_FAILURE(buyHolding(j, 0, UIIPStoreStickerConfirmPanel::Presentation::Partial));
+    const QJsonObject order = postedOrder(j);
+    EXPECT_EQ(order[QStringLiteral("transMode")].toInt(), 4);
+    EXPECT_EQ(order[QStringLiteral("vexPrice")].toInt(), 0);
+    expectNoQmlWarnings();
+}
+
+TEST(ShopJourney, BuysASetByPointsAlone)
+{
+    Journey j;
+    ASSERT_NO_FATAL_FAILURE(buyHolding(j, 500, UIIPStoreStickerConfirmPanel::Presentation::CoverAll));
+    const QJsonObject order = postedOrder(j);
+    EXPECT_EQ(order[QStringLiteral("transMode")].toInt(), 5);
+    EXPECT_EQ(order[QStringLiteral("vexPrice")].toInt(), 90);
+    EXPECT_FALSE(j.app().GetCachedPanel<UICreditWebviewPanel>()) << "no card page";
+    expectNoQmlWarnings();
+}
+
 TEST(ShopJourney, TappingBuyOrNextRepeatedlyAgainstASlowServerMakesOneOrderAndOnePayment)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signInAsMember(j);
+    ASSERT_NO_FATAL_FAILURE(signInAsMember(j));
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
     ASSERT_NE(confirm, nullptr);
     ASSERT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::Partial);
@@ -579,6 +669,22 @@ bool redeem(Journey& j, const QString& code)
     return j.waitUntil([&] { return !masked(); }, 3000);
 }
 
+/// The wallet, reached from home by the account page.
+UICouponPanel* openWallet(Journey& j)
+{
+    // Once a dialog closing over home has slid away, as a user waits for it.
+    if (!j.waitForControl(QStringLiteral("m_PersonalInfoBtn")))
+        return nullptr;
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    if (!j.waitForPanel("UIMyPanel"))
+        return nullptr;
+    j.tap(QStringLiteral("m_CouponBtn"));
+    if (!j.waitForPanel("UICouponPanel", 3000) ||
+        !j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000))
+        return nullptr;
+    return j.app().GetCachedPanel<UICouponPanel>();
+}
+
 bool walletHolds(UICouponPanel* wallet, const QString& code)
 {
     return std::ranges::any_of(wallet->CouponContents(), [&](const auto& c) { return c->Data.code == code; });
@@ -590,19 +696,14 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    signIn(j);
-    // The notification's way in: a code put into the box, not yet redeemed.
-    j.app().OpenPanel<UICouponPanel>({std::any(false), std::any(QStringLiteral("Promo1"))});
-    ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
-    auto* wallet = j.app().GetCachedPanel<UICouponPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(signInAsMember(j));
+    auto* wallet = openWallet(j);
+    ASSERT_NE(wallet, nullptr);
     EXPECT_TRUE(wallet->m_EmptyText.visible());
     j.screenshot(QStringLiteral("UICouponPanel-empty"));
-    EXPECT_EQ(wallet->m_PromoCodeInputField.text(), QStringLiteral("Promo1"));
-    EXPECT_FALSE(walletHolds(wallet, QStringLiteral("PROMO1")));
 
     // A code typed in any case is sent lower-cased and joins the wallet.
-    j.tap(QStringLiteral("m_RedeemBtn"));
+    ASSERT_TRUE(redeem(j, QStringLiteral("Promo1")));
     ASSERT_TRUE(j.waitUntil([&] { return walletHolds(wallet, QStringLiteral("PROMO1")); }, 3000));
     EXPECT_TRUE(wallet->m_RedeemResultText.text().isEmpty());
     // Each other kind of plain coupon waits in the wallet too.
@@ -661,7 +762,11 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 5000));
 
     // The redemption marked the history for refresh: the credit is on its used page now.
-    j.app().OpenPanel<UICouponHistoryPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_CloseBtn")).isEmpty(); }, 3000));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    ASSERT_EQ(openWallet(j), wallet);
+    j.tap(QStringLiteral("m_HistoryCouponBtn"));
     ASSERT_TRUE(j.waitForPanel("UICouponHistoryPanel", 3000));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
     const auto& used = history->Coupons(UICouponHistoryPanel::m_IsUsedTabKey);
@@ -691,10 +796,9 @@ TEST(ShopJourney, AStoreSetCodeGrantsTheSetAndLeadsToItInTheStore)
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     // A member new to the sandbox, with no avatar yet.
-    signIn(j, QStringLiteral("newcomer"));
+    ASSERT_NO_FATAL_FAILURE(j.signInAsNewMember());
     ASSERT_FALSE(j.app().UserData().HasScannedAvatar());
-    j.app().OpenPanel<UICouponPanel>({std::any(false)});
-    ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
+    ASSERT_NE(openWallet(j), nullptr);
 
     // Without an avatar the set cannot star anyone: the way to make one is offered instead.
     ASSERT_NO_FATAL_FAILURE(redeemStoreSet(j, QStringLiteral("YunaThanks"), QStringLiteral("LINE")));
@@ -703,8 +807,13 @@ TEST(ShopJourney, AStoreSetCodeGrantsTheSetAndLeadsToItInTheStore)
     j.screenshot(QStringLiteral("UICouponPanel-noAvatar"));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAvatarPreviewPanel", 3000));
-    j.app().OpenPanel<UICouponPanel>({std::any(false)});
-    ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
+    // Leaving the avatar start, the shopper comes back to the wallet from home.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("exitBtn")).isEmpty(); }, 3000));
+    j.tap(QStringLiteral("exitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+    ASSERT_NE(openWallet(j), nullptr);
 
     // A set past its sale window is granted but not opened.
     giveAvatar(j);
@@ -730,3 +839,108 @@ TEST(ShopJourney, AStoreSetCodeGrantsTheSetAndLeadsToItInTheStore)
     j.screenshot(QStringLiteral("UIIPStoreStickerOptionPanel-granted"));
     expectNoQmlWarnings();
 }
+
+namespace {
+
+/// One kind of invoice as the form posts it with the card payment.
+struct InvoiceKind {
+    const char* name;
+    int kind;    ///< its place in the form's list of kinds
+    int carrier; ///< its place in the list of carriers, or -1 when the kind has none
+    /// Every field posted beside the order number and the address, exactly.
+    QJsonObject fields;
+    bool address; ///< posts an address and its zip code
+};
+
+void PrintTo(const InvoiceKind& k, std::ostream* os)
+{
+    *os << k.name;
+}
+
+/// `fields` with the contact that every kind posts; a company's name is its title, in ideographs.
+QJsonObject withContact(QJsonObject fields, const char* name = "Mia Chen")
+{
+    fields.insert(QStringLiteral("buyerName"), QString::fromUtf8(name));
+    fields.insert(QStringLiteral("email"), QStringLiteral("mia@example.com"));
+    fields.insert(QStringLiteral("orderType"), 2);
+    return fields;
+}
+
+const InvoiceKind kInvoiceKinds[] = {
+    {"personal", 0, 0,
+     withContact({{"issueType", "2"},
+                  {"carrierType", "A"},
+                  {"buyerType", "C"},
+                  {"buyerTitle", "M"},
+                  {"buyerId", ""},
+                  {"donee", "N"},
+                  {"printOutFlag", "N"}}),
+     true},
+    {"barcode", 0, 1,
+     withContact({{"issueType", "2"},
+                  {"carrierType", "B"},
+                  {"carrierId", "/AB+1.-9"},
+                  {"buyerType", "C"},
+                  {"buyerTitle", "M"},
+                  {"buyerId", ""},
+                  {"donee", "N"},
+                  {"printOutFlag", "N"}}),
+     true},
+    {"company", 1, -1,
+     withContact({{"issueType", "3"},
+                  {"buyerType", "B"},
+                  {"buyerTitle", "B"},
+                  {"buyerId", "10000004"},
+                  {"donee", "N"},
+                  {"printOutFlag", "Y"}},
+                 "奇比斯科技有限公司"),
+     true},
+    {"donation", 2, -1, withContact({{"donee", "Y"}, {"printOutFlag", "N"}}), false},
+};
+
+class InvoiceKinds : public testing::TestWithParam<InvoiceKind> {};
+
+} // namespace
+
+TEST_P(InvoiceKinds, EachKindPostsExactlyItsFields)
+{
+    const InvoiceKind& k = GetParam();
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_NO_FATAL_FAILURE(signInAsMember(j));
+    ASSERT_NE(openConfirm(j, QStringLiteral("9001")), nullptr);
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    if (k.kind != 0)
+        ASSERT_NO_FATAL_FAILURE(pick(j, QStringLiteral("m_InvoiceTypeBtn"), k.kind));
+    if (k.carrier > 0) {
+        ASSERT_NO_FATAL_FAILURE(pick(j, QStringLiteral("m_CarrierTypeBtn"), k.carrier));
+        j.type(QStringLiteral("m_CarrierIdInput"), k.fields[QStringLiteral("carrierId")].toString());
+    }
+    if (k.fields.contains(QStringLiteral("buyerId")) && !k.fields[QStringLiteral("buyerId")].toString().isEmpty())
+        j.type(QStringLiteral("m_BuyerIdInput"), k.fields[QStringLiteral("buyerId")].toString());
+    j.type(QStringLiteral("m_BuyerNameInput"), k.fields[QStringLiteral("buyerName")].toString());
+    j.type(QStringLiteral("m_EmailInput"), k.fields[QStringLiteral("email")].toString());
+    if (k.address) {
+        ASSERT_NO_FATAL_FAILURE(pick(j, QStringLiteral("m_CountyBtn")));
+        ASSERT_NO_FATAL_FAILURE(pick(j, QStringLiteral("m_DistrictBtn")));
+        j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
+    }
+    j.tap(QStringLiteral("m_NextBtn"));
+    ASSERT_NE(waitForCardForm(j), nullptr);
+
+    const QStringList posted = bodiesPosted(j, API::Url_AvatarOrderPayment);
+    ASSERT_EQ(posted.size(), 1);
+    QJsonObject payment = QJsonDocument::fromJson(posted.front().toUtf8()).object();
+    EXPECT_EQ(payment.take(QStringLiteral("orderNo")).toString(), j.app().UserData().IPStoreOrderNo());
+    if (k.address) {
+        EXPECT_TRUE(payment.take(QStringLiteral("address")).toString().endsWith(QStringLiteral("12 Harbour Road, 3F")));
+        EXPECT_FALSE(payment.take(QStringLiteral("zipCode")).toString().isEmpty());
+    }
+    EXPECT_EQ(payment, k.fields) << posted.front().toStdString();
+    expectNoQmlWarnings();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShopJourney, InvoiceKinds, testing::ValuesIn(kInvoiceKinds),
+                         [](const testing::TestParamInfo<InvoiceKind>& info) { return std::string(info.param.name); });

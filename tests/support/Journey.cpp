@@ -10,6 +10,7 @@
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
 #include "engine/scene/Node.h"
+#include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
 #include "support/TestApp.h"
@@ -120,13 +121,19 @@ void polishAll(QQuickItem* item)
         polishAll(child);
 }
 
-/// The covering item and the named items it lies in, innermost first.
+/// The covering item and the items it lies in, innermost first: by name, or an unnamed one by
+/// its layout's type (a sheet or dialog of the top canvas, say), so that the failure says which.
 QString coveringPath(QQuickItem* top)
 {
     QStringList path{top->objectName() + "/" + top->metaObject()->className()};
-    for (QQuickItem* p = top->parentItem(); p; p = p->parentItem())
+    for (QQuickItem* p = top->parentItem(); p; p = p->parentItem()) {
+        const QString type = QString::fromLatin1(p->metaObject()->className());
+        const qsizetype layout = type.indexOf(QLatin1String("_QML"));
         if (!p->objectName().isEmpty())
             path << p->objectName();
+        else if (layout > 0)
+            path << type.left(layout);
+    }
     return path.join(QStringLiteral(" in "));
 }
 
@@ -385,6 +392,32 @@ void Journey::signInAsNewMember()
 {
     ASSERT_TRUE(waitForPanel("UIMainPanel"));
     signInAs(QStringLiteral("m_NewMemberBtn"));
+}
+
+void Journey::signInByMemberLogin(int account)
+{
+    tap(QStringLiteral("m_LoginBtn"));
+    ASSERT_TRUE(waitForPanel("UILoginPanel"));
+    ASSERT_TRUE(waitForControl(QStringLiteral("m_OvtBtn")));
+    tap(QStringLiteral("m_OvtBtn"));
+    ASSERT_TRUE(waitForPanel("UIOVTLoginPanel"));
+    WebViewState& page = m_App->GetCachedPanel<UIOVTLoginPanel>()->m_WebView;
+    ASSERT_TRUE(waitForPage(page, QStringLiteral("id=\"regular\"")));
+    ASSERT_TRUE(tapMemberAccount(page, account));
+    ASSERT_TRUE(waitUntil([&] { return m_App->UserData().IsLogin(); }));
+    ASSERT_TRUE(waitForPanel("UIMainPanel"));
+}
+
+bool Journey::tapMemberAccount(const WebViewState& view, int n)
+{
+    // Where the sandbox's page fixes the n-th button: centred, this far below the page's top.
+    const qreal fromTop = 116 + 70 * n;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        tapAt(QStringLiteral("m_WebView"), {0, find(QStringLiteral("m_WebView"))->height() - fromTop});
+        if (waitUntil([&] { return !view.visible(); }, 300))
+            return true;
+    }
+    return false;
 }
 
 void Journey::signInAs(const QString& member)

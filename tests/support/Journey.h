@@ -63,6 +63,14 @@ public:
     void signInFurnished();
     /// The same as a member who is new to the sandbox, once the home screen is up.
     void signInAsNewMember();
+    /// Signs in from the sign-in button on screen through the member-login page in the web view,
+    /// as its account button `account` (from 0; 1 is the furnished member), and waits for the
+    /// home screen.
+    void signInByMemberLogin(int account = 1);
+    /// Taps the member-login page's account button `n` until the page has answered. The page
+    /// lays itself out in the web engine's own process: a tap that comes before it can be hit
+    /// lands nowhere and is given again.
+    bool tapMemberAccount(const WebViewState& view, int n);
 
     /// Quits the app as the user would and starts it again over the same data and sandbox.
     void restart();

@@ -96,7 +96,8 @@ QCoro::Task<> AppDataSO::updateAppData(GetResourcesBasicResponse res, AppDataSou
             DefaultClothes.male = defaultClothes->male;
     }
     defaultHair = res.defaultHair;
-    const QStringList versions = res.app_version_a.split(QLatin1Char(','));
+    // An empty list names no version: it must not match a build that carries none.
+    const QStringList versions = res.app_version_a.split(QLatin1Char(','), Qt::SkipEmptyParts);
     a_couponMechanism = !versions.contains(Version(), Qt::CaseSensitive);
     if (from == AppDataSource::Remote && (!isInitialized || res.assetVersion != assetVersion)) {
         const QString location = ContentCatalogLocation(res.assetUrl, res.assetVersion);

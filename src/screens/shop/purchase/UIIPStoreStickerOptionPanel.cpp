@@ -137,6 +137,23 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::RefreshUI()
         app()->EnableLoadingMask(false);
         co_return;
     }
+    try {
+        co_await BuildPage();
+    } catch (const engine::TaskCancelled&) {
+        throw;
+    } catch (const PhaseFailure& f) {
+        FailBuild(f.text);
+        throw;
+    } catch (...) {
+        // Whatever failed, the page is not left behind a mask that nothing takes down.
+        app()->EnableLoadingMask(false);
+        throw;
+    }
+    app()->EnableLoadingMask(false);
+}
+
+QCoro::Task<> UIIPStoreStickerOptionPanel::BuildPage()
+{
     m_CurrentGroup = (co_await app()->UserData().GetIPStoreSingleGroupsStickers(m_CurrentOrder->sGroupId,
                                                                                 m_CurrentOrder->isIPStoreCoupon, false))
                          .first;
@@ -144,15 +161,9 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::RefreshUI()
     m_UISearchCondition.setEnabled(false);
     m_AvatarPicker.setEnabled(false);
     RefreshTitle();
-    try {
-        co_await RefreshUnit();
-    } catch (const PhaseFailure& f) {
-        FailBuild(f.text);
-        throw;
-    }
+    co_await RefreshUnit();
     RefreshButton();
     RefreshPage();
-    app()->EnableLoadingMask(false);
 }
 
 void UIIPStoreStickerOptionPanel::RefreshTitle()
@@ -173,7 +184,8 @@ void UIIPStoreStickerOptionPanel::RefreshTitle()
         m_StickerPrice.setMarkup(price.text);
     else
         m_StickerPrice.setText(price.text);
-    m_StickerPrice.setColor(offer ? QStringLiteral("orange") : QString());
+    // A struck line colours only its reduced price.
+    m_StickerPrice.setColor(price.color);
     m_StickerTitle.setText(set.GetName(app()->GetLocale()));
     const QString subtitle = set.GetSubtitle(app()->GetLocale());
     m_StickerDescription.setText(subtitle);

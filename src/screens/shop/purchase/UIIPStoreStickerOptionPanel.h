@@ -54,6 +54,8 @@ signals:
 private:
     void SetIsLoading(bool on);
     void RefreshTitle();
+    /// The set, its title block, the grid, the buttons and the preview, in that order.
+    QCoro::Task<> BuildPage();
     QCoro::Task<> RefreshUnit();
     QCoro::Task<> LoadAvatars();
     QCoro::Task<> LoadTemplates();

@@ -6,6 +6,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/Task.h"
+#include "screens/home/UIMainPanel.h"
 #include "screens/sticker/wizard/WizardSteps.h"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ constexpr int kGifFromIPStoreSucceed = 1;
 void UIIPStoreStickerSucceedPanel::Init(QuibixApp* app)
 {
     UIAnimatedPanel::Init(app);
+    // The order is placed: the purchase pages behind this one have nothing left to show.
+    m_CloseBtn.onClick([this] { this->app()->JumpToPanel<UIMainPanel>(true); });
     m_CheckMyStickerBtn.onClick([this] { engine::forget(OnCheckMyStickerClick()); });
 }
 

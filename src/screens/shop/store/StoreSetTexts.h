@@ -19,8 +19,8 @@ struct PriceText {
 /// The set card's price: full price for a plain set; for an event or coupon set the reduced
 /// price, struck against the full one when it is lower.
 PriceText cardPrice(const StickerGroupBase& set);
-/// The set preview's price: the current price for a plain set, else as on the card but always
-/// in the offer colour.
+/// The set preview's price: the current price for a plain set, else as on the card but with
+/// the offer price always in the offer colour.
 PriceText previewPrice(const StickerGroupBase& set);
 /// "Offer ends y/m/d" of the event end for an event set, else of the set's sale end (UTC).
 QString offerEndText(const StickerGroupBase& set);
