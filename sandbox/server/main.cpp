@@ -5,6 +5,7 @@
 #include "Router.h"
 #include "Topics.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <httplib.h>
@@ -117,14 +118,20 @@ int main(int argc, char** argv)
         sb.baseUrl = "http://127.0.0.1:" + std::to_string(port);
         writeSettings(sb, args.settingsFile);
 
+        std::atomic<bool> listenEnded = false;
         std::thread waiter([&] {
             int received = 0;
             sigwait(&signals, &received);
             router.stopping();
+            // stop() does nothing until the listen loop has begun, and that loop would then
+            // never end: a signal right after start can come first.
+            while (!server.is_running() && !listenEnded)
+                std::this_thread::yield();
             server.stop();
         });
         std::cout << "listening on " << sb.baseUrl << std::endl;
         const bool served = server.listen_after_bind();
+        listenEnded = true;
         if (!served)
             kill(getpid(), SIGTERM); // ends the waiter when the server ended by itself
         waiter.join();

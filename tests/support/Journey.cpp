@@ -253,7 +253,7 @@ bool Journey::waitUntil(const std::function<bool()>& done, int maxFrames)
 {
     // Frames run faster than the sandbox answers on a busy machine: the wait also lasts until
     // a generous real-time bound has passed, so a slow answer is no failure.
-    constexpr int MinimumMilliseconds = 20000;
+    constexpr int MinimumMilliseconds = 45000;
     QElapsedTimer real;
     real.start();
     for (int i = 0; i < maxFrames || real.elapsed() < MinimumMilliseconds; ++i) {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QTimer>
 
+#include <atomic>
 #include <condition_variable>
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -49,14 +50,22 @@ public:
     /// The socket listens from bind on, so requests made before the loop runs wait for it.
     void start()
     {
-        thread = std::thread([this] { server.listen_after_bind(); });
+        thread = std::thread([this] {
+            server.listen_after_bind();
+            listenEnded = true;
+        });
     }
     ~TestServer()
     {
         release();
-        server.stop();
-        if (thread.joinable())
+        if (thread.joinable()) {
+            // stop() does nothing until the listen loop has begun, and that loop would then
+            // never end: a test that sends nothing can get here first.
+            while (!server.is_running() && !listenEnded)
+                std::this_thread::yield();
+            server.stop();
             thread.join();
+        }
     }
     QString url(const char* path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path); }
 
@@ -89,6 +98,7 @@ public:
 
 private:
     std::thread thread;
+    std::atomic<bool> listenEnded = false;
     std::mutex mutex;
     std::condition_variable cv;
     bool released = false;
