@@ -194,3 +194,61 @@ TEST(FbxTree, CurvesOutOfReachAreRefused)
     EXPECT_FALSE(helper::curvesStayInReach(file({0, NAN})));
     EXPECT_FALSE(helper::curvesStayInReach(file({0, INFINITY})));
 }
+
+// Text files go through a tree of the same shape and the same checks: the key of 7e30 degrees
+// that had the library allocate until memory ran out is refused, the same file with a real
+// turn imports, and a file cut inside its objects is refused.
+TEST(FbxTree, TextFilesGetTheCurveChecks)
+{
+    QFile file(QStringLiteral(QUIBIX_IMPORT_FIXTURES "/spin_out_of_reach_ascii.fbx"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray damaged = file.readAll();
+    const auto tree = helper::readFbxTextTree(damaged);
+    ASSERT_TRUE(tree);
+    EXPECT_FALSE(helper::curvesStayInReach(*tree));
+    EXPECT_THROW(importModelBlocking(damaged, ModelFormat::Fbx), ImportError);
+
+    QByteArray sound = damaged;
+    sound.replace("7e30", "45");
+    Model m = importModelBlocking(sound, ModelFormat::Fbx);
+    EXPECT_EQ(m->clips.size(), 1u);
+
+    const qsizetype open = damaged.indexOf('{', damaged.indexOf("Objects")) + 1;
+    const qsizetype close = damaged.lastIndexOf('}', damaged.indexOf("Connections"));
+    for (qsizetype n = open; n <= close; n += 7)
+        EXPECT_FALSE(helper::readFbxTextTree(damaged.first(n))) << n;
+}
+
+TEST(FbxTree, TextArraysReadAsTheBinaryFormHoldsThem)
+{
+    const auto tree = helper::readFbxTextTree("; a comment\nK: *3 {\n\ta: 0,1924423250,-5\n}\n"
+                                              "V: *2 {\n\ta: 0,7.5e1\n}\nP: \"Lcl Rotation\", \"\", Y,+2,0.5\n");
+    ASSERT_TRUE(tree);
+    ASSERT_EQ(tree->children.size(), 3u);
+    EXPECT_EQ(tree->children[0].integers(0), (std::vector<std::int64_t>{0, 1924423250, -5}));
+    EXPECT_TRUE(tree->children[0].children.empty());
+    EXPECT_EQ(tree->children[1].numbers(0), (std::vector<double>{0, 75}));
+    const helper::FbxRecord& p = tree->children[2];
+    EXPECT_EQ(p.text(0), "Lcl Rotation");
+    EXPECT_EQ(p.text(2), "Y");
+    EXPECT_EQ(p.integer(3), 2);
+    EXPECT_EQ(p.numbers(4), std::vector<double>{0.5});
+
+    const char* broken[] = {
+        "K: *3 {\n a: 1,2\n}\n", // fewer values than its length
+        "K: *1 {\n a: x\n}\n",   // not a number
+        "K: *-1 {\n a: 1\n}\n",  // no length
+        "K: {\n L: 1\n",         // cut short
+        "K: 1\n}\n",             // a brace that closes nothing
+        "K: \"no end\n",         // a string cut short
+        "1, 2\n",                // values without a key
+    };
+    for (const char* text : broken)
+        EXPECT_FALSE(helper::readFbxTextTree(text)) << text;
+    QByteArray deep;
+    for (int i = 0; i < 70; ++i)
+        deep += "A: {\n";
+    for (int i = 0; i < 70; ++i)
+        deep += "}\n";
+    EXPECT_FALSE(helper::readFbxTextTree(deep));
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Blend shapes and their animated weights, read from a binary FBX file by our own reader: Assimp
+// Blend shapes and their animated weights, read from an FBX file by our own reader: Assimp
 // drops shapes without normals and loses their animation.
 #include "engine/import/ModelData.h"
 #include "engine/import/helper/FbxTree.h"

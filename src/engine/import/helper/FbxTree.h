@@ -1,6 +1,7 @@
 #pragma once
-// A binary FBX file as a tree of records with typed values. Only the parts that Assimp reads wrongly
-// are taken from it; every length is checked against the bytes, so a damaged file yields an error.
+// An FBX file, binary or text, as a tree of records with typed values. Only the parts that Assimp
+// reads wrongly are taken from it; every length is checked against the bytes, so a damaged file
+// yields an error. Both forms give the same tree, so the same checks run on either.
 #include <QByteArray>
 #include <QString>
 
@@ -31,6 +32,11 @@ bool isBinaryFbx(const QByteArray& bytes);
 
 /// The top-level records, or nothing when the bytes are not a well-formed binary FBX file.
 std::optional<FbxRecord> readFbxTree(const QByteArray& bytes);
+
+/// The top-level records of a text FBX file, or nothing when its braces do not balance, a list
+/// nests too deep or an array does not hold the values its length says. Arrays ("*N { a: ... }")
+/// become one array value, as in the binary form.
+std::optional<FbxRecord> readFbxTextTree(const QByteArray& bytes);
 
 /// Whether the animation curves of a file stay within what Assimp can take: it fills the turn
 /// between two rotation keys with a key every half turn, so a damaged value of 1e30 degrees has

@@ -78,14 +78,17 @@ int main(int argc, char** argv)
     if (engine::sniffFormat(input) != *format)
         return failWith("the bytes are not a " + std::string(argv[1]) + " file");
 
-    // A binary FBX file must hold together as a tree before Assimp sees it: Assimp crashes on some
-    // damaged trees and spends seconds and gigabytes on others.
+    // An FBX file, binary or text, must hold together as a tree before Assimp sees it: Assimp
+    // crashes on some damaged trees and spends seconds and gigabytes on others.
     std::optional<engine::helper::FbxRecord> tree;
-    if (*format == engine::ModelFormat::Fbx && engine::helper::isBinaryFbx(input) &&
-        !(tree = engine::helper::readFbxTree(input)))
-        return failWith("the FBX file is damaged");
-    if (tree && !engine::helper::curvesStayInReach(*tree))
-        return failWith("the FBX file's animation is damaged");
+    if (*format == engine::ModelFormat::Fbx) {
+        tree = engine::helper::isBinaryFbx(input) ? engine::helper::readFbxTree(input)
+                                                  : engine::helper::readFbxTextTree(input);
+        if (!tree)
+            return failWith("the FBX file is damaged");
+        if (!engine::helper::curvesStayInReach(*tree))
+            return failWith("the FBX file's animation is damaged");
+    }
 
     Assimp::Importer importer;
     importer.SetPropertyBool(AI_CONFIG_IMPORT_FBX_PRESERVE_PIVOTS, false);
