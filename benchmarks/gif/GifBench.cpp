@@ -2,10 +2,10 @@
 // 4x anti-aliasing, die-cut and captioned, over the logo strip, encoded) against the `ffmpeg`
 // program encoding the same frames with palettegen and paletteuse without dithering.
 // Prints, one a line: NAME FIGURE ours X baseline Y.
-//   gif_time    our whole sticker over ffmpeg's encoding alone (seconds)
-//   gif_size    our file over ffmpeg's (bytes)
-//   gif_loss    ffmpeg's PSNR less ours over the opaque pixels (dB)
-//   thumbnails  24 thumbnails over our one GIF (seconds)
+//   gif_time    our whole sticker over ffmpeg's encoding alone (seconds), at most 1.0
+//   gif_size    our file over ffmpeg's (bytes), at most 1.15
+//   gif_loss    ffmpeg's PSNR less ours over the opaque pixels (dB), at most 0.5
+//   thumbnails  24 thumbnails over our one GIF (seconds), at most 2
 // The character is the humanoid of the outside test data ($QUIBIX_TEST_DATA).
 #include "engine/import/Importer.h"
 #include "engine/media/GifRecorder.h"
@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -88,9 +89,9 @@ struct Set {
                            t.normalizeCharacter, false, IKAvatarType::Normal);
         stage.attachHeldProps();
     }
-    QImage draw(float seconds, RenderTarget& target)
+    QImage draw(float share, RenderTarget& target)
     {
-        stage.poseAt(seconds);
+        stage.poseThrough(share);
         renderer.render(*stage.camera(), root, target);
         return target.readBack();
     }
@@ -118,9 +119,11 @@ double opaquePsnr(const std::vector<QImage>& source, const QString& gif)
     return 10 * std::log10(255.0 * 255.0 / (se / double(n)));
 }
 
-void line(const char* name, double figure, double ours, double baseline)
+/// Prints a figure; true when it lies within its bound.
+bool line(const char* name, double figure, double ours, double baseline, double bound)
 {
     std::printf("%s %.3f ours %.3f baseline %.3f\n", name, figure, ours, baseline);
+    return figure <= bound;
 }
 
 int run()
@@ -148,7 +151,7 @@ int run()
     std::vector<QImage> raw;
     const int last = t.gifFrameCount() - 1;
     for (int f = 0; f <= last; ++f) {
-        raw.push_back(set.draw(t.seconds() * float(f) / float(last), gifTarget));
+        raw.push_back(set.draw(float(f) / float(last), gifTarget));
         recorder.addFrame([finish, logo, frame = raw.back()] { return composeWithLogo((*finish)(frame), logo); });
     }
     QCoro::waitFor(recorder.save(dir.filePath("ours.gif")));
@@ -160,7 +163,8 @@ int run()
     RenderTarget thumbTarget(QSize(256, 256), 1);
     for (int i = 0; i < 24; ++i) {
         Set s(renderer, t, cast);
-        StickerFinisher(thumbTarget.size(), t.stickerPrefab.caption, "zh")(s.draw(t.keyFrameTime, thumbTarget));
+        StickerFinisher(thumbTarget.size(), t.stickerPrefab.caption,
+                        "zh")(s.draw(t.keyFrameTime / t.seconds(), thumbTarget));
     }
     const double thumbTime = double(clock.nsecsElapsed()) / 1e9;
 
@@ -181,11 +185,12 @@ int run()
 
     const double oursPsnr = opaquePsnr(frames, dir.filePath("ours.gif"));
     const double basePsnr = opaquePsnr(frames, dir.filePath("base.gif"));
-    line("gif_time", oursTime / baseTime, oursTime, baseTime);
-    line("gif_size", double(oursSize) / baseSize, double(oursSize), baseSize);
-    line("gif_loss", basePsnr - oursPsnr, oursPsnr, basePsnr);
-    line("thumbnails", thumbTime / oursTime, thumbTime, oursTime);
-    return 0;
+    // Every figure is printed; any past its bound fails the run.
+    const bool within[] = {line("gif_time", oursTime / baseTime, oursTime, baseTime, 1.0),
+                           line("gif_size", double(oursSize) / baseSize, double(oursSize), baseSize, 1.15),
+                           line("gif_loss", basePsnr - oursPsnr, oursPsnr, basePsnr, 0.5),
+                           line("thumbnails", thumbTime / oursTime, thumbTime, oursTime, 2.0)};
+    return std::ranges::all_of(within, [](bool b) { return b; }) ? 0 : 1;
 }
 
 } // namespace

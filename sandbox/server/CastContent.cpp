@@ -124,7 +124,16 @@ std::string zipOf(const std::vector<ZipEntry>& entries, const std::string& passw
 
 std::filesystem::path castDir()
 {
-    return QUIBIX_CAST_DIR;
+    // An installed sandbox serves the cast installed beside it; one in the build tree, the
+    // cast that the build wrote.
+    static const std::filesystem::path dir = [] {
+        std::error_code ec;
+        const auto installed =
+            std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / QUIBIX_INSTALLED_CAST;
+        return !ec && std::filesystem::is_directory(installed, ec) ? installed.lexically_normal()
+                                                                   : std::filesystem::path(QUIBIX_CAST_DIR);
+    }();
+    return dir;
 }
 
 std::string castFile(const std::string& relative)

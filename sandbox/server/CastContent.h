@@ -18,7 +18,7 @@ struct ZipEntry {
 /// stored, not compressed: they travel over loopback, and every fresh sandbox writes them.
 std::string zipOf(const std::vector<ZipEntry>& entries, const std::string& password = {});
 
-/// The folder the build wrote the cast to.
+/// The folder the cast is served from: the one installed beside the program, else the build's.
 std::filesystem::path castDir();
 /// The bytes of the cast's file at `relative` ("characters/mia_maple.glb").
 std::string castFile(const std::string& relative);

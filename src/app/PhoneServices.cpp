@@ -76,6 +76,7 @@ PhoneServices::PhoneServices(QuibixApp& app, const QString& cameraFile, bool arU
 
 PhoneServices::~PhoneServices()
 {
+    m_App.UnregisterLocaleText(this);
     m_App.loop().removeHandler(m_PollCall);
     m_App.loop().removeHandler(m_ReminderCall);
 }
@@ -150,8 +151,12 @@ void PhoneServices::Init()
 {
     m_PermissionPrompt->Init(&m_App);
     m_Ready = true;
-    for (auto& ask : std::exchange(m_EarlyQuestions, {}))
-        ask();
+    // Questions asked while the app was being made wait for its texts: the language that
+    // start-up loads first.
+    m_App.RegisterLocaleText(this, [this](const QString&) {
+        for (auto& ask : std::exchange(m_EarlyQuestions, {}))
+            ask();
+    });
     m_ShareView->Init(&m_App);
     m_AccountChooser->Init(&m_App);
     pollPushMessages();

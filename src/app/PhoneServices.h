@@ -119,5 +119,5 @@ private:
     std::unique_ptr<PhotoManager> m_PhotoManager;
     int m_PollCall = 0, m_ReminderCall = 0;              ///< the loop's timed calls, removed with us
     bool m_Ready = false;                                ///< the prompts are made
-    std::vector<std::function<void()>> m_EarlyQuestions; ///< asked before that
+    std::vector<std::function<void()>> m_EarlyQuestions; ///< asked before that, shown with the first language
 };

@@ -26,6 +26,7 @@
 #include "app/ui/overlays/UIDropDownOptionList.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIToast.h"
+#include "engine/import/ModelCache.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/home/LoginManager.h"
@@ -38,13 +39,17 @@
 
 #include <QDir>
 
+#include <malloc.h>
+
 engine::VoidEvent QuibixApp::OnUpdate;
 engine::BoolEvent QuibixApp::OnFocus;
 engine::BoolEvent QuibixApp::OnPause;
 
 namespace {
 QuibixApp* g_Instance = nullptr;
-}
+// Blocks from this size up are mapped on their own, see the constructor.
+constexpr int OwnMappingBytes = 1 << 20;
+} // namespace
 
 QuibixApp* QuibixApp::instance()
 {
@@ -54,9 +59,15 @@ QuibixApp* QuibixApp::instance()
 QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(parent), m_DataDir(env.dataDir)
 {
     g_Instance = this;
+    // Pictures of several megabytes come and go while avatars load. glibc's sliding threshold
+    // soon carves such blocks from the heap, where they stay resident once freed; mapped on
+    // their own, they go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
     QDir().mkpath(m_DataDir);
     m_Settings = std::make_unique<Settings>(Settings::load(env.settingsPath));
     m_Prefs = std::make_unique<PlayerPrefs>(m_DataDir + QStringLiteral("/prefs.ini"));
+    // Avatars, outfits and motions import once; later starts decode the kept answers.
+    engine::modelcache::setFolder(m_DataDir + QStringLiteral("/ModelCache"));
     std::shared_ptr<engine::Clock> clock;
     if (env.manualClock)
         clock = std::make_shared<engine::ManualClock>();
@@ -85,8 +96,10 @@ QuibixApp::~QuibixApp()
     m_Loop->stop();
     m_Loop->cancelAll();
     engine::setUnobservedFailureHook({});
-    if (g_Instance == this)
+    if (g_Instance == this) {
         g_Instance = nullptr;
+        engine::modelcache::setFolder({});
+    }
 }
 
 void QuibixApp::routeUnobservedFailure(std::exception_ptr e)

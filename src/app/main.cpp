@@ -9,6 +9,7 @@
 #include "engine/loop/Task.h"
 #include "platform/desktop/DeepLinkServer.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSocketNotifier>
@@ -80,6 +81,9 @@ void followApplicationState(QuibixApp& app, QGuiApplication& qapp)
 
 int main(int argc, char** argv)
 {
+    // The names come first: the default data and settings folders are made from them.
+    QCoreApplication::setApplicationName(QStringLiteral("Quibix"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quibix"));
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
@@ -100,8 +104,6 @@ int main(int argc, char** argv)
     AppLogger::mirrorToStderrIfAsked();
     prepareGraphics();
     QGuiApplication qapp(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Quibix"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Quibix"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QUIBIX_VERSION));
     // `quibix URL` while the app runs on the same data: the running one takes the link.
     using platform::desktop::DeepLinkServer;
@@ -113,7 +115,11 @@ int main(int argc, char** argv)
         env.settingsPath = a.settingsPath;
         env.cameraFile = a.cameraFile;
         env.arUnsupported = a.noAR;
-        env.contentDirs = QString::fromUtf8(QUIBIX_CONTENT_DIRS).split(QLatin1Char('|'));
+        // An installed app finds its content beside its own program; one started from the
+        // build tree finds it in the source and build folders.
+        env.contentDirs = QStringList{QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                      QStringLiteral("/" QUIBIX_INSTALLED_CONTENT))} +
+                          QString::fromUtf8(QUIBIX_CONTENT_DIRS).split(QLatin1Char('|'));
         QuibixApp app(env);
         QString linkError;
         if (!app.phone().listenForLinks(a.link, &linkError))

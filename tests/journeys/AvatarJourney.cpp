@@ -10,6 +10,7 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/scene/Node.h"
 #include "platform/Camera.h"
 #include "platform/desktop/DesktopCamera.h"
 #include "screens/avatar/create/UIAvatarCreationPanel.h"
@@ -155,6 +156,19 @@ int requestsTo(Journey& j, const char* method, const QString& path)
     return n;
 }
 
+/// The sandbox finishes making the newest avatar; whether the app's poll then sees it made.
+bool producedSeen(Journey& j)
+{
+    j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
+    UserDataSO& user = j.app().UserData();
+    return j.waitUntil(
+        [&] {
+            const auto metas = user.MetaAvatars();
+            return !metas.empty() && int(metas.back()->status) == 1;
+        },
+        3000);
+}
+
 /// From home, as the reminder that the look is not set opens it, to the editor.
 UIMetaEditPanel* openTheEditor(Journey& j)
 {
@@ -210,14 +224,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     j.tap(QStringLiteral("returnHomepageButton"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
 
-    j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
-    ASSERT_TRUE(j.waitUntil(
-        [&] {
-            const auto metas = user.MetaAvatars();
-            return !metas.empty() && int(metas.back()->status) == 1;
-        },
-        3000))
-        << "the poll sees the avatar produced";
+    ASSERT_TRUE(producedSeen(j)) << "the poll sees the avatar produced";
     EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_UnknowIcon")); }, 600))
         << "home shows the new avatar";
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 600))
@@ -264,6 +271,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     }
     // A change of clothes or hair holds input until the avatar wears it.
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
+    j.screenshot(QStringLiteral("UIMetaEditPanel_Hair"));
     j.tap(QStringLiteral("m_TagFace"));
     j.drag(QStringLiteral("m_UISliderCheek"), {60, 0});
     j.drag(QStringLiteral("m_UISliderCheekbones"), {-60, 0});
@@ -271,6 +279,9 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     EXPECT_LT(editor->m_UISliderCheekbones.value(), 0);
     j.screenshot(QStringLiteral("UIMetaEditPanel_Face"));
     j.drag(QStringLiteral("m_MetaSelectable"), {-90, 0});
+    const engine::Node* turned = j.app().FindChild(QStringLiteral("ARMeta/MetaAvatarCache"));
+    ASSERT_TRUE(turned);
+    EXPECT_NEAR(turned->local().rotation.toEulerAngles().y(), 90, 1) << "a degree for each point dragged leftwards";
     const QString lookPath = QString(API::Url_AvatarAppearance_AvatarId).replace(QStringLiteral("{0}"), avatarId);
     // A confirmation that fails: closing the client's error (it offers a retry and the service
     // desk) gives the editor's own, and the editor is still there, mask down.
@@ -379,10 +390,20 @@ TEST(AvatarJourney, ASelfieWithoutAFaceFailsAndTheFailurePageRetakesIt)
     j.tap(QStringLiteral("m_ActionBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMetaAvatarResultPanel"));
     j.screenshot(QStringLiteral("UIMetaAvatarResultPanel"));
+    // The retake, of the painted face this time, makes the avatar.
+    j.app().phone().setCamera(std::make_unique<platform::desktop::DesktopCamera>(QString()));
     j.tap(QStringLiteral("m_TryAgainBtn"));
     ASSERT_TRUE(j.waitForPanel("UICameraPanel"));
     auto* camera = static_cast<UICameraPanel*>(j.settledPanel());
     EXPECT_EQ(camera->record(), user.DTempCreateMetaAvatarData.at(avatarId)) << "the same creation record";
+    if (j.waitForControl(QStringLiteral("m_AllowBtn"), 30))
+        allow(j);
+    ASSERT_TRUE(j.waitUntil([&] { return camera->cameraReady(); }));
+    j.tap(QStringLiteral("capturePhotoButton"));
+    ASSERT_TRUE(j.waitForPanel("UIConfirmPhotoPanel"));
+    j.tap(QStringLiteral("confirmButton"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_TRUE(producedSeen(j)) << "produced from the retake";
     expectNoQmlWarnings();
 }
 

@@ -1,13 +1,15 @@
 // The photo and video editor as a user meets it, opened with a sample photo and a sample
 // recording: a GIF sticker and a text added by taps, one item dragged onto the delete zone,
 // the result saved into the album and the in-app gallery, and the gallery reached from the
-// personal menu.
+// personal menu; saves that fail on a file that cannot be written or a share that is cancelled.
+#include "EditSteps.h"
 #include "app/AppWindow.h"
 #include "app/QuibixApp.h"
 #include "app/ScreenRecord.h"
 #include "app/files/FileManager.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIToast.h"
 #include "engine/loop/Task.h"
 #include "screens/shoot/EditManager.h"
@@ -34,6 +36,8 @@
 
 namespace {
 
+using namespace journey;
+
 QSize recordSize()
 {
     return {ScreenRecord::ScreenRecordWidth(), ScreenRecord::ScreenRecordHeight()};
@@ -57,6 +61,17 @@ QString makeRecording(const QString& folder, double seconds = 2)
     return code == 0 ? path : QString();
 }
 
+/// Opens the video editor over a new sample recording in `folder` of the data folder and
+/// answers the recording's path, or nothing when the editor did not open.
+QString openVideoEdit(Journey& j, const QString& folder = QStringLiteral("/rec"), double seconds = 2)
+{
+    const QString recording = makeRecording(j.dataDir() + folder, seconds);
+    if (recording.isEmpty())
+        return {};
+    engine::forget(j.app().OpenVideoEdit(recording));
+    return j.waitForPanel("UIEditPanel") ? recording : QString();
+}
+
 QImage samplePhoto()
 {
     QImage photo(FileManager::ScreenSize(), QImage::Format_RGBA8888);
@@ -73,53 +88,6 @@ QPointF centreOf(QQuickItem* item)
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
-EditCanvas& canvas(Journey& j)
-{
-    return j.app().editManager().Canvas();
-}
-
-/// Taps save, granting the album's permission when it is asked for; a video's first tap only
-/// asks, so the user taps again.
-void tapSave(Journey& j)
-{
-    j.tap(QStringLiteral("m_DownloadBtn"));
-    if (!j.waitForControl(QStringLiteral("m_AllowBtn"), 30))
-        return;
-    j.tap(QStringLiteral("m_AllowBtn"));
-    if (j.app().editManager().editMode() == EditMode::Video) {
-        ASSERT_TRUE(j.waitForControl(QStringLiteral("m_DownloadBtn")));
-        j.tap(QStringLiteral("m_DownloadBtn"));
-    }
-}
-
-void addText(Journey& j, const QString& text)
-{
-    j.tap(QStringLiteral("m_TextBtn"));
-    ASSERT_TRUE(j.waitForPanel("UITextEditPanel"));
-    j.tap(QStringLiteral("m_StyleBtn")); // white box
-    j.tap(QStringLiteral("m_RedToggle"));
-    j.type(QStringLiteral("m_InputField"), text);
-    j.key(Qt::Key_Return);
-    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
-}
-
-/// Places the first sticker of the GIF sheet and answers its id.
-QString addGif(Journey& j)
-{
-    j.tap(QStringLiteral("m_GiphyBtn"));
-    EXPECT_TRUE(j.waitForPanel("UIGiphyPanel"));
-    auto* sheet = j.app().GetCachedPanel<UIGiphyPanel>();
-    EXPECT_TRUE(j.waitUntil([&] { return !sheet->Contents().empty() && !sheet->Contents()[0]->gif().isEmpty(); }));
-    if (sheet->Contents().empty())
-        return {};
-    const QString id = sheet->Contents()[0]->objectName();
-    j.screenshot(QStringLiteral("UIGiphyPanel"));
-    j.tap(QStringLiteral("gifcell_") + id);
-    EXPECT_TRUE(j.waitForPanel("UIEditPanel"));
-    EXPECT_TRUE(j.waitUntil([&] { return !canvas(j).Gifs().empty() && canvas(j).Gifs().back()->loaded(); }));
-    return id;
-}
-
 /// Drags the item onto the delete zone and lets go.
 void dropOnDeleteZone(Journey& j, const QString& name)
 {
@@ -129,9 +97,24 @@ void dropOnDeleteZone(Journey& j, const QString& name)
     j.drag(name, centreOf(zone) - centreOf(item));
 }
 
-bool maskDown(Journey& j)
+/// The toast and the two masks, for a save that did not end as expected.
+std::string saveState(Journey& j)
 {
-    return !j.app().editManager().editPanel()->m_ProgressMask.visible();
+    const UIToast& toast = *j.app().uiManager().toast();
+    return QStringLiteral("toast %1 \"%2\", loading mask %3, progress mask %4, %5 video thumbnails")
+        .arg(toast.Enabled() ? QStringLiteral("shown") : QStringLiteral("hidden"), toast.m_ContentText.text(),
+             j.app().uiManager().loadingMask()->Enabled() ? QStringLiteral("up") : QStringLiteral("down"),
+             maskDown(j) ? QStringLiteral("down") : QStringLiteral("up"))
+        .arg(FileManager::GetUserVideoThumbnailFiles().size())
+        .toStdString();
+}
+
+/// Whether the last toast said `text` and neither the loading mask nor the edit's progress mask
+/// is up. The toast may have gone already: its time runs while the frames are drawn.
+bool endedWith(Journey& j, const QString& text)
+{
+    return j.app().uiManager().toast()->m_ContentText.text() == text && maskDown(j) &&
+           !j.app().uiManager().loadingMask()->Enabled();
 }
 
 struct Probe {
@@ -206,62 +189,6 @@ Probe probeStoredVideo(const QString& byteFile, const QString& scratch)
     return probe;
 }
 
-/// Opens the personal menu's gallery from the home screen.
-UIGalleryPanel* openGallery(Journey& j)
-{
-    EXPECT_TRUE(j.waitForPanel("UIMainPanel"));
-    EXPECT_TRUE(j.waitForControl(QStringLiteral("m_PersonalInfoBtn")));
-    j.tap(QStringLiteral("m_PersonalInfoBtn"));
-    EXPECT_TRUE(j.waitForPanel("UIMyPanel"));
-    j.tap(QStringLiteral("m_GalleryBtn"));
-    EXPECT_TRUE(j.waitForPanel("UIGalleryPanel"));
-    return j.app().GetCachedPanel<UIGalleryPanel>();
-}
-
-/// Previews the newest of the `count` items on the gallery's `tab`, saves it into the album,
-/// shares it and deletes it.
-void previewSaveShareAndDelete(Journey& j, const QString& tab, int count)
-{
-    auto* gallery = j.app().GetCachedPanel<UIGalleryPanel>();
-    const QString cell = gallery->Cells(tab).front()->objectName();
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("media_") + cell))
-        << j.whyNotTappable(QStringLiteral("media_") + cell).toStdString();
-    j.tap(QStringLiteral("media_") + cell);
-    ASSERT_TRUE(j.waitForPanel("UIGalleryPreviewPanel"));
-    // The picture covers the screen once it has loaded (the screen beneath it is black).
-    EXPECT_TRUE(j.waitUntil([&] {
-        const QImage shot = j.window().grabWindow();
-        return shot.pixelColor(shot.rect().center()) != QColor(Qt::black);
-    }));
-    j.screenshot(QStringLiteral("UIGalleryPreviewPanel"));
-
-    // The sheet saves it into the album and shares it; the copy made for sharing goes afterwards.
-    UIToast& toast = *j.app().uiManager().toast();
-    j.tap(QStringLiteral("m_FunctionBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_SaveBtn")));
-    j.tap(QStringLiteral("m_SaveBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return toast.m_ContentText.text() == TextConst::DownloadSuccess(); }));
-    const QStringList shots = QDir(FileManager::Path_ScreenShot()).entryList(QDir::Files);
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FunctionBtn")));
-    j.tap(QStringLiteral("m_FunctionBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ShareBtn")));
-    j.tap(QStringLiteral("m_ShareBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_CopyBtn")));
-    j.tap(QStringLiteral("m_CopyBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return toast.m_ContentText.text() == TextConst::Toast_ShareMediaSuccess(); }));
-    EXPECT_EQ(QDir(FileManager::Path_ScreenShot()).entryList(QDir::Files), shots) << "no copy is left";
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_FunctionBtn"))) << "the sheet has gone";
-
-    // Deleting it asks first, then closes the preview and the gallery no longer lists it.
-    j.tap(QStringLiteral("m_FunctionBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_DeleteBtn")));
-    j.tap(QStringLiteral("m_DeleteBtn"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
-    j.tap(QStringLiteral("m_YesBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIGalleryPanel"));
-    ASSERT_TRUE(j.waitUntil([&] { return gallery->Cells(tab).size() == std::size_t(count - 1); }));
-}
-
 } // namespace
 
 TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
@@ -312,7 +239,14 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     const QImage saved = FileManager::LoadScreenShot(FileManager::GetUserScreenShotFiles().front());
     EXPECT_EQ(saved.size(), FileManager::ScreenSize());
 
-    // Leaving the edit clears the overlay; the gallery, from the personal menu, lists the photo.
+    // Cancel keeps the edit; leaving it clears the overlay, and the gallery, from the personal
+    // menu, lists the photo.
+    j.tap(QStringLiteral("m_ExitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_NoBtn")));
+    j.tap(QStringLiteral("m_NoBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_NoBtn")); }));
+    EXPECT_NE(j.app().editManager().editMode(), EditMode::None);
+    EXPECT_FALSE(canvas(j).Texts().empty());
     j.tap(QStringLiteral("m_ExitBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
@@ -336,10 +270,8 @@ TEST(EditJourney, VideoIsComposedWithItsOverlaysAndKeptInTheGallery)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
-    ASSERT_FALSE(recording.isEmpty()) << "ffmpeg made no sample";
-    engine::forget(j.app().OpenVideoEdit(recording));
-    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    const QString recording = openVideoEdit(j);
+    ASSERT_FALSE(recording.isEmpty()) << "no sample recording in the editor";
     const QString gif = addGif(j);
     ASSERT_FALSE(gif.isEmpty());
     // Two fingers turn the sticker; it is burned in turned.
@@ -399,10 +331,8 @@ TEST(EditJourney, AShortRecordingInAFolderWithABlankIsSaved)
     ASSERT_TRUE(j.dataDir().contains(QLatin1Char(' ')));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     // Shorter than a second: the composition still gets a length that ends.
-    const QString recording = makeRecording(j.dataDir() + QStringLiteral("/my rec"), 0.6);
+    const QString recording = openVideoEdit(j, QStringLiteral("/my rec"), 0.6);
     ASSERT_FALSE(recording.isEmpty());
-    engine::forget(j.app().OpenVideoEdit(recording));
-    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
     ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Quick")));
     ASSERT_NO_FATAL_FAILURE(tapSave(j));
     UIEditPanel& panel = *j.app().editManager().editPanel();
@@ -430,10 +360,8 @@ TEST(EditJourney, AMissingOrFailingVideoToolEndsWithTheMaskDownAndTheFailureToas
         SCOPED_TRACE(program.toStdString());
         Journey j;
         ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-        const QString recording = makeRecording(j.dataDir() + QStringLiteral("/rec"));
+        const QString recording = openVideoEdit(j);
         ASSERT_FALSE(recording.isEmpty());
-        engine::forget(j.app().OpenVideoEdit(recording));
-        ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
         j.app().editManager().bridge().setProgram(program);
         ASSERT_NO_FATAL_FAILURE(tapSave(j));
         UIToast& toast = *j.app().uiManager().toast();
@@ -445,5 +373,67 @@ TEST(EditJourney, AMissingOrFailingVideoToolEndsWithTheMaskDownAndTheFailureToas
             << "no half-written output is left";
     }
     QFile::remove(failing);
+    expectNoQmlWarnings();
+}
+
+TEST(EditJourney, AFileThatCannotBeWrittenEndsEachSaveWithBothMasksDownAndTheFailureToast)
+{
+    // Sharing raises the loading mask, saving the progress mask: either comes down.
+    for (const auto& save : {tapShare, tapSave}) {
+        Journey j;
+        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+        // A file where the photo folder should be: the JPEG cannot be written.
+        const QString shots = FileManager::Path_ScreenShot();
+        QDir(shots).removeRecursively();
+        QFile blocker(shots);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        engine::forget(j.app().OpenPictureEdit(samplePhoto()));
+        ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+        ASSERT_NO_FATAL_FAILURE(save(j));
+        ASSERT_TRUE(j.waitUntil([&] { return endedWith(j, TextConst::DownloadFail()); })) << saveState(j);
+        EXPECT_TRUE(j.whyNotTappable(QStringLiteral("m_DownloadBtn")).isEmpty()) << "the edit goes on";
+    }
+
+    // A directory where the text layer's picture should be: the video's save fails alike.
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(QDir().mkpath(FileManager::Path_EditTempFile()));
+    const QString recording = openVideoEdit(j);
+    ASSERT_FALSE(recording.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(tapShare(j));
+    ASSERT_TRUE(j.waitUntil([&] { return endedWith(j, TextConst::Error_DownloadFail()); })) << saveState(j);
+    EXPECT_TRUE(FileManager::GetUserVideoThumbnailFiles().isEmpty());
+    expectNoQmlWarnings();
+}
+
+TEST(EditJourney, AVideoWhoseShareIsCancelledStaysInTheGallery)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    const QString recording = openVideoEdit(j);
+    ASSERT_FALSE(recording.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(addText(j, QStringLiteral("Kept")));
+    ASSERT_NO_FATAL_FAILURE(tapShare(j));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ShareCancelBtn"), 1200))
+        << j.whyNotTappable(QStringLiteral("m_ShareCancelBtn")).toStdString() << "; " << saveState(j);
+    j.tap(QStringLiteral("m_ShareCancelBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return endedWith(j, TextConst::Toast_ShareMediaFail()); })) << saveState(j);
+
+    // The edited video and its thumbnail are in the gallery; its plain MP4 is not left beside
+    // the recording.
+    const QStringList thumbnails = FileManager::GetUserVideoThumbnailFiles();
+    ASSERT_EQ(thumbnails.size(), 1);
+    const QString name = QFileInfo(thumbnails.front()).completeBaseName();
+    EXPECT_TRUE(
+        QFileInfo::exists(FileManager::Path_ScreenVideo() + QLatin1Char('/') + name + FileManager::Extension_BYTE));
+    EXPECT_EQ(QFileInfo(recording).dir().entryList(QDir::Files), QStringList{QFileInfo(recording).fileName()});
+    tapWhenFree(j, QStringLiteral("m_ExitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().editManager().editMode() == EditMode::None; }));
+    UIGalleryPanel* gallery = openGallery(j);
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(gallery->Cells(UIGalleryPanel::m_VideoTabKey).size(), 1u);
     expectNoQmlWarnings();
 }

@@ -1,7 +1,8 @@
 // The shooting screen as a user meets it: the model standing live on the stage, in the room that
 // AR films or in front of a background, and moved by gestures, its labels, the background
 // pickers and the music picker, each changing what the stage shows or plays, and the shutter
-// handing photos and videos to the editor.
+// handing photos and videos to the editor, from which they reach the gallery.
+#include "EditSteps.h"
 #include "app/AppLogger.h"
 #include "app/AppWindow.h"
 #include "app/PhoneServices.h"
@@ -26,6 +27,8 @@
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/EditManager.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
+#include "screens/shoot/edit/EditCanvas.h"
+#include "screens/shoot/gallery/UIGalleryPanel.h"
 #include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIModelPanel.h"
@@ -51,12 +54,7 @@ UIMusicPanel* musicPanel(Journey& j)
     return dynamic_cast<UIMusicPanel*>(j.settledPanel());
 }
 
-/// Taps `name` once the sheet or dialog that covered it has gone.
-void tapWhenFree(Journey& j, const QString& name)
-{
-    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(name).isEmpty(); })) << j.whyNotTappable(name).toStdString();
-    j.tap(name);
-}
+using journey::tapWhenFree;
 
 /// Opens the shooting screen the way the home screen's entry does, answering the stage's
 /// request for the camera and the microphone. No error dialog may come: the model loads. The
@@ -84,6 +82,30 @@ void openShooting(Journey& j, ARVideoMode mode = ARVideoMode::AR)
 const engine::Node* holder(Journey& j)
 {
     return j.app().scene().find(u"ARVideo/ARModel");
+}
+
+/// Chooses the tune `id` in the music sheet and confirms it.
+void chooseMusic(Journey& j, const QString& id)
+{
+    tapWhenFree(j, QStringLiteral("m_MusicBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMusicPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("music_") + id));
+    UIMusicPanel* sheet = musicPanel(j);
+    ASSERT_NE(sheet, nullptr);
+    j.tap(QStringLiteral("music_") + id);
+    ASSERT_TRUE(j.waitUntil([&] { return sheet->m_ChangeMusicBtn.interactable(); }));
+    j.tap(QStringLiteral("m_ChangeMusicBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    ASSERT_TRUE(j.app().UserData().SelectedMusicData());
+}
+
+/// Leaves the editor, answering its question, back to the shooting screen.
+void leaveEditor(Journey& j)
+{
+    tapWhenFree(j, QStringLiteral("m_ExitBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
 }
 
 /// Grants the gallery's permission when the prompt asks, then picks `file` in the file dialog.
@@ -471,30 +493,15 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     Journey j;
     openShooting(j);
     j.frames(3);
-    const auto leaveEditor = [&] {
-        j.tap(QStringLiteral("m_ExitBtn"));
-        ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
-        j.tap(QStringLiteral("m_YesBtn"));
-        ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
-    };
     // A tap: the stage without the controls goes to the photo editor; leaving it comes back.
     j.tap(QStringLiteral("m_ButtonCamera"));
     ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
     EXPECT_EQ(j.app().editManager().editMode(), EditMode::Picture);
-    ASSERT_NO_FATAL_FAILURE(leaveEditor());
+    ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
 
     // With a track chosen, a held press records while held, with the music; letting go hands
     // the file to the video editor, and leaving the edit deletes the recording.
-    tapWhenFree(j, QStringLiteral("m_MusicBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIMusicPanel"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("music_6101")));
-    UIMusicPanel* sheet = musicPanel(j);
-    ASSERT_NE(sheet, nullptr);
-    j.tap(QStringLiteral("music_6101"));
-    ASSERT_TRUE(j.waitUntil([&] { return sheet->m_ChangeMusicBtn.interactable(); }));
-    j.tap(QStringLiteral("m_ChangeMusicBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
-    ASSERT_TRUE(j.app().UserData().SelectedMusicData());
+    ASSERT_NO_FATAL_FAILURE(chooseMusic(j, QStringLiteral("6101")));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ButtonCamera")));
     j.longPress(QStringLiteral("m_ButtonCamera"));
     ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
@@ -503,8 +510,52 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     const QString recording = j.app().editManager().videoPath();
     EXPECT_TRUE(QFileInfo::exists(recording));
     EXPECT_GT(loudestDecibels(recording), -40.0) << "the tune is heard in the recording";
-    ASSERT_NO_FATAL_FAILURE(leaveEditor());
+    ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
     EXPECT_FALSE(QFileInfo::exists(recording));
+    EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
+}
+
+TEST(ShootJourney, APhotoWithTextAndAVideoWithMusicAGifAndTextReachTheGallery)
+{
+    Journey j;
+    openShooting(j, ARVideoMode::Background);
+    EditCanvas& overlay = journey::canvas(j);
+    // A photo by a tap, with a text on it, saved.
+    j.tap(QStringLiteral("m_ButtonCamera"));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    ASSERT_NO_FATAL_FAILURE(journey::addText(j, QStringLiteral("Hello")));
+    ASSERT_NO_FATAL_FAILURE(journey::tapSave(j));
+    ASSERT_TRUE(j.waitUntil([&] { return FileManager::GetUserScreenShotFiles().size() == 1 && journey::maskDown(j); }));
+    ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
+
+    // A video held with a tune, a sticker turned by two fingers and a text, saved.
+    ASSERT_NO_FATAL_FAILURE(chooseMusic(j, QStringLiteral("6102")));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ButtonCamera")));
+    j.longPress(QStringLiteral("m_ButtonCamera"));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    ASSERT_EQ(j.app().editManager().editMode(), EditMode::Video);
+    const QString gif = journey::addGif(j);
+    ASSERT_FALSE(gif.isEmpty());
+    j.twoFingers(QStringLiteral("gif_") + gif, {-40, 0}, {0, -40});
+    EXPECT_NE(overlay.Gifs().back()->rotationZ(), 0.0);
+    ASSERT_NO_FATAL_FAILURE(journey::addText(j, QStringLiteral("Party")));
+    ASSERT_NO_FATAL_FAILURE(journey::tapSave(j));
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return FileManager::GetUserVideoThumbnailFiles().size() == 1 && journey::maskDown(j); }, 1800));
+    ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
+    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
+
+    // Both are in the gallery, where each is previewed, saved, shared and deleted.
+    UIGalleryPanel* gallery = journey::openGallery(j);
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_EQ(gallery->Cells(UIGalleryPanel::m_VideoTabKey).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(journey::previewSaveShareAndDelete(j, UIGalleryPanel::m_VideoTabKey, 1));
+    tapWhenFree(j, QStringLiteral("m_PhotoTab"));
+    ASSERT_TRUE(j.waitUntil([&] {
+        return gallery->pager()->CurrentTab() == UIGalleryPanel::m_PhotoTabKey && !gallery->pager()->isLerping();
+    }));
+    ASSERT_EQ(gallery->Cells(UIGalleryPanel::m_PhotoTabKey).size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(journey::previewSaveShareAndDelete(j, UIGalleryPanel::m_PhotoTabKey, 1));
     EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }
 

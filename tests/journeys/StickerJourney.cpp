@@ -17,6 +17,8 @@
 #include "engine/loop/Task.h"
 #include "screens/shop/store/UIStickerAvatarIPPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
+#include "screens/sticker/orders/UIStickerOrderDetailPanel.h"
+#include "screens/sticker/orders/UIStickerOrderPanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "screens/sticker/package/UIStickerOptionButton.h"
 #include "screens/sticker/preview/UIStickerPreviewPanel.h"
@@ -29,6 +31,7 @@
 #include "support/Journey.h"
 
 #include <QQuickItem>
+#include <QUrl>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -216,6 +219,11 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
         EXPECT_TRUE(j.isShown(QString::fromLatin1(option))) << option;
     EXPECT_TRUE(j.isShown(QStringLiteral("m_ReferralBanner"))) << "a member with an avatar is invited to invite";
     EXPECT_TRUE(j.isShown(QStringLiteral("m_PreviewAvatarBtn")));
+    // The two previews pose different figures, and say which.
+    const auto* page = j.app().GetCachedPanel<UIStickerCreditPanel>();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->m_PreviewAvatarBtn.text(), TextConst::Button_PreviewSticker_MyAvatar());
+    EXPECT_EQ(page->m_PreviewDefaultBtn.text(), TextConst::Button_PreviewSticker());
     j.screenshot();
 
     j.tap(QStringLiteral("m_DetailBtn"));
@@ -624,6 +632,25 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     // Closing the page goes home, with the wizard left behind.
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel", 3000));
+
+    // The new order waits for review among the LINE orders, and its detail shows the set.
+    j.tap(QStringLiteral("m_MyStickerBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyStickerPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_LineBtn")).isEmpty(); }));
+    j.tap(QStringLiteral("m_LineBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerOrderPanel", 3000));
+    EXPECT_EQ(placed->state, StickerOrderState::Checking);
+    auto* list = static_cast<UIStickerOrderPanel*>(j.settledPanel());
+    j.tap(QStringLiteral("tab_Checking"));
+    // The pager slides to the tab: the row takes the tap once it has come to rest.
+    const QString row = QStringLiteral("order_") + placed->id;
+    ASSERT_TRUE(j.waitUntil([&] { return !list->pager()->isLerping() && j.whyNotTappable(row).isEmpty(); }, 3000))
+        << j.whyNotTappable(row).toStdString();
+    j.tap(row);
+    ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
+    auto* detail = static_cast<UIStickerOrderDetailPanel*>(j.settledPanel());
+    EXPECT_EQ(detail->m_Title.text(), QStringLiteral("Any day with Mochi"));
+    ASSERT_TRUE(j.waitUntil([&] { return detail->thumbnails().size() == 8; }, 3000));
     expectNoQmlWarnings();
 }
 
@@ -665,7 +692,24 @@ TEST(StickerJourney, ASetLeftAtItsNamesIsContinuedAfterARestartAndOrdered)
     EXPECT_EQ(continued->stickerRecords.size(), 8u);
     EXPECT_EQ(continued->thumbnails.size(), 8u) << "the confirm step draws the thumbnails a stored order lacks";
     EXPECT_EQ(continued->coverSticker, cover);
-    ASSERT_NO_FATAL_FAILURE(placeTheOrder(j));
+
+    // Buy with no network: the order stays as it was and is sent again once the network is back.
+    const int port = QUrl(j.sandbox()->baseUrl()).port();
+    ASSERT_TRUE(j.sandbox()->stop());
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_BuyBtn")).isEmpty(); }, 60));
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn"), 3000));
+    UIDialog* failed = j.app().uiManager().dialog();
+    EXPECT_EQ(failed->m_Title.text(), TextConst::Dialog_Error_Title());
+    EXPECT_EQ(failed->m_YesBtn.text(), TextConst::DialogBtn_ResendOrder());
+    EXPECT_EQ(failed->m_NoBtn.text(), TextConst::DialogBtn_CancelOrder());
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), continued);
+    j.screenshot(QStringLiteral("UIStickerConfirmPanel_Offline"));
+    QString error;
+    ASSERT_TRUE(j.sandbox()->start(&error, port)) << error.toStdString();
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerSucceedPanel", 3000));
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
     const std::optional<StickerOrderData> placed = placedOrder(j, QStringLiteral("Back again"));
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->coverSticker, cover);

@@ -16,7 +16,7 @@ QString sandboxProgram()
 }
 } // namespace
 
-SandboxProcess::SandboxProcess() = default;
+SandboxProcess::SandboxProcess(QStringList command) : m_Command(std::move(command)) {}
 
 SandboxProcess::~SandboxProcess()
 {
@@ -43,9 +43,11 @@ bool SandboxProcess::available()
 
 bool SandboxProcess::start(QString* error, int port)
 {
-    m_Process.setProgram(sandboxProgram());
-    m_Process.setArguments({QStringLiteral("--port"), QString::number(port), QStringLiteral("--state-dir"), stateDir(),
-                            QStringLiteral("--write-settings"), settingsPath()});
+    const QStringList command = m_Command.isEmpty() ? QStringList{sandboxProgram()} : m_Command;
+    m_Process.setProgram(command.first());
+    m_Process.setArguments(command.mid(1) + QStringList{QStringLiteral("--port"), QString::number(port),
+                                                        QStringLiteral("--state-dir"), stateDir(),
+                                                        QStringLiteral("--write-settings"), settingsPath()});
     m_Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // A test that crashes takes its sandbox along: a sandbox left behind keeps the test runner
     // waiting on the output they shared.

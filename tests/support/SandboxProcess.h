@@ -5,11 +5,13 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class SandboxProcess {
 public:
-    SandboxProcess();
+    /// `command`: the program (and its first arguments) that runs the sandbox; empty, the build's.
+    explicit SandboxProcess(QStringList command = {});
     ~SandboxProcess();
     /// Stops the server: from then on the app finds no back end (a lost network). True when
     /// it ended as asked, with its state saved, or was not running.
@@ -36,6 +38,7 @@ public:
                   const QByteArray& contentType = "application/json") const;
 
 private:
+    QStringList m_Command;
     QTemporaryDir m_Dir;
     QProcess m_Process;
     QString m_BaseUrl;

@@ -10,6 +10,11 @@
 
 namespace {
 const QString HeadPath = QStringLiteral("Body/RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
+const QString CrownName = QStringLiteral("HeadTop_End");
+/// The head the framings' distances are made for, from the head bone up to the crown: a rig
+/// whose head bone sits at the top of the neck. Ours sits at the chin of a larger head, so the
+/// close-up measures its distances in heads.
+constexpr float FramedHeadHeight = 0.2f;
 constexpr float FieldOfView = 35;
 constexpr float TiltDegrees = 6;
 constexpr double MoveSeconds = 0.3;
@@ -44,8 +49,11 @@ void AvatarAppearanceManager::setEnableStickerPreview(bool value)
     if (!mCharacterParent->children().empty()) {
         engine::Node& staged = *mCharacterParent->children().front();
         staged.setActive(true);
-        if (engine::Node* head = staged.find(HeadPath))
+        if (engine::Node* head = staged.find(HeadPath)) {
             headPosition = head->worldPosition();
+            const engine::Node* crown = head->find(CrownName);
+            headHeight = crown ? (crown->worldPosition() - headPosition).length() : FramedHeadHeight;
+        }
     }
 }
 
@@ -84,7 +92,8 @@ void AvatarAppearanceManager::ShowMetaAllBody()
 
 void AvatarAppearanceManager::ShowMetaUpperBody()
 {
-    moveCamera({0, headPosition.y() + 0.13f, headPosition.z() - 0.75f});
+    const float heads = headHeight / FramedHeadHeight;
+    moveCamera({0, headPosition.y() + 0.13f * heads, headPosition.z() - 0.75f * heads});
 }
 
 void AvatarAppearanceManager::moveCamera(QVector3D to)

@@ -39,6 +39,8 @@ private:
     engine::Node* mCharacterParent = nullptr;
     engine::Camera* addedCamera = nullptr;
     QVector3D headPosition;
+    /// From the head bone to the crown, recorded with `headPosition`.
+    float headHeight = 0.2f;
     MetaAvatarRoot* mMetaAvatarRoot = nullptr;
     /// Cleared at destruction, so that a camera move still running touches nothing.
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);

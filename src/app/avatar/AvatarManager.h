@@ -87,7 +87,7 @@ public:
                                                        const QString& partName);
     static engine::TexturePtr MergeBodyTextureWithVisibilityMask(const engine::Texture& bodyTexture,
                                                                  const engine::Texture& bodyVisibilityMask);
-    void ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer, const engine::Texture& bodyTexture,
+    void ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer, const QByteArray& bodyTexture,
                             const engine::Texture& bodyVisibilityMask);
     void AdjustFaceShape(::Body* body, FaceParam faceParam, float value);
 

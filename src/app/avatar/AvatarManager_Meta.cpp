@@ -9,9 +9,11 @@
 #include "app/records/Appearance.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <QFile>
 #include <QImage>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString HeadPath = QStringLiteral("RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
@@ -36,10 +38,58 @@ QByteArray readEntry(const QByteArray& zip, const QString& name)
     return entry(ZipUtils::GetFileInZip(zip, name), name);
 }
 
-engine::TexturePtr decodeTexture(const QByteArray& bytes)
+// A mask's red channel at a byte a pixel: all that masking reads, at a quarter of the memory.
+QImage redChannel(const QImage& mask)
 {
-    QImage image = QImage::fromData(bytes);
-    return std::make_shared<engine::Texture>(std::move(image));
+    if (mask.format() == QImage::Format_Grayscale8)
+        return mask;
+    const QImage rgba = mask.convertToFormat(QImage::Format_RGBA8888);
+    QImage red(rgba.size(), QImage::Format_Grayscale8);
+    for (int y = 0; y < rgba.height(); ++y) {
+        const uchar* in = rgba.constScanLine(y);
+        uchar* out = red.scanLine(y);
+        for (int x = 0; x < rgba.width(); ++x)
+            out[x] = in[4 * x];
+    }
+    return red;
+}
+
+// Runs `work` beside the loop, which goes on drawing; what it throws is thrown here as it was.
+// The end is waited for through the loop, so that an app closing meanwhile cancels the wait.
+template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offLoop(Work work)
+{
+    using Result = std::invoke_result_t<Work>;
+    auto failure = std::make_shared<std::exception_ptr>();
+    const QFuture<std::optional<Result>> done = QtConcurrent::run([work = std::move(work), failure] {
+        try {
+            return std::optional<Result>(work());
+        } catch (...) {
+            *failure = std::current_exception();
+            return std::optional<Result>();
+        }
+    });
+    co_await engine::FrameLoop::current().until([done] { return done.isFinished(); });
+    std::optional<Result> result = done.result();
+    if (*failure)
+        std::rethrow_exception(*failure);
+    co_return std::move(*result);
+}
+
+// An enciphered entry of an archive on disk. Deciphering takes longer than a frame, so it runs
+// beside the loop; its failure is logged here, on the loop, as ZipUtils logs it.
+QCoro::Task<QByteArray> decipherEntry(QString archive, QString name, QString password)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ZipError(QStringLiteral("cannot open archive %1: %2").arg(archive, file.errorString()).toStdString());
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await offLoop(
+            [zip = file.readAll(), name, password] { return ZipUtils::GetFileInZip(zip, name, password); });
+    } catch (const ZipError&) {
+        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
+    }
+    co_return entry(bytes, name);
 }
 
 QString archivePassword(const IAvatarMetaData& data)
@@ -139,7 +189,7 @@ QCoro::Task<MetaAvatarRoot*> AvatarManager::assemble(std::shared_ptr<IAvatarMeta
     engine::Node& bodyNode = body->node();
     engine::SkinnedMeshRenderer* hairMesh =
         CombineMeshToSkeleton(bodyNode, hair->SkinnedMeshRenderer(), hair->HairName);
-    ReplaceBodyTexture(*present(body->SkinnedMeshRenderer(), "body mesh"), *body->BodyTexture,
+    ReplaceBodyTexture(*present(body->SkinnedMeshRenderer(), "body mesh"), body->BodyTexture,
                        *outfit->BodyVisibilityMask);
     engine::SkinnedMeshRenderer* outfitMesh =
         CombineMeshToSkeleton(bodyNode, outfit->SkinnedMeshRenderer(), outfit->OutfitName);
@@ -172,16 +222,16 @@ QCoro::Task<MetaAvatarRoot*> AvatarManager::assemble(std::shared_ptr<IAvatarMeta
 
 QCoro::Task<::Body*> AvatarManager::LoadBody(std::shared_ptr<IAvatarMetaData> avatarData)
 {
+    using F = FileManager;
     const QString id = avatarData->AvatarId();
-    const QByteArray inner =
-        readEntry(avatarData->FilePath(),
-                  FileManager::GetMetaAvatarZipEntryName(avatarData->MemberId(), id, avatarData->MetaAvatarId()),
-                  archivePassword(*avatarData));
-    const QByteArray model =
-        readEntry(inner, FileManager::GetMetaAvatarZipEntryName(FileManager::FullbodyAvatarFileType::Model));
-    const QByteArray texture =
-        readEntry(inner, FileManager::GetMetaAvatarZipEntryName(FileManager::FullbodyAvatarFileType::Texture));
-    engine::TexturePtr bodyTexture = decodeTexture(texture);
+    const QString archive = avatarData->FilePath();
+    const QString inner = F::GetMetaAvatarZipEntryName(avatarData->MemberId(), id, avatarData->MetaAvatarId());
+    const QString password = archivePassword(*avatarData);
+    const QString modelName = F::GetMetaAvatarZipEntryName(F::FullbodyAvatarFileType::Model);
+    const QString textureName = F::GetMetaAvatarZipEntryName(F::FullbodyAvatarFileType::Texture);
+    const QByteArray files = co_await decipherEntry(archive, inner, password);
+    const QByteArray model = readEntry(files, modelName);
+    const QByteArray texture = readEntry(files, textureName);
     std::unique_ptr<engine::Node> imported =
         co_await loadFBX_byte(model, texture, QStringLiteral("jpg"), AlphaMaterialMode::Cutout);
     if (!imported) {
@@ -190,7 +240,7 @@ QCoro::Task<::Body*> AvatarManager::LoadBody(std::shared_ptr<IAvatarMetaData> av
     }
     auto& body = imported->add<::Body>();
     imported->setName(QStringLiteral("Body"));
-    body.BodyTexture = std::move(bodyTexture);
+    body.BodyTexture = texture;
     engine::Node& placed = m_MetaAvatarCacheParent->addChild(std::move(imported));
     placed.setActive(false);
     co_return &body;
@@ -279,9 +329,15 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
 {
     using F = FileManager;
     const QString zip = F::GetOutfitZipPath(outfitName);
-    const QByteArray model = readEntry(zip, F::GetOutfitEntryName(outfitName, F::OutfitFileType::Model));
-    const QByteArray texture = readEntry(zip, F::GetOutfitEntryName(outfitName, F::OutfitFileType::Texture));
-    const QByteArray mask = readEntry(zip, F::GetOutfitEntryName(outfitName, F::OutfitFileType::BodyVisibilityMask));
+    const QString modelName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::Model);
+    const QString textureName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::Texture);
+    const QString maskName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::BodyVisibilityMask);
+    const QByteArray model = readEntry(zip, modelName);
+    const QByteArray texture = readEntry(zip, textureName);
+    const QByteArray maskFile = readEntry(zip, maskName);
+    // Two full-size pictures: decoding them takes longer than a frame.
+    auto [picture, mask] = co_await offLoop(
+        [texture, maskFile] { return std::pair{QImage::fromData(texture), redChannel(QImage::fromData(maskFile))}; });
     std::unique_ptr<engine::Node> imported =
         co_await loadFBX_byte(model, texture, QStringLiteral("png"), AlphaMaterialMode::Cutout);
     if (!imported) {
@@ -293,10 +349,10 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
     imported->setName(outfitName);
     engine::Node& placed = m_OutfitCacheParent->addChild(std::move(imported));
     placed.setActive(false);
-    outfit.BodyVisibilityMask = decodeTexture(mask);
+    outfit.BodyVisibilityMask = std::make_shared<engine::Texture>(std::move(mask));
     engine::Material& material = present(outfit.SkinnedMeshRenderer(), "outfit mesh")->ownMaterial();
     material.set(engine::prop::Brightness, ToonBrightness);
-    material.set(engine::prop::Texture, decodeTexture(texture));
+    material.set(engine::prop::Texture, std::make_shared<engine::Texture>(std::move(picture)));
     DOutfitCache.insert(outfitName, &outfit);
     co_return &outfit;
 }
@@ -374,27 +430,28 @@ engine::TexturePtr AvatarManager::MergeBodyTextureWithVisibilityMask(const engin
                                                                      const engine::Texture& bodyVisibilityMask)
 {
     const QImage body = bodyTexture.image().convertToFormat(QImage::Format_RGBA8888);
-    QImage mask = bodyVisibilityMask.image().convertToFormat(QImage::Format_RGBA8888);
+    QImage mask = redChannel(bodyVisibilityMask.image());
     const qint64 bodyPixels = qint64(body.width()) * body.height();
     if (qint64(mask.width()) * mask.height() < bodyPixels)
         throw std::invalid_argument("the visibility mask has fewer pixels than the body texture");
     // A larger mask is brought to the body's size, so that its pixels land where they belong.
     if (mask.size() != body.size())
-        mask = mask.scaled(body.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        mask = redChannel(mask.scaled(body.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QImage merged = body;
     for (int y = 0; y < merged.height(); ++y) {
         uchar* out = merged.scanLine(y);
         const uchar* m = mask.constScanLine(y);
         for (int x = 0; x < merged.width(); ++x)
-            out[4 * x + 3] = m[4 * x];
+            out[4 * x + 3] = m[x];
     }
     return std::make_shared<engine::Texture>(std::move(merged));
 }
 
-void AvatarManager::ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer,
-                                       const engine::Texture& bodyTexture, const engine::Texture& bodyVisibilityMask)
+void AvatarManager::ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer, const QByteArray& bodyTexture,
+                                       const engine::Texture& bodyVisibilityMask)
 {
-    engine::TexturePtr merged = MergeBodyTextureWithVisibilityMask(bodyTexture, bodyVisibilityMask);
+    engine::TexturePtr merged =
+        MergeBodyTextureWithVisibilityMask(engine::Texture(QImage::fromData(bodyTexture)), bodyVisibilityMask);
     // The texture shown before (the import's, or the last masked one) is let go here.
     bodyMeshRenderer.ownMaterial().set(engine::prop::Texture, std::move(merged));
 }
@@ -409,7 +466,9 @@ void AvatarManager::AdjustFaceShape(::Body* body, FaceParam faceParam, float val
         const int index = renderer->blendShapeIndex(name);
         if (index < 0)
             throw std::out_of_range(("no blend shape " + name).toStdString());
-        renderer->setBlendShapeWeight(index, value);
+        // The value is a percentage, as the sliders and the server give it; a weight of 1
+        // applies the shape fully.
+        renderer->setBlendShapeWeight(index, value / 100);
     } catch (const std::exception& e) {
         AppLogger::LogError(QStringLiteral("AdjustFaceShape %1 Failed: %2").arg(name, QString::fromUtf8(e.what())),
                             true);

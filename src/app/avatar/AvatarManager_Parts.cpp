@@ -83,7 +83,7 @@ QCoro::Task<> AvatarManager::showPart(MetaAvatarRoot* avatarRoot, QString outfit
     engine::SkinnedMeshRenderer* body = avatarRoot->Body->SkinnedMeshRenderer();
     if (!outfit || !body)
         throw std::runtime_error("no outfit or body to mask");
-    ReplaceBodyTexture(*body, *avatarRoot->Body->BodyTexture, *outfit->BodyVisibilityMask);
+    ReplaceBodyTexture(*body, avatarRoot->Body->BodyTexture, *outfit->BodyVisibilityMask);
     avatarRoot->SetupOutfitMesh(outfitName, mesh);
 }
 

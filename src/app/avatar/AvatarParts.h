@@ -31,8 +31,9 @@ protected:
 
 class Body : public AvatarPart {
 public:
-    /// The unmasked body picture from the archive; every outfit change masks it afresh.
-    engine::TexturePtr BodyTexture;
+    /// The unmasked body picture from the archive, as stored there: every outfit change decodes
+    /// and masks it afresh, so no decoded copy is held beside the masked one.
+    QByteArray BodyTexture;
 
     std::unique_ptr<engine::Component> cloneFor(engine::Node&) const override;
     void remap(const engine::NodeMap& map) override { remapRenderer(map); }

@@ -1,5 +1,7 @@
 #include "engine/import/Importer.h"
 
+#include "engine/import/ModelCache.h"
+
 #include <QCoreApplication>
 #include <QCoroFuture>
 #include <QCoroSignal>
@@ -81,6 +83,28 @@ QString helperFailure(QProcess& process, bool timedOut, qsizetype outSize, qsize
     return {};
 }
 
+// The answer kept from an earlier import, decoded; no model when none is kept or it is damaged,
+// which is then dropped.
+Decoded decodeKept(const QByteArray& file, ModelFormat format, const ModelLimits& limits)
+{
+    const QByteArray kept = modelcache::find(file, format);
+    if (kept.isEmpty())
+        return {};
+    Decoded d = decode(kept, limits);
+    if (!d.model)
+        modelcache::drop(file, format);
+    return d;
+}
+
+// The helper's answer, decoded, and kept for the next import of the same file when it is sound.
+Decoded decodeFresh(const QByteArray& file, ModelFormat format, const QByteArray& stream, const ModelLimits& limits)
+{
+    Decoded d = decode(stream, limits);
+    if (d.model)
+        modelcache::keep(file, format, stream);
+    return d;
+}
+
 Model unwrap(Decoded d)
 {
     if (!d.model)
@@ -92,6 +116,8 @@ Model unwrap(Decoded d)
 
 QCoro::Task<Model> importModel(QByteArray bytes, ModelFormat format, ImportOptions options)
 {
+    if (Decoded kept = co_await QtConcurrent::run(decodeKept, bytes, format, options.limits); kept.model)
+        co_return kept.model;
     auto process = startHelper(bytes, format, options);
     QByteArray out;
     capOutput(*process, out, options.maxStreamBytes);
@@ -108,11 +134,13 @@ QCoro::Task<Model> importModel(QByteArray bytes, ModelFormat format, ImportOptio
     out += process->readAllStandardOutput();
     if (QString why = helperFailure(*process, timedOut, out.size(), options.maxStreamBytes); !why.isEmpty())
         throw ImportError(why.toStdString());
-    co_return unwrap(co_await QtConcurrent::run(decode, out, options.limits));
+    co_return unwrap(co_await QtConcurrent::run(decodeFresh, bytes, format, out, options.limits));
 }
 
 Model importModelBlocking(const QByteArray& bytes, ModelFormat format, const ImportOptions& options)
 {
+    if (Decoded kept = decodeKept(bytes, format, options.limits); kept.model)
+        return kept.model;
     auto process = startHelper(bytes, format, options);
     QByteArray out;
     capOutput(*process, out, options.maxStreamBytes);
@@ -124,7 +152,7 @@ Model importModelBlocking(const QByteArray& bytes, ModelFormat format, const Imp
     out += process->readAllStandardOutput();
     if (QString why = helperFailure(*process, timedOut, out.size(), options.maxStreamBytes); !why.isEmpty())
         throw ImportError(why.toStdString());
-    return unwrap(decode(out, options.limits));
+    return unwrap(decodeFresh(bytes, format, out, options.limits));
 }
 
 Model importModelFile(const QString& path, const ImportOptions& options)

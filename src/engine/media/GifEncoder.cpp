@@ -44,9 +44,15 @@ QByteArray encodeGif(const std::vector<QImage>& frames, const std::vector<Colour
         throw std::invalid_argument("GIF colour counts do not match the frames");
 
     const GifPalette palette = GifPalette::build(colours);
-    const std::vector<std::vector<std::uint8_t>> indexed =
-        QtConcurrent::blockingMapped<std::vector<std::vector<std::uint8_t>>>(
-            frames, [&palette](const QImage& f) { return palette.map(f); });
+    // Frames are indexed in parallel and written in order as each is ready, so the writing of
+    // the file overlaps the mapping of the later frames.
+    QFuture<std::vector<std::uint8_t>> indexed =
+        QtConcurrent::mapped(frames, [&palette](const QImage& f) { return palette.map(f); });
+    // The workers read the palette: they are done before it goes, on a failure too.
+    const struct Drain {
+        QFuture<std::vector<std::uint8_t>>& work;
+        ~Drain() { work.waitForFinished(); }
+    } drain{indexed};
 
     // The table must have a power-of-two size in the file; cgif pads it.
     std::vector<std::uint8_t> table = palette.rgb();
@@ -63,9 +69,10 @@ QByteArray encodeGif(const std::vector<QImage>& frames, const std::vector<Colour
     std::unique_ptr<CGIF, GifCloser> gif(cgif_newgif(&config));
     if (!gif)
         throw std::runtime_error("the GIF encoder could not start");
-    for (const auto& pixels : indexed) {
+    for (int i = 0; i < int(frames.size()); ++i) {
+        std::vector<std::uint8_t> pixels = indexed.resultAt(i);
         CGIF_FrameConfig frame{};
-        frame.pImageData = const_cast<std::uint8_t*>(pixels.data());
+        frame.pImageData = pixels.data();
         frame.delay = std::uint16_t(options.delayCentiseconds);
         if (cgif_addframe(gif.get(), &frame) != CGIF_OK)
             throw std::runtime_error("the GIF encoder refused a frame");

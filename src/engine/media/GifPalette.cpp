@@ -21,16 +21,30 @@ struct Box {
     int axis;       // axis of the largest spread
 };
 
+// Colour counts sorted by colour, each colour once with the sum of its counts.
+ColourCounts merged(ColourCounts counts)
+{
+    std::sort(counts.begin(), counts.end());
+    ColourCounts out;
+    for (const auto& [rgb, n] : counts) {
+        if (!out.empty() && out.back().first == rgb)
+            out.back().second += n;
+        else
+            out.emplace_back(rgb, n);
+    }
+    return out;
+}
+
+// The frames' colours. Drawn stickers hold few distinct colours, so the frames' own lists are
+// merged rather than counted in a table of every possible colour.
 std::vector<Swatch> histogram(const std::vector<ColourCounts>& frames)
 {
-    std::vector<std::uint32_t> count(1u << 24, 0);
+    ColourCounts all;
     for (const ColourCounts& f : frames)
-        for (const auto& [rgb, n] : f)
-            count[rgb] += n;
+        all.insert(all.end(), f.begin(), f.end());
     std::vector<Swatch> out;
-    for (std::uint32_t rgb = 0; rgb < count.size(); ++rgb)
-        if (count[rgb])
-            out.push_back({{float(rgb >> 16), float((rgb >> 8) & 0xff), float(rgb & 0xff)}, double(count[rgb])});
+    for (const auto& [rgb, n] : merged(std::move(all)))
+        out.push_back({{float(rgb >> 16), float((rgb >> 8) & 0xff), float(rgb & 0xff)}, double(n)});
     return out;
 }
 
@@ -150,24 +164,21 @@ std::uint8_t toByte(float v)
 ColourCounts countColours(const QImage& frame)
 {
     const QImage img = frame.convertToFormat(QImage::Format_ARGB32);
-    std::vector<std::uint32_t> opaque;
-    opaque.reserve(std::size_t(img.width()) * img.height());
+    // Drawn pictures hold long runs of one colour: runs are counted first, then merged.
+    ColourCounts runs;
     for (int y = 0; y < img.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(row[x]) >= GifAlphaThreshold)
-                opaque.push_back(row[x] & 0xffffff);
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(row[x]) < GifAlphaThreshold)
+                continue;
+            const std::uint32_t rgb = row[x] & 0xffffff;
+            if (!runs.empty() && runs.back().first == rgb)
+                ++runs.back().second;
+            else
+                runs.emplace_back(rgb, 1);
+        }
     }
-    std::sort(opaque.begin(), opaque.end());
-    ColourCounts out;
-    for (std::size_t i = 0; i < opaque.size();) {
-        std::size_t j = i;
-        while (j < opaque.size() && opaque[j] == opaque[i])
-            ++j;
-        out.emplace_back(opaque[i], std::uint32_t(j - i));
-        i = j;
-    }
-    return out;
+    return merged(std::move(runs));
 }
 
 GifPalette GifPalette::build(const std::vector<ColourCounts>& frames)

@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace engine::media {
 
@@ -19,6 +21,11 @@ struct Mp4Recorder::Encoder {
 };
 
 namespace {
+/// How late, in frames, a frame may come and still fill the slot it missed.
+constexpr double LateTolerance = 0.75;
+/// The encoder's niceness: encoding may wait, the frame loop that films may not.
+constexpr int EncoderNice = 10;
+
 QString stampedName(const QString& folder, const QString& suffix)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
@@ -101,6 +108,9 @@ void Mp4Recorder::CommitSamples(std::vector<float> samples)
 void Mp4Recorder::work()
 {
     m_Encoder = std::make_unique<Encoder>();
+    // This thread and the encoder yield the processor to the frame loop.
+    setpriority(PRIO_PROCESS, pid_t(gettid()), EncoderNice);
+    m_Encoder->video.setChildProcessModifier([] { (void)nice(EncoderNice); });
     const auto& s = m_Settings;
     const QString size = QStringLiteral("%1x%2").arg(s.width).arg(s.height);
     m_Encoder->video.start(s.program, {QStringLiteral("-y"),
@@ -167,7 +177,12 @@ void Mp4Recorder::work()
 void Mp4Recorder::writeFrame(const FrameItem& frame)
 {
     const auto& s = m_Settings;
-    const int slot = static_cast<int>(std::floor(frame.stamp * s.frameRate + 0.5));
+    // A frame a little late for the next slot still fills it: the frame loop's beat wanders by
+    // some milliseconds when the phone is busy, and a repeated frame shows as a stutter.
+    const double late = frame.stamp * s.frameRate - m_Stats.writtenFrames;
+    const int slot = late >= 0.0 && late < LateTolerance
+                         ? m_Stats.writtenFrames
+                         : static_cast<int>(std::floor(frame.stamp * s.frameRate + 0.5));
     if (slot < m_Stats.writtenFrames) {
         ++m_Stats.mergedFrames;
         return;

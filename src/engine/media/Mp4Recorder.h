@@ -2,9 +2,10 @@
 // Records an MP4 file (H.264 video, AAC sound) from frames and sample blocks committed on the
 // main thread. Each commit is stamped with the recorder's clock at the moment it is made; the
 // stamps, not the order or the number of commits, place frames and samples in the file. A frame
-// slot that no commit reached repeats the frame before it (and is counted as missing); sound that
-// is missing becomes silence. Encoding runs on the recorder's own threads through the `ffmpeg`
-// program, fed by pipe; finishing resumes the caller on the thread that awaited it.
+// less than three quarters of a frame late still fills the slot it missed; a frame slot that no
+// commit reached repeats the frame before it (and is counted as missing); sound that is missing
+// becomes silence. Encoding runs on the recorder's own threads through the `ffmpeg` program, fed
+// by pipe, below the caller's priority; finishing resumes the caller on the thread that awaited it.
 #include "engine/loop/Clock.h"
 
 #include <QCoroTask>

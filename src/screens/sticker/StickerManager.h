@@ -98,7 +98,8 @@ private:
                                                       StickerType stickerType, bool compress,
                                                       std::shared_ptr<CancellationTokenSource> token);
     QCoro::Task<bool> saveToAlbum(QString path);
-    QImage draw(engine::RenderTarget& target, float seconds);
+    /// The scene with every motion at `share` of its length (StickerStage::poseThrough).
+    QImage draw(engine::RenderTarget& target, float share);
     QString captionLanguage() const;
     void ensureGpu();
 

@@ -47,10 +47,10 @@ QString StickerManager::captionLanguage() const
     }
 }
 
-QImage StickerManager::draw(engine::RenderTarget& target, float seconds)
+QImage StickerManager::draw(engine::RenderTarget& target, float share)
 {
     ensureGpu();
-    m_Stage.poseAt(seconds);
+    m_Stage.poseThrough(share);
     m_Renderer->render(*m_Stage.camera(), *mParent, target);
     return target.readBack();
 }
@@ -77,7 +77,7 @@ QCoro::Task<QImage> StickerManager::CaptureThumbnail(StickerData stickerData, QS
         throw std::runtime_error("no sticker template for " + stickerData.GetBundleId(true).toStdString());
     co_await app.loop().nextFrame();
     const StickerFinisher finish(ThumbnailSize, t->stickerPrefab.caption, captionLanguage());
-    const QImage picture = finish(draw(*m_ThumbnailTarget, t->keyFrameTime));
+    const QImage picture = finish(draw(*m_ThumbnailTarget, t->keyFrameTime / t->seconds()));
     m_CaptureThumbnailCache.emplace(key, picture);
     mParent->setActive(false);
     co_return picture;
@@ -106,7 +106,7 @@ QCoro::Task<bool> StickerManager::CaptureGifSticker(StickerData stickerData, QSt
     engine::GifRecorder recorder;
     const int last = t->gifFrameCount() - 1;
     for (int f = 0; f <= last; ++f) {
-        const QImage frame = draw(*m_GifTarget, t->seconds() * float(f) / float(last));
+        const QImage frame = draw(*m_GifTarget, float(f) / float(last));
         recorder.addFrame([finish, logo, frame] { return composeWithLogo((*finish)(frame), logo); });
     }
     const QString dir = QDir(app.dataDir()).filePath(QStringLiteral("temp"));

@@ -3,6 +3,7 @@
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/records/Commerce.h"
+#include "app/ui/LocaleUtility.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
 #include "screens/home/NotificationManager.h"
@@ -100,8 +101,11 @@ TEST(CouponReminders, AFreshPhoneIsAskedForNotificationsAtStartAndOnlyThen)
     {
         TestApp t({}, {}, dir.path());
         UIPermissionPrompt& prompt = *t.app().phone().permissionPrompt();
+        EXPECT_FALSE(prompt.isAsking()) << "the question waits for the texts";
+        t.await(t.app().ChangeLocale(LocaleUtility::GetCurLocaleId()));
         ASSERT_TRUE(prompt.isAsking());
         EXPECT_EQ(prompt.m_Title.text(), TextConst::Phone_Permission_Notifications());
+        EXPECT_FALSE(prompt.m_Title.text().contains(QStringLiteral("FAIL"))) << prompt.m_Title.text().toStdString();
         prompt.m_DenyBtn.click();
         t.app().notificationManager().OnApplicationFocus(false);
         EXPECT_FALSE(prompt.isAsking()) << "scheduling does not ask again";

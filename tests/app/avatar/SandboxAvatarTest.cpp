@@ -8,6 +8,7 @@
 #include "app/records/Appearance.h"
 #include "app/records/Avatars.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SkinnedMeshRenderer.h"
 #include "support/DiskFull.h"
 
@@ -156,12 +157,37 @@ TEST_F(SandboxAvatar, HairOutfitAndFaceValuesChangeThePictureWhereTheyShould)
     wait(avatars().ChangeOutfit(root, QStringLiteral("outfit_jacket_coral")));
 
     for (const FaceParam value : {FaceParam::faceShape, FaceParam::jawShape}) {
-        avatars().AdjustFaceShape(root->Body, value, 1);
+        avatars().AdjustFaceShape(root->Body, value, 100);
+        EXPECT_EQ(root->Body->SkinnedMeshRenderer()->blendShapeWeight(faceParamName(value)), 1)
+            << "a slider at 100 applies the shape fully";
         const QImage face = full(root);
         avatars().AdjustFaceShape(root->Body, value, 0);
         EXPECT_GT(changed(base, face, FaceRows), 60) << faceParamName(value).toStdString() << " changes the face";
         EXPECT_LT(changed(base, face, LegRows), 50) << faceParamName(value).toStdString();
     }
+}
+
+TEST_F(SandboxAvatar, TheEditorsCloseUpShowsTheWholeHeadWithItsFaceInTheMiddle)
+{
+    signInFurnished();
+    wait(app().SetAppearanceAvatar(selfie()));
+    app().EnableMetaPreview(true);
+    app().ShowUpperBody();
+    t().frames(40); // the camera's move takes 0.3 s
+    const engine::Camera* camera = app().GetAppearanceCamera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Node* head =
+        app().GetAppearanceAvatar()->node().find(u"Body/RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
+    ASSERT_NE(head, nullptr);
+    const engine::Node* crown = head->find(u"HeadTop_End");
+    ASSERT_NE(crown, nullptr);
+    // Heights in the square picture, -1 at its bottom and 1 at its top.
+    const QMatrix4x4 shot = camera->projectionMatrix(1) * camera->view();
+    const float chin = shot.map(head->worldPosition()).y(), top = shot.map(crown->worldPosition()).y();
+    EXPECT_LT(top, 0.9f) << "the crown is in the picture";
+    EXPECT_GT(chin, -0.6f) << "and the shoulders under the chin";
+    EXPECT_NEAR((chin + top) / 2, 0.2f, 0.2f) << "the face a little above the middle";
+    app().EnableMetaPreview(false);
 }
 
 TEST_F(SandboxAvatar, SkinNeverShowsThroughClothes)

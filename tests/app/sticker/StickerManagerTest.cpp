@@ -6,11 +6,15 @@
 #include "app/records/Catalogue.h"
 #include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"
+#include "engine/animation/ClipPose.h"
 #include "engine/animation/Humanoid.h"
+#include "engine/import/Importer.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/scene/ModelInstance.h"
 #include "engine/scene/Node.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
+#include "screens/sticker/stage/StickerTemplate.h"
 #include "support/SampleSticker.h"
 #include "support/TestApp.h"
 
@@ -85,6 +89,18 @@ int opaquePixels(const QImage& image)
         for (int x = 0; x < image.width(); ++x)
             n += qAlpha(image.pixel(x, y)) > 128;
     return n;
+}
+
+/// A limb bone's direction, from the bone to the next joint, in the frame of the figure `root`.
+QVector3D limbDirection(const engine::Node& root, const engine::HumanoidMap& bones, engine::Bone from, engine::Bone to)
+{
+    const QVector3D span = bones[std::size_t(to)]->worldPosition() - bones[std::size_t(from)]->worldPosition();
+    return root.worldRotation().inverted().rotatedVector(span).normalized();
+}
+
+float degreesBetween(QVector3D a, QVector3D b)
+{
+    return qRadiansToDegrees(std::acos(std::clamp(QVector3D::dotProduct(a, b), -1.f, 1.f)));
 }
 
 } // namespace
@@ -230,5 +246,60 @@ TEST(StickerManager, IkTargetsBringTheHandsOfEachSlotToTheirTarget)
             EXPECT_LT((hand->worldPosition() - target).length(), 0.01f) << c.bundle.toStdString() << " slot " << slot;
         }
         EXPECT_EQ(slot, c.hands.size());
+    }
+}
+
+// A still shows every figure at the key frame's share of its own motion, as the motion's clip
+// poses its own skeleton there: the right motion, at the right moment, on every limb. Limbs that
+// reach IK targets are left out.
+TEST(StickerManager, StillsPoseEveryFigureAtTheKeyFramesShareOfItsMotion)
+{
+    using engine::Bone;
+    const std::pair<Bone, Bone> arms[] = {{Bone::LeftUpperArm, Bone::LeftLowerArm},
+                                          {Bone::LeftLowerArm, Bone::LeftHand},
+                                          {Bone::RightUpperArm, Bone::RightLowerArm},
+                                          {Bone::RightLowerArm, Bone::RightHand}};
+    const std::pair<Bone, Bone> legs[] = {{Bone::LeftUpperLeg, Bone::LeftLowerLeg},
+                                          {Bone::LeftLowerLeg, Bone::LeftFoot},
+                                          {Bone::RightUpperLeg, Bone::RightLowerLeg},
+                                          {Bone::RightLowerLeg, Bone::RightFoot}};
+    Stage s;
+    const QDir templates(QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content/stickers/templates"));
+    int id = 300;
+    for (const QString& file : templates.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        const QString bundle = QFileInfo(file).completeBaseName();
+        QFile json(templates.filePath(file));
+        ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+        const StickerTemplate t = parseStickerTemplate(json.readAll(), bundle);
+        awaitReal(s.t, s.stage().CaptureThumbnail(sampleSticker(QString::number(++id), bundle), "", StickerType::LINE));
+        // The captured scene stays on the stage until the next build.
+        const engine::Node* scene = s.stage().stage().scene();
+        ASSERT_TRUE(scene) << bundle.toStdString();
+        std::vector<StickerController> controllers;
+        for (const StickerCharacterData& slot : t.characters)
+            controllers.insert(controllers.end(), slot.controllers.begin(), slot.controllers.end());
+        std::size_t figure = 0;
+        for (const auto& child : scene->children()) {
+            if (child->children().empty())
+                continue; // the camera, the IK targets and the props
+            ASSERT_LT(figure, controllers.size()) << bundle.toStdString();
+            const StickerController& c = controllers[figure++];
+            const engine::Model motion =
+                engine::importModelFile(QStringLiteral(QUIBIX_BUILD_DIR "/content/cast/motions/%1.glb").arg(c.motion));
+            const engine::ClipData& clip = motion->clips.front();
+            const auto own = engine::instantiate(motion);
+            const float at = std::fmod(c.offset + t.keyFrameTime / t.seconds() * clip.duration, clip.duration);
+            engine::applyClip(clip, at, *own);
+            const engine::HumanoidMap played = engine::mapHumanoid(*child), clipped = engine::mapHumanoid(*own);
+            std::vector<std::pair<Bone, Bone>> limbs(std::begin(legs), std::end(legs));
+            if (t.stickerPrefab.m_Units.empty())
+                limbs.insert(limbs.end(), std::begin(arms), std::end(arms));
+            for (const auto& [from, to] : limbs)
+                EXPECT_LT(
+                    degreesBetween(limbDirection(*child, played, from, to), limbDirection(*own, clipped, from, to)), 4)
+                    << bundle.toStdString() << " figure " << figure << " bone " << int(from) << " at " << at << " s of "
+                    << c.motion.toStdString();
+        }
+        EXPECT_EQ(figure, controllers.size()) << bundle.toStdString();
     }
 }

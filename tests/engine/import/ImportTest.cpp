@@ -1,10 +1,12 @@
 #include "engine/import/Importer.h"
+#include "engine/import/ModelCache.h"
 #include "engine/import/helper/FbxShapes.h"
 #include "engine/import/helper/FbxTree.h"
 #include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -48,6 +50,39 @@ TEST(Import, HumanoidsKeepTheirSkinsAndClips)
     for (const auto& joint : m->meshes[0].jointNames)
         EXPECT_GE(m->findNode(joint), 0) << joint.toStdString();
     EXPECT_EQ(m->clips.size(), 9u);
+}
+
+// A second import of the same file decodes the kept answer: it needs no helper. A damaged entry
+// is not trusted, and a refused file keeps nothing.
+TEST(Import, KeptAnswersStandInForTheHelper)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    QTemporaryDir cache;
+    modelcache::setFolder(cache.path());
+    struct Reset {
+        ~Reset() { modelcache::setFolder({}); }
+    } reset;
+    QFile file(dir + "/humanoids/quaternius_man.fbx");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const Model first = importModelBlocking(bytes, ModelFormat::Fbx);
+    ImportOptions noHelper;
+    noHelper.helperPath = cache.path() + "/no-such-helper";
+    const Model kept = importModelBlocking(bytes, ModelFormat::Fbx, noHelper);
+    EXPECT_EQ(encodeModel(*kept), encodeModel(*first));
+
+    const QStringList entries = QDir(cache.path()).entryList(QDir::Files);
+    ASSERT_EQ(entries.size(), 1);
+    QFile entry(cache.filePath(entries.front()));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(entry.read(8).startsWith("QBXMODL")) << "kept enciphered";
+    entry.close();
+    ASSERT_TRUE(entry.resize(entry.size() / 2));
+    EXPECT_THROW(importModelBlocking(bytes, ModelFormat::Fbx, noHelper), ImportError);
+    EXPECT_TRUE(QDir(cache.path()).entryList(QDir::Files).isEmpty()) << "the damaged entry is dropped";
+
+    EXPECT_THROW(importModelBlocking("\x89PNG\r\n\x1a\n and more", ModelFormat::Fbx), ImportError);
+    EXPECT_TRUE(QDir(cache.path()).entryList(QDir::Files).isEmpty());
 }
 
 namespace {

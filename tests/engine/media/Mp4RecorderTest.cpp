@@ -65,12 +65,14 @@ TEST(Mp4Recorder, StampsPlaceFramesAndSoundInAnH264AndAacFile)
     QImage frame(32, 24, QImage::Format_ARGB32);
     for (int i = 0; i < 30; ++i) {
         frame.fill(QColor::fromHsv(i * 12, 200, 200));
+        const double late = i == 5 ? 0.6 / 30 : 0.0; // late, yet in time for its own slot
+        clock->advance(late);
         if (i != 10) // one slot that no frame reaches
             recorder.CommitFrame(frame);
         if (i == 20) // two frames within one slot: the second is merged
             recorder.CommitFrame(frame);
         recorder.CommitSamples(tone(8000 / 30));
-        clock->advance(1.0 / 30);
+        clock->advance(1.0 / 30 - late);
     }
     const Finished result = finish(recorder);
     ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();

@@ -20,6 +20,8 @@ Item {
         Item {
             anchors.fill: parent
             visible: root.main.m_ARBackground.visible
+            // A wide picture shows whole, between dark bands as in a photo viewer.
+            Rectangle { anchors.fill: parent; color: Theme.ink }
             FittedImage { picture: root.main.m_Picture }
             Loader {
                 anchors.fill: parent

@@ -26,11 +26,12 @@ Item {
         anchors.fill: parent
         DropDownSheet { list: screen.ui.dropDown }
         PermissionSheet { prompt: screen.phone.permissionPrompt }
-        ShareSheetView { share: screen.phone.shareSheet }
         AccountChooserSheet { chooser: screen.phone.accountChooser }
         GalleryPickerDialog { picker: screen.phone.galleryPicker }
         ToastView { toast: screen.ui.toast }
         LoadingMaskView { mask: screen.ui.loadingMask }
+        // The phone's share sheet stands above the app: a save shares with its mask still up.
+        ShareSheetView { share: screen.phone.shareSheet }
         // Above the mask: a dialog opened while the app works (a request offering a retry)
         // is what the wait hangs on, so it must stay answerable.
         DialogSheet { dialog: screen.ui.dialog }

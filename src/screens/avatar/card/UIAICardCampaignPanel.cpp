@@ -414,6 +414,7 @@ QCoro::Task<> UIAICardCampaignPanel::AddCampaignOrder(QString productCode)
         engine::forget(AddCampaignOrder(productCode));
     };
     dialog.buttonNoText = TextConst::DialogBtn_CancelOrder();
+    dialog.onNo = [] {}; // the dialog shows a button only with an action: cancelling just closes it
     app()->OpenDialog(dialog, false);
 }
 

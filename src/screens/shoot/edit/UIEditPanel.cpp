@@ -51,6 +51,7 @@ void UIEditPanel::Init(QuibixApp* app)
             logClick(FirebaseConst::Value_EditPanel_Back_Confirm);
             OnConfirmExit();
         };
+        data.onNo = [] {}; // the dialog shows a button only with an action: Cancel just closes it
         app->OpenDialog(data);
     });
     m_ShareBtn.onClick([app] {

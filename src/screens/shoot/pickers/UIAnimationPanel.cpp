@@ -18,7 +18,7 @@ QString UIAnimationPanel::PanelTitle() const
 void UIAnimationPanel::fill(bool signedIn)
 {
     for (const TagData& tag : app()->AppData().animationTags.value_or(std::vector<TagData>{}))
-        addTab(tag.id, tag.name);
+        addTab(tag.id, tag.name, LocalizedResType::tag_animation);
     for (const AnimationData& motion : app()->AppData().animations.value_or(std::vector<AnimationData>{})) {
         const auto thumbnail = std::make_shared<CatalogueThumbnail>(FileManager::ThumbnailType::Aniamtion, motion.id,
                                                                     motion.thumbnailUrl, motion.updatedTime);

@@ -28,7 +28,7 @@ void UIModelPanel::fill(bool signedIn)
 {
     addTab(m_QuibixTabKey, TextConst::StagePicker_MyAvatars());
     for (const TagData& tag : app()->AppData().characterTags.value_or(std::vector<TagData>{}))
-        addTab(tag.id, tag.name);
+        addTab(tag.id, tag.name, LocalizedResType::tag_character);
     UserDataSO& user = app()->UserData();
     // A model's cells on its pages, then on "Favorite" when it is saved.
     const auto add = [&](const QStringList& pages, std::shared_ptr<IModelData> model, const QString& label,

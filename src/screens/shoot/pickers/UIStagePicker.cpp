@@ -67,7 +67,7 @@ QList<QObject*> UIStagePicker::cells() const
     return p ? cellObjects(p->cells) : QList<QObject*>{};
 }
 
-void UIStagePicker::addTab(const QString& key, const QString& label)
+void UIStagePicker::addTab(const QString& key, const QString& label, LocalizedResType kind)
 {
     auto p = std::make_unique<Page>();
     p->tab = std::make_unique<UITagContent>(this);
@@ -83,7 +83,7 @@ void UIStagePicker::addTab(const QString& key, const QString& label)
             if (on)
                 showTab(t->Data.id);
         },
-        LocalizedResType::none);
+        kind);
     p->tab->setEnabled(true);
     m_Pages.push_back(std::move(p));
 }

@@ -62,8 +62,9 @@ signals:
     void pagesChanged();
 
 protected:
-    /// Adds a tab and its empty page.
-    void addTab(const QString& key, const QString& label);
+    /// Adds a tab and its empty page; its label is the resource text of kind `kind` for `key`,
+    /// else `label`.
+    void addTab(const QString& key, const QString& label, LocalizedResType kind = LocalizedResType::none);
     /// Adds a cell to the page `key` (nothing when there is none).
     UIStageContent* addCell(const QString& key, const QString& cellKey, const QString& label,
                             std::shared_ptr<IThumbnailData> thumbnail, bool promote,

@@ -40,7 +40,7 @@ void UIStickerCreditPanel::Init(QuibixApp* app)
     m_Referral2Btn.setText(TextConst::StickerCredit_ReferralBtn());
     m_ReferralCloseBtn.setIcon(QStringLiteral("x-lg"));
     m_DetailBtn.setIcon(QStringLiteral("info-circle-fill"));
-    m_PreviewAvatarBtn.setText(TextConst::Button_PreviewSticker());
+    m_PreviewAvatarBtn.setText(TextConst::Button_PreviewSticker_MyAvatar());
     m_ReferralBtn.onClick([this] {
         FirebaseManager::LogEvent(FirebaseConst::Event_StickerCreditPanel_Click, FirebaseConst::Paremeter_Content,
                                   FirebaseConst::Value_StickerCreditPanel_Referral);

@@ -89,6 +89,11 @@ QImage withDieCut(const QImage& frame)
             // The white edge, with half a pixel of soft border outside.
             const float white = std::clamp(edge + 0.5f - d, 0.f, 1.f);
             const QRgb p = in[x];
+            // Most pixels are the character's inside or the clear outside: those stay as they are.
+            if (qAlpha(p) == 255 || (qAlpha(p) == 0 && white <= 0)) {
+                o[x] = qAlpha(p) ? p : 0;
+                continue;
+            }
             const float a = float(qAlpha(p)) / 255.f;
             // The character over white: its colour where it is drawn, white through its soft rim.
             const float outA = a + white * (1 - a);

@@ -110,9 +110,19 @@ std::optional<IKUnit> StickerStage::unitFor(int slot, IKAvatarType ikType) const
 
 void StickerStage::poseAt(float seconds)
 {
+    pose([seconds](const Actor& a) { return a.offset + seconds; });
+}
+
+void StickerStage::poseThrough(float share)
+{
+    pose([share](const Actor& a) { return a.offset + share * a.motion->duration(); });
+}
+
+void StickerStage::pose(const std::function<float(const Actor&)>& at)
+{
     for (const Actor& a : m_actors) {
         if (a.motion)
-            a.rig.apply(a.motion->sample(a.offset + seconds));
+            a.rig.apply(a.motion->sample(at(a)));
         if (a.ik)
             reachTargets(a);
     }

@@ -7,6 +7,7 @@
 #include "engine/scene/Camera.h"
 #include "screens/sticker/stage/StickerTemplate.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,8 +35,13 @@ public:
     /// Gives held props to the first character of their slot; after the characters are placed.
     void attachHeldProps();
 
-    /// Every character at `seconds` into the sticker, its limbs then reaching their IK targets.
+    /// Every character at `seconds` into its motion as it plays on, its limbs then reaching their
+    /// IK targets: the live preview.
     void poseAt(float seconds);
+    /// Every character at the same share of its own motion, 0 its start and 1 its end, whatever
+    /// the motion's length: stills and GIF frames, so a GIF plays each motion once through and
+    /// loops without a jump.
+    void poseThrough(float share);
 
     /// The scene's camera, or nullptr while the stage is empty.
     engine::Camera* camera() const { return m_camera; }
@@ -54,6 +60,8 @@ private:
     };
 
     std::optional<IKUnit> unitFor(int slot, IKAvatarType ikType) const;
+    /// Poses each character at the time into its motion that `at` gives.
+    void pose(const std::function<float(const Actor&)>& at);
     void reachTargets(const Actor& a) const;
 
     engine::Node& m_root;

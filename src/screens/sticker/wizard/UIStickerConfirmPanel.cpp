@@ -214,6 +214,9 @@ QCoro::Task<> UIStickerConfirmPanel::AddStickerOrder()
         d.buttonYesText = TextConst::DialogBtn_ResendOrder();
         d.buttonNoText = TextConst::DialogBtn_CancelOrder();
         d.onYes = [this] { ConfirmBuy(); };
+        // The dialog shows a button only with an action: cancelling just closes it, leaving the
+        // page and the order as they were.
+        d.onNo = [] {};
         app()->OpenDialog(d);
         co_return;
     }
