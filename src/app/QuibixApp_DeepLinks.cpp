@@ -147,7 +147,8 @@ QCoro::Task<bool> QuibixApp::openCampaignLink(QString encodedUrl)
         const QString campCode = m_AppData->aiCardCampCode;
         if (campCode.isEmpty())
             co_return done(true);
-        if (m_AppData->aiCardCampStatus == CampaignStatus::Ended)
+        // Past the downloadable status the campaign is over, whatever number the server gives it.
+        if (m_AppData->aiCardCampStatus > CampaignStatus::Downloadable)
             co_return done(false);
         const auto cards = co_await API::GetEventsAllCardStatus(campCode);
         if (!cards)

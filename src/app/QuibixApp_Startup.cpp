@@ -74,6 +74,8 @@ QCoro::Task<> QuibixApp::InitData()
         throw;
     } catch (...) {
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
+        // The error replaces whatever was held: that dialog belonged to the start that failed.
+        m_TempDialogData.reset();
         catchDialog(false);
         UIDialog::DialogData data;
         data.title = TextConst::Dialog_Error_Title();

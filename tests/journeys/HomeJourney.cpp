@@ -1,4 +1,5 @@
 // The home issue's screens as a user meets them.
+#include "app/FirebaseConst.h"
 #include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
@@ -12,12 +13,15 @@
 #include "platform/desktop/DesktopLinks.h"
 #include "screens/home/UIMainPanel.h"
 #include "screens/home/web/UIWebPagePanel.h"
+#include "support/AnalyticsEvents.h"
 #include "support/Journey.h"
 
 #include <QCoreApplication>
+#include <QQuaternion>
 #include <QQuickItem>
 #include <QUrl>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(HomeJourney, StartsSignedOutAndShowsTheTermsPage)
@@ -61,8 +65,16 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     EXPECT_TRUE(j.isShown(QStringLiteral("m_UnknowIcon")));
     j.screenshot(QStringLiteral("UIMainPanel_SignedOut"));
 
+    // Signed out, adding an avatar leads to the sign-in first; each way there is counted.
+    Events events(j.dataDir());
+    j.tap(QStringLiteral("m_SmallAddAvatarBtn"));
+    ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
+    EXPECT_TRUE(events.found(FirebaseConst::Event_MainPanel_Click, FirebaseConst::Value_MainPanel_Login));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     j.tap(QStringLiteral("m_LoginBtn"));
     ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
+    EXPECT_TRUE(events.found(FirebaseConst::Event_MainPanel_Click, FirebaseConst::Value_MainPanel_Login));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_GoogleLabel"))) << "no last-used mark before the first sign-in";
     j.screenshot(QStringLiteral("UILoginPanel"));
     j.tap(QStringLiteral("m_GoogleBtn"));
@@ -86,6 +98,11 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     const QVector3D before = head->worldPosition();
     j.frames(10);
     EXPECT_GT((head->worldPosition() - before).length(), 0.001f) << "the avatar dances, it does not stand still";
+    // A drag of 90 pixels to the left turns it 90 degrees the positive way.
+    const QQuaternion facing = dancer->local().rotation;
+    j.drag(QStringLiteral("m_AvatarStage"), QPointF(-90, 0));
+    const QQuaternion turned = QQuaternion::fromEulerAngles(0, facing.toEulerAngles().y() + 90, 0);
+    EXPECT_GT(std::abs(QQuaternion::dotProduct(dancer->local().rotation, turned)), 0.9999f);
     j.screenshot(QStringLiteral("UIMainPanel_SignedIn"));
 
     j.tap(QStringLiteral("m_AvatarListBtn"));

@@ -10,10 +10,11 @@
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "app/ui/overlays/NoAvatarDialog.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
+#include "engine/scene/Node.h"
 #include "platform/Permissions.h"
-#include "screens/avatar/create/UIAvatarPreviewPanel.h"
 #include "screens/avatar/studio/UIDeleteQRCodePanel.h"
 #include "screens/home/UILoginPanel.h"
 #include "screens/home/UIMyStickerPanel.h"
@@ -87,7 +88,7 @@ void UIMainPanel::Init(QuibixApp* app)
     m_AvatarListBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_LoginBtn.onClick([this] { OnLoginBtnClick(); });
     m_NotificationBtn.onClick([this] { OnNotificationBtnClick(); });
-    m_SmallAddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
+    m_SmallAddAvatarBtn.onClick([this] { OnSmallAddAvatarBtnClick(); });
     m_MyStickerBtn.onClick([this] { OnMyStickerBtnClick(); });
     m_AICardBtn.onClick([this] { engine::forget(OnAICardBtnClick()); });
     m_PersonalInfoBtn.onClick([this] {
@@ -257,6 +258,7 @@ QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
         app()->OpenDialog(d);
         app()->ClearMainMenuAvatar();
         m_UnknowIcon.setVisible(true);
+        m_UnlockBanner.setVisible(false);
     }
 }
 
@@ -299,16 +301,10 @@ void UIMainPanel::OnStickerBtnIpClick()
 
 void UIMainPanel::showNoAvatarDialog()
 {
-    UIDialog::DialogData d;
-    d.title = TextConst::IpStore_NoAvatarTipsTitle();
-    d.description = TextConst::IpStore_NoAvatarTipsDescription();
-    d.buttonYesText = TextConst::IpStore_NoAvatarTipsButton();
-    QuibixApp* a = app();
-    d.onYes = [a] {
-        logStoreClick(FirebaseConst::Value_IpStore_GoCreateAvatar);
-        a->OpenPanel<UIAvatarPreviewPanel>();
-    };
-    d.onNo = [] { logStoreClick(FirebaseConst::Value_IpStore_CancelCreateAvatar); };
+    UIDialog::DialogData d =
+        noAvatarDialog(*app(), FirebaseConst::Event_MainPanel_IPStore_Click,
+                       FirebaseConst::Value_IpStore_GoCreateAvatar, FirebaseConst::Value_IpStore_CancelCreateAvatar);
+    // Closing the question declines it as its No does.
     d.onExist = d.onNo;
     app()->OpenDialog(d);
 }
@@ -358,6 +354,7 @@ void UIMainPanel::PermissionCallBack(const QString& permission)
 
 void UIMainPanel::OnLoginBtnClick()
 {
+    logHomeClick(FirebaseConst::Value_MainPanel_Login);
     app()->OpenPanel<UILoginPanel>();
 }
 
@@ -391,12 +388,12 @@ QCoro::Task<> UIMainPanel::OnAvatarContentClick(std::shared_ptr<AvatarData> avat
     co_await ChangeAvatar(std::move(avatar));
 }
 
-void UIMainPanel::OnAddAvatarBtnClick()
+void UIMainPanel::OnSmallAddAvatarBtnClick()
 {
-    if (!app()->UserData().IsLogin()) {
-        app()->OpenPanel<UILoginPanel>();
+    if (!requireLogin())
         return;
-    }
+    FirebaseManager::LogEvent(FirebaseConst::Event_ScanQrCodePanel_Click, FirebaseConst::Paremeter_Content,
+                              FirebaseConst::Value_MainPanel_AvatarCreateSelect);
     engine::forget(m_AvatarCreateSelect.Open(false, {}));
 }
 
@@ -418,4 +415,20 @@ void UIMainPanel::OnDeleteAreaTap(int tapCount)
         }
     }
     logHomeClick(FirebaseConst::Value_MainPanel_DeleteAvatar);
+}
+
+void UIMainPanel::OnMetaFingerDown(double screenX)
+{
+    metaScreenPositionX = screenX;
+    if (const engine::Node* holder = app()->scene().find(u"Avatar/MainMenuAvatar"))
+        metaRotationY = holder->local().rotation.toEulerAngles().y();
+}
+
+void UIMainPanel::OnMetaFingerUpdate(double screenX)
+{
+    if (screenX == metaScreenPositionX)
+        return;
+    if (engine::Node* holder = app()->scene().find(u"Avatar/MainMenuAvatar"))
+        holder->setLocalRotation(
+            QQuaternion::fromEulerAngles(0, metaRotationY + float(metaScreenPositionX - screenX), 0));
 }

@@ -70,12 +70,17 @@ public:
     /// Offers the scanned avatars and the selfie avatars whose making has begun.
     QCoro::Task<> OpenAvatarPicker();
     QCoro::Task<> OnAvatarContentClick(std::shared_ptr<AvatarData> avatar);
-    void OnAddAvatarBtnClick();
+    /// Signed in, opens the sheet of the ways to make an avatar.
+    void OnSmallAddAvatarBtnClick();
     void OnNotificationBtnClick();
     void OnMyStickerBtnClick();
     void OnStickerBtnIpClick();
     void OnARBtnClick();
     void OnDeleteAreaTap(int tapCount);
+    /// A drag over the stage turns the avatar one degree per pixel, from where it stood at
+    /// touch-down; a drag to the right turns it the negative way.
+    Q_INVOKABLE void OnMetaFingerDown(double screenX);
+    Q_INVOKABLE void OnMetaFingerUpdate(double screenX);
     /// The AI-card entry (UIMainPanel_AICard.cpp): shown by the current campaign's state.
     QCoro::Task<> UpdateCampaignDuration();
     QCoro::Task<> OnAICardBtnClick();
@@ -101,6 +106,8 @@ private:
     /// Opens the shooting stage once both the camera and the microphone have been answered.
     void PermissionCallBack(const QString& permission);
     QStringList permissions;
+    double metaScreenPositionX = 0;
+    float metaRotationY = 0;
     std::vector<int> m_Listeners;
     UIAvatarCreateSelect m_AvatarCreateSelect{this};
     UIAvatarPicker m_AvatarPicker{this};

@@ -25,6 +25,11 @@ PanelFrame {
         anchors.fill: stage
         visible: !root.panel.m_UnknowIcon.visible && !root.panel.m_LoginBanner.visible
         stage: root.panel.avatarStage
+        DragHandler {
+            target: null
+            onActiveChanged: if (active) root.panel.OnMetaFingerDown(centroid.pressPosition.x)
+            onCentroidChanged: if (active) root.panel.OnMetaFingerUpdate(centroid.position.x)
+        }
     }
     // The podium under the avatar, where five quick taps ask to delete a scanned avatar.
     Item {

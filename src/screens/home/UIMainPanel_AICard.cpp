@@ -30,7 +30,7 @@ QCoro::Task<> UIMainPanel::UpdateCampaignDuration()
     UserDataSO& user = app()->UserData();
     const QString code = appData.AICardCampCode();
     // The stored card states are what the card poll compares with to announce a finished card.
-    if (user.IsLogin() && appData.AICardCampStatus() != CampaignStatus::Ended && !code.isEmpty()) {
+    if (user.IsLogin() && appData.AICardCampStatus() <= CampaignStatus::Downloadable && !code.isEmpty()) {
         engine::forget(user.GetEventsAllCardStatus(code));
         engine::forget(user.CheckProductionProgress(code));
     }
@@ -41,7 +41,8 @@ QCoro::Task<> UIMainPanel::UpdateCampaignDuration()
     case CampaignStatus::Downloadable:
         m_AICardBtn.setVisible(!user.IsLogin() || co_await hasPaidCards(code));
         break;
-    case CampaignStatus::Ended:
+    default:
+        // Ended, or a status this app does not know.
         m_AICardBtn.setVisible(false);
         break;
     }
@@ -66,7 +67,11 @@ QCoro::Task<> UIMainPanel::OnAICardBtnClick()
         dialog.description = TextConst::Dialog_AICardEventFinish_Context();
         dialog.buttonYesText = TextConst::Dialog_AICardEventFinish_OK();
         QuibixApp* owner = app();
-        dialog.onYes = [owner] { owner->JumpToPanel<UIMainPanel>(true); };
+        dialog.onYes = [owner] {
+            FirebaseManager::LogEvent(FirebaseConst::Event_NotificationPanel_Click, FirebaseConst::Paremeter_Content,
+                                      FirebaseConst::Value_AICard_PageInvalid);
+            owner->JumpToPanel<UIMainPanel>(true);
+        };
         app()->OpenDialog(dialog, false);
         co_return;
     }
