@@ -21,7 +21,7 @@ std::string loggedBody(const std::string& body)
     }
 }
 
-constexpr std::size_t kLogLimit = 5000;
+constexpr std::size_t kLogLimit = 50000;
 constexpr std::size_t kBodyLimit = 64u << 20;
 
 std::vector<std::string> split(const std::string& path)
