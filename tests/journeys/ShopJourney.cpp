@@ -398,17 +398,26 @@ void expectFailurePageLeadingBack(Journey& j, UIIPStoreStickerConfirmPanel* conf
     ASSERT_NE(j.app().UserData().CurrentStickerOrder(), nullptr) << "the order being paid stays";
 }
 
-/// The purchase list, reached from home by the account page.
-UITransactionListPanel* openPurchases(Journey& j)
+/// A list of the account page, reached from home by its `button`, once it has loaded.
+template <typename Panel> Panel* openFromAccountPage(Journey& j, const QString& button, const char* panel)
 {
+    // Once a dialog closing over home has slid away, as a user waits for it.
+    if (!j.waitForControl(QStringLiteral("m_PersonalInfoBtn")))
+        return nullptr;
     j.tap(QStringLiteral("m_PersonalInfoBtn"));
     if (!j.waitForPanel("UIMyPanel"))
         return nullptr;
-    j.tap(QStringLiteral("m_TransactionButton"));
-    if (!j.waitForPanel("UITransactionListPanel", 3000) ||
-        !j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000))
+    j.tap(button);
+    if (!j.waitForPanel(panel, 3000) || !j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000))
         return nullptr;
-    return j.app().GetCachedPanel<UITransactionListPanel>();
+    return j.app().GetCachedPanel<Panel>();
+}
+
+/// The purchase list, reached from home by the account page.
+UITransactionListPanel* openPurchases(Journey& j)
+{
+    return openFromAccountPage<UITransactionListPanel>(j, QStringLiteral("m_TransactionButton"),
+                                                       "UITransactionListPanel");
 }
 
 QCoro::Task<> readStickerOrders(QuibixApp* app, bool* done)
@@ -672,17 +681,7 @@ bool redeem(Journey& j, const QString& code)
 /// The wallet, reached from home by the account page.
 UICouponPanel* openWallet(Journey& j)
 {
-    // Once a dialog closing over home has slid away, as a user waits for it.
-    if (!j.waitForControl(QStringLiteral("m_PersonalInfoBtn")))
-        return nullptr;
-    j.tap(QStringLiteral("m_PersonalInfoBtn"));
-    if (!j.waitForPanel("UIMyPanel"))
-        return nullptr;
-    j.tap(QStringLiteral("m_CouponBtn"));
-    if (!j.waitForPanel("UICouponPanel", 3000) ||
-        !j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000))
-        return nullptr;
-    return j.app().GetCachedPanel<UICouponPanel>();
+    return openFromAccountPage<UICouponPanel>(j, QStringLiteral("m_CouponBtn"), "UICouponPanel");
 }
 
 bool walletHolds(UICouponPanel* wallet, const QString& code)
