@@ -49,8 +49,8 @@ Reply memberLoginPage(Sandbox& sb, bool english)
 {
     std::string buttons;
     for (const auto& [account, name] : sampleAccounts())
-        buttons += "<a class=\"account\" id=\"" + account +
-                   "\" href=\"" + kMemberRedirectPath + "?code=" + memberCode(sb, account) + "\">" + name + "</a>";
+        buttons += "<a class=\"account\" id=\"" + account + "\" href=\"" + kMemberRedirectPath +
+                   "?code=" + memberCode(sb, account) + "\">" + name + "</a>";
     const std::string title = english ? "Member login" : "會員登入";
     return Reply::text("<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
                        "content=\"width=device-width\"><title>" +

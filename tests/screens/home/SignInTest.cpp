@@ -31,10 +31,7 @@ protected:
         panel.OnOpen({});
     }
     UIDialog& dialog() { return *t.app().uiManager().dialog(); }
-    bool loggedSignIn(const QString& provider)
-    {
-        return events.found(FirebaseConst::Event_LoginPanel_Login, provider);
-    }
+    bool loggedSignIn(const QString& provider) { return events.found(FirebaseConst::Event_LoginPanel_Login, provider); }
 };
 } // namespace
 
