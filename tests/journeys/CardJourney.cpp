@@ -11,12 +11,9 @@
 #include "platform/desktop/DesktopGallery.h"
 #include "screens/avatar/card/UIAICardCampaignPanel.h"
 #include "screens/avatar/create/UICameraPanel.h"
-#include "screens/home/UIMainPanel.h"
 #include "support/Journey.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -97,52 +94,13 @@ void makeTheFreeCard(Journey& j, const QString& genderBtn, bool screenshots)
     takeAndSendTheSelfie(j, screenshots);
 }
 
-/// The number of the last request the sandbox has logged.
-qint64 lastRequest(Journey& j)
-{
-    const QJsonArray log = j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array();
-    return log.isEmpty() ? 0 : log.last()[QStringLiteral("seq")].toInteger();
-}
-
-/// Whether, since request `since`, home's `reads` campaign reads (its refresh's, when it ran, and
-/// its opening's) have been answered, and so have the card lists that the last one asks for:
-/// the list it keeps is what the poll compares with, so it must be read before the cards are made.
-bool homeReadTheCampaign(Journey& j, qint64 since, int reads)
-{
-    int durations = 0, cardsAfterLast = 0;
-    qint64 last = 0;
-    for (const QJsonValue& e : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array()) {
-        const qint64 seq = e[QStringLiteral("seq")].toInteger();
-        const QString path = e[QStringLiteral("path")].toString();
-        const bool answered = e[QStringLiteral("status")].toInt() != 0;
-        if (seq <= since || e[QStringLiteral("method")] != QStringLiteral("GET"))
-            continue;
-        if (path.contains(QStringLiteral("/events/duration"))) {
-            if (!answered)
-                return false;
-            ++durations;
-            last = seq;
-            cardsAfterLast = 0;
-        } else if (path.contains(QStringLiteral("/allCardsStatus"))) {
-            if (!answered)
-                return false;
-            cardsAfterLast += last != 0;
-        }
-    }
-    return durations >= reads && cardsAfterLast >= 2;
-}
-
 /// Home, whose campaign refresh notes the card in production; the sandbox then makes the cards
 /// and the poll brings the result dialog, whose button leads to the page.
 void produceAndFollowTheDialog(Journey& j, const QString& homeBtn)
 {
     ASSERT_TRUE(j.waitForControl(homeBtn));
-    const qint64 since = lastRequest(j);
-    const UIPanelBase* home = j.app().GetCachedPanel<UIMainPanel>();
-    const int reads = !home || home->needsRefresh() ? 2 : 1;
     j.tap(homeBtn);
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    ASSERT_TRUE(j.waitUntil([&] { return homeReadTheCampaign(j, since, reads); })) << "home read the campaign";
     ASSERT_TRUE(j.waitUntil([&] {
         const auto& held = j.app().UserData().ProductionProgress();
         return held && std::ranges::any_of(*held, [](const AICardProgressData& c) { return c.status == 2; });

@@ -160,8 +160,6 @@ QCoro::Task<> UIMainPanel::Refresh(UIParams uiParams)
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
     }
     m_AICardBtn.setVisible(false);
-    // The loading mask stays until the card entry shows as the campaign stands.
-    co_await UpdateCampaignDuration();
     applyLoginState();
 }
 
