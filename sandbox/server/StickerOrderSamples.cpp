@@ -16,7 +16,8 @@ namespace {
 
 constexpr std::int64_t kDay = 24 * 3600;
 constexpr int kUncheck = 0, kChecking = 1, kFail = 2, kLaunch = 3;
-constexpr int kLiveCharacter = 8001, kGoneCharacter = 8002;
+// Bunny stays in the store; Juno has withdrawn from it (see Resources.cpp).
+constexpr int kLiveCharacter = 8001, kGoneCharacter = 8003;
 /// No such avatar: its sticker can no longer be rendered.
 const char* const kGoneAvatar = "999999";
 

@@ -24,17 +24,36 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-TEST(HomeJourney, StartsSignedOutAndShowsTheTermsPage)
+namespace {
+
+/// Opens the web page behind `button` on the settings page and closes it again.
+template <typename Page> void showWebPage(Journey& j, const char* button, const char* panel)
+{
+    j.tap(QString::fromLatin1(button));
+    ASSERT_TRUE(j.waitForPanel(panel));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_WebView")));
+    // The page itself comes from the sandbox: the shot waits for its heading.
+    ASSERT_TRUE(j.waitForPage(j.app().GetCachedPanel<Page>()->m_WebView, QStringLiteral("</h1>")));
+    j.screenshot(QString::fromLatin1(panel));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
+}
+
+} // namespace
+
+TEST(HomeJourney, StartsSignedOutAndShowsTheTermsAndThePrivacyPolicyFromTheSettings)
 {
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     EXPECT_FALSE(j.app().isDialogCatche()) << "the hold ends with the home screen";
-    j.app().OpenTerms();
-    ASSERT_TRUE(j.waitForPanel("UITermsPanel"));
-    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_WebView")));
-    // The page itself comes from the sandbox: the shot waits for its heading.
-    ASSERT_TRUE(j.waitForPage(j.app().GetCachedPanel<UITermsPanel>()->m_WebView, QStringLiteral("</h1>")));
-    j.screenshot(QStringLiteral("UITermsPanel"));
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+    j.tap(QStringLiteral("m_SettingBtn"));
+    ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
+    ASSERT_NO_FATAL_FAILURE(showWebPage<UITermsPanel>(j, "m_TermsBtn", "UITermsPanel"));
+    ASSERT_NO_FATAL_FAILURE(showWebPage<UIPrivacyPanel>(j, "m_PrivacyBtn", "UIPrivacyPanel"));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     expectNoQmlWarnings();

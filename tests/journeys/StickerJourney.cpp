@@ -16,7 +16,6 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/Task.h"
 #include "screens/shop/store/UIStickerAvatarIPPanel.h"
-#include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/orders/UIStickerOrderDetailPanel.h"
 #include "screens/sticker/orders/UIStickerOrderPanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
@@ -207,8 +206,10 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     Journey j;
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     j.signInFurnished();
-    // The home screen's entries are not wired yet: the store opens as its entry would open it.
-    j.app().OpenPanel<UIStickerIpStorePanel>({std::any(StickerType::LINE)});
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerIpBtn")));
+    j.tap(QStringLiteral("m_StickerIpBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerIpLineBtn")));
+    j.tap(QStringLiteral("m_StickerIpLineBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel", 3000));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_PersonalEntryBtn"), 3000));
     waitUntilStill(j, QStringLiteral("m_PersonalEntryBtn"));
@@ -232,7 +233,7 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); }));
 
-    j.app().openPanel(UIPanelType::UIStickerReferralPanel, false, {});
+    j.tap(QStringLiteral("m_ReferralBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerReferralPanel"));
     EXPECT_TRUE(j.app().UserData().SharedToken().startsWith(QStringLiteral("QBX")));
     EXPECT_TRUE(j.isShown(QStringLiteral("m_SharedTokenText")));

@@ -165,6 +165,19 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     EXPECT_FALSE(j.isShown(QStringLiteral("m_WhiteBtn")));
     EXPECT_EQ(detail->m_OrangeBtn.text(), TextConst::Button_StickerOrder_ContantServiceRename());
     EXPECT_EQ(detail->m_Message.text(), TextConst::StickerOrder_Failure_Title());
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerOrderPanel"));
+
+    // Remaking a set whose licensed character has left the store starts from the character picker.
+    const StickerOrderData withdrawn = orderTitled(j, QStringLiteral("Bunny days"));
+    ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("order_") + withdrawn.id));
+    ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
+    EXPECT_EQ(detail->m_OrangeBtn.text(), TextConst::Button_StickerOrder_RemakeSticker());
+    j.tap(QStringLiteral("m_OrangeBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerAvatarIPPanel", 3000));
+    ASSERT_TRUE(maskGone(j));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     expectNoQmlWarnings();
 }
 

@@ -161,6 +161,21 @@ QQuickItem* findIn(QQuickItem* root, const QString& name)
     return all.isEmpty() ? nullptr : all.first();
 }
 
+/// Adds the panels a journey showed to the file that QUIBIX_PANELS_SHOWN names, one a line:
+/// scripts/panels lists from it the panels that no journey reaches.
+void writePanelsShown(const QSet<QString>& shown)
+{
+    const QString path = qEnvironmentVariable("QUIBIX_PANELS_SHOWN");
+    if (path.isEmpty() || shown.isEmpty())
+        return;
+    QStringList lines(shown.begin(), shown.end());
+    lines.sort();
+    QFile file(path);
+    // One write of the whole list: journeys run side by side append to the same file.
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
 } // namespace
 
 namespace {
@@ -223,6 +238,10 @@ void Journey::startApp()
     if (!QTest::qWaitForWindowExposed(m_Window.get()))
         throw std::runtime_error("the window was never shown: is there a display?");
     m_App->Start();
+    // The start-up is the user's own doing, as a tap is.
+    m_TopAfterStep = nullptr;
+    m_StackAfterStep.clear();
+    m_InputSinceStep = true;
     frames(2);
 }
 
@@ -230,6 +249,7 @@ Journey::~Journey()
 {
     m_Window.reset();
     m_App.reset();
+    writePanelsShown(m_PanelsShown);
     // Every journey ends with the check, once the app has written all it keeps.
     if (m_Sandbox) {
         for (const QString& found : secretsInTheClear(*m_Sandbox, m_DataDir.path()))
@@ -245,11 +265,40 @@ QStringList Journey::qmlWarnings()
 
 void Journey::step()
 {
+    notePanelOpenedByTheTest();
     auto& loop = m_App->loop();
     if (auto* manual = dynamic_cast<engine::ManualClock*>(&loop.clock()))
         manual->advance(1.0 / 30.0);
     loop.step();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    notePanelShown();
+}
+
+void Journey::notePanelOpenedByTheTest()
+{
+    // Panel operations start at once: one that began between frames with no input given came
+    // from the test's own call (a panel opened directly, a link), not from a tap.
+    const UIManager& ui = m_App->uiManager();
+    const bool changed = ui.CurrentPanel() != m_TopAfterStep || (ui.IsLoadingPage() && !m_LoadingAfterStep);
+    if (m_InputSinceStep)
+        m_ByTaps = true;
+    else if (changed)
+        m_ByTaps = false;
+    m_InputSinceStep = false;
+}
+
+void Journey::notePanelShown()
+{
+    const UIManager& ui = m_App->uiManager();
+    const UIPanelBase* top = ui.CurrentPanel();
+    // A panel counts when it comes on top, not when a close above it uncovers it again.
+    const bool arrived =
+        top && top != m_TopAfterStep && std::ranges::find(m_StackAfterStep, top) == m_StackAfterStep.end();
+    if (arrived && m_ByTaps)
+        m_PanelsShown.insert(QString::fromLatin1(top->metaObject()->className()));
+    m_TopAfterStep = top;
+    m_StackAfterStep.assign(ui.panelStack().begin(), ui.panelStack().end());
+    m_LoadingAfterStep = ui.IsLoadingPage();
 }
 
 void Journey::frames(int n)
@@ -310,11 +359,12 @@ QString Journey::whyNotTappable(const QString& name) const
     return {};
 }
 
-QQuickItem* Journey::requireTappable(const QString& name) const
+QQuickItem* Journey::requireTappable(const QString& name)
 {
     const QString why = whyNotTappable(name);
     if (!why.isEmpty())
         throw std::runtime_error(why.toStdString());
+    m_InputSinceStep = true;
     return find(name);
 }
 
@@ -357,6 +407,7 @@ void Journey::type(const QString& name, const QString& text)
 
 void Journey::key(int qtKey)
 {
+    m_InputSinceStep = true;
     QTest::keyClick(m_Window.get(), static_cast<Qt::Key>(qtKey));
     frames(1);
 }

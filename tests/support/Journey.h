@@ -7,12 +7,14 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class AppWindow;
 class QQuickItem;
@@ -103,9 +105,14 @@ private:
     /// Signs in with the account chooser's button `member`.
     void signInAs(const QString& member);
     QPointF centreOf(QQuickItem* item) const;
+    /// Notes whether what changed since the last frame came from an input or from the test.
+    void notePanelOpenedByTheTest();
+    /// Notes the panel on top for the list of panels that the journeys reach by taps.
+    void notePanelShown();
     /// Presses at `from`, moves to `to` over eight frames and lets go.
     void moveMouse(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers);
-    QQuickItem* requireTappable(const QString& name) const;
+    /// The control, once it can take the input about to be given it.
+    QQuickItem* requireTappable(const QString& name);
 
     JourneyOptions m_Options;
     QTemporaryDir m_DataDir;
@@ -113,6 +120,14 @@ private:
     QString m_SettingsPath;
     std::unique_ptr<QuibixApp> m_App;
     std::unique_ptr<AppWindow> m_Window;
+    // What the journey reached by taps: a panel that the test opened itself, and those that
+    // follow from it until the next input, do not count.
+    QSet<QString> m_PanelsShown;
+    bool m_InputSinceStep = false;
+    bool m_ByTaps = true;
+    const UIPanelBase* m_TopAfterStep = nullptr;
+    std::vector<const UIPanelBase*> m_StackAfterStep;
+    bool m_LoadingAfterStep = false;
 };
 
 /// Fails the running test on any QML warning seen so far.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <chrono>
 #include <csignal>
 #include <httplib.h>
 #include <sys/prctl.h>
@@ -58,7 +59,8 @@ bool SandboxProcess::start(QString* error, int port)
         return false;
     }
     // The sandbox prints "listening on http://127.0.0.1:PORT" once it takes requests.
-    QDeadlineTimer deadline(20000);
+    // Generous: a sandbox that furnishes its samples on a loaded machine takes a while.
+    QDeadlineTimer deadline(120000);
     QByteArray out;
     while (!deadline.hasExpired()) {
         if (!m_Process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
@@ -86,6 +88,9 @@ SandboxProcess::Answer SandboxProcess::callAs(const QString& token, const QByteA
 {
     const QUrl base(m_BaseUrl);
     httplib::Client client(base.host().toStdString(), base.port());
+    // Furnishing a member draws its pictures: on a loaded machine that outlasts the default
+    // five seconds, and a call given up on is no answer at all.
+    client.set_read_timeout(std::chrono::seconds(60));
     httplib::Request request;
     request.method = method.toStdString();
     request.path = path.toStdString();
