@@ -92,6 +92,20 @@ QCoro::Task<QByteArray> decipherEntry(QString archive, QString name, QString pas
     co_return entry(bytes, name);
 }
 
+// The body's picture masked under an outfit's mask, made beside the loop: decoding and masking a
+// full-size picture takes several frames. The picture the import decoded is used when there is one.
+QCoro::Task<engine::TexturePtr> maskedBodyTexture(const engine::SkinnedMeshRenderer& body, QByteArray encoded,
+                                                  std::shared_ptr<const engine::Texture> mask)
+{
+    const engine::MaterialPtr material = body.materials().empty() ? nullptr : body.materials().front();
+    const engine::TexturePtr imported = material ? material->getTexture(engine::prop::Texture) : nullptr;
+    QImage picture = imported ? imported->image() : QImage();
+    co_return co_await offLoop([picture = std::move(picture), encoded = std::move(encoded), mask] {
+        const engine::Texture decoded(picture.isNull() ? QImage::fromData(encoded) : picture);
+        return AvatarManager::MergeBodyTextureWithVisibilityMask(decoded, *mask);
+    });
+}
+
 QString archivePassword(const IAvatarMetaData& data)
 {
     return data.MemberId() + data.AvatarCode();
@@ -187,14 +201,16 @@ QCoro::Task<MetaAvatarRoot*> AvatarManager::assemble(std::shared_ptr<IAvatarMeta
     present(outfit, "outfit");
 
     engine::Node& bodyNode = body->node();
+    engine::SkinnedMeshRenderer& bodyMesh = *present(body->SkinnedMeshRenderer(), "body mesh");
+    // The body is masked beside the loop while the parts are bound to its skeleton.
+    auto masking = maskedBodyTexture(bodyMesh, body->BodyTexture, outfit->BodyVisibilityMask);
     engine::SkinnedMeshRenderer* hairMesh =
         CombineMeshToSkeleton(bodyNode, hair->SkinnedMeshRenderer(), hair->HairName);
-    ReplaceBodyTexture(*present(body->SkinnedMeshRenderer(), "body mesh"), body->BodyTexture,
-                       *outfit->BodyVisibilityMask);
     engine::SkinnedMeshRenderer* outfitMesh =
         CombineMeshToSkeleton(bodyNode, outfit->SkinnedMeshRenderer(), outfit->OutfitName);
     AdjustFaceShape(body, FaceParam::faceShape, float(avatarData->FaceShape()));
     AdjustFaceShape(body, FaceParam::jawShape, float(avatarData->JawShape()));
+    bodyMesh.ownMaterial().set(engine::prop::Texture, co_await std::move(masking));
 
     engine::Node& rootNode = m_MetaAvatarCacheParent->addChild(QStringLiteral("metaAvatar_") + id);
     bodyNode.setParent(rootNode);
@@ -429,15 +445,15 @@ engine::SkinnedMeshRenderer* AvatarManager::CombineMeshToSkeleton(engine::Node& 
 engine::TexturePtr AvatarManager::MergeBodyTextureWithVisibilityMask(const engine::Texture& bodyTexture,
                                                                      const engine::Texture& bodyVisibilityMask)
 {
-    const QImage body = bodyTexture.image().convertToFormat(QImage::Format_RGBA8888);
+    // Converted straight into the result: a picture of 2048 x 2048 is 16 MB a copy.
+    QImage merged = bodyTexture.image().convertToFormat(QImage::Format_RGBA8888);
     QImage mask = redChannel(bodyVisibilityMask.image());
-    const qint64 bodyPixels = qint64(body.width()) * body.height();
+    const qint64 bodyPixels = qint64(merged.width()) * merged.height();
     if (qint64(mask.width()) * mask.height() < bodyPixels)
         throw std::invalid_argument("the visibility mask has fewer pixels than the body texture");
     // A larger mask is brought to the body's size, so that its pixels land where they belong.
-    if (mask.size() != body.size())
-        mask = redChannel(mask.scaled(body.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    QImage merged = body;
+    if (mask.size() != merged.size())
+        mask = redChannel(mask.scaled(merged.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     for (int y = 0; y < merged.height(); ++y) {
         uchar* out = merged.scanLine(y);
         const uchar* m = mask.constScanLine(y);
