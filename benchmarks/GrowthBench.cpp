@@ -3,6 +3,9 @@
 // 40th every template has been loaded once, so what grows after it is what each preview leaves.
 #include "BenchApp.h"
 #include "app/records/Catalogue.h"
+#include "app/store/AppDataSO.h"
+#include "engine/scene/Node.h"
+#include "screens/sticker/StickerManager.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -15,6 +18,8 @@ Q_IMPORT_QML_PLUGIN(QuibixPlugin)
 namespace {
 constexpr int Early = 40, Late = 200;
 constexpr double Bound = 1.15;
+// No back end here: the stand-in is the one that the packaged catalogue names.
+const QString StandIn = QStringLiteral("kestra_bill");
 
 QStringList templateBundles()
 {
@@ -31,7 +36,8 @@ QCoro::Task<> preview(QuibixApp& app, StickerData sticker, bool* done)
     *done = true;
 }
 
-void previewOne(QuibixApp& app, const QString& bundle, int n)
+/// Builds and plays one preview; false when it shows no character, which would measure nothing.
+bool previewOne(QuibixApp& app, const QString& bundle, int n)
 {
     StickerData sticker;
     sticker.id = QString::number(n);
@@ -42,6 +48,8 @@ void previewOne(QuibixApp& app, const QString& bundle, int n)
     while (!done)
         bench::run(0.01);
     bench::run(0.2); // a few frames of it playing
+    const engine::Node* scene = app.stickerManager().stage().scene();
+    return scene && scene->findDeep(StandIn);
 }
 } // namespace
 
@@ -51,11 +59,18 @@ int main(int argc, char** argv)
     QGuiApplication qapp(argc, argv);
     const QStringList bundles = templateBundles();
     bench::App app;
+    CharacterData standIn;
+    standIn.bundleId = StandIn;
+    app.app->AppData().defaultPreviewCaracter = standIn;
     bench::run(2.0);
     app.app->EnableStickerPreview(true, false);
     double early = 0;
     for (int n = 1; n <= Late; ++n) {
-        previewOne(*app.app, bundles[(n - 1) % bundles.size()], n);
+        const QString& bundle = bundles[(n - 1) % bundles.size()];
+        if (!previewOne(*app.app, bundle, n)) {
+            std::fprintf(stderr, "growth: the preview of %s showed no character\n", qPrintable(bundle));
+            return 1;
+        }
         if (n == Early)
             early = bench::residentMiB();
     }

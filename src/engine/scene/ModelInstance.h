@@ -5,8 +5,9 @@
 
 namespace engine {
 
-/// The material that an imported material becomes: colour, texture, surface and sides carried over.
-MaterialPtr toonMaterialFor(const ModelData& model, const MaterialData& m);
+/// The material that an imported material becomes: colour, surface and sides carried over, with
+/// `texture`, its decoded picture, when it has one.
+MaterialPtr toonMaterialFor(const MaterialData& m, TexturePtr texture);
 
 std::unique_ptr<Node> instantiate(const Model& model);
 
