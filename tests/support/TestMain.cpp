@@ -1,4 +1,5 @@
 // The main of every test program that needs Qt: the graphics set-up of the app, then GoogleTest.
+#include "support/CrashReport.h"
 #include "support/Journey.h"
 
 #include <QGuiApplication>
@@ -24,6 +25,7 @@ class FatalFailureEndsTheTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    installCrashReport();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QSurfaceFormat format;
