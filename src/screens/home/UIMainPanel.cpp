@@ -147,6 +147,7 @@ QCoro::Task<> UIMainPanel::Refresh(UIParams uiParams)
     try {
         if (std::shared_ptr<AvatarData> avatar = user.MainMenuAvatar()) {
             engine::forget(ChangeAvatar(avatar));
+            m_UnlockBanner.ResetData(avatar);
         } else {
             // A load cancelled by the sign-out left the screen locked.
             setInteractable(true);
@@ -169,10 +170,14 @@ void UIMainPanel::OnOpen(const UIParams&)
     m_NewNotificationCheckmark.setVisible(app()->UserData().HasNewNotif());
     m_LoginBtnGroup.setVisible(true);
     applyLoginState();
-    // The selfie avatar may have moved on while another screen was up.
-    if (auto meta = std::dynamic_pointer_cast<MetaAvatarData>(app()->UserData().MainMenuAvatar()))
-        m_UnlockBanner.ResetMetaDataText(meta);
     engine::forget(UpdateCampaignDuration());
+    // The selfie avatar may have moved on while another screen was up.
+    try {
+        if (auto meta = std::dynamic_pointer_cast<MetaAvatarData>(app()->UserData().MainMenuAvatar()))
+            m_UnlockBanner.ResetMetaDataText(meta);
+    } catch (...) {
+        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
+    }
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
                               FirebaseConst::Value_MainPanel);
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
@@ -230,7 +235,6 @@ QCoro::Task<> UIMainPanel::loadThumbnail(std::shared_ptr<AvatarData> data)
 QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
 {
     setInteractable(false);
-    m_UnlockBanner.ResetData(data);
     try {
         if (data->GetAvatarType() == AvatarType::Vrc) {
             m_UnknowIcon.setVisible(false);
@@ -246,6 +250,7 @@ QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
                 co_await app()->ChangeMainMenuAvatar(data);
             }
         }
+        m_UnlockBanner.ResetData(data);
         setInteractable(true);
     } catch (const engine::TaskCancelled&) {
         throw;
