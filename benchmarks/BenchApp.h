@@ -4,6 +4,7 @@
 #include "app/QuibixApp.h"
 #include "app/ui/PanelCatalog.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/render/GpuContext.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -22,7 +23,7 @@ namespace bench {
 
 inline void prepareGraphics()
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    engine::prepareApplicationForRendering();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
 }
 

@@ -8,7 +8,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-AppWindow::AppWindow(QuibixApp& app)
+AppWindow::AppWindow(QuibixApp& app) : m_App(app)
 {
     setTitle(QStringLiteral("Quibix"));
     setColor(QColor(QStringLiteral("#FFF9F3")));
@@ -22,6 +22,13 @@ AppWindow::AppWindow(QuibixApp& app)
                           {QStringLiteral("phone"), QVariant::fromValue(&app.phone())}});
     setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quibix/Main.qml")));
     app.uiManager().attach(engine(), canvasNormal());
+}
+
+AppWindow::~AppWindow()
+{
+    // Left for the app to delete, a web page's view outlived the engine and the window that
+    // it was made for.
+    m_App.uiManager().detach();
 }
 
 QQuickItem* AppWindow::canvasNormal() const

@@ -8,6 +8,11 @@ class AppWindow : public QQuickView {
     Q_OBJECT
 public:
     explicit AppWindow(QuibixApp& app);
+    /// The panels' layouts go before the engine and the items that hold them.
+    ~AppWindow() override;
     /// The item that holds the panels.
     QQuickItem* canvasNormal() const;
+
+private:
+    QuibixApp& m_App;
 };

@@ -7,13 +7,13 @@
 #include "app/ui/UIManager.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
+#include "engine/render/GpuContext.h"
 #include "platform/desktop/DeepLinkServer.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSocketNotifier>
-#include <QSurfaceFormat>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
@@ -27,13 +27,8 @@ void prepareGraphics()
 {
     // These must precede the application object: shared contexts for render targets shown in
     // QML, and the OpenGL scene graph that our renderer draws into.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    engine::prepareApplicationForRendering();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QSurfaceFormat format;
-    format.setDepthBufferSize(24);
-    format.setStencilBufferSize(8);
-    format.setAlphaBufferSize(8);
-    QSurfaceFormat::setDefaultFormat(format);
 }
 } // namespace
 

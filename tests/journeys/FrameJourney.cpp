@@ -2,6 +2,7 @@
 // shared overlays show; lists pull to refresh and pagers turn; the language switches and the
 // font follows. Screenshots land in build/screens/<lang>/.
 #include "JourneyPanels.h"
+#include "app/AppWindow.h"
 #include "app/QuibixApp.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -10,6 +11,7 @@
 #include "app/ui/panels/UIResultPanel.h"
 #include "support/Journey.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,20 @@ TEST(FrameJourney, ResultPanelOpensAndClosesBackToHome)
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     expectNoQmlWarnings();
+}
+
+// The panels' layouts are made by the window's engine and go with the window, before that
+// engine: left for the app to delete afterwards, a web page's view outlived its engine.
+TEST(FrameJourney, TheWindowTakesThePanelsLayoutsWithIt)
+{
+    Journey j(withSandbox());
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    const QPointer<QQuickItem> homeStage = j.find(QStringLiteral("m_AvatarStage"));
+    ASSERT_FALSE(homeStage.isNull());
+    bool goneWithTheWindow = false;
+    QObject::connect(&j.window(), &QObject::destroyed, [&] { goneWithTheWindow = homeStage.isNull(); });
+    j.quit();
+    EXPECT_TRUE(goneWithTheWindow);
 }
 
 TEST(FrameJourney, PanelsStackJumpAndClose)

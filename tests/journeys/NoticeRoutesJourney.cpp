@@ -146,9 +146,7 @@ TEST_P(NoticeRoutes, EveryNoticeWithAScreenLeadsThereAndBackHome)
     expectNoQmlWarnings();
 }
 
-// Group 3, the routes into the selfie editor, crashes the test program at times when it closes
-// with the editor's cells on a loaded machine: it stays out of the suite until that is found.
-INSTANTIATE_TEST_SUITE_P(AccountJourney, NoticeRoutes, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(AccountJourney, NoticeRoutes, testing::Values(0, 1, 2, 3));
 
 // A member without an avatar who heads for the store is asked to make one, whether a notice, a
 // push message or a link leads there; the dialog's button opens the avatar maker.

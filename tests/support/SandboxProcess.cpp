@@ -88,9 +88,10 @@ SandboxProcess::Answer SandboxProcess::callAs(const QString& token, const QByteA
 {
     const QUrl base(m_BaseUrl);
     httplib::Client client(base.host().toStdString(), base.port());
-    // Furnishing a member draws its pictures: on a loaded machine that outlasts the default
-    // five seconds, and a call given up on is no answer at all.
-    client.set_read_timeout(std::chrono::seconds(60));
+    // The library gives up on an answer after five seconds; a sandbox on a loaded machine,
+    // making an avatar beside the call, can take longer, and the journey then read status 0.
+    client.set_read_timeout(std::chrono::seconds(120));
+    client.set_write_timeout(std::chrono::seconds(120));
     httplib::Request request;
     request.method = method.toStdString();
     request.path = path.toStdString();

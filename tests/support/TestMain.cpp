@@ -1,9 +1,10 @@
 // The main of every test program that needs Qt: the graphics set-up of the app, then GoogleTest.
+#include "engine/render/GpuContext.h"
+#include "support/CrashReport.h"
 #include "support/Journey.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QSurfaceFormat>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -24,13 +25,9 @@ class FatalFailureEndsTheTest : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    installCrashReport();
+    engine::prepareApplicationForRendering();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QSurfaceFormat format;
-    format.setDepthBufferSize(24);
-    format.setStencilBufferSize(8);
-    format.setAlphaBufferSize(8);
-    QSurfaceFormat::setDefaultFormat(format);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FatalFailureEndsTheTest);
     QGuiApplication app(argc, argv);

@@ -1,6 +1,7 @@
 // Swapping the haircut and outfit of an assembled selfie avatar, and dropping cached ones.
 #include "app/AppLogger.h"
 #include "app/avatar/AvatarManager.h"
+#include "engine/loop/FrameLoop.h"
 
 namespace {
 QString messageOf(std::exception_ptr e)
@@ -12,6 +13,14 @@ QString messageOf(std::exception_ptr e)
     } catch (...) {
         return QStringLiteral("unknown failure");
     }
+}
+
+/// Ends a part change whose avatar went while the part loaded: the editor closed, say, and its
+/// staged copy with it. Binding the part then would write into the freed avatar.
+void requireStill(const std::weak_ptr<const void>& avatarRoot)
+{
+    if (avatarRoot.expired())
+        throw engine::TaskCancelled();
 }
 } // namespace
 
@@ -31,13 +40,17 @@ QCoro::Task<> AvatarManager::ChangeHair(MetaAvatarRoot* avatarRoot, QString hair
         if (avatarRoot->TryGetHairCache(hairName, mesh)) {
             mesh->node().setActive(true);
         } else {
+            const std::weak_ptr<const void> watched = avatarRoot->watch();
             ::Hair* hair = co_await LoadHair(avatarRoot->avatarData, hairName);
+            requireStill(watched);
             if (!hair)
                 throw std::runtime_error("the haircut did not load");
             mesh = CombineMeshToSkeleton(avatarRoot->Body->node(), hair->SkinnedMeshRenderer(), hairName);
         }
         avatarRoot->SetupHair(hairName, mesh);
         co_return;
+    } catch (const engine::TaskCancelled&) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -60,6 +73,8 @@ QCoro::Task<> AvatarManager::ChangeOutfit(MetaAvatarRoot* avatarRoot, QString ou
     try {
         co_await showPart(avatarRoot, outfitName);
         co_return;
+    } catch (const engine::TaskCancelled&) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -74,7 +89,9 @@ QCoro::Task<> AvatarManager::showPart(MetaAvatarRoot* avatarRoot, QString outfit
     if (avatarRoot->TryGetOutfitCache(outfitName, mesh)) {
         mesh->node().setActive(true);
     } else {
+        const std::weak_ptr<const void> watched = avatarRoot->watch();
         ::Outfit* outfit = co_await LoadOutfit(outfitName);
+        requireStill(watched);
         if (!outfit)
             throw std::runtime_error("the outfit did not load");
         mesh = CombineMeshToSkeleton(avatarRoot->Body->node(), outfit->SkinnedMeshRenderer(), outfitName);

@@ -78,6 +78,17 @@ public:
     std::unique_ptr<engine::Component> cloneFor(engine::Node&) const override;
     void remap(const engine::NodeMap& map) override;
 
+    /// Expires when this root goes (a stage drops its copy, a cache its avatar): a part that
+    /// loads for the root looks at it before binding to the root again. A copy watches itself.
+    std::weak_ptr<const void> watch() const { return m_Life.token; }
+
 private:
     engine::SkinnedMeshRenderer* boundPart(const QString& name) const;
+
+    struct Life {
+        Life() = default;
+        Life(const Life&) {}
+        Life& operator=(const Life&) = delete;
+        std::shared_ptr<const int> token = std::make_shared<const int>(0);
+    } m_Life;
 };

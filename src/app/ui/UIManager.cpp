@@ -54,8 +54,7 @@ UIManager::UIManager(QuibixApp& app, PanelCatalog catalog)
 
 UIManager::~UIManager()
 {
-    for (auto& [panel, item] : m_Layouts)
-        delete item;
+    detach();
     for (auto& [type, panel] : m_DOpenedPanel)
         delete panel;
 }
@@ -65,6 +64,15 @@ void UIManager::attach(QQmlEngine* engine, QQuickItem* canvasNormal)
     m_Engine = engine;
     m_CanvasNormal = canvasNormal;
     app.RegisterLocaleText(this, [this](const QString&) { emit languageChanged(); });
+}
+
+void UIManager::detach()
+{
+    for (auto& [panel, item] : m_Layouts)
+        delete item;
+    m_Layouts.clear();
+    m_Engine = nullptr;
+    m_CanvasNormal = nullptr;
 }
 
 QString UIManager::fontFamily() const

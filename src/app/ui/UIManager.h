@@ -53,6 +53,9 @@ public:
 
     /// Puts panels into the window: layouts are made with `engine` under the named canvases.
     void attach(QQmlEngine* engine, QQuickItem* canvasNormal);
+    /// Takes the panels out of the window that goes: their layouts go first, while the engine
+    /// that made them is still there. The panels stay, without layouts.
+    void detach();
     /// The size of the phone screen in points.
     QSizeF screenSize() const;
     void setScreenSize(QSizeF size) { m_ScreenSize = size; }

@@ -31,6 +31,12 @@ void GpuContext::makeCurrent()
 void prepareApplicationForRendering()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // We draw on the main thread into textures that the windows show. Qt Quick's threaded
+    // render loop samples them on a thread of its own while we draw into them again, with
+    // nothing to order the two; under load the software GL driver crashed in that thread's
+    // frame. The basic loop draws the windows on the main thread as well.
+    if (!qEnvironmentVariableIsSet("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     QSurfaceFormat format;
     format.setDepthBufferSize(24);
     format.setStencilBufferSize(8);

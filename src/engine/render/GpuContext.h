@@ -23,8 +23,8 @@ private:
     std::unique_ptr<QOpenGLContext> m_context;
 };
 
-/// Sets what the engine needs before the application object exists: shared contexts and a
-/// default surface with depth, stencil and alpha.
+/// Sets what the engine needs before the application object exists: shared contexts, a
+/// default surface with depth, stencil and alpha, and windows drawn on the main thread.
 void prepareApplicationForRendering();
 
 } // namespace engine

@@ -190,6 +190,29 @@ TEST_F(SandboxAvatar, TheEditorsCloseUpShowsTheWholeHeadWithItsFaceInTheMiddle)
     app().EnableMetaPreview(false);
 }
 
+// The editor closes while the look it puts on its staged copy still downloads and imports: the
+// copy goes at once, and the parts that arrive later end their change instead of binding to it.
+TEST_F(SandboxAvatar, APartThatArrivesAfterItsStagedAvatarWentEndsItsChange)
+{
+    signInFurnished();
+    wait(app().SetAppearanceAvatar(selfie()));
+    app().EnableMetaPreview(true);
+    MetaAvatarRoot* staged = app().GetAppearanceAvatar();
+    ASSERT_NE(staged, nullptr);
+    QCoro::Task<> hair = avatars().ChangeHair(staged, QStringLiteral("hair_spiky"));
+    QCoro::Task<> outfit = avatars().ChangeOutfit(staged, QStringLiteral("outfit_overalls"));
+    app().EnableMetaPreview(false);
+    EXPECT_THROW(wait(std::move(hair)), engine::TaskCancelled);
+    EXPECT_THROW(wait(std::move(outfit)), engine::TaskCancelled);
+    // The parts themselves are sound: the next avatar that wears them binds them.
+    MetaAvatarRoot* root = loadSelfie();
+    ASSERT_NE(root, nullptr);
+    wait(avatars().ChangeHair(root, QStringLiteral("hair_spiky")));
+    wait(avatars().ChangeOutfit(root, QStringLiteral("outfit_overalls")));
+    EXPECT_EQ(root->CurrentHairMesh->node().name(), "hair_spiky");
+    EXPECT_EQ(root->CurrentOutfitMesh->node().name(), "outfit_overalls");
+}
+
 TEST_F(SandboxAvatar, SkinNeverShowsThroughClothes)
 {
     signInFurnished();

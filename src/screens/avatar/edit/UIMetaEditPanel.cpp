@@ -296,6 +296,8 @@ QCoro::Task<> UIMetaEditPanel::ChangeAppearance(std::shared_ptr<AvatarAppearance
         currentAppearanceId[tag] = id;
         if (cell)
             cell->EnableSelectedMark(true);
+    } catch (const engine::TaskCancelled&) {
+        throw; // the editor closed and its staged avatar went: the choices are no longer this change's
     } catch (...) {
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
         // What the avatar wears is what the confirmation sends: the earlier choice stands.
