@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <chrono>
 #include <csignal>
 #include <httplib.h>
 #include <sys/prctl.h>
@@ -86,6 +87,9 @@ SandboxProcess::Answer SandboxProcess::callAs(const QString& token, const QByteA
 {
     const QUrl base(m_BaseUrl);
     httplib::Client client(base.host().toStdString(), base.port());
+    // A test's set-up waits for its answer however slow the build: a sanitized sandbox takes
+    // several seconds to finish a scan, past the library's five. The test's own bound holds.
+    client.set_read_timeout(std::chrono::minutes(10));
     httplib::Request request;
     request.method = method.toStdString();
     request.path = path.toStdString();
