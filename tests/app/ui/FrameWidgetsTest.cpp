@@ -331,8 +331,8 @@ TEST_F(Frame, PagerPagesOutliveTheSignalThatDropsThem)
     const QPointer<QObject> page = pager.CreateContentElememt("Meta");
     bool aliveWhenDropped = false;
     // Heard once only: the pager's destructor empties it again, after `page` is gone.
-    const QMetaObject::Connection heard = QObject::connect(
-        &pager, &UIHorizontalScrollSnap::pagesChanged, [&] { aliveWhenDropped = page && pager.pages().isEmpty(); });
+    const QMetaObject::Connection heard = QObject::connect(&pager, &UIHorizontalScrollSnap::pagesChanged,
+                                                           [&] { aliveWhenDropped = page && pager.pages().isEmpty(); });
     pager.DestroyContents();
     QObject::disconnect(heard);
     EXPECT_TRUE(aliveWhenDropped);
