@@ -135,10 +135,9 @@ Sandbox::Sandbox(fs::path stateDir) : m_Dir(std::move(stateDir))
 void Sandbox::makeKeys()
 {
     // Passphrases are 32 hex digits: 32 bytes, an AES-256 key for the app's passphrase cipher.
-    db["keys"] = Json{{"signing", randomHex(32)},      {"keyAvatar", randomHex(16)},
-                      {"keyInvoice", randomHex(16)},   {"gifSearchKey", randomHex(16)},
-                      {"scanApiKey", randomHex(16)},   {"googleClientId", "sandbox-" + randomHex(8)},
-                      {"memberClientId", randomHex(8)}};
+    db["keys"] = Json{{"signing", randomHex(32)},    {"keyAvatar", randomHex(16)},
+                      {"keyInvoice", randomHex(16)}, {"gifSearchKey", randomHex(16)},
+                      {"scanApiKey", randomHex(16)}, {"googleClientId", "sandbox-" + randomHex(8)}};
 }
 
 void Sandbox::saveIfChanged()

@@ -9,6 +9,11 @@ namespace sandbox {
 
 namespace {
 
+/// The app's client id at the member login, and the member login's own paths.
+const std::string kMemberClientId = "quibix";
+const std::string kMemberLoginPath = "/MemberOAuth/authPageLogin";
+const std::string kMemberRedirectPath = "/oauth/ovt";
+
 bool accountNameValid(const std::string& account)
 {
     return !account.empty() && account.size() <= 32 &&
@@ -44,8 +49,8 @@ Reply memberLoginPage(Sandbox& sb, bool english)
 {
     std::string buttons;
     for (const auto& [account, name] : sampleAccounts())
-        buttons += "<a class=\"account\" id=\"" + account +
-                   "\" href=\"/member/callback?code=" + memberCode(sb, account) + "\">" + name + "</a>";
+        buttons += "<a class=\"account\" id=\"" + account + "\" href=\"" + kMemberRedirectPath +
+                   "?code=" + memberCode(sb, account) + "\">" + name + "</a>";
     const std::string title = english ? "Member login" : "會員登入";
     return Reply::text("<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
                        "content=\"width=device-width\"><title>" +
@@ -70,15 +75,15 @@ void registerSignIn(Sandbox& sb, Router& router)
         return Reply::of(list);
     });
     // Only this client, sending its users back to this sandbox, may use the member login.
-    router.add("GET", "/member/login", Access::Plain, [](Call& c) {
-        if (c.query("client_id").value_or("") != c.sb.key("memberClientId"))
+    router.add("GET", kMemberLoginPath, Access::Plain, [](Call& c) {
+        if (c.query("client_id").value_or("") != kMemberClientId)
             throw ApiError(400, "unknown member-login client");
-        if (c.query("redirect_uri").value_or("") != c.sb.baseUrl + "/member/callback")
+        if (c.query("redirect_uri").value_or("") != c.sb.baseUrl + kMemberRedirectPath)
             throw ApiError(400, "the redirect address is not the client's");
         return memberLoginPage(c.sb, c.query("locale").value_or("") == "en_US");
     });
     // The redirect address: a page whose first object is the flat sign-in answer.
-    router.add("GET", "/member/callback", Access::Plain, [](Call& c) {
+    router.add("GET", kMemberRedirectPath, Access::Plain, [](Call& c) {
         const std::string account = accountOfMemberCode(c.sb, c.query("code").value_or(""));
         const Json tokens = c.sb.issueTokens(signedInMember(c.sb, "member", account, account));
         return Reply::text("<!doctype html><html><body><pre>" + tokens.dump() + "</pre></body></html>",

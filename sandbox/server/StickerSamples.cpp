@@ -136,7 +136,8 @@ void seedStickerSamples(Sandbox& sb)
         if (std::find(kGifBundles.begin(), kGifBundles.end(), std::string(s.bundle)) != kGifBundles.end())
             c["stickersByGif"].push_back(stickerEntry(sb, 4000 + order, order, s, true));
     }
-    sb.db["stickerBlocks"].push_back({{"iapProductId", 8}, {"productId", "quibix.animated_8"}, {"stickers", kBlocked}});
+    sb.db["stickerBlocks"].push_back(
+        {{"iapProductId", 8}, {"productId", "quibix.stickercredit.1.animated_8"}, {"stickers", kBlocked}});
 }
 
 } // namespace sandbox

@@ -1,7 +1,6 @@
 #include "app/ExternalToolWrapper.h"
 
 #include "app/AppLogger.h"
-#include "app/FirebaseManager.h"
 #include "app/GameConst.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
@@ -23,26 +22,6 @@ void call(const ExternalToolWrapper::Callback& cb)
 {
     if (cb)
         cb();
-}
-
-/// `text` with "{0}", "{1}", ... replaced by `args` in order; braces in the arguments stay.
-QString fill(QString text, const QStringList& args)
-{
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('{')) {
-            const qsizetype end = text.indexOf(QLatin1Char('}'), i);
-            bool ok = false;
-            const int n = end > i ? text.mid(i + 1, end - i - 1).toInt(&ok) : -1;
-            if (ok && n >= 0 && n < args.size()) {
-                out += args[n];
-                i = end;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
 }
 
 void share(const platform::ShareRequest& request, ExternalToolWrapper::Callback onSucceed,
@@ -127,17 +106,16 @@ void ExternalToolWrapper::ShareFile(const QString& filePath, Callback onSucceed,
 
 QString ExternalToolWrapper::DeviceInfo()
 {
-    QuibixApp& app = *QuibixApp::instance();
-    const QString member = app.UserData().memberId + QLatin1Char('_') + app.firebaseManager().firebaseUid();
-    return fill(TextConst::DeviceInfo(),
-                {member, QCoreApplication::applicationVersion(),
-                 QStringLiteral("Desktop %1").arg(QSysInfo::currentCpuArchitecture()), QSysInfo::prettyProductName()});
+    return TextConst::Format(
+        TextConst::DeviceInfo(),
+        {QuibixApp::instance()->UserData().MemberIdentifer(), QCoreApplication::applicationVersion(),
+         QStringLiteral("Desktop %1").arg(QSysInfo::currentCpuArchitecture()), QSysInfo::prettyProductName()});
 }
 
 QString ExternalToolWrapper::SupportMailAddress(const QString& subject, const QString& content,
                                                 const QString& infoBlock)
 {
-    const QString body = content + fill(TextConst::Mail_Body_Info(), {infoBlock});
+    const QString body = content + TextConst::Format(TextConst::Mail_Body_Info(), {infoBlock});
     return QStringLiteral("mailto:") + GameConst::Email_CustomerService() + QStringLiteral("?subject=") +
            Utility::FormatEscapeCharacter(subject) + QStringLiteral("&body=") + Utility::FormatEscapeCharacter(body);
 }
@@ -165,7 +143,7 @@ void ExternalToolWrapper::SendAICardConnectEmail(const QString& productCode)
 
 void ExternalToolWrapper::SendStickerOrderEmail(const QString& subject, const QString& content, const QString& orderId)
 {
-    const QString order = fill(TextConst::StickerOrderInfo(), {orderId});
+    const QString order = TextConst::Format(TextConst::StickerOrderInfo(), {orderId});
     OpenUrl(SupportMailAddress(subject, content, order + QLatin1Char('\n') + DeviceInfo()));
 }
 

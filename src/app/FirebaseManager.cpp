@@ -60,9 +60,8 @@ QCoro::Task<> FirebaseManager::InitFirebaseSDK()
         co_return;
     }
     try {
-        m_FirebaseUid = co_await answerOf<QString>(
-            loop, [&remote](std::function<void(QString)> done) { remote.installationId(std::move(done)); });
-        firebaseUidReceived.raise(m_FirebaseUid);
+        app.UserData().SetFirebaseUid(co_await answerOf<QString>(
+            loop, [&remote](std::function<void(QString)> done) { remote.installationId(std::move(done)); }));
 
         app.phone().analytics().setCollectionEnabled(true);
         app.phone().crashReports().setCollectionEnabled(true);
@@ -126,8 +125,7 @@ void FirebaseManager::OnTokenReceived(const QString& token)
 {
     if (token.isEmpty())
         return;
-    m_FirebaseToken = token;
-    firebaseTokenReceived.raise(token);
+    app.UserData().SetFirebaseToken(token);
 }
 
 void FirebaseManager::LogEvent(const QString& eventName, const QString& parameter, const QString& value)

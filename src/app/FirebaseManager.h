@@ -11,8 +11,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class MetaAvatarData;
 enum class NotificationType;
 enum class StickerType;
 
@@ -37,13 +39,6 @@ public:
 
     platform::DependencyStatus dependencyStatus = platform::DependencyStatus::UnavailableOther;
     bool IsFirebaseInitialized = false;
-
-    /// The installation id and push token, once the service gave them. Each also raises its
-    /// event, for the user store to keep and post.
-    QString firebaseUid() const { return m_FirebaseUid; }
-    QString firebaseToken() const { return m_FirebaseToken; }
-    engine::TextEvent firebaseUidReceived;
-    engine::TextEvent firebaseTokenReceived;
 
     // AppLogger's destination: the error log itself is the back end's, sent by its own destination.
     void postErrorLog(LogLevel, const QString&) override {}
@@ -70,7 +65,10 @@ private:
     std::function<void()> openLogin();
     /// Whether a card of the running campaign is still uploaded or being made.
     QCoro::Task<bool> campaignStillProducing();
-    void openMetaAvatarResult(const QString& avatarId, UIPanelType screen);
+    /// The user's selfie avatar `avatarId`, or none.
+    std::shared_ptr<MetaAvatarData> metaAvatar(const QString& avatarId) const;
+    /// The selfie avatar's screen, or a toast when it is gone or still being edited.
+    void openMetaAvatarResult(const std::shared_ptr<MetaAvatarData>& avatar, UIPanelType screen);
     /// The store's pre-check: false when the user has no scanned avatar (told so) or must wait.
     QCoro::Task<bool> storeReady();
     QCoro::Task<> openStoreTab(QString info);
@@ -78,6 +76,4 @@ private:
     QCoro::Task<> openStoreCategory(StickerType type, QString info);
     QCoro::Task<> FetchRemoteConfig(std::shared_ptr<bool> finished);
     void OnTokenReceived(const QString& token);
-    QString m_FirebaseUid;
-    QString m_FirebaseToken;
 };

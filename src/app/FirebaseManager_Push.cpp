@@ -81,21 +81,26 @@ QCoro::Task<bool> FirebaseManager::campaignStillProducing()
     co_return app.UserData().AICardProgressCheck();
 }
 
-void FirebaseManager::openMetaAvatarResult(const QString& avatarId, UIPanelType screen)
+std::shared_ptr<MetaAvatarData> FirebaseManager::metaAvatar(const QString& avatarId) const
 {
-    UserDataSO& user = app.UserData();
-    for (const auto& avatar : user.MetaAvatars()) {
-        if (avatar->id != avatarId)
-            continue;
-        if (avatar->status == AvatarStatus::ThumbnailUploaded) {
-            app.ShowToast(TextConst::Toast_MetaAvatarEdited(), 3);
-            return;
-        }
-        user.SetMainMenuAvatarId(avatarId);
-        app.jumpToPanel(screen, true, false, {avatar});
+    for (const auto& avatar : app.UserData().MetaAvatars())
+        if (avatar->id == avatarId)
+            return avatar;
+    return nullptr;
+}
+
+void FirebaseManager::openMetaAvatarResult(const std::shared_ptr<MetaAvatarData>& avatar, UIPanelType screen)
+{
+    if (!avatar) {
+        app.ShowToast(TextConst::Dialog_MetaAvatarNotExist_Description(), 3);
         return;
     }
-    app.ShowToast(TextConst::Dialog_MetaAvatarNotExist_Description(), 3);
+    if (avatar->status == AvatarStatus::ThumbnailUploaded) {
+        app.ShowToast(TextConst::Toast_MetaAvatarEdited(), 3);
+        return;
+    }
+    app.UserData().SetMainMenuAvatarId(avatar->id);
+    app.jumpToPanel(screen, true, false, {avatar});
 }
 
 QCoro::Task<bool> FirebaseManager::storeReady()
@@ -227,33 +232,39 @@ QCoro::Task<std::optional<FirebaseManager::Buttons>> FirebaseManager::buttonsFor
                           [this, info] { app.jumpToPanel(UIPanelType::UIFriendListPanel, true, false, {info}); },
                           {},
                           {}};
-    case NotificationType::MetaAvatarCompleted:
+    case NotificationType::MetaAvatarCompleted: {
+        // The cancel button reads the same signed in or out; only the confirm button asks to sign in.
+        Buttons b = login();
+        b.noText = TextConst::Button_Notification_MetaAvatarCompleted_No();
+        b.onNo = [] {};
         if (!signedIn)
-            co_return login();
+            co_return b;
         app.StopCheckMetaStatue();
         app.userMetaAvatarStatusUpdateEvent.raise(true);
         co_await app.AppData().UpdateCampaignDuration();
         if (co_await campaignStillProducing())
             co_return std::nullopt;
-        co_return Buttons{TextConst::Button_Notification_MetaAvatarCompleted(),
-                          [this, info] { openMetaAvatarResult(info, UIPanelType::UIMetaEditPanel); },
-                          TextConst::Button_Notification_MetaAvatarCompleted_No(), [] {}};
+        b.yesText = TextConst::Button_Notification_MetaAvatarCompleted();
+        b.onYes = [this, info] { openMetaAvatarResult(metaAvatar(info), UIPanelType::UIMetaEditPanel); };
+        co_return b;
+    }
     case NotificationType::MetaAvatarProductionFail: {
         app.StopCheckMetaStatue();
-        for (const auto& avatar : app.UserData().MetaAvatars())
-            if (avatar->id == info) {
-                co_await app.UserData().UpdateMetaAvatarStatus(avatar);
-                break;
-            }
+        if (const std::shared_ptr<MetaAvatarData> avatar = metaAvatar(info))
+            co_await app.UserData().UpdateMetaAvatarStatus(avatar);
+        Buttons b = login();
+        b.noText = TextConst::Button_Notification_MetaAvatarProductionFail_No();
+        b.onNo = [] {};
         if (!signedIn)
-            co_return login();
+            co_return b;
         app.userMetaAvatarStatusUpdateEvent.raise(true);
         co_await app.AppData().UpdateCampaignDuration();
         if (co_await campaignStillProducing())
             co_return std::nullopt;
-        co_return Buttons{TextConst::Button_Notification_MetaAvatarProductionFail(),
-                          [this, info] { openMetaAvatarResult(info, UIPanelType::UIMetaAvatarResultPanel); },
-                          TextConst::Button_Notification_MetaAvatarProductionFail_No(), [] {}};
+        b.yesText = TextConst::Button_Notification_MetaAvatarProductionFail();
+        // Read again when pressed: the status update keeps its answer in the store's own copy.
+        b.onYes = [this, info] { openMetaAvatarResult(metaAvatar(info), UIPanelType::UIMetaAvatarResultPanel); };
+        co_return b;
     }
     case NotificationType::IPSTORE_LINE_TAB:
     case NotificationType::IPSTORE_GIF_TAB:

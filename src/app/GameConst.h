@@ -22,8 +22,9 @@ public:
     static inline const QString Key_Ask_Upgrade_Count = QStringLiteral("AskUpgradeCount");
     static inline const QString Key_TempStickerOrder = QStringLiteral("TempStickerOrder_{0}_{1}");
     static inline const QString Key_TempIpStickerOrder = QStringLiteral("TempIpStickerOrder_{0}_{1}");
-    /// The store's product ids of the LINE packages: this, ".", then the package's name.
-    static inline const QString LineProductPrefix = QStringLiteral("quibix");
+    /// The store's product ids of the LINE packages: the app's package identifier, the credit
+    /// family, ".", then the package's name (the back end's block list names them so).
+    static inline const QString LineProductPrefix = QStringLiteral("quibix.stickercredit.1");
     static inline const QString Key_LoginChannel = QStringLiteral("LoginChannel");
     static inline const QString Key_LoginAlert = QStringLiteral("LoginAlert");
     static inline const QString Key_Access_Token = QStringLiteral("AccessToken");

@@ -6,6 +6,7 @@
 #include "app/QuibixApp.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "platform/ARTracking.h"
 
 void PhotoManager::CheckAppPhotoPermission(std::function<void(bool)> callback)
 {
@@ -78,4 +79,13 @@ void PhotoManager::CallBackForEffectPhoto(const QString& photoPath)
 void SecureScreen::ScreenshotsListener(QuibixApp& app)
 {
     app.ShowToast(TextConst::Secure_ScreenShotTipContent(), 3.0);
+}
+
+bool ARSupportChecker::IsSupported(QuibixApp& app)
+{
+    try {
+        return app.phone().ar().checkAvailability() == platform::ARAvailability::Ready;
+    } catch (...) {
+        return false;
+    }
 }

@@ -45,8 +45,9 @@ public:
     static void ScreenshotsListener(QuibixApp& app);
 };
 
-/// Whether the phone can run the AR stage. The desktop's simulated room always can.
+/// Whether the phone has the AR services installed.
 class ARSupportChecker {
 public:
-    static bool IsSupported() { return true; }
+    /// Any failure of the check counts as no AR.
+    static bool IsSupported(QuibixApp& app);
 };

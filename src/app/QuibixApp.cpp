@@ -431,12 +431,12 @@ QCoro::Task<bool> QuibixApp::CaptureGifSticker(StickerData stickerData, QString 
     try {
         saved = co_await m_StickerManager->CaptureGifSticker(std::move(stickerData), std::move(avatarIds),
                                                              StickerType::GIF, std::move(logo));
-        m_StickerManager->setEnableStickerPreview(false);
     } catch (const std::exception& e) {
-        // The stage stays on; the build that failed has already emptied it.
         AppLogger::Log(QStringLiteral("capture GifSticker fail: ") + bundleId + QStringLiteral(" -> ") +
                        QString::fromUtf8(e.what()));
     }
+    // Off after a failure too: a stage left on keeps rendering behind the screens.
+    m_StickerManager->setEnableStickerPreview(false);
     co_return saved;
 }
 

@@ -6,10 +6,12 @@
 #include "app/records/DefaultAvatars.h"
 #include "app/records/RequestBodies.h"
 #include "app/records/Social.h"
+#include "app/records/StickerOrders.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 
 namespace {
 template <typename List, typename IdOf> bool listed(const List& list, const QString& id, IdOf idOf)
@@ -57,8 +59,10 @@ QCoro::Task<bool> QuibixApp::IsStickerRecordVaild(QString stickerId, StickerType
 
 QString QuibixApp::StickerPackageId(StickerType type, int creditType) const
 {
-    if (type == StickerType::LINE)
-        return GameConst::LineProductPrefix + QLatin1Char('.') + QStringLiteral("animated_%1").arg(creditType);
+    if (type == StickerType::LINE) {
+        const char* name = boost::describe::enum_to_string(static_cast<StickerCreditType>(creditType), nullptr);
+        return name ? GameConst::LineProductPrefix + QLatin1Char('.') + QLatin1String(name) : QString();
+    }
     const auto& credits = UserData().gifStickerCredit();
     const auto it = std::find_if(credits.begin(), credits.end(),
                                  [&](const StickerCreditData& c) { return c.amount == creditType; });

@@ -190,6 +190,10 @@ list(APPEND QUIBIX_QML
   screens/home/EntryTile.qml
   screens/home/HomeEntryTile.qml
   screens/home/StickerOptionsSheet.qml
+  screens/home/ShortcutTile.qml
+  screens/home/RedDot.qml
+  screens/home/Pulse.qml
+  screens/home/HomeInstructions.qml
   screens/home/LoginProviderButton.qml
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml

@@ -1,4 +1,5 @@
 // The controller's checks on sticker records and on the package block list.
+#include "app/GameConst.h"
 #include "app/QuibixApp.h"
 #include "app/records/Catalogue.h"
 #include "app/store/AppDataSO.h"
@@ -47,10 +48,16 @@ TEST(StickerChecks, ABlockAppliesToItsPackageAndTheExactBundleName)
     empty.productId = app.StickerPackageId(StickerType::LINE, 8);
     app.AppData().stickerBlocks = std::vector<StickerBlocks>{block, empty};
 
-    EXPECT_TRUE(block.productId.endsWith(".animated_16"));
+    EXPECT_EQ(block.productId, "quibix.stickercredit.1.animated_16");
+    EXPECT_EQ(app.StickerPackageId(StickerType::LINE, 10), "") << "10 is no package size";
     EXPECT_TRUE(app.CheckStickIsLocked(StickerType::LINE, 16, "line-09"));
     EXPECT_FALSE(app.CheckStickIsLocked(StickerType::LINE, 16, "LINE-09")) << "names compare exactly";
     EXPECT_FALSE(app.CheckStickIsLocked(StickerType::LINE, 24, "line-09"));
+    StickerBlocks odd;
+    odd.productId = GameConst::LineProductPrefix + ".animated_10";
+    odd.stickers = QStringLiteral("line-09");
+    app.AppData().stickerBlocks->push_back(odd);
+    EXPECT_FALSE(app.CheckStickIsLocked(StickerType::LINE, 10, "line-09")) << "no package, nothing blocked";
     EXPECT_FALSE(app.CheckStickIsLocked(StickerType::LINE, 8, "")) << "an empty list blocks nothing";
     EXPECT_FALSE(app.CheckStickIsLocked(StickerType::GIF, 16, "line-09")) << "no GIF package read yet";
 }

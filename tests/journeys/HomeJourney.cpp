@@ -218,6 +218,101 @@ TEST(HomeJourney, EveryEntryLeadsToItsScreen)
     expectNoQmlWarnings();
 }
 
+TEST(HomeJourney, TheStickerShortcutsOfferAPreviewSignedOutAndStartASetSignedIn)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    Events events(j.dataDir());
+    // Signed out, each shortcut offers a preview with the sample character.
+    for (const auto& [button, event] : {std::pair{"m_StickerLineBtn", FirebaseConst::Event_MakeStickerType_LINE_Click},
+                                        std::pair{"m_StickerGifBtn", FirebaseConst::Event_MakeStickerType_GIF_Click}}) {
+        j.tap(QString::fromLatin1(button));
+        ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn"))) << button;
+        if (event == FirebaseConst::Event_MakeStickerType_LINE_Click) {
+            EXPECT_TRUE(
+                events.found(FirebaseConst::Event_MainPanel_Click_MakeSticker, FirebaseConst::Value_LoginStatus()));
+            j.screenshot(QStringLiteral("UIMainPanel_PreviewOffer"));
+        }
+        j.tap(QStringLiteral("m_YesBtn"));
+        ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel")) << button;
+        EXPECT_TRUE(events.found(event, FirebaseConst::Value_MakeStickerType_PreviewSticker)) << button;
+        ASSERT_NO_FATAL_FAILURE(backHome(j));
+    }
+
+    // Signed out, scanning a studio code asks for an account first.
+    j.tap(QStringLiteral("m_AddAvatarBtn"));
+    ASSERT_NO_FATAL_FAILURE(signInFurnished(j));
+    j.tap(QStringLiteral("m_AddAvatarBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIScanQRCodePanel"));
+    EXPECT_TRUE(events.found(FirebaseConst::Event_MainPanel_Click, FirebaseConst::Value_MainPanel_AddAvatar));
+    ASSERT_NO_FATAL_FAILURE(backHome(j));
+
+    // Signed in with the main avatar ready, each shortcut starts a set of its kind.
+    ASSERT_TRUE(j.waitForHomeAvatar());
+    j.tap(QStringLiteral("m_StickerGifBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel"));
+    EXPECT_TRUE(events.found(FirebaseConst::Event_MainPanel_Click, FirebaseConst::Value_MainPanel_MakeStickerGif));
+    ASSERT_NO_FATAL_FAILURE(backHome(j));
+    j.tap(QStringLiteral("m_StickerLineBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel"));
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
+    expectNoQmlWarnings();
+}
+
+TEST(HomeJourney, TheHintsPulseUntilTheUserHasSignedInAndHasAnAvatar)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    const UIMainPanel* home = j.app().GetCachedPanel<UIMainPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return home->loginBtnPulsing(); })) << "signed out, the sign-in button pulses";
+    EXPECT_FALSE(home->addAvatarPulsing());
+
+    // A newcomer while cards can be made: the campaign is the first thing offered, nothing pulses.
+    j.signInAsNewMember();
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AICardBtn")));
+    EXPECT_FALSE(home->loginBtnPulsing());
+    EXPECT_FALSE(home->addAvatarPulsing());
+    // A free GIF credit waits for the newcomer, on each way to the GIF stickers.
+    EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_StickerOpsionsRedPoint")); }));
+
+    // Once cards can only be saved, the small add-avatar button pulses with its halo.
+    j.sandbox()->call("POST", QStringLiteral("/control/campaign"), R"({"campCode":"campaign-newyear","status":2})");
+    j.tap(QStringLiteral("m_NotificationBtn"));
+    ASSERT_TRUE(j.waitForPanel("UINotificationPanel"));
+    ASSERT_NO_FATAL_FAILURE(backHome(j));
+    ASSERT_TRUE(j.waitUntil([&] { return home->addAvatarPulsing(); }));
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_SmallAddAvatarBtnBG")));
+    EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_AICardBtn")); }))
+        << "the newcomer has no paid card to save";
+    j.screenshot(QStringLiteral("UIMainPanel_AddAvatarHint"));
+    expectNoQmlWarnings();
+}
+
+TEST(HomeJourney, TheCampaignInstructionsShowUntilAcknowledged)
+{
+    JourneyOptions options;
+    options.campaignInstructionSeen = false;
+    Journey j(options);
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_InstructionKnowBtn")));
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_InstructionAICampaignMask")));
+    EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_InstructionInfoImage")); })) << "the banner";
+    EXPECT_FALSE(j.whyNotTappable(QStringLiteral("m_ARBtn")).isEmpty()) << "the overlay holds the screen";
+    j.screenshot(QStringLiteral("UIMainPanel_Instructions"));
+    Events events(j.dataDir());
+    j.tap(QStringLiteral("m_InstructionKnowBtn"));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_UIMainInstructions")));
+    EXPECT_TRUE(events.found(FirebaseConst::Event_MainPanel_Click, FirebaseConst::Value_MainPanel_Instruction));
+    EXPECT_EQ(j.app().prefs().GetInt(QStringLiteral("ShowedAICampaignInstruction")), 1);
+
+    // Acknowledged once, it stays away for good.
+    j.restart();
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AICardBtn")));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_UIMainInstructions")));
+    expectNoQmlWarnings();
+}
+
 TEST(HomeJourney, TheMyMenuLeadsToTheAccountPages)
 {
     Journey j;

@@ -216,6 +216,8 @@ void Journey::startApp()
     const int locale = m_Options.localeId >= 0 ? m_Options.localeId : screensLocale();
     m_App->prefs().SetInt(QStringLiteral("LocaleSetted"), 1);
     m_App->prefs().SetInt(QStringLiteral("Locale"), locale);
+    if (m_Options.campaignInstructionSeen)
+        m_App->prefs().SetInt(QStringLiteral("ShowedAICampaignInstruction"), 1);
     m_Window = std::make_unique<AppWindow>(*m_App);
     m_Window->show();
     if (!QTest::qWaitForWindowExposed(m_Window.get()))

@@ -25,6 +25,8 @@ struct JourneyOptions {
     std::uint64_t seed = 1;
     QString settingsPath;        ///< used when sandbox is false
     bool blankInDataDir = false; ///< the data folder's name has a blank in it
+    /// The campaign's instruction overlay was acknowledged before, so it covers no first tap.
+    bool campaignInstructionSeen = true;
     /// Panels of the journey's own, beside the app's.
     std::function<void(PanelCatalog&)> extraPanels;
 };

@@ -15,6 +15,7 @@ Item {
         required property ButtonState control
         required property string iconName
         required property color tint
+        property bool marked: false
         objectName: control.objectName
         width: parent.width
         height: 68
@@ -33,6 +34,7 @@ Item {
                 source: Theme.icon(option.iconName, Theme.ink)
                 width: 24; height: 24; sourceSize: Qt.size(48, 48)
             }
+            RedDot { visible: option.marked; x: parent.width - 7; y: -3 }
         }
         Text {
             anchors.left: badge.right
@@ -76,7 +78,12 @@ Item {
             Rectangle { width: 36; height: 5; radius: 3; color: Theme.handle; anchors.horizontalCenter: parent.horizontalCenter }
             AppText { control: root.panel.m_StickerOpsionsObj; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
             Option { control: root.panel.m_StickerLineMakerBtn; iconName: "chat-square-heart-fill"; tint: Theme.peach }
-            Option { control: root.panel.m_StickerGifMakerBtn; iconName: "film"; tint: Theme.mint }
+            Option {
+                control: root.panel.m_StickerGifMakerBtn
+                iconName: "film"
+                tint: Theme.mint
+                marked: root.panel.m_StickerOpsionsRedPoint.visible
+            }
             Option { control: root.panel.m_StickerIpLineBtn; iconName: "shop"; tint: Theme.rose }
             Option { control: root.panel.m_StickerIpGifBtn; iconName: "stars"; tint: Theme.peach }
         }

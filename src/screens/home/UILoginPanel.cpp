@@ -114,9 +114,8 @@ void UILoginPanel::remindThenSignIn(const QString& accountWord, const QString& y
 {
     UIDialog::DialogData d;
     d.title = TextConst::Dialog_LoginAlert_Title();
-    d.description = TextConst::Dialog_LoginAlert_Desciption()
-                        .replace(QLatin1String("{0}"), mLastLoginAlert)
-                        .replace(QLatin1String("{1}"), accountWord);
+    // The hint is the back end's text: one pass, so braces in it stay as written.
+    d.description = TextConst::Format(TextConst::Dialog_LoginAlert_Desciption(), {mLastLoginAlert, accountWord});
     d.descriptionTextAlignment = 514;
     d.buttonYesText = yesText;
     d.onYes = [alertValue, signIn = std::move(signIn)] {

@@ -15,7 +15,9 @@
 #include "engine/loop/Task.h"
 #include "engine/scene/Node.h"
 #include "platform/Permissions.h"
+#include "screens/avatar/edit/UIMetaEditPanel.h"
 #include "screens/avatar/studio/UIDeleteQRCodePanel.h"
+#include "screens/avatar/studio/UIScanQRCodePanel.h"
 #include "screens/home/UILoginPanel.h"
 #include "screens/home/UIMyStickerPanel.h"
 #include "screens/home/account/UIMyPanel.h"
@@ -54,6 +56,9 @@ void UIMainPanel::Init(QuibixApp* app)
     m_AvatarBtn.setText(TextConst::Home_Avatars());
     m_SmallAddAvatarBtn.setIcon(QStringLiteral("plus-lg"));
     m_SmallAddAvatarBtn.setText(TextConst::Home_AddAvatar());
+    m_SmallAddAvatarBtnBG.setVisible(false);
+    m_AddAvatarBtn.setIcon(QStringLiteral("qr-code-scan"));
+    m_AddAvatarBtn.setText(TextConst::Home_ScanCode());
     m_ARBtn.setIcon(QStringLiteral("camera-fill"));
     m_ARBtn.setText(TextConst::Home_AR());
     m_ARBtnUnlogin.setText(TextConst::Home_AR());
@@ -64,6 +69,15 @@ void UIMainPanel::Init(QuibixApp* app)
     m_MyStickerBtn.setText(TextConst::Home_MyStickers());
     m_AICardBtn.setIcon(QStringLiteral("envelope-heart-fill"));
     m_AICardBtn.setText(TextConst::Home_AICard());
+    m_StickerLineBtn.setIcon(QStringLiteral("chat-square-heart-fill"));
+    m_StickerLineBtn.setText(TextConst::Home_LineStickers());
+    m_StickerGifBtn.setIcon(QStringLiteral("filetype-gif"));
+    m_StickerGifBtn.setText(TextConst::Home_GifStickers());
+    m_StickerOpsionsRedPoint.setVisible(false);
+    for (ControlState* c : std::initializer_list<ControlState*>{&m_UIMainInstructions, &m_InstructionAICampaignMask,
+                                                                &m_InstructionInfoImage})
+        c->setVisible(false);
+    m_InstructionKnowBtn.setText(TextConst::Home_InstructionKnow());
     m_LoginBanner.setText(TextConst::Home_LoginBanner());
     m_LoginBtn.setText(TextConst::Home_LoginBtn());
     m_DefaultAvatarThumbnail.setArt(QStringLiteral("mochi-wave"));
@@ -79,16 +93,39 @@ void UIMainPanel::Init(QuibixApp* app)
     m_AvatarStage.setSubject(app->scene().find(u"Avatar/MainMenuAvatar"),
                              camera ? camera->get<engine::Camera>() : nullptr);
 
-    for (ButtonState* b : {&m_NotificationBtn, &m_PersonalInfoBtn, &m_AvatarEditBtn, &m_AvatarBtn, &m_AvatarListBtn,
-                           &m_SmallAddAvatarBtn, &m_ARBtn, &m_ARBtnUnlogin, &m_StickerIpBtn, &m_StickerIpBtnUnlogin,
-                           &m_MyStickerBtn, &m_LoginBtn, &m_AICardBtn, &m_StickerLineMakerBtn, &m_StickerGifMakerBtn,
-                           &m_StickerIpLineBtn, &m_StickerIpGifBtn, &m_StickerOptionsCloseBtn})
+    for (ButtonState* b : {&m_NotificationBtn,
+                           &m_PersonalInfoBtn,
+                           &m_AvatarEditBtn,
+                           &m_AvatarBtn,
+                           &m_AvatarListBtn,
+                           &m_SmallAddAvatarBtn,
+                           &m_ARBtn,
+                           &m_ARBtnUnlogin,
+                           &m_StickerIpBtn,
+                           &m_StickerIpBtnUnlogin,
+                           &m_MyStickerBtn,
+                           &m_LoginBtn,
+                           &m_AICardBtn,
+                           &m_StickerLineMakerBtn,
+                           &m_StickerGifMakerBtn,
+                           &m_StickerIpLineBtn,
+                           &m_StickerIpGifBtn,
+                           &m_StickerOptionsCloseBtn,
+                           &m_AddAvatarBtn,
+                           &m_StickerLineBtn,
+                           &m_StickerGifBtn,
+                           &m_InstructionKnowBtn})
         b->clearListeners();
     m_AvatarBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_AvatarListBtn.onClick([this] { OnAvatarListBtnClick(); });
     m_LoginBtn.onClick([this] { OnLoginBtnClick(); });
     m_NotificationBtn.onClick([this] { OnNotificationBtnClick(); });
     m_SmallAddAvatarBtn.onClick([this] { OnSmallAddAvatarBtnClick(); });
+    m_AddAvatarBtn.onClick([this] { OnAddAvatarBtnClick(); });
+    m_AvatarEditBtn.onClick([this] { OnAvatarEditBtnClick(); });
+    m_StickerLineBtn.onClick([this] { OnStickerBtnLineClick(); });
+    m_StickerGifBtn.onClick([this] { OnStickerBtnGifClick(); });
+    m_InstructionKnowBtn.onClick([this] { OnInstructionKnowBtnClick(); });
     m_MyStickerBtn.onClick([this] { OnMyStickerBtnClick(); });
     m_AICardBtn.onClick([this] { engine::forget(OnAICardBtnClick()); });
     m_PersonalInfoBtn.onClick([this] {
@@ -147,6 +184,7 @@ QCoro::Task<> UIMainPanel::Refresh(UIParams uiParams)
     try {
         if (std::shared_ptr<AvatarData> avatar = user.MainMenuAvatar()) {
             engine::forget(ChangeAvatar(avatar));
+            m_UnlockBanner.ResetData(avatar);
         } else {
             // A load cancelled by the sign-out left the screen locked.
             setInteractable(true);
@@ -159,7 +197,7 @@ QCoro::Task<> UIMainPanel::Refresh(UIParams uiParams)
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
     }
     m_AICardBtn.setVisible(false);
-    applyLoginState();
+    checkFlashingEffect(user.IsLogin());
 }
 
 void UIMainPanel::OnOpen(const UIParams&)
@@ -167,12 +205,18 @@ void UIMainPanel::OnOpen(const UIParams&)
     StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Dark);
     app()->EnableMainMenu(true);
     m_NewNotificationCheckmark.setVisible(app()->UserData().HasNewNotif());
+    if (app()->UserData().IsLogin())
+        engine::forget(UpdateRedPoints());
     m_LoginBtnGroup.setVisible(true);
-    applyLoginState();
-    // The selfie avatar may have moved on while another screen was up.
-    if (auto meta = std::dynamic_pointer_cast<MetaAvatarData>(app()->UserData().MainMenuAvatar()))
-        m_UnlockBanner.ResetMetaDataText(meta);
+    checkFlashingEffect(app()->UserData().IsLogin());
     engine::forget(UpdateCampaignDuration());
+    // The selfie avatar may have moved on while another screen was up.
+    try {
+        if (auto meta = std::dynamic_pointer_cast<MetaAvatarData>(app()->UserData().MainMenuAvatar()))
+            m_UnlockBanner.ResetMetaDataText(meta);
+    } catch (...) {
+        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
+    }
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
                               FirebaseConst::Value_MainPanel);
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
@@ -190,13 +234,6 @@ void UIMainPanel::setEnabled(bool on)
     if (!on && app())
         app()->EnableMainMenu(false);
     UIPanel::setEnabled(on);
-}
-
-void UIMainPanel::applyLoginState()
-{
-    const bool signedIn = app()->UserData().IsLogin();
-    m_LoginBanner.setVisible(!signedIn);
-    m_LoginBtn.setVisible(!signedIn);
 }
 
 void UIMainPanel::showPlaceholderThumbnail()
@@ -230,7 +267,6 @@ QCoro::Task<> UIMainPanel::loadThumbnail(std::shared_ptr<AvatarData> data)
 QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
 {
     setInteractable(false);
-    m_UnlockBanner.ResetData(data);
     try {
         if (data->GetAvatarType() == AvatarType::Vrc) {
             m_UnknowIcon.setVisible(false);
@@ -246,6 +282,7 @@ QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
                 co_await app()->ChangeMainMenuAvatar(data);
             }
         }
+        m_UnlockBanner.ResetData(data);
         setInteractable(true);
     } catch (const engine::TaskCancelled&) {
         throw;
@@ -358,6 +395,61 @@ void UIMainPanel::OnLoginBtnClick()
     app()->OpenPanel<UILoginPanel>();
 }
 
+void UIMainPanel::OnAvatarEditBtnClick()
+{
+    if (std::shared_ptr<AvatarData> avatar = app()->UserData().MainMenuAvatar())
+        app()->OpenPanel<UIMetaEditPanel>({avatar});
+}
+
+void UIMainPanel::OnAddAvatarBtnClick()
+{
+    if (!requireLogin())
+        return;
+    logHomeClick(FirebaseConst::Value_MainPanel_AddAvatar);
+    app()->OpenPanel<UIScanQRCodePanel>();
+}
+
+void UIMainPanel::OnStickerBtnLineClick()
+{
+    logHomeClick(FirebaseConst::Value_MainPanel_MakeSticker);
+    FirebaseManager::LogEvent(FirebaseConst::Event_MainPanel_Click_MakeSticker, FirebaseConst::Paremeter_Status,
+                              FirebaseConst::Value_LoginStatus());
+    startStickers(StickerType::LINE);
+}
+
+void UIMainPanel::OnStickerBtnGifClick()
+{
+    logHomeClick(FirebaseConst::Value_MainPanel_MakeStickerGif);
+    startStickers(StickerType::GIF);
+}
+
+void UIMainPanel::startStickers(StickerType type)
+{
+    if (!app()->UserData().IsLogin())
+        OpenStickerPreviewPanel(type);
+    else if (!app()->UserData().IsMetaAvatarNotReady(true))
+        SelectStickerOption(type);
+}
+
+void UIMainPanel::OpenStickerPreviewPanel(StickerType type)
+{
+    UIDialog::DialogData d;
+    d.title = TextConst::Dialog_StickerTitle2();
+    d.description = TextConst::Dialog_StickerDescription2();
+    d.buttonYesText = TextConst::Dialog_StickerButtonPreview();
+    d.buttonYesMode = UIDialog::DialogBtnMode::Light;
+    QuibixApp* owner = app();
+    d.onYes = [owner, type] {
+        FirebaseManager::LogEvent(type == StickerType::GIF ? FirebaseConst::Event_MakeStickerType_GIF_Click
+                                                           : FirebaseConst::Event_MakeStickerType_LINE_Click,
+                                  FirebaseConst::Paremeter_Content,
+                                  FirebaseConst::Value_MakeStickerType_PreviewSticker);
+        owner->UserData().SetCurrentStickerOrder(nullptr);
+        owner->openPanel(UIPanelType::UIStickerPreviewPanel, false, {std::any(), std::any(), std::any(), type});
+    };
+    app()->OpenDialog(d);
+}
+
 void UIMainPanel::OnAvatarListBtnClick()
 {
     const bool signedIn = app()->UserData().IsLogin();
@@ -431,4 +523,12 @@ void UIMainPanel::OnMetaFingerUpdate(double screenX)
     if (engine::Node* holder = app()->scene().find(u"Avatar/MainMenuAvatar"))
         holder->setLocalRotation(
             QQuaternion::fromEulerAngles(0, metaRotationY + float(metaScreenPositionX - screenX), 0));
+}
+
+QCoro::Task<> UIMainPanel::UpdateRedPoints()
+{
+    const QPointer<UIMainPanel> alive(this);
+    co_await app()->UserData().UpdateStickerFreeContDown();
+    if (alive)
+        m_StickerOpsionsRedPoint.setVisible(app()->UserData().RedPointShow());
 }

@@ -2,6 +2,7 @@
 // The home screen: the user's main avatar on the home stage, its thumbnail, and the entries to
 // everything else. Signed out, the same screen invites the user to sign in.
 #include "app/records/ModelInterfaces.h"
+#include "app/records/Responses.h"
 #include "app/ui/UIPanelBase.h"
 #include "engine/render/LiveStage.h"
 #include "screens/avatar/UIUnlockBanner.h"
@@ -26,12 +27,26 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(PictureState, m_DefaultAvatarThumbnail)
     UI_CONTROL(LabelState, m_UnknowIcon)
     UI_CONTROL(ButtonState, m_SmallAddAvatarBtn)
+    /// The highlight behind the small add-avatar button while it pulses.
+    UI_CONTROL(LabelState, m_SmallAddAvatarBtnBG)
+    /// Scanning the code that binds a studio scan to the account.
+    UI_CONTROL(ButtonState, m_AddAvatarBtn)
     /// Over the podium: five quick taps ask for the studio code that deletes a scanned avatar.
     UI_CONTROL(ButtonState, m_DeleteArea)
     UI_CONTROL(ButtonState, m_ARBtn)
     UI_CONTROL(ButtonState, m_StickerIpBtn)
     UI_CONTROL(ButtonState, m_MyStickerBtn)
     UI_CONTROL(ButtonState, m_AICardBtn)
+    UI_CONTROL(ButtonState, m_StickerLineBtn)
+    UI_CONTROL(ButtonState, m_StickerGifBtn)
+    /// Shown on every way to the GIF stickers while a free GIF credit waits.
+    UI_CONTROL(LabelState, m_StickerOpsionsRedPoint)
+    /// The instruction overlay; for the greeting-card campaign its mask rings the card's entry.
+    UI_CONTROL(LabelState, m_UIMainInstructions)
+    UI_CONTROL(LabelState, m_InstructionAICampaignMask)
+    UI_CONTROL(LabelState, m_InstructionInfo)
+    UI_CONTROL(PictureState, m_InstructionInfoImage)
+    UI_CONTROL(ButtonState, m_InstructionKnowBtn)
     UI_CONTROL(LabelState, m_LoginBtnGroup)
     UI_CONTROL(LabelState, m_UnloginBtnGroup)
     UI_CONTROL(ButtonState, m_ARBtnUnlogin)
@@ -52,7 +67,16 @@ class UIMainPanel : public UIPanel {
     Q_PROPERTY(UIUnlockBanner* m_UnlockBanner READ unlockBanner CONSTANT)
     /// The main avatar, dancing live on the home stage.
     Q_PROPERTY(QObject* avatarStage READ avatarStage CONSTANT)
+    /// The two hints pulse (to `maxScale` times their size and back, `duration` seconds each
+    /// way, without end); at rest they have their own size again.
+    Q_PROPERTY(bool addAvatarPulsing READ addAvatarPulsing NOTIFY pulsesChanged)
+    Q_PROPERTY(bool loginBtnPulsing READ loginBtnPulsing NOTIFY pulsesChanged)
+    Q_PROPERTY(double duration MEMBER duration CONSTANT)
+    Q_PROPERTY(double maxScale MEMBER maxScale CONSTANT)
 public:
+    /// The instruction overlay's modes; only the campaign's is shown.
+    enum InstructionMode { UnLogin = 0, Login1 = 1, Login2 = 2, AICampaign = 3 };
+
     using UIPanel::UIPanel;
     void Init(QuibixApp* app) override;
     QCoro::Task<> Refresh(UIParams uiParams) override;
@@ -67,6 +91,15 @@ public:
     QCoro::Task<> ChangeAvatar(std::shared_ptr<AvatarData> data);
     void OnLoginBtnClick();
     void OnAvatarListBtnClick();
+    /// Opens the appearance editor of the main avatar.
+    void OnAvatarEditBtnClick();
+    /// Signed in, opens the code to show at a scan studio.
+    void OnAddAvatarBtnClick();
+    /// Signed in with the main avatar ready, starts a LINE or a GIF set; signed out, offers a
+    /// preview with the sample character instead.
+    void OnStickerBtnLineClick();
+    void OnStickerBtnGifClick();
+    void OpenStickerPreviewPanel(StickerType type);
     /// Offers the scanned avatars and the selfie avatars whose making has begun.
     QCoro::Task<> OpenAvatarPicker();
     QCoro::Task<> OnAvatarContentClick(std::shared_ptr<AvatarData> avatar);
@@ -87,6 +120,22 @@ public:
     void SelectStickerOption(StickerType type);
     void SelectIPStickerOption(StickerType type);
     void CloseStickerOption() { m_StickerOpsionsObj.setVisible(false); }
+    /// Marks the ways to the GIF stickers while a free GIF credit waits.
+    QCoro::Task<> UpdateRedPoints();
+    /// Signed out, the sign-in invitation pulses; signed in with nothing made or being made,
+    /// and no campaign to make a card in, the small add-avatar button does.
+    void checkFlashingEffect(bool isLogin);
+    void StartAddAvatarFlashingEffect();
+    void StartLoginBtnFlashingEffect();
+    void StopAnimation();
+    void ShowInstructionsUI(int mode);
+    void HideInstructionsUI();
+    /// Acknowledges the instruction overlay for good.
+    void OnInstructionKnowBtnClick();
+    bool addAvatarPulsing() const { return addAvatarScaleTween; }
+    bool loginBtnPulsing() const { return loginBtnScaleTween; }
+    /// The user's campaign cards with payStatus 1, in ascending `orders`.
+    const std::vector<AICardCardsData>& PaidCards() const { return paidCards; }
     UIAvatarCreateSelect* avatarCreateSelect() { return &m_AvatarCreateSelect; }
     UIAvatarPicker* avatarPicker() { return &m_AvatarPicker; }
     UIUnlockBanner* unlockBanner() { return &m_UnlockBanner; }
@@ -94,18 +143,31 @@ public:
     bool m_CheckNewAvatar = true;
     QObject* avatarStage() { return &m_AvatarStage; }
 
+signals:
+    void pulsesChanged();
+
 private:
     /// The thumbnail of `data`, or the placeholder when it has none.
     QCoro::Task<> loadThumbnail(std::shared_ptr<AvatarData> data);
     void showPlaceholderThumbnail();
-    /// The sign-in invitation shows exactly while signed out.
-    void applyLoginState();
+    /// The sticker-making entries' shared way on, after each has logged its own events.
+    void startStickers(StickerType type);
     /// Signed out, opens the sign-in screen (and logs it) and answers false.
     bool requireLogin();
     void showNoAvatarDialog();
     /// Opens the shooting stage once both the camera and the microphone have been answered.
     void PermissionCallBack(const QString& permission);
+    /// Reads the campaign's cards again; no answer counts as no cards.
+    QCoro::Task<> updatePaidCards(QString code);
+    /// The campaign's banner on the overlay; none when the picture cannot be had.
+    QCoro::Task<> loadInstructionImage();
     QStringList permissions;
+    int showInstructionMode = UnLogin;
+    std::vector<AICardCardsData> paidCards;
+    double duration = 0.3;
+    double maxScale = 1.05;
+    bool addAvatarScaleTween = false;
+    bool loginBtnScaleTween = false;
     double metaScreenPositionX = 0;
     float metaRotationY = 0;
     std::vector<int> m_Listeners;

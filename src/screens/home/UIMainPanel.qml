@@ -63,12 +63,9 @@ PanelFrame {
         spacing: Theme.s8
         RoundButton {
             control: root.panel.m_NotificationBtn
-            Rectangle {
+            RedDot {
                 objectName: root.panel.m_NewNotificationCheckmark.objectName
                 visible: root.panel.m_NewNotificationCheckmark.visible
-                width: 10; height: 10; radius: 5
-                color: Theme.dotRed
-                border.width: 2; border.color: "white"
                 x: parent.width - 14; y: 4
             }
         }
@@ -145,7 +142,25 @@ PanelFrame {
                 }
                 MouseArea { anchors.fill: parent; onClicked: root.panel.m_AvatarListBtn.click() }
             }
-            RoundButton { control: root.panel.m_SmallAddAvatarBtn }
+            Item {
+                width: Theme.touch; height: Theme.touch
+                visible: root.panel.m_SmallAddAvatarBtn.visible
+                // While the user has no avatar, an orange halo pulses behind the "+".
+                Rectangle {
+                    objectName: root.panel.m_SmallAddAvatarBtnBG.objectName
+                    visible: root.panel.m_SmallAddAvatarBtnBG.visible
+                    anchors.centerIn: parent
+                    width: parent.width + 10; height: width; radius: width / 2
+                    opacity: 0.55
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Theme.orangeTop }
+                        GradientStop { position: 1; color: Theme.orangeBottom }
+                    }
+                }
+                Pulse { subject: addButton; running: root.panel.addAvatarPulsing; scaleTo: root.panel.maxScale; halfPeriod: root.panel.duration * 1000 }
+                RoundButton { id: addButton; control: root.panel.m_SmallAddAvatarBtn; anchors.fill: parent }
+            }
+            RoundButton { control: root.panel.m_AddAvatarBtn }
         }
     }
 
@@ -173,7 +188,13 @@ PanelFrame {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
             }
-            PrimaryButton { control: root.panel.m_LoginBtn; look: "main"; width: parent.width }
+            PrimaryButton {
+                id: loginButton
+                control: root.panel.m_LoginBtn
+                look: "main"
+                width: parent.width
+                Pulse { subject: loginButton; running: root.panel.loginBtnPulsing && loginButton.visible; scaleTo: root.panel.maxScale; halfPeriod: root.panel.duration * 1000 }
+            }
         }
     }
 
@@ -221,26 +242,37 @@ PanelFrame {
                     bottomColor: Theme.purpleBottom
                     textColor: "white"
                     art: "mochi-yay"
+                    RedDot {
+                        objectName: root.panel.m_StickerOpsionsRedPoint.objectName
+                        visible: root.panel.m_StickerOpsionsRedPoint.visible
+                        x: parent.width - width - Theme.s12; y: Theme.s12
+                    }
                 }
             }
+            // The quick ways: my stickers, a LINE or a GIF set at once, and the campaign's card.
             Row {
+                id: shortcuts
+                readonly property int count: root.panel.m_AICardBtn.visible ? 4 : 3
+                readonly property real tileWidth: (entries.width - (count - 1) * Theme.gridGap) / count
                 spacing: Theme.gridGap
-                EntryTile {
-                    width: (entries.width - Theme.gridGap) / 2
-                    control: root.panel.m_MyStickerBtn
-                    tint: Theme.mint
-                    iconName: root.panel.m_MyStickerBtn.icon
+                ShortcutTile { width: shortcuts.tileWidth; control: root.panel.m_MyStickerBtn; tint: Theme.mint }
+                ShortcutTile { width: shortcuts.tileWidth; control: root.panel.m_StickerLineBtn; tint: Theme.peach }
+                ShortcutTile {
+                    width: shortcuts.tileWidth
+                    control: root.panel.m_StickerGifBtn
+                    tint: Theme.lilac
+                    marked: root.panel.m_StickerOpsionsRedPoint.visible
                 }
-                EntryTile {
-                    width: (entries.width - Theme.gridGap) / 2
-                    control: root.panel.m_AICardBtn
-                    tint: Theme.rose
-                    iconName: root.panel.m_AICardBtn.icon
-                }
+                ShortcutTile { id: aiCardTile; width: shortcuts.tileWidth; control: root.panel.m_AICardBtn; tint: Theme.rose }
             }
         }
     }
     AvatarCreateSelectSheet { chooser: root.panel.m_AvatarCreateSelect }
     AvatarPickerView { sheet: root.panel.m_AvatarPicker }
     StickerOptionsSheet { panel: root.panel }
+    HomeInstructions {
+        panel: root.panel
+        spotlight: Qt.rect(sheet.x + entries.x + shortcuts.x + aiCardTile.x, sheet.y + entries.y + shortcuts.y + aiCardTile.y,
+                           aiCardTile.width, aiCardTile.height)
+    }
 }

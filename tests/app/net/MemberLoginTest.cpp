@@ -50,14 +50,14 @@ TEST_F(MemberLoginTest, AnAccountChosenOnThePageSignsInThroughTheRedirectPage)
 TEST_F(MemberLoginTest, OtherClientsRedirectsAndForgedCodesAreRefused)
 {
     const QString page = loginPage();
-    const QString callback = QStringLiteral("/member/callback");
+    const QString callback = QStringLiteral("/oauth/ovt");
     const struct {
         QString path;
         int status;
     } cases[] = {
         {QString(page).replace(QRegularExpression(QStringLiteral("client_id=[^&]*")), QStringLiteral("client_id=x")),
          400},
-        {QString(page).replace(QStringLiteral("/member/callback"), QStringLiteral("/elsewhere")), 400},
+        {QString(page).replace(QStringLiteral("/oauth/ovt"), QStringLiteral("/elsewhere")), 400},
         {callback + QStringLiteral("?code=mbr.regular.0000"), 401},
         {callback + QStringLiteral("?code=regular"), 401},
         {callback, 401},

@@ -2,6 +2,8 @@
 
 #include "app/PhoneServices.h"
 #include "app/Settings.h"
+#include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopLinks.h"
@@ -113,4 +115,26 @@ TEST(ExternalToolWrapper, ClipboardFailureIsReported)
     EXPECT_EQ(succeeded, 1);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(p.phone().clipboard().text(), "def");
+}
+
+TEST(ExternalToolWrapper, SupportMailsEndWithTheCardOrOrderAndTheDevice)
+{
+    Phone p;
+    p.t.setLocale(1);
+    UserDataSO& user = p.t.app().UserData();
+    user.memberId = "m-42";
+    user.firebaseUid = "install-9";
+    const QString device = ExternalToolWrapper::DeviceInfo();
+    EXPECT_TRUE(device.contains("m-42_install-9")) << device.toStdString();
+
+    ExternalToolWrapper::SendAICardConnectEmail("");
+    ExternalToolWrapper::SendStickerOrderEmail("Order", "Where is it", "A-7");
+    ASSERT_EQ(p.opened.size(), 2);
+    const auto body = [&](int i) { return QUrlQuery(p.opened[i]).queryItemValue("body", QUrl::FullyDecoded); };
+    EXPECT_EQ(QUrlQuery(p.opened[0]).queryItemValue("subject", QUrl::FullyDecoded),
+              TextConst::Mail_Title_AICardConnect());
+    EXPECT_TRUE(body(0).endsWith("card: NULL\n" + device)) << body(0).toStdString();
+    EXPECT_TRUE(body(1).startsWith("Where is it")) << body(1).toStdString();
+    EXPECT_TRUE(body(1).endsWith(TextConst::StickerOrderInfo().replace("{0}", "A-7") + "\n" + device))
+        << body(1).toStdString();
 }

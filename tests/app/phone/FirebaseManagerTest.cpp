@@ -21,7 +21,6 @@ struct Started {
     TestApp t;
     FakeRemote* remote = nullptr;
     SentLines sent;
-    QStringList uids, tokens;
     bool done = false;
     QCoro::Task<> run()
     {
@@ -34,12 +33,10 @@ struct Started {
         remote = r.get();
         remote->server = {{FirebaseConst::Key_Version, "2.0.0"}};
         t.app().phone().setRemote(std::move(r));
-        FirebaseManager& fm = t.app().firebaseManager();
-        fm.firebaseUidReceived.add([this](const QString& id) { uids << id; });
-        fm.firebaseTokenReceived.add([this](const QString& token) { tokens << token; });
     }
     void start() { engine::forget(run()); }
     FirebaseManager& fm() { return t.app().firebaseManager(); }
+    UserDataSO& user() { return t.app().UserData(); }
     /// Steps frames for `seconds` of frame time.
     void wait(double seconds) { t.frames(static_cast<int>(seconds * 30 + 0.5)); }
 };
@@ -56,13 +53,13 @@ TEST(FirebaseManager, AFetchWithinThreeSecondsGivesTheServersValues)
     EXPECT_TRUE(s.fm().IsFirebaseInitialized);
     EXPECT_EQ(s.fm().GetRemoteValue(FirebaseConst::Key_Version), "2.0.0");
     EXPECT_EQ(s.fm().GetRemoteValue(FirebaseConst::Key_Min_Version), "1.0.1") << "the default";
-    EXPECT_EQ(s.uids, QStringList{"install-1"});
+    EXPECT_EQ(s.user().firebaseUid, "install-1");
+    EXPECT_EQ(s.user().MemberIdentifer(), "_install-1");
     EXPECT_TRUE(s.sent.lines.isEmpty()) << s.sent.lines.join("\n").toStdString();
 
-    s.remote->onToken("");
     s.remote->onToken("push-7");
-    EXPECT_EQ(s.tokens, QStringList{"push-7"}) << "an empty token changes nothing";
-    EXPECT_EQ(s.fm().firebaseToken(), "push-7");
+    s.remote->onToken("");
+    EXPECT_EQ(s.user().firebaseToken, "push-7") << "an empty token changes nothing";
 }
 
 TEST(FirebaseManager, ASlowFetchLeavesTheRemoteValuesEmptyForTheRun)
@@ -74,7 +71,7 @@ TEST(FirebaseManager, ASlowFetchLeavesTheRemoteValuesEmptyForTheRun)
     EXPECT_FALSE(s.fm().IsFirebaseInitialized);
     ASSERT_EQ(s.sent.lines.size(), 1);
     EXPECT_TRUE(s.sent.lines[0].startsWith("ERROR: ")) << s.sent.lines[0].toStdString();
-    EXPECT_EQ(s.uids, QStringList{"install-1"}) << "the ids were still handed over";
+    EXPECT_EQ(s.user().firebaseUid, "install-1") << "the ids were still handed over";
     EXPECT_TRUE(s.remote->messagingSet);
 
     // The late answer is still activated inside the service, and still not read.
@@ -111,7 +108,7 @@ TEST(FirebaseManager, MissingDependenciesStopStartUp)
     s.t.runUntil([&] { return s.done; });
     EXPECT_FALSE(s.fm().IsFirebaseInitialized);
     EXPECT_EQ(s.sent.lines, QStringList{"ERROR: Could not resolve all Firebase dependencies: UnavailableMissing"});
-    EXPECT_TRUE(s.uids.isEmpty());
+    EXPECT_TRUE(s.user().firebaseUid.isEmpty());
     EXPECT_FALSE(s.remote->messagingSet) << "no messages are taken in this run";
 }
 

@@ -5,6 +5,7 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
+#include "platform/desktop/SimulatedRoom.h"
 #include "support/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -76,4 +77,12 @@ TEST(PhotoManager, TheBeautyFilterAlwaysCallsBack)
     run("d");
     EXPECT_EQ(got.last(), "d=") << "a filter that cannot start still answers";
     EXPECT_EQ(sent.lines, QStringList{"ERROR: filter activity not found"});
+}
+
+TEST(PhotoManager, ARSupportFollowsThePhonesARServices)
+{
+    TestApp t;
+    EXPECT_TRUE(ARSupportChecker::IsSupported(t.app()));
+    t.app().phone().setAR(std::make_unique<platform::SimulatedRoom>(true));
+    EXPECT_FALSE(ARSupportChecker::IsSupported(t.app())) << "a phone without them";
 }

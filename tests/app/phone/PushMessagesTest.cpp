@@ -60,6 +60,7 @@ TEST_F(PushMessagesTest, TheConfirmTextFollowsTheTypeAndItsInfo)
         const char* type;
         const char* info;
         QString yes;
+        QString no = {}; ///< empty: the dialog's single default button
     };
     const Case cases[] = {
         {"9", "0", TextConst::Button_Notification_ShowInvite()},
@@ -67,6 +68,10 @@ TEST_F(PushMessagesTest, TheConfirmTextFollowsTheTypeAndItsInfo)
         {"4", "https://example.com/news", TextConst::Button_Notification_OpenURL()},
         {"7", "SPRING", TextConst::Button_Notification_ShowLogin()},
         {"16", "3", TextConst::Button_Notification_ShowLogin()},
+        {"11", "m1", TextConst::Button_Notification_ShowLogin(),
+         TextConst::Button_Notification_MetaAvatarCompleted_No()},
+        {"12", "m1", TextConst::Button_Notification_ShowLogin(),
+         TextConst::Button_Notification_MetaAvatarProductionFail_No()},
         {"0", "x", TextConst::Dialog_Default_Confirm()},
         {"77", "x", TextConst::Dialog_Default_Confirm()},
     };
@@ -74,6 +79,9 @@ TEST_F(PushMessagesTest, TheConfirmTextFollowsTheTypeAndItsInfo)
         receive({{"type", c.type}, {"info", c.info}, {"title", "T"}});
         ASSERT_TRUE(dialog().isShowing()) << c.type;
         EXPECT_EQ(dialog().m_YesBtn.text(), c.yes) << c.type << " " << c.info;
+        EXPECT_EQ(dialog().m_NoBtn.visible(), !c.no.isEmpty()) << c.type;
+        if (!c.no.isEmpty())
+            EXPECT_EQ(dialog().m_NoBtn.text(), c.no) << c.type;
         dialog().Close();
         t.frames(2);
     }

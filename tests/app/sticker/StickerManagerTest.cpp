@@ -168,8 +168,8 @@ TEST(StickerManager, AnUnknownAvatarFailsTheBuildByItsIdAndTheGifAnswersFalse)
         EXPECT_STREQ(e.what(), "AvatarData id: ghost not found");
     }
     EXPECT_FALSE(finish(s.t, s.t.app().CaptureGifSticker(hello, "ghost", QImage(512, 64, QImage::Format_ARGB32))));
-    EXPECT_TRUE(s.stage().stickerPreviewEnabled()) << "a capture that failed leaves the stage on";
-    EXPECT_FALSE(s.stage().stage().scene()) << "and empty";
+    EXPECT_FALSE(s.stage().stickerPreviewEnabled()) << "a capture that failed switches the stage off";
+    EXPECT_FALSE(s.stage().stage().scene()) << "and leaves it empty";
     EXPECT_TRUE(s.albumFiles().isEmpty());
     EXPECT_TRUE(s.tempFiles().isEmpty());
 }

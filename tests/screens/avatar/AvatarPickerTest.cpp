@@ -139,6 +139,19 @@ TEST(AvatarPicker, ConfirmHandsOnTheLastAvatarSwitchedOnEvenFromAnEarlierOpening
     EXPECT_FALSE(Sheet().picker.m_ConfirmBtn.visible()) << "a sheet that does not confirm hides the button";
 }
 
+TEST(AvatarPicker, TheCloseButtonClosesTheSheetAndTellsTheOwner)
+{
+    TestApp t;
+    UIAvatarPicker picker;
+    int closes = 0;
+    picker.Init(&t.app(), nullptr, [&closes] { ++closes; }, nullptr);
+    t.await(picker.Refresh({std::any(std::vector<std::shared_ptr<AvatarData>>{selfie("a")}), std::any(QString("a"))}));
+    t.await(picker.Open(false, {std::any(QString("a"))}));
+    picker.m_CloseBtn.click();
+    t.runUntil([&] { return !picker.Enabled(); });
+    EXPECT_EQ(closes, 1);
+}
+
 TEST(SubAvatarCell, CellsSwitchOnTogetherAndReportEachChange)
 {
     TestApp t;

@@ -30,7 +30,8 @@ TEST(WebPages, MemberLoginRedirectAndDecline)
     EXPECT_TRUE(UIOVTLoginPanel::isRedirect(200, QStringLiteral("HTTP://127.0.0.1:8700/OAuth/ovt?code=1"), redirect));
     EXPECT_FALSE(UIOVTLoginPanel::isRedirect(500, QStringLiteral("http://127.0.0.1:8700/oauth/ovt?code=1"), redirect));
     EXPECT_FALSE(UIOVTLoginPanel::isRedirect(200, QString(), redirect));
-    EXPECT_FALSE(UIOVTLoginPanel::isRedirect(200, QStringLiteral("http://127.0.0.1:8700/member/login"), redirect));
+    EXPECT_FALSE(
+        UIOVTLoginPanel::isRedirect(200, QStringLiteral("http://127.0.0.1:8700/MemberOAuth/authPageLogin"), redirect));
 
     const QString host = QStringLiteral("http://127.0.0.1:8700/member/");
     EXPECT_TRUE(UIOVTLoginPanel::isDenied(QStringLiteral("http://127.0.0.1:8700/Member/x?error=access_denied"), host));

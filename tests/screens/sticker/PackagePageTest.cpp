@@ -118,9 +118,9 @@ TEST(PackagePage, AContinuedOrderDropsGoneStickersAndOpensTheStepWhereItStopped)
     AppDataSO& data = p.t.app().AppData();
     data.stickers = {catalogueSticker("1"), catalogueSticker("2")};
     data.gifStickers = {catalogueSticker("1")};
-    // Sticker 2 is blocked for the LINE set of 2 after the order was stored.
+    // Sticker 2 is blocked for the LINE set of 8 after the order was stored.
     StickerBlocks block;
-    block.productId = QStringLiteral("quibix.animated_2");
+    block.productId = p.t.app().StickerPackageId(StickerType::LINE, 8);
     block.stickers = QStringLiteral("b2");
     data.stickerBlocks = std::vector<StickerBlocks>{block};
     const auto order = [](StickerType type, QStringList ids, QString cover, QString title, QString english) {
@@ -136,6 +136,8 @@ TEST(PackagePage, AContinuedOrderDropsGoneStickersAndOpensTheStepWhereItStopped)
         o->englishTitle = english;
         return o;
     };
+    auto eight = order(StickerType::LINE, {"1", "2"}, "1", "嗨", "Hi");
+    eight->credit = 8;
     struct Case {
         std::shared_ptr<LocalTempStickerOrderData> order;
         UIPanelType step;
@@ -146,7 +148,7 @@ TEST(PackagePage, AContinuedOrderDropsGoneStickersAndOpensTheStepWhereItStopped)
         {order(StickerType::LINE, {"1"}, "", "", "Hi"), UIPanelType::UIStickerCoverPanel, 1},
         {order(StickerType::LINE, {"1"}, "1", "", "Hi"), UIPanelType::UIStickerNamePanel, 1},
         {order(StickerType::LINE, {"1"}, "1", "嗨", "Hi"), UIPanelType::UIStickerConfirmPanel, 1},
-        {order(StickerType::LINE, {"1", "2"}, "1", "嗨", "Hi"), UIPanelType::UIStickerSelectPanel, 1},
+        {eight, UIPanelType::UIStickerSelectPanel, 1},
         {order(StickerType::LINE, {"1", "9"}, "1", "嗨", "Hi"), UIPanelType::UIStickerSelectPanel, 1},
     };
     UIStickerOptionButton button;

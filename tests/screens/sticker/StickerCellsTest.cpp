@@ -57,7 +57,7 @@ TEST(StickerCells, ABlockedStickerIsLockedButStillPreviewed)
 {
     TestApp t;
     StickerBlocks block;
-    block.productId = QStringLiteral("quibix.animated_8");
+    block.productId = t.app().StickerPackageId(StickerType::LINE, 8);
     block.stickers = QStringLiteral("blocked_oops");
     t.app().AppData().stickerBlocks = std::vector<StickerBlocks>{block};
     UIStickerContent cell;

@@ -12,8 +12,13 @@ void AvatarPickerSheet::InitSheet(QuibixApp* app, std::function<void()> onCloseC
                                   std::function<void()> onConfirmClick)
 {
     UIAnimatedComponent::Init(app);
-    if (onCloseClick)
-        m_CloseBtn.onClick(std::move(onCloseClick));
+    if (onCloseClick) {
+        // The button holds one handler: it closes the sheet as the base binds it, and tells the owner.
+        m_CloseBtn.onClick([this, onCloseClick = std::move(onCloseClick)] {
+            Close();
+            onCloseClick();
+        });
+    }
     m_ConfirmBtn.setVisible(static_cast<bool>(onConfirmClick));
     if (onConfirmClick)
         m_ConfirmBtn.onClick(std::move(onConfirmClick));

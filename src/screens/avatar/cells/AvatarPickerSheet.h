@@ -33,7 +33,8 @@ signals:
     void cellsChanged();
 
 protected:
-    /// Sets up the sheet base; the close button also raises `onCloseClick` when there is one, and
+    /// Sets up the sheet base; the close button closes the sheet and then raises `onCloseClick`
+    /// when there is one, and
     /// the confirm button shows, bound to `onConfirmClick`, only when there is one.
     void InitSheet(QuibixApp* app, std::function<void()> onCloseClick, std::function<void()> onConfirmClick);
     void ClearCells();

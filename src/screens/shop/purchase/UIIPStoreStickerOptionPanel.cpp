@@ -80,11 +80,7 @@ void UIIPStoreStickerOptionPanel::Init(QuibixApp* app)
     m_UISearchCondition.setEnabled(false);
     m_AvatarPicker.Init(
         app, [this](std::shared_ptr<AvatarData> a) { return OnAvatarContentClick(std::move(a)); },
-        [this] {
-            Log(FirebaseConst::Paremeter_Content, FirebaseConst::Value_IpStore_CancelChooseAvatar);
-            m_AvatarPicker.Close();
-        },
-        nullptr);
+        [this] { Log(FirebaseConst::Paremeter_Content, FirebaseConst::Value_IpStore_CancelChooseAvatar); }, nullptr);
     m_AvatarPicker.setEnabled(false);
     m_WhiteBtn.onClick([this] { OnChangeAvatarBtnClick(); });
     m_OrangeBtn.onClick([this] { OnBuyBtnClick(); });

@@ -19,15 +19,8 @@ void UIStickerAvatarPicker::Init(QuibixApp* app, AvatarChoice onAvatarClick, std
                                  AvatarChoice onConfirm)
 {
     OnConfirmDelegate = std::move(onConfirm);
-    std::function<void()> close;
-    if (onCloseClick) {
-        // The sheet base closes on this button; the caller hears of it as well.
-        close = [this, onCloseClick = std::move(onCloseClick)] {
-            onCloseClick();
-            Close();
-        };
-    }
-    InitSheet(app, std::move(close), OnConfirmDelegate ? std::function<void()>([this] { OnConfirmClick(); }) : nullptr);
+    InitSheet(app, std::move(onCloseClick),
+              OnConfirmDelegate ? std::function<void()>([this] { OnConfirmClick(); }) : nullptr);
     OnContentClickDelegate = std::move(onAvatarClick);
     m_Title.setText(TextConst::StickerAvatarPicker_Title());
     m_Description.setText(TextConst::StickerAvatarPicker_Description());

@@ -1,0 +1,116 @@
+// Signing in: the mark on the provider used last time, the account hint of the last sign-in and
+// when its reminder comes before signing in; the member login's address and the answer that the
+// redirect page holds.
+#include "app/FirebaseConst.h"
+#include "app/GameConst.h"
+#include "app/PlayerPrefs.h"
+#include "app/ui/TextConst.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIDialog.h"
+#include "screens/home/UILoginPanel.h"
+#include "support/AnalyticsEvents.h"
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Channel = LoginManager::LoginChannel;
+
+class SignInTest : public ::testing::Test {
+protected:
+    TestApp t;
+    UILoginPanel panel;
+    Events events{t.dataDir()};
+
+    void SetUp() override { panel.Init(&t.app()); }
+    /// Opens the screen as after a sign-in through `channel` whose account hint was `alert`.
+    void openAfter(Channel channel, const QString& alert)
+    {
+        t.app().prefs().SetInt(GameConst::Key_LoginChannel, int(channel));
+        t.app().prefs().SetString(GameConst::Key_LoginAlert, QString::fromLatin1(alert.toUtf8().toBase64()));
+        panel.OnOpen({});
+    }
+    UIDialog& dialog() { return *t.app().uiManager().dialog(); }
+    bool loggedSignIn(const QString& provider) { return events.found(FirebaseConst::Event_LoginPanel_Login, provider); }
+};
+} // namespace
+
+TEST_F(SignInTest, TheAccountHintIsThePartBetweenTheMarks)
+{
+    const struct {
+        QString alert, hint;
+    } cases[] = {
+        {QStringLiteral("請使用【a@mail.test】登入"), QStringLiteral("a@mail.test")},
+        {QStringLiteral("請使用【手機號碼】登入"), TextConst::OVTLogin_PhoneTip()},
+        {QStringLiteral("請使用【0912】或【other】"), QStringLiteral("0912")},
+        {QStringLiteral("a@mail.test"), QStringLiteral("a@mail.test")},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UILoginPanel::alertHint(c.alert), c.hint) << c.alert.toStdString();
+}
+
+TEST_F(SignInTest, OnlyTheProviderUsedLastTimeIsMarked)
+{
+    const struct {
+        Channel channel;
+        LabelState* marked;
+    } cases[] = {
+        {Channel::None, nullptr},
+        {Channel::Apple, &panel.m_AppleLabel},
+        {Channel::Google, &panel.m_GoogleLabel},
+        {Channel::Facebook, &panel.m_FbLabel},
+        {Channel::OVT, &panel.m_OvtLabel},
+    };
+    for (const auto& c : cases) {
+        openAfter(c.channel, QString());
+        for (LabelState* mark : {&panel.m_OvtLabel, &panel.m_AppleLabel, &panel.m_GoogleLabel, &panel.m_FbLabel})
+            EXPECT_EQ(mark->visible(), mark == c.marked) << int(c.channel);
+    }
+}
+
+TEST_F(SignInTest, TheReminderComesOnlyOnTheProviderUsedLastTimeAndKeepsTheHintAsWritten)
+{
+    openAfter(Channel::Google, QString());
+    panel.m_GoogleBtn.click();
+    EXPECT_FALSE(dialog().isShowing()) << "no hint, no reminder";
+    EXPECT_TRUE(loggedSignIn(FirebaseConst::Value_Login_Google));
+
+    openAfter(Channel::OVT, QStringLiteral("請使用【{1}@mail.test】登入"));
+    panel.m_GoogleBtn.click();
+    EXPECT_FALSE(dialog().isShowing()) << "the hint is the member login's";
+    EXPECT_TRUE(loggedSignIn(FirebaseConst::Value_Login_Google));
+
+    panel.m_OvtBtn.click();
+    ASSERT_TRUE(dialog().isShowing());
+    EXPECT_EQ(dialog().m_Title.text(), TextConst::Dialog_LoginAlert_Title());
+    EXPECT_EQ(dialog().m_Description.text(),
+              TextConst::Format(TextConst::Dialog_LoginAlert_Desciption(),
+                                {QStringLiteral("{1}@mail.test"), TextConst::Dialog_LoginAlert_Orvantel()}));
+    EXPECT_FALSE(loggedSignIn(FirebaseConst::Value_Login_OVT)) << "the sign-in waits for the answer";
+}
+
+TEST_F(SignInTest, TheMemberLoginAddressEndsWithTheLocaleAndTheCarrierAnswer)
+{
+    // The test settings' back end and member login are at 127.0.0.1:8700.
+    const LoginManager& login = t.app().loginManager();
+    const QString start = QStringLiteral("http://127.0.0.1:8700/MemberOAuth/authPageLogin?response_type=code&client_id="
+                                         "quibix&redirect_uri=http://127.0.0.1:8700/oauth/ovt&locale=");
+    t.setLocale(0);
+    EXPECT_EQ(login.memberLoginAddress(true), start + QStringLiteral("zh_TW&ipQuery=Y"));
+    for (const int locale : {1, 2}) {
+        t.setLocale(locale);
+        EXPECT_EQ(login.memberLoginAddress(false), start + QStringLiteral("en_US&ipQuery=N")) << locale;
+    }
+    EXPECT_EQ(login.memberLoginHost(), QStringLiteral("http://127.0.0.1:8700/"));
+}
+
+TEST_F(SignInTest, TheRedirectPageAnswerIsItsFirstBraceToItsFirstClosingBrace)
+{
+    EXPECT_EQ(LoginManager::loginJsonOf(QStringLiteral("<html><body><pre>{\"a\":1}</pre>}</body></html>")),
+              QStringLiteral("{\"a\":1}"));
+    EXPECT_EQ(LoginManager::loginJsonOf(QStringLiteral("{\"a\":{\"b\":1}}")), QStringLiteral("{\"a\":{\"b\":1}"))
+        << "a nested object is cut at its closing brace";
+    EXPECT_FALSE(LoginManager::loginJsonOf(QStringLiteral("<html>no answer</html>")));
+    EXPECT_FALSE(LoginManager::loginJsonOf(QStringLiteral("} then {")));
+}
