@@ -88,10 +88,11 @@ SandboxProcess::Answer SandboxProcess::callAs(const QString& token, const QByteA
 {
     const QUrl base(m_BaseUrl);
     httplib::Client client(base.host().toStdString(), base.port());
-    // The library gives up on an answer after five seconds; a sandbox on a loaded machine,
-    // making an avatar beside the call, can take longer, and the journey then read status 0.
-    client.set_read_timeout(std::chrono::seconds(120));
-    client.set_write_timeout(std::chrono::seconds(120));
+    // The library gives up on an answer after five seconds; a sandbox on a loaded machine or in
+    // a sanitized build, making an avatar beside the call, takes longer, and the journey then
+    // read status 0. The test's own bound holds.
+    client.set_read_timeout(std::chrono::minutes(10));
+    client.set_write_timeout(std::chrono::minutes(10));
     httplib::Request request;
     request.method = method.toStdString();
     request.path = path.toStdString();

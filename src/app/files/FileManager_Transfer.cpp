@@ -138,13 +138,15 @@ QCoro::Task<> FileManager::DownloadFile(QString url, QString outputPath, QString
     qint64 received = 0;
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&, r = reply.get()] {
         const QByteArray chunk = r->readAll();
+        received += chunk.size();
         if (statusOf(*r) < 200 || statusOf(*r) >= 300) {
             errorBody += chunk.left(64 * 1024 - errorBody.size());
         } else if (writeError.isEmpty() && file.write(chunk) != chunk.size()) {
             writeError = file.errorString();
+            // Last: the abort finishes the reply at once, and the download may end and free
+            // what this handler refers to before the call returns.
             r->abort();
         }
-        received += chunk.size();
     });
     co_await reply.get();
     QObject::disconnect(reply.get(), &QNetworkReply::readyRead, nullptr, nullptr);

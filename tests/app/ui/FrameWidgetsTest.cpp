@@ -330,9 +330,11 @@ TEST_F(Frame, PagerPagesOutliveTheSignalThatDropsThem)
     UIHorizontalScrollSnap pager;
     const QPointer<QObject> page = pager.CreateContentElememt("Meta");
     bool aliveWhenDropped = false;
-    QObject::connect(&pager, &UIHorizontalScrollSnap::pagesChanged,
-                     [&] { aliveWhenDropped = page && pager.pages().isEmpty(); });
+    // Heard once only: the pager's destructor empties it again, after `page` is gone.
+    const QMetaObject::Connection heard = QObject::connect(&pager, &UIHorizontalScrollSnap::pagesChanged,
+                                                           [&] { aliveWhenDropped = page && pager.pages().isEmpty(); });
     pager.DestroyContents();
+    QObject::disconnect(heard);
     EXPECT_TRUE(aliveWhenDropped);
     EXPECT_FALSE(page);
 }
