@@ -14,6 +14,7 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/shop/store/UIStickerAvatarIPPanel.h"
 #include "screens/sticker/orders/UIStickerOrderDetailPanel.h"
@@ -36,6 +37,28 @@
 #include <gtest/gtest.h>
 
 namespace {
+/// Taps an order tab until the row shows on it. A data event rebuilds the tabs with the first one
+/// on, for a user too; within a long journey the app data's half-hourly refresh can come due, as
+/// every frame steps the clock by a thirtieth of a second. The tab is then tapped again.
+::testing::AssertionResult showRowOnTab(Journey& j, UIStickerOrderPanel& list, const QString& tab, const QString& row)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        j.tap(QStringLiteral("tab_") + tab);
+        // The pager slides to the tab: the row takes the tap once it has come to rest.
+        const bool rests = j.waitUntil(
+            [&] {
+                return !list.pager()->isLerping() &&
+                       (j.whyNotTappable(row).isEmpty() || list.pager()->CurrentTab() != tab);
+            },
+            3000);
+        if (rests && j.whyNotTappable(row).isEmpty())
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << j.whyNotTappable(row).toStdString() << " on tab "
+                                         << list.pager()->CurrentTab().toStdString() << " at " << j.app().loop().time()
+                                         << " s";
+}
+
 /// Signs in the furnished member and opens the LINE package page as the store's entry does.
 void openLinePackagePage(Journey& j)
 {
@@ -642,11 +665,8 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderPanel", 3000));
     EXPECT_EQ(placed->state, StickerOrderState::Checking);
     auto* list = static_cast<UIStickerOrderPanel*>(j.settledPanel());
-    j.tap(QStringLiteral("tab_Checking"));
-    // The pager slides to the tab: the row takes the tap once it has come to rest.
     const QString row = QStringLiteral("order_") + placed->id;
-    ASSERT_TRUE(j.waitUntil([&] { return !list->pager()->isLerping() && j.whyNotTappable(row).isEmpty(); }, 3000))
-        << j.whyNotTappable(row).toStdString();
+    ASSERT_TRUE(showRowOnTab(j, *list, QStringLiteral("Checking"), row));
     j.tap(row);
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
     auto* detail = static_cast<UIStickerOrderDetailPanel*>(j.settledPanel());
