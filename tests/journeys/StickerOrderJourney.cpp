@@ -173,7 +173,8 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("order_") + withdrawn.id));
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
     EXPECT_EQ(detail->m_OrangeBtn.text(), TextConst::Button_StickerOrder_RemakeSticker());
-    j.tap(QStringLiteral("m_OrangeBtn"));
+    // The page's pictures load under the mask; the button takes the tap once it falls.
+    ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("m_OrangeBtn")));
     ASSERT_TRUE(j.waitForPanel("UIStickerAvatarIPPanel", 3000));
     ASSERT_TRUE(maskGone(j));
     j.tap(QStringLiteral("m_CloseBtn"));
