@@ -12,6 +12,13 @@
 #endif
 #endif
 
+#ifdef QUIBIX_HAS_ASAN
+
+// The sanitizer reports a fatal signal itself, with a symbolised stack.
+void installCrashReport() {}
+
+#else
+
 namespace {
 
 void say(const char* text)
@@ -38,7 +45,6 @@ void onFatalSignal(int signal)
 
 void installCrashReport()
 {
-#ifndef QUIBIX_HAS_ASAN
     // A stack overflow leaves no stack to report on: the handler runs on one of its own.
     static char altStack[64 * 1024];
     stack_t ss{};
@@ -54,5 +60,6 @@ void installCrashReport()
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         ::sigaction(signal, &action, nullptr);
-#endif
 }
+
+#endif
