@@ -74,6 +74,7 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/ARScene.cpp
   screens/shoot/ARVideoManager.cpp
   screens/shoot/ARVideoManager_Card.cpp
+  screens/shoot/ARVideoManager_Record.cpp
   screens/shoot/camera/UIARTutorial.cpp
   screens/shoot/camera/UIARVideoPanel.cpp
   screens/shoot/EditManager.cpp
