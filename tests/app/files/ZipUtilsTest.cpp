@@ -15,6 +15,7 @@ struct NewEntry {
     const char* name;
     QByteArray bytes;
     int encryption = ZIP_EM_NONE;
+    bool stored = false; ///< otherwise the library's default compression
 };
 
 /// Writes an archive of `entries`, encrypting those that ask for it with `password`.
@@ -29,6 +30,8 @@ QByteArray makeArchive(const std::vector<NewEntry>& entries, const char* passwor
         zip_source_t* src = zip_source_buffer(z, e.bytes.constData(), zip_uint64_t(e.bytes.size()), 0);
         const zip_int64_t index = zip_file_add(z, e.name, src, ZIP_FL_ENC_UTF_8);
         EXPECT_GE(index, 0);
+        if (e.stored)
+            EXPECT_EQ(zip_set_file_compression(z, zip_uint64_t(index), ZIP_CM_STORE, 0), 0);
         if (e.encryption != ZIP_EM_NONE)
             EXPECT_EQ(zip_file_set_encryption(z, zip_uint64_t(index), zip_uint16_t(e.encryption), password), 0);
     }
@@ -84,6 +87,31 @@ TEST_F(ZipUtilsTest, AWrongPasswordGivesNothingEveryTime)
     EXPECT_TRUE(log.has(LogLevel::CRITICAL, "a:"));
     // The loader then reads the missing inner archive: that fails towards it.
     EXPECT_THROW(ZipUtils::GetFileInZip(QByteArray(), "avatar/model.fbx"), ZipError);
+}
+
+TEST_F(ZipUtilsTest, AesEntriesOfEveryStrengthReadWholeAndShowDamage)
+{
+    // Larger than a chunk of the key stream and no whole number of blocks.
+    QByteArray big(200001, Qt::Uninitialized);
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = char((i * 7919) >> 3);
+    for (const int method : {ZIP_EM_AES_128, ZIP_EM_AES_192, ZIP_EM_AES_256}) {
+        SCOPED_TRACE(method);
+        const QByteArray archive = makeArchive({{"big", big, method, true}, {"one", "x", method}}, "pw");
+        const QString path = saved(dir, archive);
+        EXPECT_EQ(ZipUtils::GetFileInZip(path, "big", "pw"), big);
+        EXPECT_EQ(ZipUtils::GetFileInZip(archive, "one", "pw"), QByteArray("x"));
+        EXPECT_EQ(ZipUtils::GetFileInZip(path, "big", "pW"), std::nullopt);
+        EXPECT_THROW(ZipUtils::GetFileInZip(archive, "big", "pW"), ZipError);
+
+        // One changed byte inside the enciphered data fails its check.
+        QByteArray damaged = archive;
+        damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 1);
+        log.lines.clear();
+        EXPECT_EQ(ZipUtils::GetFileInZip(saved(dir, damaged), "big", "pw"), std::nullopt);
+        EXPECT_TRUE(log.has(LogLevel::CRITICAL, "big:"));
+        EXPECT_EQ(ZipUtils::GetFileInZip(damaged, "one", "pw"), QByteArray("x"));
+    }
 }
 
 TEST_F(ZipUtilsTest, AMissingArchiveFailsTowardsTheCaller)
