@@ -1,6 +1,5 @@
 #include "engine/import/ModelCache.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,7 +7,9 @@
 #include <QMutex>
 #include <QSaveFile>
 
+#include <memory>
 #include <openssl/evp.h>
+#include <stdexcept>
 
 namespace engine::modelcache {
 namespace {
@@ -44,16 +45,26 @@ struct Entry {
     QByteArray key;
 };
 
+// SHA-256 of the parts one after the other. OpenSSL's, since a model file is megabytes and Qt's
+// own digest took several times as long over it.
+QByteArray sha256(std::initializer_list<QByteArrayView> parts)
+{
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    QByteArray digest(32, Qt::Uninitialized);
+    bool ok = ctx && EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) == 1;
+    for (const QByteArrayView part : parts)
+        ok = ok && EVP_DigestUpdate(ctx.get(), part.data(), std::size_t(part.size())) == 1;
+    unsigned int size = 0;
+    ok = ok && EVP_DigestFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(digest.data()), &size) == 1;
+    if (!ok)
+        throw std::runtime_error("SHA-256 failed");
+    return digest;
+}
+
 Entry entryOf(const QString& folder, const QByteArray& file, ModelFormat format)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(buildStamp());
-    hash.addData(QByteArrayView(formatName(format)));
-    hash.addData(file);
-    const QByteArray seed = hash.result();
-    const auto derive = [&seed](QByteArrayView use) {
-        return QCryptographicHash::hash(seed + use.toByteArray(), QCryptographicHash::Sha256);
-    };
+    const QByteArray seed = sha256({buildStamp(), QByteArrayView(formatName(format)), file});
+    const auto derive = [&seed](QByteArrayView use) { return sha256({seed, use}); };
     return {folder + QLatin1Char('/') + QString::fromLatin1(derive("name").toHex().left(40)), derive("key")};
 }
 
