@@ -143,9 +143,8 @@ QCoro::Task<AvatarRoot*> AvatarManager::loadAvatar(std::shared_ptr<IAvatarVrcDat
     auto& root = rootNode->add<AvatarRoot>();
     root.avatarData = avatarData;
     root.avatar = &modelRoot;
-    const QImage picture = QImage::fromData(bodyTexture.Data);
-    if (!picture.isNull()) {
-        const auto texture = std::make_shared<engine::Texture>(picture);
+    // The picture that the import decoded, not a second decoding of it.
+    if (const engine::TexturePtr texture = textures->picture()) {
         for (auto* r : modelRoot.getInChildren<engine::SkinnedMeshRenderer>(true))
             if (takesTexture(*r))
                 r->ownMaterial().set(engine::prop::Texture, texture);

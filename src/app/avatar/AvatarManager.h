@@ -54,9 +54,15 @@ public:
     // ---- model import -----------------------------------------------------------------
     AssetLoaderOptions initAssetLoaderOptions(QByteArray textureBytes, QString textureExtension,
                                               AlphaMaterialMode alphaMaterialMode) const;
+    AssetLoaderOptions initAssetLoaderOptions(std::shared_ptr<const TextureMapper> textures,
+                                              AlphaMaterialMode alphaMaterialMode) const;
     /// The imported model's root (inactive, A-posed), or nullptr after a failure.
     QCoro::Task<std::unique_ptr<engine::Node>> loadFBX_byte(QByteArray fbxData, QByteArray textureBytes,
                                                             QString textureExtension,
+                                                            AlphaMaterialMode alphaMaterialMode);
+    /// The same with the caller's texture mapper, whose picture the caller reads afterwards.
+    QCoro::Task<std::unique_ptr<engine::Node>> loadFBX_byte(QByteArray fbxData,
+                                                            std::shared_ptr<const TextureMapper> textures,
                                                             AlphaMaterialMode alphaMaterialMode);
     QCoro::Task<std::unique_ptr<engine::Node>> loadFBX_byte_noAsset(QByteArray fbxData);
 

@@ -2,6 +2,7 @@
 #include "app/AppLogger.h"
 #include "app/QuibixApp.h"
 #include "app/avatar/AvatarManager.h"
+#include "app/avatar/OffLoop.h"
 #include "engine/import/Importer.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
@@ -9,10 +10,16 @@
 AssetLoaderOptions AvatarManager::initAssetLoaderOptions(QByteArray textureBytes, QString textureExtension,
                                                          AlphaMaterialMode alphaMaterialMode) const
 {
-    AssetLoaderOptions options;
-    options.materialMappers = m_MaterialMappers;
     auto textures = std::make_shared<VrcTextureMapper>();
     textures->Init(std::move(textureBytes), std::move(textureExtension));
+    return initAssetLoaderOptions(std::move(textures), alphaMaterialMode);
+}
+
+AssetLoaderOptions AvatarManager::initAssetLoaderOptions(std::shared_ptr<const TextureMapper> textures,
+                                                         AlphaMaterialMode alphaMaterialMode) const
+{
+    AssetLoaderOptions options;
+    options.materialMappers = m_MaterialMappers;
     options.textureMapper = std::move(textures);
     options.alphaMaterialMode = alphaMaterialMode;
     options.enforceTPose = true;
@@ -36,7 +43,15 @@ QCoro::Task<> AvatarManager::runImport(std::shared_ptr<AssetLoaderContext> conte
 {
     const std::shared_ptr<bool> alive = m_Alive;
     try {
+        // The supplied picture decodes beside the import instead of on the loop when the
+        // materials are made.
+        auto decoding = offLoop([textures = context->options.textureMapper] {
+            if (textures)
+                textures->decode();
+            return true;
+        });
         const engine::Model model = co_await engine::importModel(context->bytes, engine::ModelFormat::Fbx);
+        co_await std::move(decoding);
         if (!*alive)
             co_return;
         context->RootGameObject = buildModel(model, context->options);
@@ -99,6 +114,13 @@ QCoro::Task<std::unique_ptr<engine::Node>> AvatarManager::loadFBX_byte(QByteArra
 {
     return loadFbx(std::move(fbxData),
                    initAssetLoaderOptions(std::move(textureBytes), std::move(textureExtension), alphaMaterialMode));
+}
+
+QCoro::Task<std::unique_ptr<engine::Node>> AvatarManager::loadFBX_byte(QByteArray fbxData,
+                                                                       std::shared_ptr<const TextureMapper> textures,
+                                                                       AlphaMaterialMode alphaMaterialMode)
+{
+    return loadFbx(std::move(fbxData), initAssetLoaderOptions(std::move(textures), alphaMaterialMode));
 }
 
 QCoro::Task<std::unique_ptr<engine::Node>> AvatarManager::loadFBX_byte_noAsset(QByteArray fbxData)

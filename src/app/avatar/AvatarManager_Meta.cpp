@@ -3,6 +3,7 @@
 #include "app/AppLogger.h"
 #include "app/QuibixApp.h"
 #include "app/avatar/AvatarManager.h"
+#include "app/avatar/OffLoop.h"
 #include "app/avatar/ToonMaterials.h"
 #include "app/files/FileManager.h"
 #include "app/files/ZipUtils.h"
@@ -13,7 +14,6 @@
 
 #include <QFile>
 #include <QImage>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString HeadPath = QStringLiteral("RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
@@ -45,34 +45,14 @@ QImage redChannel(const QImage& mask)
         return mask;
     const QImage rgba = mask.convertToFormat(QImage::Format_RGBA8888);
     QImage red(rgba.size(), QImage::Format_Grayscale8);
-    for (int y = 0; y < rgba.height(); ++y) {
+    const int width = rgba.width(), height = rgba.height();
+    for (int y = 0; y < height; ++y) {
         const uchar* in = rgba.constScanLine(y);
         uchar* out = red.scanLine(y);
-        for (int x = 0; x < rgba.width(); ++x)
+        for (int x = 0; x < width; ++x)
             out[x] = in[4 * x];
     }
     return red;
-}
-
-// Runs `work` beside the loop, which goes on drawing; what it throws is thrown here as it was.
-// The end is waited for through the loop, so that an app closing meanwhile cancels the wait.
-template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offLoop(Work work)
-{
-    using Result = std::invoke_result_t<Work>;
-    auto failure = std::make_shared<std::exception_ptr>();
-    const QFuture<std::optional<Result>> done = QtConcurrent::run([work = std::move(work), failure] {
-        try {
-            return std::optional<Result>(work());
-        } catch (...) {
-            *failure = std::current_exception();
-            return std::optional<Result>();
-        }
-    });
-    co_await engine::FrameLoop::current().until([done] { return done.isFinished(); });
-    std::optional<Result> result = done.result();
-    if (*failure)
-        std::rethrow_exception(*failure);
-    co_return std::move(*result);
 }
 
 // An enciphered entry of an archive on disk. Deciphering takes longer than a frame, so it runs
@@ -351,11 +331,13 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
     const QByteArray model = readEntry(zip, modelName);
     const QByteArray texture = readEntry(zip, textureName);
     const QByteArray maskFile = readEntry(zip, maskName);
-    // Two full-size pictures: decoding them takes longer than a frame.
-    auto [picture, mask] = co_await offLoop(
-        [texture, maskFile] { return std::pair{QImage::fromData(texture), redChannel(QImage::fromData(maskFile))}; });
-    std::unique_ptr<engine::Node> imported =
-        co_await loadFBX_byte(model, texture, QStringLiteral("png"), AlphaMaterialMode::Cutout);
+    // Two full-size pictures, each longer than a frame to decode: the mask decodes beside the
+    // import, and the import decodes the outfit's picture beside itself.
+    auto masking = offLoop([maskFile] { return redChannel(QImage::fromData(maskFile)); });
+    auto textures = std::make_shared<VrcTextureMapper>();
+    textures->Init(texture, QStringLiteral("png"));
+    std::unique_ptr<engine::Node> imported = co_await loadFBX_byte(model, textures, AlphaMaterialMode::Cutout);
+    QImage mask = co_await std::move(masking);
     if (!imported) {
         AppLogger::LogError(QStringLiteral("load ") + outfitName + QStringLiteral(" fbx fail"), false);
         co_return nullptr;
@@ -368,7 +350,7 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
     outfit.BodyVisibilityMask = std::make_shared<engine::Texture>(std::move(mask));
     engine::Material& material = present(outfit.SkinnedMeshRenderer(), "outfit mesh")->ownMaterial();
     material.set(engine::prop::Brightness, ToonBrightness);
-    material.set(engine::prop::Texture, std::make_shared<engine::Texture>(std::move(picture)));
+    material.set(engine::prop::Texture, textures->picture());
     DOutfitCache.insert(outfitName, &outfit);
     co_return &outfit;
 }
@@ -454,10 +436,11 @@ engine::TexturePtr AvatarManager::MergeBodyTextureWithVisibilityMask(const engin
     // A larger mask is brought to the body's size, so that its pixels land where they belong.
     if (mask.size() != merged.size())
         mask = redChannel(mask.scaled(merged.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    for (int y = 0; y < merged.height(); ++y) {
+    const int width = merged.width(), height = merged.height();
+    for (int y = 0; y < height; ++y) {
         uchar* out = merged.scanLine(y);
         const uchar* m = mask.constScanLine(y);
-        for (int x = 0; x < merged.width(); ++x)
+        for (int x = 0; x < width; ++x)
             out[4 * x + 3] = m[x];
     }
     return std::make_shared<engine::Texture>(std::move(merged));

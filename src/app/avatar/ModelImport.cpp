@@ -6,28 +6,45 @@
 
 #include <QImage>
 
-void VrcTextureMapper::Init(QByteArray bytes, QString extension)
-{
-    textureBytes = std::move(bytes);
-    textureExtension = std::move(extension);
-}
-
-QByteArray VrcTextureMapper::textureData(const engine::ModelData&, const engine::MaterialData&) const
-{
-    return textureBytes;
-}
-
 namespace {
 bool hasTexture(const engine::MaterialData& m)
 {
     return m.texture >= 0 || !m.texturePath.isEmpty();
 }
 
-QByteArray embeddedTexture(const engine::ModelData& model, const engine::MaterialData& m)
+engine::TexturePtr decoded(const QByteArray& bytes)
 {
-    return m.texture >= 0 ? model.textures[std::size_t(m.texture)].bytes : QByteArray();
+    QImage image = QImage::fromData(bytes);
+    return image.isNull() ? nullptr : std::make_shared<engine::Texture>(std::move(image));
+}
+
+engine::TexturePtr embeddedTexture(const engine::ModelData& model, const engine::MaterialData& m)
+{
+    return m.texture >= 0 ? decoded(model.textures[std::size_t(m.texture)].bytes) : nullptr;
 }
 } // namespace
+
+void VrcTextureMapper::Init(QByteArray bytes, QString extension)
+{
+    textureBytes = std::move(bytes);
+    textureExtension = std::move(extension);
+}
+
+void VrcTextureMapper::decode() const
+{
+    std::call_once(m_Decoded, [this] { m_Texture = decoded(textureBytes); });
+}
+
+engine::TexturePtr VrcTextureMapper::picture() const
+{
+    decode();
+    return m_Texture;
+}
+
+engine::TexturePtr VrcTextureMapper::texture(const engine::ModelData&, const engine::MaterialData&) const
+{
+    return picture();
+}
 
 QString MaterialMapper::presetFor(const MaterialMappingContext& c) const
 {
@@ -68,13 +85,9 @@ engine::MaterialPtr MaterialMapper::Map(const MaterialMappingContext& context) c
 void MaterialMapper::CheckDiffuseMapTexture(VirtualMaterial& material, const MaterialMappingContext& c) const
 {
     engine::TexturePtr texture;
-    if (hasTexture(c.material)) {
-        const QByteArray bytes =
-            c.textureMapper ? c.textureMapper->textureData(c.model, c.material) : embeddedTexture(c.model, c.material);
-        QImage image = QImage::fromData(bytes);
-        if (!image.isNull())
-            texture = std::make_shared<engine::Texture>(std::move(image));
-    }
+    if (hasTexture(c.material))
+        texture =
+            c.textureMapper ? c.textureMapper->texture(c.model, c.material) : embeddedTexture(c.model, c.material);
     ApplyDiffuseMapTexture(material, std::move(texture));
 }
 

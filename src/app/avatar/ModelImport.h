@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 /// How the materials of a model treat alpha.
@@ -20,19 +21,27 @@ enum class AlphaMaterialMode { None, Cutout, Transparent, CutoutAndTransparent }
 class TextureMapper {
 public:
     virtual ~TextureMapper() = default;
-    /// The encoded picture for the texture of `material`, or empty when there is none.
-    virtual QByteArray textureData(const engine::ModelData& model, const engine::MaterialData& material) const = 0;
+    /// The picture for the texture of `material`, or null when there is none.
+    virtual engine::TexturePtr texture(const engine::ModelData& model, const engine::MaterialData& material) const = 0;
+    /// Decodes what `texture` serves, so that the import does it beside the loop; safe on any thread.
+    virtual void decode() const {}
 };
 
-/// Serves the one supplied picture, whatever texture is asked for.
+/// Serves the one supplied picture, whatever texture is asked for. It is decoded once and every
+/// material shares it: a full-size picture takes longer than a frame to decode.
 class VrcTextureMapper : public TextureMapper {
 public:
     void Init(QByteArray textureBytes, QString textureExtension);
-    QByteArray textureData(const engine::ModelData&, const engine::MaterialData&) const override;
+    engine::TexturePtr texture(const engine::ModelData&, const engine::MaterialData&) const override;
+    void decode() const override;
+    /// The decoded picture, or null when the bytes are no picture.
+    engine::TexturePtr picture() const;
 
 private:
     QByteArray textureBytes;
     QString textureExtension;
+    mutable std::once_flag m_Decoded;
+    mutable engine::TexturePtr m_Texture;
 };
 
 /// The properties of one material while it is being mapped, before the preset is applied.
