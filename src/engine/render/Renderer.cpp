@@ -8,6 +8,7 @@
 #include <QOpenGLVertexArrayObject>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -130,18 +131,23 @@ struct Draw {
 struct Renderer::Impl {
     GpuContext& gpu;
     QOpenGLExtraFunctions* gl;
-    std::unique_ptr<QOpenGLShaderProgram> program;
+    // The toon programs by pass, then by whether they clip.
+    std::array<std::unique_ptr<QOpenGLShaderProgram>, 4> programs;
     std::unique_ptr<QOpenGLShaderProgram> skinning;
     std::unordered_map<const MeshData*, std::unique_ptr<GpuMesh>> meshes;
     std::unordered_map<const Texture*, GpuTexture> textures;
     GLuint jointTexture = 0;
 
-    explicit Impl(GpuContext& g)
-        : gpu(g), gl(g.context().extraFunctions()), program(makeToonProgram(g.isES())),
-          skinning(makeSkinningProgram(g.isES()))
+    explicit Impl(GpuContext& g) : gpu(g), gl(g.context().extraFunctions()), skinning(makeSkinningProgram(g.isES()))
     {
+        for (ToonPass pass : {ToonPass::Colour, ToonPass::Ink})
+            for (bool clip : {false, true})
+                programs[slot(pass, clip)] = makeToonProgram(g.isES(), pass, clip);
         gl->glGenTextures(1, &jointTexture);
     }
+    static std::size_t slot(ToonPass pass, bool clip) { return std::size_t(pass == ToonPass::Ink) * 2 + clip; }
+    QOpenGLShaderProgram& toon(ToonPass pass, bool clip) { return *programs[slot(pass, clip)]; }
+
     ~Impl()
     {
         gpu.makeCurrent();
@@ -250,7 +256,6 @@ struct Renderer::Impl {
         gl->glEndTransformFeedback();
         gl->glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
         gl->glDisable(GL_RASTERIZER_DISCARD);
-        program->bind();
     }
 
     QOpenGLTexture* texture(const TexturePtr& t)
@@ -302,31 +307,41 @@ struct Renderer::Impl {
         g.sentWeights = wanted;
     }
 
-    void setMaterial(const Material& mat)
+    static bool clips(const Material& mat)
+    {
+        return mat.surface() == Material::Surface::Cutout || mat.getFloat(prop::Alpha) > 0.5f;
+    }
+
+    /// Sets what the colour pass and the clipping ink read of the material.
+    void setMaterial(QOpenGLShaderProgram& program, const Material& mat)
     {
         QOpenGLTexture* tex = texture(mat.getTexture(prop::Texture));
-        program->setUniformValue("uHasTexture", tex != nullptr);
+        program.setUniformValue("uHasTexture", tex != nullptr);
         if (tex)
             tex->bind(0);
-        program->setUniformValue("uTexture", 0);
-        program->setUniformValue("uColor", mat.getColor(prop::Color));
-        program->setUniformValue("uBrightness", mat.getFloat(prop::Brightness, 0.3f));
-        program->setUniformValue("uContrast", mat.getFloat(prop::Contrast, 0.85f));
-        program->setUniformValue("uPosterize", mat.getInt(prop::Posterize) != 0);
-        program->setUniformValue("uPosterizeCount", std::max(1.f, mat.getFloat(prop::PosterizeCount, 20)));
-        program->setUniformValue("uClip",
-                                 mat.surface() == Material::Surface::Cutout || mat.getFloat(prop::Alpha) > 0.5f);
-        program->setUniformValue("uClipThreshold", mat.getFloat(prop::AlphaClipThreshold, 0.5f));
+        program.setUniformValue("uTexture", 0);
+        program.setUniformValue("uColor", mat.getColor(prop::Color));
+        program.setUniformValue("uBrightness", mat.getFloat(prop::Brightness, 0.3f));
+        program.setUniformValue("uContrast", mat.getFloat(prop::Contrast, 0.85f));
+        program.setUniformValue("uPosterize", mat.getInt(prop::Posterize) != 0);
+        program.setUniformValue("uPosterizeCount", std::max(1.f, mat.getFloat(prop::PosterizeCount, 20)));
+        program.setUniformValue("uClipThreshold", mat.getFloat(prop::AlphaClipThreshold, 0.5f));
     }
 
     void draw(const Draw& d, bool outline, float outlineWidth)
     {
         GpuMesh& g = upload(d.renderer->mesh());
-        QOpenGLVertexArrayObject& vao = d.renderer->mesh()->skinned() ? g.posedVao : g.vao;
+        const bool skinned = d.renderer->mesh()->skinned();
+        QOpenGLVertexArrayObject& vao = skinned ? g.posedVao : g.vao;
         vao.bind();
-        setMaterial(*d.material);
-        program->setUniformValue("uOutlinePass", outline);
-        program->setUniformValue("uOutline", outline ? outlineWidth : 0.f);
+        const bool clip = clips(*d.material);
+        QOpenGLShaderProgram& program = toon(outline ? ToonPass::Ink : ToonPass::Colour, clip);
+        program.bind();
+        // Posed vertices are in world space already.
+        program.setUniformValue("uModel", skinned ? QMatrix4x4() : d.renderer->node().worldMatrix());
+        if (!outline || clip)
+            setMaterial(program, *d.material);
+        program.setUniformValue("uOutline", outline ? outlineWidth : 0.f);
         gl->glDrawElements(GL_TRIANGLES, GLsizei(d.sub->indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(std::size_t(d.sub->firstIndex) * sizeof(std::uint32_t)));
         vao.release();
@@ -362,8 +377,6 @@ struct Renderer::Impl {
         if (r.mesh()->skinned())
             pose(g, r);
         g.vao.release();
-        // Posed vertices are in world space already.
-        program->setUniformValue("uModel", r.mesh()->skinned() ? QMatrix4x4() : r.node().worldMatrix());
     }
 };
 
@@ -411,11 +424,13 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
 
     std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
 
-    m->program->bind();
-    m->program->setUniformValue("uViewProjection", viewProjection);
-    m->program->setUniformValue("uLight", lighting.direction.normalized());
-    m->program->setUniformValue("uShadowTint", lighting.shadowTint);
-    m->program->setUniformValue("uInk", lighting.ink);
+    for (auto& program : m->programs) {
+        program->bind();
+        program->setUniformValue("uViewProjection", viewProjection);
+        program->setUniformValue("uLight", lighting.direction.normalized());
+        program->setUniformValue("uShadowTint", lighting.shadowTint);
+        program->setUniformValue("uInk", lighting.ink);
+    }
     gl->glEnable(GL_DEPTH_TEST);
     gl->glDepthFunc(GL_LEQUAL);
     gl->glEnable(GL_CULL_FACE);
@@ -459,7 +474,7 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
     }
     gl->glDepthMask(GL_TRUE);
     gl->glDisable(GL_BLEND);
-    m->program->release();
+    m->programs.front()->release();
     target.resolve();
 }
 

@@ -65,6 +65,9 @@ void main()
 }
 )";
 
+// One fragment program per pass and surface, picked by the INK and CLIP defines rather than by
+// uniforms: a software driver runs both sides of a branch, and a program that can discard loses
+// the depth test before shading, so that a hidden fragment costs as much as a seen one.
 const char* FragmentBody = R"(
 in vec3 vNormal;
 in vec2 vUv;
@@ -79,27 +82,25 @@ uniform float uBrightness;
 uniform float uContrast;
 uniform bool uPosterize;
 uniform float uPosterizeCount;
-uniform bool uClip;
 uniform float uClipThreshold;
-uniform bool uOutlinePass;
 uniform vec4 uInk;
 
 void main()
 {
+#if defined(INK) && !defined(CLIP)
     // The ink needs the texture only where its cut-out shapes the outline.
-    if (uOutlinePass && !uClip) {
-        fragColor = vec4(uInk.rgb * uInk.a, uInk.a);
-        return;
-    }
+    fragColor = vec4(uInk.rgb * uInk.a, uInk.a);
+#else
     vec4 base = uColor;
     if (uHasTexture)
         base *= texture(uTexture, vUv);
-    if (uClip && base.a < uClipThreshold)
+#ifdef CLIP
+    if (base.a < uClipThreshold)
         discard;
-    if (uOutlinePass) {
-        fragColor = vec4(uInk.rgb * uInk.a, uInk.a);
-        return;
-    }
+#endif
+#ifdef INK
+    fragColor = vec4(uInk.rgb * uInk.a, uInk.a);
+#else
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float nl = dot(n, uLight);
     float lit = smoothstep(0.24, 0.29, nl);
@@ -112,6 +113,8 @@ void main()
         c = floor(c * uPosterizeCount + 0.5) / uPosterizeCount;
     c = clamp(c, 0.0, 1.0);
     fragColor = vec4(c * base.a, base.a);
+#endif
+#endif
 }
 )";
 
@@ -122,11 +125,16 @@ QByteArray header(bool es)
 
 } // namespace
 
-std::unique_ptr<QOpenGLShaderProgram> makeToonProgram(bool es)
+std::unique_ptr<QOpenGLShaderProgram> makeToonProgram(bool es, ToonPass pass, bool clip)
 {
+    QByteArray defines;
+    if (pass == ToonPass::Ink)
+        defines += "#define INK\n";
+    if (clip)
+        defines += "#define CLIP\n";
     auto p = std::make_unique<QOpenGLShaderProgram>();
     if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, header(es) + VertexBody) ||
-        !p->addShaderFromSourceCode(QOpenGLShader::Fragment, header(es) + FragmentBody) || !p->link())
+        !p->addShaderFromSourceCode(QOpenGLShader::Fragment, header(es) + defines + FragmentBody) || !p->link())
         throw std::runtime_error("toon shader: " + p->log().toStdString());
     return p;
 }

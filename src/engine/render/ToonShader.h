@@ -9,7 +9,10 @@
 
 namespace engine {
 
-std::unique_ptr<QOpenGLShaderProgram> makeToonProgram(bool es);
+/// The colour pass, or the ink of the outline pass.
+enum class ToonPass { Colour, Ink };
+/// `clip`: fragments whose alpha falls below the clip threshold are discarded.
+std::unique_ptr<QOpenGLShaderProgram> makeToonProgram(bool es, ToonPass pass, bool clip);
 /// Needs a current context. Writes position and normal, three floats each, a vertex.
 std::unique_ptr<QOpenGLShaderProgram> makeSkinningProgram(bool es);
 
