@@ -2,11 +2,9 @@
 // a UID and (one of them) a framed photo; one invites the other by UID, who is told of it at
 // sign-in and accepts; the acceptance's notice waits in the inviter's notification centre; the
 // inviter lets the friend use an avatar and takes it back, as the friend sees it.
-#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
-#include "app/ui/overlays/UIPhoneSheets.h"
 #include "screens/home/account/FriendAvatarSheets.h"
 #include "screens/home/account/UIFriendListPanel.h"
 #include "screens/home/account/UINotificationPanel.h"
@@ -16,7 +14,6 @@
 
 #include <QImage>
 #include <QQuickItem>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +68,10 @@ QString samplePhoto(Journey& j)
 /// Name, UID and, when asked, a photo framed on the edit page, then saved.
 void editProfile(Journey& j, const QString& name, const QString& uid, bool withPhoto)
 {
-    j.app().OpenPanel<UIPersonalInfoPanel>();
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_EditBtn")).isEmpty(); }));
+    j.tap(QStringLiteral("m_EditBtn"));
     ASSERT_TRUE(j.waitForPanel("UIPersonalInfoPanel"));
     auto* page = j.app().GetCachedPanel<UIPersonalInfoPanel>();
     EXPECT_FALSE(page->m_SaveButton.interactable()) << "nothing changed yet";
@@ -86,8 +86,7 @@ void editProfile(Journey& j, const QString& name, const QString& uid, bool withP
             j.frames(20);
             j.tap(QStringLiteral("m_ChoosePhoto"));
         }
-        ASSERT_TRUE(j.waitUntil([&] { return j.app().phone().galleryPicker()->open(); }));
-        j.app().phone().galleryPicker()->choose(QUrl::fromLocalFile(samplePhoto(j)));
+        ASSERT_TRUE(j.pick(samplePhoto(j)));
         ASSERT_TRUE(j.waitForPanel("UIProfilePhotoEditPanel"));
         const bool free = j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_Selectable")).isEmpty(); }, 60);
         ASSERT_TRUE(free) << j.whyNotTappable(QStringLiteral("m_Selectable")).toStdString();
@@ -101,6 +100,8 @@ void editProfile(Journey& j, const QString& name, const QString& uid, bool withP
     ASSERT_TRUE(j.waitUntil([&] { return page->m_SaveButton.interactable(); }));
     j.tap(QStringLiteral("m_SaveButton"));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().UID() == uid; }));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+    j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     EXPECT_EQ(j.app().UserData().UserName(), name);
 }
@@ -237,6 +238,7 @@ TEST(AccountJourney, TwoMembersBefriendReadTheNoticeShareAndWithdrawAnAvatar)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_CopyBtn")));
     j.tap(QStringLiteral("m_CopyBtn"));
     j.frames(20);
+    ASSERT_TRUE(j.tapBackHome());
     signOut(j);
 
     // Bea is told of the invitation when she signs in, and accepts it.

@@ -357,6 +357,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAvatarListPanel"));
     EXPECT_TRUE(j.waitUntil([&] { return !j.find(QStringLiteral("id_") + avatarId); })) << "the list has lost it";
+    EXPECT_TRUE(j.tapBackHome());
     expectNoQmlWarnings();
 }
 

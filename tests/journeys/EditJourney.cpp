@@ -263,6 +263,7 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     }));
     j.screenshot(QStringLiteral("UIGalleryPanel"));
     ASSERT_NO_FATAL_FAILURE(previewSaveShareAndDelete(j, UIGalleryPanel::m_PhotoTabKey, before + 1));
+    EXPECT_TRUE(j.tapBackHome());
     expectNoQmlWarnings();
 }
 

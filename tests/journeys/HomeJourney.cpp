@@ -354,6 +354,7 @@ TEST(HomeJourney, TheMyMenuLeadsToTheAccountPages)
         j.tap(QStringLiteral("m_CloseBtn"));
         ASSERT_TRUE(j.waitForPanel("UIMyPanel")) << page;
     }
+    EXPECT_TRUE(j.tapBackHome());
     expectNoQmlWarnings();
 }
 

@@ -41,7 +41,6 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -117,8 +116,7 @@ void pickFromGallery(Journey& j, const QString& file)
     // The first press only asked for the permission: once the prompt has gone, press again.
     if (!j.waitUntil([&] { return picker->open(); }, 30))
         tapWhenFree(j, QStringLiteral("m_PhotoBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return picker->open(); }));
-    picker->choose(QUrl::fromLocalFile(file));
+    ASSERT_TRUE(j.pick(file));
 }
 
 /// Where `world` shows on the shooting screen, in its points from the top-left corner.
@@ -608,16 +606,16 @@ TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
     UIGalleryPicker* picker = j.app().phone().galleryPicker();
     ASSERT_TRUE(j.waitUntil([&] { return picker->open(); }));
     EXPECT_TRUE(picker->videos());
-    picker->choose(QUrl::fromLocalFile(clip));
+    ASSERT_TRUE(j.pick(clip));
     ASSERT_TRUE(j.waitUntil([&] { return !j.app().prefs().GetString(QStringLiteral("BackgroundVideo")).isEmpty(); }));
     EXPECT_TRUE(j.app().prefs().GetString(QStringLiteral("BackgroundPhoto")).isEmpty());
     tapWhenFree(j, QStringLiteral("m_VideoBtn"));
-    ASSERT_TRUE(j.waitUntil([&] { return picker->open(); }));
-    picker->choose(QUrl::fromLocalFile(photoPath));
+    ASSERT_TRUE(j.pick(photoPath));
     j.frames(3);
     EXPECT_TRUE(j.app().prefs().GetString(QStringLiteral("BackgroundVideo")).endsWith(".mp4"));
     tapWhenFree(j, QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    EXPECT_TRUE(j.tapBackHome());
     EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }
 

@@ -276,6 +276,7 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     EXPECT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("option_gif_free")).isEmpty(); }, 60))
         << "a new member's free set is ready: " << j.whyNotTappable(QStringLiteral("option_gif_free")).toStdString();
     j.screenshot(QStringLiteral("UIStickerCreditPanel_Gif"));
+    EXPECT_TRUE(j.tapBackHome());
     expectNoQmlWarnings();
 }
 

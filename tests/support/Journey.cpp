@@ -2,10 +2,12 @@
 
 #include "app/AppLogger.h"
 #include "app/AppWindow.h"
+#include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIPhoneSheets.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
@@ -161,14 +163,19 @@ QQuickItem* findIn(QQuickItem* root, const QString& name)
     return all.isEmpty() ? nullptr : all.first();
 }
 
-/// Adds the panels a journey showed to the file that QUIBIX_PANELS_SHOWN names, one a line:
-/// scripts/panels lists from it the panels that no journey reaches.
-void writePanelsShown(const QSet<QString>& shown)
+/// Adds to the file that QUIBIX_PANELS_SHOWN names a line "shown PANEL" for each panel the
+/// journey reached by taps and "home PANEL" for each that taps led from back to home:
+/// scripts/panels lists from it the panels that no journey reaches or leaves.
+void writePanelsShown(const QSet<QString>& shown, const QSet<QString>& leftForHome)
 {
     const QString path = qEnvironmentVariable("QUIBIX_PANELS_SHOWN");
-    if (path.isEmpty() || shown.isEmpty())
+    if (path.isEmpty() || (shown.isEmpty() && leftForHome.isEmpty()))
         return;
-    QStringList lines(shown.begin(), shown.end());
+    QStringList lines;
+    for (const QString& panel : shown)
+        lines.append(QStringLiteral("shown ") + panel);
+    for (const QString& panel : leftForHome)
+        lines.append(QStringLiteral("home ") + panel);
     lines.sort();
     QFile file(path);
     // One write of the whole list: journeys run side by side append to the same file.
@@ -238,7 +245,8 @@ void Journey::startApp()
     if (!QTest::qWaitForWindowExposed(m_Window.get()))
         throw std::runtime_error("the window was never shown: is there a display?");
     m_App->Start();
-    // The start-up is the user's own doing, as a tap is.
+    // The start-up is the user's own doing, as a tap is; it leads home from nowhere.
+    m_AwayFromHome.clear();
     m_TopAfterStep = nullptr;
     m_StackAfterStep.clear();
     m_InputSinceStep = true;
@@ -249,7 +257,7 @@ Journey::~Journey()
 {
     m_Window.reset();
     m_App.reset();
-    writePanelsShown(m_PanelsShown);
+    writePanelsShown(m_PanelsShown, m_LeftForHome);
     // Every journey ends with the check, once the app has written all it keeps.
     if (m_Sandbox) {
         for (const QString& found : secretsInTheClear(*m_Sandbox, m_DataDir.path()))
@@ -294,8 +302,17 @@ void Journey::notePanelShown()
     // A panel counts when it comes on top, not when a close above it uncovers it again.
     const bool arrived =
         top && top != m_TopAfterStep && std::ranges::find(m_StackAfterStep, top) == m_StackAfterStep.end();
+    const QString name = top ? QString::fromLatin1(top->metaObject()->className()) : QString();
     if (arrived && m_ByTaps)
-        m_PanelsShown.insert(QString::fromLatin1(top->metaObject()->className()));
+        m_PanelsShown.insert(name);
+    if (top && top != m_TopAfterStep && name == QLatin1String("UIMainPanel")) {
+        // Home is back on top: by taps, every panel since it was last there has a way back.
+        if (m_ByTaps)
+            m_LeftForHome.unite(m_AwayFromHome);
+        m_AwayFromHome.clear();
+    } else if (arrived) {
+        m_AwayFromHome.insert(name);
+    }
     m_TopAfterStep = top;
     m_StackAfterStep.assign(ui.panelStack().begin(), ui.panelStack().end());
     m_LoadingAfterStep = ui.IsLoadingPage();
@@ -412,6 +429,17 @@ void Journey::key(int qtKey)
     frames(1);
 }
 
+bool Journey::pick(const QString& file)
+{
+    UIGalleryPicker* picker = m_App->phone().galleryPicker();
+    if (!waitUntil([&] { return picker->open(); }))
+        return false;
+    m_InputSinceStep = true;
+    picker->choose(QUrl::fromLocalFile(file));
+    frames(1);
+    return true;
+}
+
 void Journey::drag(const QString& name, QPointF by)
 {
     QQuickItem* item = requireTappable(name);
@@ -518,6 +546,27 @@ bool Journey::waitForPanel(const char* className, int maxFrames)
             return p && QLatin1String(p->metaObject()->className()) == QLatin1String(className);
         },
         maxFrames);
+}
+
+bool Journey::tapBackHome()
+{
+    const QString back = QStringLiteral("m_CloseBtn");
+    const auto atHome = [](const UIPanelBase* top) {
+        return QLatin1String(top->metaObject()->className()) == QLatin1String("UIMainPanel");
+    };
+    // No way home is deeper than a handful of pages.
+    for (int pages = 0; pages < 8; ++pages) {
+        UIPanelBase* top = nullptr;
+        if (!waitUntil([&] {
+                top = settledPanel();
+                return top && (atHome(top) || whyNotTappable(back).isEmpty());
+            }))
+            return false;
+        if (atHome(top))
+            return true;
+        tap(back);
+    }
+    return false;
 }
 
 bool Journey::waitForHomeAvatar()

@@ -62,6 +62,9 @@ public:
     /// Turns the mouse wheel over `name` by `notches` (positive away from the user).
     void wheel(const QString& name, int notches);
     void key(int qtKey);
+    /// Picks `file` in the phone's picture picker once it is open, as the user does in its
+    /// dialog: the pick counts as a tap. False when the picker never opened.
+    bool pick(const QString& file);
     /// Signs in from the sign-in button on screen as the sandbox's furnished member (the Google
     /// choice) and waits for the home screen.
     void signInFurnished();
@@ -83,6 +86,10 @@ public:
     /// Waits until the home avatar stands on its stage: what loads for it is then done, and
     /// a restart or quit leaves no load to finish into an app that is gone.
     bool waitForHomeAvatar();
+
+    /// Taps each page's back button, once it takes the tap, until home is on top; false when
+    /// home never comes.
+    bool tapBackHome();
 
     /// Steps frames until `done` holds; false after `maxFrames`.
     bool waitUntil(const std::function<bool()>& done, int maxFrames = 900);
@@ -123,6 +130,10 @@ private:
     // What the journey reached by taps: a panel that the test opened itself, and those that
     // follow from it until the next input, do not count.
     QSet<QString> m_PanelsShown;
+    // The panels that came on top since home was last on top, and those that taps led from
+    // back to home.
+    QSet<QString> m_AwayFromHome;
+    QSet<QString> m_LeftForHome;
     bool m_InputSinceStep = false;
     bool m_ByTaps = true;
     const UIPanelBase* m_TopAfterStep = nullptr;
