@@ -150,7 +150,7 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
 
     // The drawn picture went up to the order: the back end keeps it now.
     EXPECT_TRUE(thumbnailKept(j, published.id, QStringLiteral("3003")));
-    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("m_CloseBtn")));
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderPanel"));
 
     // A rejected title asks only for a new name; a reason given by the reviewer is shown as it is.
@@ -165,7 +165,7 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     EXPECT_FALSE(j.isShown(QStringLiteral("m_WhiteBtn")));
     EXPECT_EQ(detail->m_OrangeBtn.text(), TextConst::Button_StickerOrder_ContantServiceRename());
     EXPECT_EQ(detail->m_Message.text(), TextConst::StickerOrder_Failure_Title());
-    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("m_CloseBtn")));
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderPanel"));
 
     // Remaking a set whose licensed character has left the store starts from the character picker.
@@ -177,7 +177,7 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("m_OrangeBtn")));
     ASSERT_TRUE(j.waitForPanel("UIStickerAvatarIPPanel", 3000));
     ASSERT_TRUE(maskGone(j));
-    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("m_CloseBtn")));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     expectNoQmlWarnings();
 }
@@ -274,6 +274,7 @@ TEST(StickerJourney, SavesAFreeGifSetToTheAlbumAndOpensAGifOrderFromTheList)
         },
         3000))
         << "a data event empties the choice and the marks with it";
+    EXPECT_TRUE(j.tapBackHome());
     expectNoQmlWarnings();
 }
 
