@@ -42,7 +42,9 @@ ArtProvider::ArtProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
-    const int side = requestedSize.isValid() ? std::max(requestedSize.width(), requestedSize.height()) : 256;
+    // An image not laid out yet asks for 0 x 0: it gets the full size rather than no picture.
+    const int asked = std::max(requestedSize.width(), requestedSize.height());
+    const int side = asked > 0 ? asked : 256;
     QImage packaged(QStringLiteral(":/art/%1.png").arg(id));
     QImage image = packaged.isNull() ? drawMochi(side, id.contains(QLatin1String("surprised")))
                                      : packaged.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);

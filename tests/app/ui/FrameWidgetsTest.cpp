@@ -465,3 +465,15 @@ TEST_F(Frame, BackgroundsShowTheDefaultWhenNothingIsStoredAndThePreviewLetsGo)
     EXPECT_FALSE(preview.Enabled());
     EXPECT_EQ(TextureProvider::count(), textures);
 }
+
+TEST(ArtProvider, APictureNotLaidOutYetStillGetsTheArt)
+{
+    // A layout asks for twice its size, which is 0 x 0 until it is laid out.
+    for (const QSize asked : {QSize(0, 0), QSize(), QSize(120, 0)}) {
+        QSize size;
+        const QImage art = ArtProvider().requestImage(QStringLiteral("mochi-wave"), &size, asked);
+        EXPECT_FALSE(art.isNull()) << asked.width() << "x" << asked.height();
+        EXPECT_EQ(size, art.size());
+        EXPECT_GT(art.pixelColor(art.width() / 2, art.height() / 2).alpha(), 0) << "the mascot is drawn";
+    }
+}
