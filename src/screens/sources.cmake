@@ -215,7 +215,6 @@ list(APPEND QUIBIX_QML
   screens/shop/purchase/SearchConditionSheet.qml
   screens/shop/purchase/StoreStickersSheet.qml
   screens/shop/purchase/StoreStickerTile.qml
-  screens/shop/store/StoreTagChip.qml
 )
 list(APPEND QUIBIX_LAYOUTS
   screens/home/account/UIAccountDeletePanel.qml
