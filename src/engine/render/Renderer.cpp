@@ -131,7 +131,8 @@ struct Draw {
 struct Renderer::Impl {
     GpuContext& gpu;
     QOpenGLExtraFunctions* gl;
-    // The toon programs by pass, then by whether they clip.
+    // The toon programs by pass, then by whether they clip; each is made when a frame first needs
+    // it, as most scenes use no cut-out.
     std::array<std::unique_ptr<QOpenGLShaderProgram>, 4> programs;
     std::unique_ptr<QOpenGLShaderProgram> skinning;
     std::unordered_map<const MeshData*, std::unique_ptr<GpuMesh>> meshes;
@@ -140,13 +141,16 @@ struct Renderer::Impl {
 
     explicit Impl(GpuContext& g) : gpu(g), gl(g.context().extraFunctions()), skinning(makeSkinningProgram(g.isES()))
     {
-        for (ToonPass pass : {ToonPass::Colour, ToonPass::Ink})
-            for (bool clip : {false, true})
-                programs[slot(pass, clip)] = makeToonProgram(g.isES(), pass, clip);
         gl->glGenTextures(1, &jointTexture);
     }
-    static std::size_t slot(ToonPass pass, bool clip) { return std::size_t(pass == ToonPass::Ink) * 2 + clip; }
-    QOpenGLShaderProgram& toon(ToonPass pass, bool clip) { return *programs[slot(pass, clip)]; }
+
+    QOpenGLShaderProgram& toon(ToonPass pass, bool clip)
+    {
+        auto& program = programs[std::size_t(pass == ToonPass::Ink) * 2 + clip];
+        if (!program)
+            program = makeToonProgram(gpu.isES(), pass, clip);
+        return *program;
+    }
 
     ~Impl()
     {
@@ -412,8 +416,12 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
             Draw d{r, &r->mesh()->subMeshes[s], mat, depth};
             const bool clear = mat->surface() == Material::Surface::Transparent;
             (clear ? transparent : opaque).push_back(d);
-            if (!clear)
-                outline = std::max(outline, mat->getFloat(prop::Outline, lighting.outlineWidth));
+            const float width = clear ? 0 : mat->getFloat(prop::Outline, lighting.outlineWidth);
+            outline = std::max(outline, width);
+            // Made now, so that the frame's own values below reach every program it draws with.
+            m->toon(ToonPass::Colour, Impl::clips(*mat));
+            if (width > 0)
+                m->toon(ToonPass::Ink, Impl::clips(*mat));
         }
         bounded = m->include(world, *r, outline) && bounded;
     }
@@ -425,6 +433,8 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
     std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
 
     for (auto& program : m->programs) {
+        if (!program)
+            continue;
         program->bind();
         program->setUniformValue("uViewProjection", viewProjection);
         program->setUniformValue("uLight", lighting.direction.normalized());
@@ -474,7 +484,7 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
     }
     gl->glDepthMask(GL_TRUE);
     gl->glDisable(GL_BLEND);
-    m->programs.front()->release();
+    gl->glUseProgram(0);
     target.resolve();
 }
 
