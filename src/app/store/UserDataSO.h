@@ -370,6 +370,10 @@ private:
     /// Moves on at every sign-out: an answer to a sign-in verb that was sent before the sign-out
     /// counts as no answer, so that it cannot refill the emptied store.
     int m_SignInGeneration = 0;
+    /// Card readings are numbered as they are asked for; `productionProgress` holds reading
+    /// `m_HeldCardReading`, and an answer asked for before it is out of date when it arrives.
+    int m_CardReadingsAsked = 0;
+    int m_HeldCardReading = 0;
     /// The owners of `authAvatars`, kept until sign-out (a shared avatar points at its owner).
     std::vector<std::shared_ptr<FriendData>> m_FriendOwners;
 
@@ -380,6 +384,8 @@ private:
     QCoro::Task<> reloadIpAvatars(StickerType type);
     QCoro::Task<bool> uploadThenRetry(QString name, int orderType, OrderedMap<QString> thumbnailUrl,
                                       OrderedMap<QImage> thumbnails, StickerType type, bool store);
+    /// Whether the held card list shows `card` in another state.
+    bool changedSinceHeld(const AICardProgressData& card) const;
     void showCardProgressDialog(ProgressStatus finalStatus, QString productCode);
     void openMetaConfirmRetryDialog(QString metaAvatarId, QString avatarId);
     void openCampaignConfirmRetryDialog(QString campCode, QString avatarId, QString metaAvatarId);

@@ -16,6 +16,12 @@
 namespace {
 const QString kAccepted = QStringLiteral("0000");
 const QString kSendAgain = QStringLiteral("1001");
+
+bool isFinished(const AICardProgressData& card)
+{
+    const auto status = static_cast<ProgressStatus>(card.status);
+    return status == ProgressStatus::SUCCESS || status == ProgressStatus::FAIL;
+}
 } // namespace
 
 QCoro::Task<bool> UserDataSO::UploadAiCardAndMetaPicture(std::shared_ptr<TempCreateMetaAvatarData> data)
@@ -80,9 +86,27 @@ QCoro::Task<bool> UserDataSO::CampaignPicUploadConfirm(QString campCode, QString
     co_return false;
 }
 
+bool UserDataSO::changedSinceHeld(const AICardProgressData& card) const
+{
+    return productionProgress && std::ranges::any_of(*productionProgress, [&](const AICardProgressData& held) {
+               return held.productCode == card.productCode && held.status != card.status;
+           });
+}
+
 QCoro::Task<> UserDataSO::GetEventsAllCardStatus(QString campCode)
 {
-    productionProgress = co_await API::GetEventsAllCardStatus(campCode);
+    const int reading = ++m_CardReadingsAsked;
+    auto answer = co_await API::GetEventsAllCardStatus(campCode);
+    if (reading < m_HeldCardReading)
+        co_return;
+    // A card finished since the held reading is the check's to take in: it announces the card
+    // by comparing with the held list, which must not learn of the finish first.
+    if (answer && std::ranges::any_of(*answer, [this](const AICardProgressData& card) {
+            return isFinished(card) && changedSinceHeld(card);
+        }))
+        co_return;
+    productionProgress = std::move(answer);
+    m_HeldCardReading = reading;
 }
 
 QCoro::Task<> UserDataSO::CheckProductionProgress(QString campCode)
@@ -93,21 +117,24 @@ QCoro::Task<> UserDataSO::CheckProductionProgress(QString campCode)
     ProgressStatus finalStatus = ProgressStatus::PRODUCING;
     QString target;
     try {
+        const int reading = ++m_CardReadingsAsked;
         auto cards = co_await API::GetEventsAllCardStatus(campCode);
         if (!cards)
             throw store::NoAnswer("no card statuses");
+        // Older than the held reading: comparing it would announce the past, and the newer
+        // reading's own check decides the poll.
+        if (reading < m_HeldCardReading)
+            co_return;
         const std::vector<AICardProgressData> answered = *cards;
         for (const AICardProgressData& card : answered) {
             const auto status = static_cast<ProgressStatus>(card.status);
-            if (status == ProgressStatus::SUCCESS || status == ProgressStatus::FAIL) {
+            if (isFinished(card)) {
                 finishedSeen = true;
                 if (!productionProgress)
                     throw std::runtime_error("no stored card list to compare with");
-                const bool differs = std::ranges::any_of(*productionProgress, [&](const AICardProgressData& held) {
-                    return held.productCode == card.productCode && held.status != card.status;
-                });
-                if (differs) {
+                if (changedSinceHeld(card)) {
                     productionProgress = answered;
+                    m_HeldCardReading = reading;
                     changed = true;
                     finalStatus = status;
                     target = card.productCode;

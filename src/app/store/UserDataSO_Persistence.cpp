@@ -115,6 +115,7 @@ QCoro::Task<> UserDataSO::ClearUserData()
     AppearanceHairs.clear();
     if (productionProgress)
         productionProgress->clear();
+    m_HeldCardReading = ++m_CardReadingsAsked; // a reading still on its way was the old member's
     CombineNotifications();
     co_await ClearPlayerPrefs();
 }

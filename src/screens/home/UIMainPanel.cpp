@@ -197,7 +197,8 @@ QCoro::Task<> UIMainPanel::Refresh(UIParams uiParams)
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
     }
     m_AICardBtn.setVisible(false);
-    checkFlashingEffect(user.IsLogin());
+    // The loading mask stays until the card entry shows as the campaign stands.
+    co_await UpdateCampaignDuration();
 }
 
 void UIMainPanel::OnOpen(const UIParams&)

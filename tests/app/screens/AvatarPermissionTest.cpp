@@ -47,6 +47,19 @@ protected:
         return p;
     }
     UIDialog& dialog() { return *t.app().uiManager().dialog(); }
+    /// Lets real time pass until no panel operation runs: the home screen that a last close
+    /// falls back to asks the back end (absent here) for the campaign before it settles.
+    void settle()
+    {
+        QTimer wake;
+        wake.start(5);
+        const QDeadlineTimer deadline(20000);
+        while (t.app().uiManager().IsLoadingPage() && !deadline.hasExpired()) {
+            t.frames(1);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        ASSERT_FALSE(t.app().uiManager().IsLoadingPage());
+    }
     static QStringList ids(const FriendList& friends)
     {
         QStringList out;
@@ -73,6 +86,7 @@ TEST_F(AvatarPermissionTest, AnAvatarWithoutSharingIsGreyedAndLeavesAtOnce)
         p->m_ExitBtn.click();
         t.frames(30);
         EXPECT_NE(t.app().uiManager().CurrentPanel(), p) << "nothing to save: no question";
+        settle();
     }
 }
 

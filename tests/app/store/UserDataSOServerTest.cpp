@@ -1,9 +1,12 @@
 // Store paths that hang on the back end's answers: the avatar list and the status poll, a
-// sticker order whose thumbnails fail once, the card progress check, and a sign-out while an
-// answer is on its way.
+// sticker order whose thumbnails fail once, the card progress check and the card readings that
+// race it, and a sign-out while an answer is on its way.
 #include "app/store/ServerFixture.h"
+#include "app/ui/overlays/UIDialog.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 namespace {
 const char* kAvatars = R"({"avatars":[
@@ -112,6 +115,82 @@ TEST_F(ServerStoreTest, ACardCheckStopsThePollWhenNothingIsProducedAndAFailedChe
     await(user().CheckProductionProgress(QStringLiteral("c1"))); // the request fails
     EXPECT_TRUE(user().AICardProgressCheck());                   // the armed poll is not left idle
     EXPECT_TRUE(app().mStartCampaignProgressStatus);
+}
+
+// The home screen reads the cards beside a check of them, and the poll checks on its own; their
+// answers may come in any order. A card that finishes is announced once, whichever comes first.
+TEST_F(ServerStoreTest, AFinishedCardIsAnnouncedOnceWhicheverCardReadingAnswersFirst)
+{
+    std::atomic<int> status = 2; // uploaded
+    std::atomic<int> asked = 0;
+    std::mutex gate;
+    std::condition_variable opened;
+    int stalled = 0; // the request of this number reads the status, then waits until let through
+    bool through = false;
+    server.server.Get("/events/c1/allCardsStatus", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        const int now = status;
+        std::unique_lock lock(gate);
+        if (++asked == stalled)
+            opened.wait_for(lock, std::chrono::seconds(20), [&] { return through; });
+        res.set_content(R"({"cards":[{"productCode":"p1","isFree":1,"status":)" + std::to_string(now) + "}]}",
+                        "application/json");
+    });
+    auto stallNext = [&] {
+        std::lock_guard lock(gate);
+        stalled = asked + 1;
+        through = false;
+    };
+    auto letThrough = [&] {
+        {
+            std::lock_guard lock(gate);
+            through = true;
+        }
+        opened.notify_all();
+    };
+    start();
+    const QString code = QStringLiteral("c1");
+    UIDialog& dialog = *app().uiManager().dialog();
+    auto heldStatus = [&] { return user().ProductionProgress()->front().status; };
+    auto closeDialog = [&] {
+        dialog.m_CloseBtn.click();
+        t->frames(30);
+        ASSERT_FALSE(dialog.isShowing());
+    };
+    await(user().GetEventsAllCardStatus(code));
+    ASSERT_EQ(heldStatus(), 2);
+
+    // The check's answer comes last: the plain reading before it must not tell the held list
+    // of the finish, or the check would find nothing to announce.
+    status = 5;
+    stallNext();
+    auto check = user().CheckProductionProgress(code);
+    waitFor([&] { return asked == 2; });
+    await(user().GetEventsAllCardStatus(code));
+    EXPECT_EQ(heldStatus(), 2) << "the finish is the check's to announce";
+    letThrough();
+    await(std::move(check));
+    EXPECT_TRUE(dialog.isShowing()) << "the failed card is announced";
+    EXPECT_EQ(heldStatus(), 5);
+    closeDialog();
+
+    // The selfie is retaken. A plain reading from before the card finished again comes last:
+    // it is out of date, and the next check has nothing new to announce.
+    status = 2;
+    await(user().GetEventsAllCardStatus(code));
+    ASSERT_EQ(heldStatus(), 2);
+    stallNext();
+    auto late = user().GetEventsAllCardStatus(code);
+    waitFor([&] { return asked == 5; });
+    status = 4;
+    await(user().CheckProductionProgress(code));
+    EXPECT_TRUE(dialog.isShowing()) << "the card made from the new selfie is announced";
+    closeDialog();
+    letThrough();
+    await(std::move(late));
+    EXPECT_EQ(heldStatus(), 4) << "the late answer is not held";
+    await(user().CheckProductionProgress(code));
+    EXPECT_FALSE(dialog.isShowing()) << "announced once";
 }
 
 TEST_F(ServerStoreTest, AnAnswerThatArrivesAfterASignOutDoesNotRefillTheStore)
