@@ -216,6 +216,9 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
 
     // The banner shows the avatar being made, and its page the selfie under the scan line.
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_ActionBtn")).isEmpty(); }, 600));
+    EXPECT_FALSE(j.overlap(QStringLiteral("m_AddAvatarBtn"), QStringLiteral("m_UnlockBanner")))
+        << "the banner leaves the avatar rail free";
+    j.screenshot(QStringLiteral("UIMainPanel_SelfieInProduction"));
     j.tap(QStringLiteral("m_ActionBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAvatarCreationPanel"));
     EXPECT_FALSE(static_cast<UIAvatarCreationPanel*>(j.settledPanel())->photoImage.textureSize().isEmpty())

@@ -82,6 +82,8 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     ASSERT_TRUE(j.isShown(QStringLiteral("m_LoginBtn"))) << "signed out, home invites to sign in";
     EXPECT_TRUE(j.isShown(QStringLiteral("m_UnknowIcon")));
+    EXPECT_FALSE(j.overlap(QStringLiteral("m_AddAvatarBtn"), QStringLiteral("m_LoginBanner")))
+        << "the sign-in card leaves the avatar rail free";
     j.screenshot(QStringLiteral("UIMainPanel_SignedOut"));
 
     // Signed out, adding an avatar leads to the sign-in first; each way there is counted.

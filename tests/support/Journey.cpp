@@ -355,6 +355,15 @@ QPointF Journey::centreOf(QQuickItem* item) const
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
 }
 
+bool Journey::overlap(const QString& a, const QString& b) const
+{
+    if (!isShown(a) || !isShown(b))
+        return false;
+    QQuickItem* first = find(a);
+    QQuickItem* second = find(b);
+    return first->mapRectToScene(first->boundingRect()).intersects(second->mapRectToScene(second->boundingRect()));
+}
+
 QString Journey::whyNotTappable(const QString& name) const
 {
     QQuickItem* item = find(name);

@@ -48,6 +48,8 @@ public:
     /// Why `name` cannot be tapped now, or an empty text when it can.
     QString whyNotTappable(const QString& name) const;
     bool isShown(const QString& name) const;
+    /// Whether `a` and `b` are both shown and cover some of the same screen.
+    bool overlap(const QString& a, const QString& b) const;
 
     void tap(const QString& name, int count = 1);
     /// Taps inside `name` at `fromBottomCentre` (right and up from the middle of its bottom

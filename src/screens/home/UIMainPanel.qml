@@ -57,6 +57,7 @@ PanelFrame {
         Rectangle { width: 7; height: 7; radius: 4; color: Theme.orangeBottom; anchors.left: parent.right; anchors.leftMargin: 2; anchors.baseline: parent.baseline }
     }
     Row {
+        id: topButtons
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         anchors.verticalCenter: title.verticalCenter
@@ -110,19 +111,28 @@ PanelFrame {
         }
     }
 
-    // The avatar rail: the main avatar's thumbnail (to the chooser) and the creation entry.
+    // The avatar rail: the main avatar's thumbnail (to the chooser), the creation entry and the
+    // studio scan. It stands above the podium, and above whichever card stands on the stage;
+    // where a short screen leaves no room for it upright under the top buttons, it lies across.
     Rectangle {
         id: rail
+        readonly property real cardTop: loginCard.visible ? loginCard.y : statusBanner.visible ? statusBanner.y : sheet.y
+        readonly property real lowest: Math.min(stage.podiumY - Theme.s24, cardTop - Theme.s12)
+        readonly property int count: (root.panel.m_AvatarListBtn.visible ? 1 : 0) + (root.panel.m_SmallAddAvatarBtn.visible ? 1 : 0)
+                                     + (root.panel.m_AddAvatarBtn.visible ? 1 : 0)
+        readonly property real uprightHeight: count * Theme.touch + (count - 1) * Theme.s8 + Theme.s16
+        readonly property bool across: lowest - uprightHeight < topButtons.y + topButtons.height + Theme.s8
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
-        y: stage.podiumY - height - Theme.s24
-        width: 56
-        height: railColumn.implicitHeight + Theme.s16
-        radius: width / 2
+        y: lowest - height
+        width: railButtons.implicitWidth + (across ? Theme.s16 : 12)
+        height: railButtons.implicitHeight + (across ? 12 : Theme.s16)
+        radius: Math.min(width, height) / 2
         color: Qt.rgba(1, 1, 1, 0.6)
-        Column {
-            id: railColumn
+        Grid {
+            id: railButtons
             anchors.centerIn: parent
+            columns: rail.across ? Math.max(1, rail.count) : 1
             spacing: Theme.s8
             Item {
                 objectName: root.panel.m_AvatarListBtn.objectName
@@ -166,6 +176,7 @@ PanelFrame {
 
     // Signed out: the invitation to sign in, on the stage above the sheet.
     Rectangle {
+        id: loginCard
         objectName: root.panel.m_LoginBanner.objectName
         visible: root.panel.m_LoginBanner.visible
         x: Theme.margin
@@ -200,6 +211,7 @@ PanelFrame {
 
     // Signed in: where the selfie avatar stands, on the stage above the sheet.
     UnlockBanner {
+        id: statusBanner
         banner: root.panel.m_UnlockBanner
         visible: banner.alpha > 0 && !root.panel.m_LoginBanner.visible
         x: Theme.margin
