@@ -53,17 +53,19 @@ void PhotoManager::SaveTextureToGallery(const QImage& texture, const QString&, c
 }
 
 void PhotoManager::GetEffectPhoto(const QString& filePath, const QString& blurAlpha, const QString& white,
-                                  const QString&, const QString&, std::function<void(const QString&)> callback)
+                                  const QString& faceSlimLevel, const QString& eyeZoomLevel,
+                                  std::function<void(const QString&)> callback)
 {
     effectPhotoPathCallback = std::move(callback);
     const int run = ++m_EffectRun;
     try {
-        app.phone().beautyFilter().process(filePath, {blurAlpha.toDouble(), white.toDouble()},
-                                           [this, run](const QString& path) {
-                                               // A run replaced by a newer one keeps its result to itself.
-                                               if (run == m_EffectRun)
-                                                   CallBackForEffectPhoto(path);
-                                           });
+        const platform::BeautyLevels levels{blurAlpha.toDouble(), white.toDouble(), faceSlimLevel.toDouble(),
+                                            eyeZoomLevel.toDouble()};
+        app.phone().beautyFilter().process(filePath, levels, [this, run](const QString& path) {
+            // A run replaced by a newer one keeps its result to itself.
+            if (run == m_EffectRun)
+                CallBackForEffectPhoto(path);
+        });
     } catch (const std::exception& e) {
         AppLogger::LogError(QString::fromUtf8(e.what()));
         CallBackForEffectPhoto({});

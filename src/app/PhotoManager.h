@@ -19,10 +19,10 @@ public:
     void SaveTextureToGallery(const QImage& texture, const QString& albumName, const QString& texName,
                               const QString& filePath, std::function<void()> successCallback,
                               std::function<void()> failCallback);
-    /// Runs the beauty filter on the selfie at `filePath`. The levels are texts from 0 to 10; the
-    /// desktop filter smooths and brightens and leaves the face's shape alone. `callback` always
-    /// runs: with the processed photo's path, or with an empty text when the filter failed or
-    /// could not start, so that the camera never waits for ever.
+    /// Runs the beauty filter on the selfie at `filePath`. The levels are texts from 0 to 1: skin
+    /// smoothing, whitening, face slimming and eye enlarging. `callback` always runs: with the
+    /// processed photo's path, or with an empty text when the filter failed or could not start,
+    /// so that the camera never waits for ever.
     void GetEffectPhoto(const QString& filePath, const QString& blurAlpha, const QString& white,
                         const QString& faceSlimLevel, const QString& eyeZoomLevel,
                         std::function<void(const QString&)> callback);

@@ -1,5 +1,10 @@
 #include "platform/BeautyFilter.h"
 
+#include "platform/Camera.h"
+
+#include <QPointF>
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -68,16 +73,101 @@ float brighten(float v, float beta)
     return std::log(v * (beta - 1.0f) + 1.0f) / std::log(beta);
 }
 
+float smoothstep(float from, float to, float v)
+{
+    const float t = std::clamp((v - from) / (to - from), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// Where each pixel of the reshaped face is taken from. Without landmarks the face is taken to
+// fill the camera's guide, with its eyes where the guide's sample face has them.
+class FaceWarp {
+public:
+    FaceWarp(QSize size, double slim, double eyes)
+    {
+        const QRectF guide = faceGuide();
+        m_Face = QRectF(guide.x() * size.width(), guide.y() * size.height(), guide.width() * size.width(),
+                        guide.height() * size.height());
+        m_Squeeze = static_cast<float>(std::clamp(slim, 0.0, 1.0) / 6.0);
+        // A bulge that pulls each point towards the eye's centre by a share that fades out at the
+        // rim: at the centre everything is (1 + level) times larger.
+        const float level = static_cast<float>(std::clamp(eyes, 0.0, 1.0));
+        m_Pull = level / (1.0f + level);
+        m_EyeRadius = static_cast<float>(m_Face.width() * 0.16);
+        for (double x : {0.33, 0.67})
+            m_Eyes.emplace_back(m_Face.x() + m_Face.width() * x, m_Face.y() + m_Face.height() * 0.45);
+    }
+
+    QPointF source(QPointF p) const { return slimmed(enlarged(p)); }
+
+private:
+    QPointF enlarged(QPointF p) const
+    {
+        for (const QPointF& eye : m_Eyes) {
+            const QPointF d = p - eye;
+            const float r = static_cast<float>(std::hypot(d.x(), d.y())) / m_EyeRadius;
+            if (r < 1.0f)
+                return eye + d * (1.0f - m_Pull * (1.0f - r * r));
+        }
+        return p;
+    }
+
+    // Draws the sides of the lower face in towards its middle: most at the jaw, nothing from
+    // the eyes up, and nothing past a little beyond the cheeks, so the background stays put.
+    QPointF slimmed(QPointF p) const
+    {
+        const float v = static_cast<float>((p.y() - m_Face.y()) / m_Face.height());
+        const double centre = m_Face.center().x();
+        const float u = static_cast<float>(std::abs(p.x() - centre) / (m_Face.width() / 2));
+        const float weight =
+            smoothstep(0.45f, 0.85f, v) * (1.0f - smoothstep(1.0f, 1.2f, v)) * (1.0f - smoothstep(1.0f, 1.6f, u));
+        return {centre + (p.x() - centre) * (1.0f + m_Squeeze * weight), p.y()};
+    }
+
+    QRectF m_Face;
+    float m_Squeeze = 0, m_Pull = 0, m_EyeRadius = 1;
+    std::vector<QPointF> m_Eyes;
+};
+
+QRgb bilinear(const QImage& img, QPointF at)
+{
+    const double x = std::clamp(at.x(), 0.0, img.width() - 1.0), y = std::clamp(at.y(), 0.0, img.height() - 1.0);
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, img.width() - 1), y1 = std::min(y0 + 1, img.height() - 1);
+    const double fx = x - x0, fy = y - y0;
+    const QRgb corners[4] = {img.pixel(x0, y0), img.pixel(x1, y0), img.pixel(x0, y1), img.pixel(x1, y1)};
+    auto mix = [&](int shift) {
+        auto c = [&](int i) { return static_cast<double>((corners[i] >> shift) & 0xff); };
+        const double top = c(0) * (1 - fx) + c(1) * fx, bottom = c(2) * (1 - fx) + c(3) * fx;
+        return static_cast<int>(std::lround(top * (1 - fy) + bottom * fy));
+    };
+    return qRgb(mix(16), mix(8), mix(0));
+}
+
+QImage reshape(const QImage& img, double slim, double eyes)
+{
+    if (slim <= 0 && eyes <= 0)
+        return img;
+    const FaceWarp warp(img.size(), slim, eyes);
+    QImage out(img.size(), QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            line[x] = bilinear(img, warp.source(QPointF(x, y)));
+    }
+    return out;
+}
+
 } // namespace
 
 QImage beautify(const QImage& source, const BeautyLevels& levels)
 {
     if (source.isNull())
         return {};
-    QImage img = source.convertToFormat(QImage::Format_RGB32);
+    QImage img = reshape(source.convertToFormat(QImage::Format_RGB32), levels.slim, levels.eyes);
     const int w = img.width(), h = img.height();
-    const float smooth = static_cast<float>(std::clamp(levels.smooth, 0.0, 10.0) / 10.0);
-    const float white = static_cast<float>(std::clamp(levels.white, 0.0, 10.0) / 10.0);
+    const float smooth = static_cast<float>(std::clamp(levels.smooth, 0.0, 1.0));
+    const float white = static_cast<float>(std::clamp(levels.white, 0.0, 1.0));
     // Window and strength grow with the level and the picture's size, so a level looks the same
     // on a small preview and on the full photo.
     const int radius = std::max(1, static_cast<int>(std::lround(std::min(w, h) / 160.0 * (0.5 + smooth))));

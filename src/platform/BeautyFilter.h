@@ -1,6 +1,7 @@
 #pragma once
-// Smooths and brightens a selfie while keeping its edges: the face's outline, eyes and mouth
-// stay sharp while skin gets even.
+// Smooths and brightens a selfie while keeping its edges (the face's outline, eyes and mouth
+// stay sharp while skin gets even), and reshapes the face where the camera guide puts it: a
+// slimmer jaw and larger eyes.
 #include <QImage>
 #include <QString>
 
@@ -8,10 +9,12 @@
 
 namespace platform {
 
-/// Levels as the camera passes them, 0 (off) to 10 (strongest).
+/// Levels as the camera passes them, 0 (off) to 1 (strongest).
 struct BeautyLevels {
     double smooth = 0;
     double white = 0;
+    double slim = 0; ///< 1 makes the jaw a seventh narrower
+    double eyes = 0; ///< 1 doubles the eyes at their centres
 };
 
 /// The filter itself, on one picture; pure, safe on any thread.

@@ -1,5 +1,6 @@
 #include "WaitFor.h"
 #include "platform/desktop/DesktopBeautyFilter.h"
+#include "platform/desktop/DesktopCamera.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -51,7 +52,7 @@ Stats stats(const QImage& img, int x0, int x1)
 TEST(BeautyFilter, SmoothsFlatAreasAndKeepsTheEdge)
 {
     const QImage source = noisyStep();
-    const QImage out = beautify(source, {10, 0});
+    const QImage out = beautify(source, {1, 0});
     const Stats darkBefore = stats(source, 10, 60), darkAfter = stats(out, 10, 60);
     const Stats brightAfter = stats(out, 100, 150);
     EXPECT_LT(darkAfter.deviation, darkBefore.deviation / 2) << "skin is not evened";
@@ -67,11 +68,59 @@ TEST(BeautyFilter, BrightensMidTonesAndKeepsBlackAndWhite)
     img.setPixel(0, 0, qRgb(0, 0, 0));
     img.setPixel(1, 0, qRgb(100, 100, 100));
     img.setPixel(2, 0, qRgb(255, 255, 255));
-    const QImage out = beautify(img, {0, 10});
+    const QImage out = beautify(img, {0, 1});
     EXPECT_EQ(qGray(out.pixel(0, 0)), 0);
     EXPECT_GT(qGray(out.pixel(1, 0)), 140);
     EXPECT_EQ(qGray(out.pixel(2, 0)), 255);
     EXPECT_EQ(beautify(img, {0, 0}).pixel(1, 0), img.pixel(1, 0)) << "level 0 changes nothing";
+}
+
+TEST(BeautyFilter, SlimsTheJawAndEnlargesTheEyesOfTheFaceInTheGuide)
+{
+    const QSize size(360, 640);
+    const QImage portrait = desktop::DesktopCamera::samplePortrait(size).convertToFormat(QImage::Format_RGB32);
+    const QRectF guide = faceGuide();
+    const QRect face(int(guide.x() * size.width()), int(guide.y() * size.height()), int(guide.width() * size.width()),
+                     int(guide.height() * size.height()));
+    // The painted face: skin on the row near the chin, and the dark pixels around the left eye.
+    auto jawWidth = [&](const QImage& img) {
+        int n = 0;
+        const int y = face.y() + int(face.height() * 0.8);
+        for (int x = 0; x < img.width(); ++x)
+            n += qRed(img.pixel(x, y)) > 0xe0 && qBlue(img.pixel(x, y)) < 0xc0;
+        return n;
+    };
+    auto eyeArea = [&](const QImage& img) {
+        int n = 0;
+        const QRect around(face.x() + int(face.width() * 0.18), face.y() + int(face.height() * 0.3),
+                           int(face.width() * 0.3), int(face.height() * 0.3));
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 60;
+        return n;
+    };
+    const int jaw = jawWidth(portrait), eye = eyeArea(portrait);
+    ASSERT_GT(jaw, 100);
+    ASSERT_GT(eye, 100);
+
+    struct Case {
+        double slim, eyes;
+        bool narrower, larger;
+    };
+    for (const Case c :
+         {Case{0, 0, false, false}, Case{1, 0, true, false}, Case{0, 0.5, false, true}, Case{0.5, 0.1, true, true}}) {
+        const QImage out = beautify(portrait, {0, 0, c.slim, c.eyes});
+        const std::string what = "slim " + std::to_string(c.slim) + ", eyes " + std::to_string(c.eyes);
+        if (c.narrower)
+            EXPECT_LT(jawWidth(out), jaw * 0.97) << what;
+        else
+            EXPECT_EQ(jawWidth(out), jaw) << what;
+        if (c.larger)
+            EXPECT_GT(eyeArea(out), eye * (1 + c.eyes / 2)) << what;
+        else
+            EXPECT_NEAR(eyeArea(out), eye, eye * 0.03) << what;
+        EXPECT_EQ(out.pixel(4, 4), portrait.pixel(4, 4)) << "the background stays put; " << what;
+    }
 }
 
 TEST(BeautyFilter, RunsOffTheMainThreadAndAnswersOnIt)
@@ -84,7 +133,7 @@ TEST(BeautyFilter, RunsOffTheMainThreadAndAnswersOnIt)
     QString result;
     bool answered = false;
     QThread* answeredOn = nullptr;
-    filter.process(photo, {8, 4}, [&](const QString& path) {
+    filter.process(photo, {0.8, 0.4, 0.2, 0.2}, [&](const QString& path) {
         result = path;
         answered = true;
         answeredOn = QThread::currentThread();
@@ -97,7 +146,7 @@ TEST(BeautyFilter, RunsOffTheMainThreadAndAnswersOnIt)
     EXPECT_EQ(out.size(), QSize(160, 120));
 
     answered = false;
-    filter.process(dir.filePath("missing.png"), {8, 4}, [&](const QString& path) {
+    filter.process(dir.filePath("missing.png"), {0.8, 0.4}, [&](const QString& path) {
         result = path;
         answered = true;
     });

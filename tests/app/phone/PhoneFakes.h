@@ -48,11 +48,14 @@ struct FakeRemote final : platform::RemoteService {
 /// Keeps each filter run's answer until the test gives it.
 struct FakeBeautyFilter final : platform::BeautyFilter {
     std::deque<std::function<void(const QString&)>> runs;
+    platform::BeautyLevels lastLevels;
     bool failToStart = false;
-    void process(const QString&, const platform::BeautyLevels&, std::function<void(const QString&)> done) override
+    void process(const QString&, const platform::BeautyLevels& levels,
+                 std::function<void(const QString&)> done) override
     {
         if (failToStart)
             throw std::runtime_error("filter activity not found");
+        lastLevels = levels;
         runs.push_back(std::move(done));
     }
 };

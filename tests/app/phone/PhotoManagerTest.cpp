@@ -59,10 +59,15 @@ TEST(PhotoManager, TheBeautyFilterAlwaysCallsBack)
     PhotoManager& photos = t.app().phone().photoManager();
     QStringList got;
     auto run = [&](const QString& name) {
-        photos.GetEffectPhoto(name, "5", "3", "0", "0", [&, name](const QString& path) { got << name + "=" + path; });
+        photos.GetEffectPhoto(name, "0.1", "0.2", "0.05", "0.3",
+                              [&, name](const QString& path) { got << name + "=" + path; });
     };
 
     run("a");
+    EXPECT_EQ(f.lastLevels.smooth, 0.1);
+    EXPECT_EQ(f.lastLevels.white, 0.2);
+    EXPECT_EQ(f.lastLevels.slim, 0.05) << "the face slimming reaches the filter";
+    EXPECT_EQ(f.lastLevels.eyes, 0.3) << "so does the eye level";
     f.runs.front()({});
     EXPECT_EQ(got, QStringList{"a="}) << "a failed run still answers";
 
