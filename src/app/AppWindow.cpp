@@ -1,10 +1,12 @@
 #include "app/AppWindow.h"
 
 #include "app/PhoneServices.h"
+#include "app/PhotoManager.h"
 #include "app/QuibixApp.h"
 #include "app/ui/ImageProviders.h"
 #include "app/ui/UIManager.h"
 
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
@@ -34,4 +36,11 @@ AppWindow::~AppWindow()
 QQuickItem* AppWindow::canvasNormal() const
 {
     return rootObject() ? rootObject()->findChild<QQuickItem*>(QStringLiteral("CanvasNormal")) : nullptr;
+}
+
+void AppWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Print && !event->isAutoRepeat())
+        SecureScreen::ScreenshotsListener(m_App);
+    QQuickView::keyPressEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The phone-shaped window that shows the app: 432 x 936, resizable.
+// The phone-shaped window that shows the app: 432 x 936, resizable. It stands for the phone's
+// screen, so the desktop's screenshot key is the screenshot that the phone would report.
 #include <QQuickView>
 
 class QuibixApp;
@@ -12,6 +13,9 @@ public:
     ~AppWindow() override;
     /// The item that holds the panels.
     QQuickItem* canvasNormal() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QuibixApp& m_App;

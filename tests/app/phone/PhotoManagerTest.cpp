@@ -1,12 +1,17 @@
 #include "app/PhotoManager.h"
 
 #include "PhoneFakes.h"
+#include "app/AppWindow.h"
 #include "app/PhoneServices.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
+#include "app/ui/overlays/UIToast.h"
 #include "platform/desktop/SimulatedRoom.h"
 #include "support/TestApp.h"
+
+#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -90,4 +95,21 @@ TEST(PhotoManager, ARSupportFollowsThePhonesARServices)
     EXPECT_TRUE(ARSupportChecker::IsSupported(t.app()));
     t.app().phone().setAR(std::make_unique<platform::SimulatedRoom>(true));
     EXPECT_FALSE(ARSupportChecker::IsSupported(t.app())) << "a phone without them";
+}
+
+TEST(PhotoManager, PrintScreenInTheWindowShowsTheScreenshotNotice)
+{
+    TestApp t;
+    AppWindow window(t.app());
+    UIToast& toast = *t.app().uiManager().toast();
+    auto press = [&](Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+        t.frames(4);
+    };
+    press(Qt::Key_P);
+    EXPECT_FALSE(toast.Enabled()) << "another key is no screenshot";
+    press(Qt::Key_Print);
+    EXPECT_TRUE(toast.Enabled());
+    EXPECT_EQ(toast.m_ContentText.text(), TextConst::Secure_ScreenShotTipContent());
 }
