@@ -97,13 +97,13 @@ QCoro::Task<> UserDataSO::GetEventsAllCardStatus(QString campCode)
 {
     const int reading = ++m_CardReadingsAsked;
     auto answer = co_await API::GetEventsAllCardStatus(campCode);
-    if (reading < m_HeldCardReading)
+    // No answer says nothing of the cards: the held list stays what the check compares with.
+    if (!answer || reading < m_HeldCardReading)
         co_return;
     // A card finished since the held reading is the check's to take in: it announces the card
     // by comparing with the held list, which must not learn of the finish first.
-    if (answer && std::ranges::any_of(*answer, [this](const AICardProgressData& card) {
-            return isFinished(card) && changedSinceHeld(card);
-        }))
+    if (std::ranges::any_of(
+            *answer, [this](const AICardProgressData& card) { return isFinished(card) && changedSinceHeld(card); }))
         co_return;
     productionProgress = std::move(answer);
     m_HeldCardReading = reading;

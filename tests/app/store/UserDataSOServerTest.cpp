@@ -1,6 +1,7 @@
 // Store paths that hang on the back end's answers: the avatar list and the status poll, a
 // sticker order whose thumbnails fail once, the card progress check and the card readings that
 // race it, and a sign-out while an answer is on its way.
+#include "app/net/ApiClient.h"
 #include "app/store/ServerFixture.h"
 #include "app/ui/overlays/UIDialog.h"
 
@@ -118,7 +119,7 @@ TEST_F(ServerStoreTest, ACardCheckStopsThePollWhenNothingIsProducedAndAFailedChe
 }
 
 // The home screen reads the cards beside a check of them, and the poll checks on its own; their
-// answers may come in any order. A card that finishes is announced once, whichever comes first.
+// answers may come in any order, or not at all. A card that finishes is announced once.
 TEST_F(ServerStoreTest, AFinishedCardIsAnnouncedOnceWhicheverCardReadingAnswersFirst)
 {
     std::atomic<int> status = 2; // uploaded
@@ -151,7 +152,10 @@ TEST_F(ServerStoreTest, AFinishedCardIsAnnouncedOnceWhicheverCardReadingAnswersF
     start();
     const QString code = QStringLiteral("c1");
     UIDialog& dialog = *app().uiManager().dialog();
-    auto heldStatus = [&] { return user().ProductionProgress()->front().status; };
+    auto heldStatus = [&] {
+        const auto& held = user().ProductionProgress();
+        return held && !held->empty() ? held->front().status : -1;
+    };
     auto closeDialog = [&] {
         dialog.m_CloseBtn.click();
         t->frames(30);
@@ -191,6 +195,20 @@ TEST_F(ServerStoreTest, AFinishedCardIsAnnouncedOnceWhicheverCardReadingAnswersF
     EXPECT_EQ(heldStatus(), 4) << "the late answer is not held";
     await(user().CheckProductionProgress(code));
     EXPECT_FALSE(dialog.isShowing()) << "announced once";
+
+    // Retaken once more. A plain reading that gets no answer keeps the held list, so the card
+    // that then finishes is still news to the check.
+    status = 2;
+    await(user().GetEventsAllCardStatus(code));
+    app().api().setTimeoutMs(300);
+    stallNext();
+    await(user().GetEventsAllCardStatus(code));
+    letThrough();
+    app().api().setTimeoutMs(30000);
+    EXPECT_EQ(heldStatus(), 2) << "no answer is no reading";
+    status = 5;
+    await(user().CheckProductionProgress(code));
+    EXPECT_TRUE(dialog.isShowing()) << "the card that failed again is announced";
 }
 
 TEST_F(ServerStoreTest, AnAnswerThatArrivesAfterASignOutDoesNotRefillTheStore)
