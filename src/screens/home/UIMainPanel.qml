@@ -88,17 +88,21 @@ PanelFrame {
             asynchronous: true
         }
         Rectangle {
+            // Centred over Mochi and clear of the upright avatar rail on either side; a screen too
+            // short to fit it under the top buttons leaves it out.
+            readonly property real widest: root.width - 2 * (Theme.margin + (rail.across ? 0 : rail.width + Theme.s8))
             visible: root.panel.m_UnknowIcon.text !== "" && !root.panel.m_LoginBanner.visible
+                     && unknown.y - height >= topButtons.y + topButtons.height + Theme.s8
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
-            width: Math.min(bubble.implicitWidth + Theme.s24, root.width - 2 * Theme.margin)
+            width: Math.min(bubble.implicitWidth + Theme.s24, widest)
             height: bubble.implicitHeight + Theme.s16
-            radius: height / 2
+            radius: Math.min(height / 2, Theme.radiusCard)
             color: "white"
             Text {
                 id: bubble
                 anchors.centerIn: parent
-                width: Math.min(implicitWidth, root.width - 2 * Theme.margin - Theme.s24)
+                width: Math.min(implicitWidth, parent.widest - Theme.s24)
                 text: root.panel.m_UnknowIcon.text
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
