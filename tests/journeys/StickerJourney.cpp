@@ -645,6 +645,9 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     EXPECT_EQ(confirm->m_StickerCountText.text(), TextConst::Format(TextConst::StickersCount(), {"8"}));
     waitForPicture(j, QStringLiteral("m_CoverStickerImage"));
     j.screenshot();
+    // The sandbox reviews an order some seconds after it is placed; held, the review waits
+    // however long a loaded machine takes to reach the order list.
+    j.sandbox()->call("POST", QStringLiteral("/control/hold"), R"({"step":"review"})");
     ASSERT_NO_FATAL_FAILURE(placeTheOrder(j));
     j.screenshot();
     const std::optional<StickerOrderData> placed = placedOrder(j, QStringLiteral("Any day with Mochi"));
