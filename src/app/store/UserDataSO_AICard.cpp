@@ -112,6 +112,9 @@ QCoro::Task<> UserDataSO::GetEventsAllCardStatus(QString campCode)
 QCoro::Task<> UserDataSO::CheckProductionProgress(QString campCode)
 {
     aiCardProgressCheck = false;
+    // Checks overlap, and the flag is theirs in common: whether this answer holds a card in
+    // production is this check's own.
+    bool inProduction = false;
     bool finishedSeen = false;
     bool changed = false;
     ProgressStatus finalStatus = ProgressStatus::PRODUCING;
@@ -140,7 +143,7 @@ QCoro::Task<> UserDataSO::CheckProductionProgress(QString campCode)
                     target = card.productCode;
                 }
             } else if (status == ProgressStatus::UPLOADED || status == ProgressStatus::PRODUCING) {
-                aiCardProgressCheck = true;
+                inProduction = true;
                 break;
             }
         }
@@ -151,7 +154,8 @@ QCoro::Task<> UserDataSO::CheckProductionProgress(QString campCode)
             aiCardProgressCheck = true;
         co_return;
     }
-    if (aiCardProgressCheck) {
+    if (inProduction) {
+        aiCardProgressCheck = true;
         controller().StartProductionProgressStatus();
         co_return;
     }

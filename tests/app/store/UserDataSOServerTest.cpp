@@ -128,18 +128,21 @@ TEST_F(ServerStoreTest, AFinishedCardIsAnnouncedOnceWhicheverCardReadingAnswersF
     std::condition_variable opened;
     int stalled = 0; // the request of this number reads the status, then waits until let through
     bool through = false;
+    std::vector<int> scripted; // the statuses that the next requests read, in the order they come
     server.server.Get("/events/c1/allCardsStatus", [&](const httplib::Request& req, httplib::Response& res) {
         server.record(req);
-        const int now = status;
         std::unique_lock lock(gate);
+        const int now = scripted.empty() ? status.load() : scripted.front();
+        if (!scripted.empty())
+            scripted.erase(scripted.begin());
         if (++asked == stalled)
             opened.wait_for(lock, std::chrono::seconds(20), [&] { return through; });
         res.set_content(R"({"cards":[{"productCode":"p1","isFree":1,"status":)" + std::to_string(now) + "}]}",
                         "application/json");
     });
-    auto stallNext = [&] {
+    auto stallNext = [&](int ahead = 1) {
         std::lock_guard lock(gate);
-        stalled = asked + 1;
+        stalled = asked + ahead;
         through = false;
     };
     auto letThrough = [&] {
@@ -209,6 +212,26 @@ TEST_F(ServerStoreTest, AFinishedCardIsAnnouncedOnceWhicheverCardReadingAnswersF
     status = 5;
     await(user().CheckProductionProgress(code));
     EXPECT_TRUE(dialog.isShowing()) << "the card that failed again is announced";
+    closeDialog();
+
+    // Two checks overlap once more: the first answer finds the card still in production, the
+    // second finds it made. The second still announces it.
+    status = 2;
+    await(user().GetEventsAllCardStatus(code));
+    {
+        std::lock_guard lock(gate);
+        scripted = {2, 4};
+    }
+    const int before = asked;
+    stallNext(2);
+    auto one = user().CheckProductionProgress(code);
+    auto other = user().CheckProductionProgress(code);
+    waitFor([&] { return asked == before + 2 && user().AICardProgressCheck(); });
+    letThrough();
+    await(std::move(one));
+    await(std::move(other));
+    EXPECT_TRUE(dialog.isShowing()) << "the made card is announced beside a check that found it in production";
+    EXPECT_EQ(heldStatus(), 4);
 }
 
 TEST_F(ServerStoreTest, AnAnswerThatArrivesAfterASignOutDoesNotRefillTheStore)
