@@ -228,16 +228,18 @@ QCoro::Task<std::optional<QString>> ApiClient::requestRetry(QByteArray method, Q
                                                             std::shared_ptr<BaseApiCallback> handler,
                                                             bool deferUnauthorized)
 {
-    // While the dialog asks, nothing loads: the mask of the flow that sent the request makes
-    // way, and comes back for the resend.
+    // While the dialog asks, nothing loads: the mask up at the failure makes way, and comes back
+    // for the resend. It may be another flow's, which can finish meanwhile (a request in the
+    // background failing under an order's mask): once that flow has taken it down, it stays down.
     UILoadingMask* mask = m_App.uiManager().loadingMask();
     const bool masked = mask && mask->Enabled();
     if (masked)
         m_App.EnableLoadingMask(false);
+    const int lowerings = masked ? mask->Lowerings() : 0;
     co_await m_App.loop().until([handler] { return handler->answered(); });
     if (handler->dialogChooseType != static_cast<int>(BaseApiCallback::DialogChooseType::OK))
         co_return std::nullopt;
-    if (masked)
+    if (masked && mask->Lowerings() == lowerings)
         m_App.EnableLoadingMask(true);
     // The resend belongs to the same attempt: on a sign-in verb its 401 still waits for the refresh.
     co_return co_await send(method, endpoint, body, handler, deferUnauthorized);

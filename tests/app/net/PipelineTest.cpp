@@ -5,6 +5,7 @@
 #include "app/records/Json.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIToast.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FrameLoop.h"
@@ -149,6 +150,28 @@ TEST_F(PipelineTest, AFailureWithoutErrorBodyIsReportedAndRetriedFromTheDialog)
     EXPECT_EQ(count(requestsAfter(mark), "GET", "/v1.10/user/member"), 2);
     // The "[Error Request]" report goes out in the background.
     EXPECT_TRUE(settleFor([&] { return count(requestsAfter(mark), "POST", "/v1.10/user/errorLog") == 1; }));
+}
+
+TEST_F(PipelineTest, TheMaskUpAtAFailureComesBackForTheResendUnlessItsFlowEndedMeanwhile)
+{
+    signInAs(QStringLiteral("pat"));
+    UILoadingMask& mask = *app().uiManager().loadingMask();
+    for (const bool ownerEnds : {false, true}) {
+        SCOPED_TRACE(ownerEnds ? "the flow that raised the mask ends while the dialog asks" : "the flow waits");
+        plant(failure("/v1.10/user/member", 500, R"({"error":{"message":"planted failure"}})"));
+        app().EnableLoadingMask(true);
+        Started<Maybe<GetMemberResponse>> member(API::GetUserMember());
+        settle([&] { return dialog().isShowing(); });
+        EXPECT_FALSE(mask.Enabled()) << "the dialog is not under the mask";
+        if (ownerEnds)
+            app().EnableLoadingMask(false);
+        dialog().OnYes();
+        settle([&] { return member.done; });
+        ASSERT_TRUE(member.out && *member.out);
+        EXPECT_EQ(mask.Enabled(), !ownerEnds);
+        app().EnableLoadingMask(false);
+        settle([&] { return !dialog().isShowing(); });
+    }
 }
 
 TEST_F(PipelineTest, ClosingTheErrorDialogGivesNothing)

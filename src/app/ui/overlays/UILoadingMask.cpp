@@ -31,6 +31,13 @@ void UILoadingMask::Init(QuibixApp* app)
     }
 }
 
+void UILoadingMask::setEnabled(bool on)
+{
+    if (!on)
+        ++m_Lowerings;
+    UIBase::setEnabled(on);
+}
+
 void UILoadingMask::showRoot(ControlState* root, bool value)
 {
     // The mask object shows even when `value` is false: a mask with no look.

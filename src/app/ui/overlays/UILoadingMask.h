@@ -31,6 +31,11 @@ public:
     bool IsScreenMaskAvtive() const { return m_ScreenMask.visible(); }
     void EnableScreenMask(bool value) { m_ScreenMask.setVisible(value); }
 
+    void setEnabled(bool on) override;
+    /// How many times the mask has been taken down. A flow that lends out another's mask puts it
+    /// back only while this is unchanged: the owner that finished meanwhile took it down for good.
+    int Lowerings() const { return m_Lowerings; }
+
     /// A long job's progress, 0 to 1; below 0 hides the bar.
     void SetProgress(double p);
     double progress() const { return m_Progress; }
@@ -38,4 +43,5 @@ public:
 private:
     void showRoot(ControlState* root, bool value);
     double m_Progress = -1.0;
+    int m_Lowerings = 0;
 };
