@@ -4,6 +4,7 @@
 #include "app/records/Giphy.h"
 #include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/GifEncoder.h"
 #include "support/DiskFull.h"
@@ -175,7 +176,7 @@ TEST_F(TransferTest, ACutOrFailedDownloadNeverCountsAsFresh)
     }
 }
 
-TEST(TransferShutdown, ADownloadThatResumesAfterItsAppWentFreesNothingTwice)
+TEST(TransferShutdown, ADownloadWaitingOnTheWorkersWhenItsAppGoesEndsCancelledAndFreesNothingTwice)
 {
     TestServer server;
     server.server.Get("/file", [](const httplib::Request&, httplib::Response& res) {
@@ -200,15 +201,16 @@ TEST(TransferShutdown, ADownloadThatResumesAfterItsAppWentFreesNothingTwice)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     ASSERT_TRUE(QFileInfo::exists(path));
     ASSERT_FALSE(done);
-    t.reset(); // its network access takes the finished reply with it
+    t.reset(); // its network access takes the finished reply with it, and its loop the wait
+    EXPECT_TRUE(done) << "the shutdown ends the download";
 
+    // The stamp's job ending later resumes nothing of the app that is gone.
     hold.release();
-    while (!done && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     pool.waitForDone();
+    QCoreApplication::processEvents();
     pool.setMaxThreadCount(threads);
-    EXPECT_TRUE(done);
-    EXPECT_FALSE(error);
+    ASSERT_TRUE(error);
+    EXPECT_THROW(std::rethrow_exception(error), engine::TaskCancelled);
 }
 
 TEST_F(TransferTest, ATransferThatStallsFails)
