@@ -85,7 +85,8 @@ void registerControl(Sandbox& sb, Router& router)
     router.add("POST", "/control/release", Access::Control,
                [&router](Call&) { return Reply::of({{"released", router.releaseStalls()}}); });
 
-    // The request log: ?after=SEQ gives the requests after that one.
+    // The request log: ?after=SEQ gives the requests after that one. Each has its method, path,
+    // headers, body and status, and the kind of the planted fault it met, if any.
     router.add("GET", "/control/log", Access::Control,
                [&router](Call& c) { return Reply::of(router.log(std::stoll(c.query("after").value_or("0")))); });
     router.add("DELETE", "/control/log", Access::Control, [&router](Call&) {

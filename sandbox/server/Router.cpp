@@ -244,8 +244,12 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
     if (!control) {
         std::lock_guard lock(m_TrafficMutex);
         for (Json& entry : m_Log)
-            if (entry["seq"] == seq)
+            if (entry["seq"] == seq) {
                 entry["status"] = reply.status;
+                // A test that planted a fault sees whether a request met it.
+                if (fault)
+                    entry["fault"] = fault->kind;
+            }
     }
     res.status = reply.status;
     if (fault && fault->kind == "cut") {

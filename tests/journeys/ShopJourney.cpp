@@ -36,21 +36,6 @@
 
 namespace {
 
-/// The store of one channel, reached from home by the store entry and `channelBtn`.
-UIStickerIpStorePanel* openStore(Journey& j, const QString& channelBtn = QStringLiteral("m_StickerIpLineBtn"))
-{
-    j.tap(QStringLiteral("m_StickerIpBtn"));
-    if (!j.waitForControl(channelBtn))
-        return nullptr;
-    j.tap(channelBtn);
-    if (!j.waitForPanel("UIStickerIpStorePanel", 3000))
-        return nullptr;
-    auto* store = j.app().GetCachedPanel<UIStickerIpStorePanel>();
-    j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")) && store->rowCount(store->curIpStoreTab) > 0; },
-                3000);
-    return store;
-}
-
 /// Gives the furnished member of `provider` a scanned avatar before they sign in, so that a set
 /// can star them.
 void giveAvatarBeforeSignIn(Journey& j, const QString& provider)
@@ -98,51 +83,6 @@ void giveAvatar(Journey& j)
 QString dialogTitle(Journey& j)
 {
     return j.app().uiManager().dialog()->m_Title.text();
-}
-
-/// Picks option `n` (from 0) of the shared list that `button` opens.
-void pick(Journey& j, const QString& button, int n = 0)
-{
-    j.tap(button);
-    const QString option = QStringLiteral("option-") + QString::number(n);
-    ASSERT_TRUE(j.waitForControl(option));
-    j.tap(option);
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("option-0")); }));
-}
-
-/// Waits until the set preview has drawn the avatar in the set and takes taps.
-bool waitForPreview(Journey& j)
-{
-    if (!j.waitForPanel("UIIPStoreStickerOptionPanel", 5000))
-        return false;
-    auto* preview = j.app().GetCachedPanel<UIIPStoreStickerOptionPanel>();
-    return j.waitUntil([&] {
-        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) &&
-               preview->Interactable();
-    });
-}
-
-/// From home to the confirmation of the LINE set `sGroupId`: the store, the set's tile, its
-/// preview, and Next there, where the pending order is made.
-UIIPStoreStickerConfirmPanel* openConfirm(Journey& j, const QString& sGroupId)
-{
-    if (!openStore(j))
-        return nullptr;
-    const QString tile = QStringLiteral("setTile_") + sGroupId;
-    if (!j.waitForControl(tile))
-        return nullptr;
-    j.tap(tile);
-    if (!waitForPreview(j))
-        return nullptr;
-    j.tap(QStringLiteral("m_OrangeBtn"));
-    if (!j.waitForControl(QStringLiteral("m_ConfirmBtn")))
-        return nullptr;
-    j.tap(QStringLiteral("m_ConfirmBtn"));
-    if (!j.waitForPanel("UIIPStoreStickerConfirmPanel", 3000))
-        return nullptr;
-    auto* confirm = j.app().GetCachedPanel<UIIPStoreStickerConfirmPanel>();
-    j.waitUntil([&] { return !confirm->m_BuyBtn.text().isEmpty(); }, 3000);
-    return confirm;
 }
 
 } // namespace
@@ -341,42 +281,6 @@ void releaseDelayed(Journey& j)
               1);
 }
 
-/// Fills the electronic invoice with a buyer, an e-mail and an address picked from the lists.
-void fillInvoice(Journey& j)
-{
-    j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
-    j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
-    pick(j, QStringLiteral("m_CountyBtn"));
-    pick(j, QStringLiteral("m_DistrictBtn"));
-    j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
-}
-
-/// The card page once the provider's form has drawn.
-UICreditWebviewPanel* waitForCardForm(Journey& j)
-{
-    if (!j.waitForPanel("UICreditWebviewPanel", 10000))
-        return nullptr;
-    auto* card = j.app().GetCachedPanel<UICreditWebviewPanel>();
-    return j.waitForPage(card->m_WebView, QStringLiteral("id=\"decline\"")) ? card : nullptr;
-}
-
-// Where the sandbox's card form puts its buttons: centred, this far above the page's foot.
-constexpr QPointF kPayButton(0, 116);
-constexpr QPointF kDeclineButton(0, 44);
-
-/// Taps a button of the card form until the provider's last page has named the outcome. The
-/// page lays itself out in the web engine's own process, on its own time: a tap that comes
-/// before it can be hit lands nowhere and is given again.
-bool tapCardButton(Journey& j, UICreditWebviewPanel* card, QPointF button)
-{
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        j.tapAt(QStringLiteral("m_WebView"), button);
-        if (j.waitUntil([&] { return !card->m_WebView.visible(); }, 300))
-            return true;
-    }
-    return false;
-}
-
 /// The page of a failed payment, by card or by points only, whose button leads back to the
 /// confirmation with the order being paid kept.
 void expectFailurePageLeadingBack(Journey& j, UIIPStoreStickerConfirmPanel* confirm, bool pointsOnly)
@@ -463,7 +367,7 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     EXPECT_FALSE(j.isShown(QStringLiteral("loadingMask")));
     EXPECT_TRUE(bodiesPosted(j, API::Url_AvatarOrderPayment).isEmpty());
 
-    fillInvoice(j);
+    ASSERT_TRUE(fillInvoice(j));
     // A second press while the payment is on its way pays nothing more.
     j.tap(QStringLiteral("m_NextBtn"));
     form->OnNextBtnClick();
@@ -591,7 +495,7 @@ void buyHolding(Journey& j, int points, UIIPStoreStickerConfirmPanel::Presentati
         j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
         j.tap(QStringLiteral("m_NextBtn"));
     } else {
-        fillInvoice(j);
+        ASSERT_TRUE(fillInvoice(j));
         j.tap(QStringLiteral("m_NextBtn"));
         UICreditWebviewPanel* card = waitForCardForm(j);
         ASSERT_NE(card, nullptr);
@@ -647,7 +551,7 @@ TEST(ShopJourney, TappingBuyOrNextRepeatedlyAgainstASlowServerMakesOneOrderAndOn
     EXPECT_EQ(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), 1);
     auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
-    fillInvoice(j);
+    ASSERT_TRUE(fillInvoice(j));
 
     // Next, again and again while the payment is on its way.
     delayNext(j, "POST", API::Url_AvatarOrderPayment);
@@ -912,9 +816,9 @@ TEST_P(InvoiceKinds, EachKindPostsExactlyItsFields)
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
     if (k.kind != 0)
-        ASSERT_NO_FATAL_FAILURE(pick(j, QStringLiteral("m_InvoiceTypeBtn"), k.kind));
+        ASSERT_TRUE(pick(j, QStringLiteral("m_InvoiceTypeBtn"), k.kind));
     if (k.carrier > 0) {
-        ASSERT_NO_FATAL_FAILURE(pick(j, QStringLiteral("m_CarrierTypeBtn"), k.carrier));
+        ASSERT_TRUE(pick(j, QStringLiteral("m_CarrierTypeBtn"), k.carrier));
         j.type(QStringLiteral("m_CarrierIdInput"), k.fields[QStringLiteral("carrierId")].toString());
     }
     if (k.fields.contains(QStringLiteral("buyerId")) && !k.fields[QStringLiteral("buyerId")].toString().isEmpty())
@@ -922,8 +826,8 @@ TEST_P(InvoiceKinds, EachKindPostsExactlyItsFields)
     j.type(QStringLiteral("m_BuyerNameInput"), k.fields[QStringLiteral("buyerName")].toString());
     j.type(QStringLiteral("m_EmailInput"), k.fields[QStringLiteral("email")].toString());
     if (k.address) {
-        ASSERT_NO_FATAL_FAILURE(pick(j, QStringLiteral("m_CountyBtn")));
-        ASSERT_NO_FATAL_FAILURE(pick(j, QStringLiteral("m_DistrictBtn")));
+        ASSERT_TRUE(pick(j, QStringLiteral("m_CountyBtn")));
+        ASSERT_TRUE(pick(j, QStringLiteral("m_DistrictBtn")));
         j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
     }
     j.tap(QStringLiteral("m_NextBtn"));

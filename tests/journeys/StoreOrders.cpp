@@ -2,6 +2,10 @@
 
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
+#include "screens/shop/purchase/UICreditWebviewPanel.h"
+#include "screens/shop/purchase/UIIPStoreStickerConfirmPanel.h"
+#include "screens/shop/purchase/UIIPStoreStickerOptionPanel.h"
+#include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "support/Journey.h"
 
 #include <QImage>
@@ -36,4 +40,88 @@ QStringList bodiesPosted(Journey& j, const QString& path)
             entry[QStringLiteral("path")].toString().startsWith(path))
             bodies.push_back(entry[QStringLiteral("body")].toString());
     return bodies;
+}
+
+UIStickerIpStorePanel* openStore(Journey& j, const QString& channelBtn)
+{
+    j.tap(QStringLiteral("m_StickerIpBtn"));
+    if (!j.waitForControl(channelBtn))
+        return nullptr;
+    j.tap(channelBtn);
+    if (!j.waitForPanel("UIStickerIpStorePanel", 3000))
+        return nullptr;
+    auto* store = j.app().GetCachedPanel<UIStickerIpStorePanel>();
+    j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")) && store->rowCount(store->curIpStoreTab) > 0; },
+                3000);
+    return store;
+}
+
+bool pick(Journey& j, const QString& button, int n)
+{
+    j.tap(button);
+    const QString option = QStringLiteral("option-") + QString::number(n);
+    if (!j.waitForControl(option))
+        return false;
+    j.tap(option);
+    return j.waitUntil([&] { return !j.isShown(QStringLiteral("option-0")); });
+}
+
+bool waitForPreview(Journey& j)
+{
+    if (!j.waitForPanel("UIIPStoreStickerOptionPanel", 5000))
+        return false;
+    auto* preview = j.app().GetCachedPanel<UIIPStoreStickerOptionPanel>();
+    return j.waitUntil([&] {
+        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) &&
+               preview->Interactable();
+    });
+}
+
+UIIPStoreStickerConfirmPanel* openConfirm(Journey& j, const QString& sGroupId)
+{
+    if (!openStore(j))
+        return nullptr;
+    const QString tile = QStringLiteral("setTile_") + sGroupId;
+    if (!j.waitForControl(tile))
+        return nullptr;
+    j.tap(tile);
+    if (!waitForPreview(j))
+        return nullptr;
+    j.tap(QStringLiteral("m_OrangeBtn"));
+    if (!j.waitForControl(QStringLiteral("m_ConfirmBtn")))
+        return nullptr;
+    j.tap(QStringLiteral("m_ConfirmBtn"));
+    if (!j.waitForPanel("UIIPStoreStickerConfirmPanel", 3000))
+        return nullptr;
+    auto* confirm = j.app().GetCachedPanel<UIIPStoreStickerConfirmPanel>();
+    j.waitUntil([&] { return !confirm->m_BuyBtn.text().isEmpty(); }, 3000);
+    return confirm;
+}
+
+bool fillInvoice(Journey& j)
+{
+    j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
+    j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
+    if (!pick(j, QStringLiteral("m_CountyBtn")) || !pick(j, QStringLiteral("m_DistrictBtn")))
+        return false;
+    j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
+    return true;
+}
+
+UICreditWebviewPanel* waitForCardForm(Journey& j, int maxFrames)
+{
+    if (!j.waitForPanel("UICreditWebviewPanel", maxFrames))
+        return nullptr;
+    auto* card = j.app().GetCachedPanel<UICreditWebviewPanel>();
+    return j.waitForPage(card->m_WebView, QStringLiteral("id=\"decline\"")) ? card : nullptr;
+}
+
+bool tapCardButton(Journey& j, UICreditWebviewPanel* card, QPointF button)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        j.tapAt(QStringLiteral("m_WebView"), button);
+        if (j.waitUntil([&] { return !card->m_WebView.visible(); }, 300))
+            return true;
+    }
+    return false;
 }

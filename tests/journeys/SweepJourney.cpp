@@ -1,27 +1,41 @@
-// The fault sweep: the sign-in and a free sticker set's order replayed against a sandbox that
-// fails one request of the replay in turn, by a dropped connection, an error body or a body
-// that is not JSON. Each replay ends with no crash, no loading mask left up, the screen taking
-// taps, no success shown that the sandbox did not record and no order posted twice. CI replays
-// a seeded sample; QUIBIX_FULL_SWEEP=1 replays every request with every fault.
+// The fault sweep: the main road replayed against a sandbox that fails one request of the replay
+// in turn, by a dropped connection, an error body or a body that is not JSON. The road signs in
+// through the member login, makes a selfie avatar, orders a free sticker set, saves a GIF set
+// and buys a priced set by card up to the page of the declined payment. Each replay ends with no
+// crash, no loading mask left up, the screen taking taps, no success shown that the sandbox did
+// not record, and no order or payment posted but by a tap that asked for it. CI replays a seeded
+// sample; QUIBIX_FULL_SWEEP=1 replays every request with every fault.
+#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
 #include "app/records/AES.h"
+#include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
-#include "app/ui/UIManager.h"
 #include "journeys/StoreOrders.h"
+#include "platform/desktop/DesktopGallery.h"
+#include "screens/avatar/create/UICameraPanel.h"
+#include "screens/avatar/edit/UIMetaEditPanel.h"
+#include "screens/home/web/UIOVTLoginPanel.h"
+#include "screens/home/web/WebViewState.h"
+#include "screens/shop/purchase/UICreditWebviewPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerConfirmPanel.h"
+#include "screens/sticker/orders/UIStickerGifContent.h"
+#include "screens/sticker/orders/UIStickerOrderGifPanel.h"
 #include "support/Journey.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
-#include <random>
-#include <tuple>
+#include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -40,22 +54,29 @@ const char* nameOf(Fault f)
     return "";
 }
 
-/// A request of the road, named as a planted fault finds it: its method, its path, and which
-/// of the requests with both it is.
+/// A request of the road, by its method and path; the sweep fails its first ask. Later asks
+/// of one request are no steady part of the road: a poll asks as often as the loop's clock and
+/// the answers allow, and a screen may read again what an earlier answer changed, so the
+/// number of asks, and which caller a later ask comes from, vary from run to run.
 struct Request {
     QString method, path;
-    int nth = 1;
+    int asks = 1; ///< in the replay with no fault
+    std::string name() const { return method.toStdString() + ' ' + path.toStdString(); }
 };
 
-/// The push poll asks on the loop's clock, which a journey steps as fast as the answers come:
-/// how often it asks during a replay depends on the machine, so it is no part of the road, and
-/// the road's length and a sample's requests stay the same from run to run.
-const QString PushPoll = QStringLiteral("/messaging/pushes");
+/// Requests that are no part of the road. The push poll asks on the loop's clock, which a
+/// journey steps as fast as the answers come, so how often it asks depends on the machine. The
+/// error log carries the app's own reports, which come only when something failed (and a
+/// failing report never reports itself). Without them the road is the same from run to run.
+bool offTheRoad(const QString& path)
+{
+    return path == QLatin1String("/messaging/pushes") || path == API::Url_ErrorLog;
+}
 
 QJsonObject plantOf(Fault f, const Request& r)
 {
     QJsonObject plant{
-        {QStringLiteral("method"), r.method}, {QStringLiteral("path"), r.path}, {QStringLiteral("nth"), r.nth}};
+        {QStringLiteral("method"), r.method}, {QStringLiteral("path"), r.path}, {QStringLiteral("nth"), 1}};
     switch (f) {
     case Fault::Dropped:
         plant[QStringLiteral("kind")] = QStringLiteral("cut");
@@ -76,85 +97,274 @@ QJsonObject plantOf(Fault f, const Request& r)
 /// How long a step of a faulted replay waits for what a sound answer would bring.
 constexpr int StepFrames = 600;
 constexpr const char* FreeSet = "9002";
+constexpr const char* PricedSet = "9001";
+
+/// What a replay did that the checks compare with the sandbox's record.
+struct Replay {
+    int orderTaps = 0;   ///< Buy on a set's confirmation
+    int paymentTaps = 0; ///< Next on the invoice form, which sends the payment
+    bool freeSetReceived = false;
+};
 
 /// Taps `name` once it can be tapped; false when it never can.
-bool tapWhenReady(Journey& j, const char* name)
+bool tapWhenReady(Journey& j, const QString& name)
 {
-    const QString control = QString::fromLatin1(name);
-    if (!j.waitUntil([&] { return j.whyNotTappable(control).isEmpty(); }, StepFrames))
+    if (!j.waitForControl(name, StepFrames)) {
+        std::fprintf(stderr, "sweep: %s never takes the tap: %s\n", qPrintable(name),
+                     qPrintable(j.whyNotTappable(name)));
         return false;
-    j.tap(control);
+    }
+    j.tap(name);
     return true;
 }
 
-/// The road: sign in by taps as the furnished member, then order the free set from its
-/// confirmation page. False at the first step that does not come; the fault stopped it there.
-bool replay(Journey& j)
+/// Taps `name` if it comes within a few frames: a question that only the first time asks.
+void tapIfAsked(Journey& j, const QString& name)
 {
-    if (!tapWhenReady(j, "m_LoginBtn") || !j.waitForPanel("UILoginPanel", StepFrames) ||
-        !tapWhenReady(j, "m_GoogleBtn") || !tapWhenReady(j, "m_FurnishedMemberBtn") ||
-        !j.waitUntil([&] { return j.app().UserData().IsLogin(); }, StepFrames) ||
+    if (j.waitForControl(name, 30))
+        j.tap(name);
+}
+
+bool signIn(Journey& j)
+{
+    if (!tapWhenReady(j, QStringLiteral("m_LoginBtn")) || !j.waitForPanel("UILoginPanel", StepFrames) ||
+        !tapWhenReady(j, QStringLiteral("m_OvtBtn")) || !j.waitForPanel("UIOVTLoginPanel", StepFrames))
+        return false;
+    WebViewState& page = j.app().GetCachedPanel<UIOVTLoginPanel>()->m_WebView;
+    return j.waitForPage(page, QStringLiteral("id=\"regular\"")) && j.tapMemberAccount(page, 1) &&
+           j.waitUntil([&] { return j.app().UserData().IsLogin(); }, StepFrames) &&
+           j.waitForPanel("UIMainPanel", StepFrames);
+}
+
+/// From home through the consents to the selfie sent, on until the poll sees the avatar made,
+/// and through the editor, whose confirmation lets the avatar out.
+bool makeSelfieAvatar(Journey& j)
+{
+    UserDataSO& user = j.app().UserData();
+    std::set<QString> before;
+    for (const auto& meta : user.MetaAvatars())
+        before.insert(meta->id);
+    for (const char* step : {"m_SmallAddAvatarBtn", "m_MetaBtn", "createNewAvatarBtn", "useSelfPhotoToggle",
+                             "agreeTermsToggle", "confirmBtn", "femaleBtn", "genderConfirmBtn"})
+        if (!tapWhenReady(j, QString::fromLatin1(step)))
+            return false;
+    if (!j.waitForPanel("UICameraPanel", StepFrames) || !tapWhenReady(j, QStringLiteral("m_AllowBtn")))
+        return false;
+    auto* camera = j.app().GetCachedPanel<UICameraPanel>();
+    if (!j.waitUntil([&] { return camera->cameraReady(); }, StepFrames) ||
+        !tapWhenReady(j, QStringLiteral("capturePhotoButton")))
+        return false;
+    // The first shot asks for the album, and is taken again once allowed.
+    if (j.waitForControl(QStringLiteral("m_AllowBtn"), 30)) {
+        j.tap(QStringLiteral("m_AllowBtn"));
+        if (!tapWhenReady(j, QStringLiteral("capturePhotoButton")))
+            return false;
+    }
+    if (!j.waitForPanel("UIConfirmPhotoPanel", StepFrames))
+        return false;
+    tapIfAsked(j, QStringLiteral("m_InstructionKnowBtn"));
+    if (!tapWhenReady(j, QStringLiteral("confirmButton")) || !j.waitForPanel("UIMainPanel", StepFrames))
+        return false;
+    const auto reached = [&](AvatarStatus status) {
+        return std::ranges::any_of(
+            user.MetaAvatars(), [&](const auto& meta) { return !before.contains(meta->id) && meta->status >= status; });
+    };
+    // The sandbox makes the avatar at once when told, as often as its steps come due, and the
+    // app's poll then sees it made.
+    if (!j.waitUntil(
+            [&] {
+                j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
+                return reached(AvatarStatus::Scaned);
+            },
+            StepFrames))
+        return false;
+    // Its look is set up before anything else: home's reminder opens the editor, where a new
+    // haircut is fitted, and the confirmation lets the avatar out.
+    if (!tapWhenReady(j, QStringLiteral("m_ARBtn")) || !tapWhenReady(j, QStringLiteral("m_YesBtn")) ||
+        !j.waitForPanel("UIMetaEditPanel", StepFrames))
+        return false;
+    auto* editor = j.app().GetCachedPanel<UIMetaEditPanel>();
+    if (!j.waitUntil([&] { return !editor->chosenIds().empty(); }, StepFrames) ||
+        !tapWhenReady(j, QStringLiteral("TagHair")) ||
+        !j.waitUntil([&] { return !editor->hairCells().isEmpty(); }, StepFrames) ||
+        !tapWhenReady(j, editor->hairCells().back()->objectName()) ||
+        // A change of hair holds input until the avatar wears it.
+        !tapWhenReady(j, QStringLiteral("m_NextBtn")) || !tapWhenReady(j, QStringLiteral("m_YesBtn")) ||
         !j.waitForPanel("UIMainPanel", StepFrames))
         return false;
-    preparePendingOrder(j, QString::fromLatin1(FreeSet));
-    j.app().OpenPanel<UIIPStoreStickerConfirmPanel>();
-    if (!j.waitForPanel("UIIPStoreStickerConfirmPanel", StepFrames))
+    return j.waitUntil([&] { return reached(AvatarStatus::ThumbnailUploaded); }, StepFrames);
+}
+
+bool orderFreeSet(Journey& j, Replay& replay)
+{
+    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QString::fromLatin1(FreeSet));
+    if (!confirm || confirm->m_BuyBtn.text().isEmpty() || !tapWhenReady(j, QStringLiteral("m_BuyBtn")))
         return false;
-    auto* confirm = j.app().GetCachedPanel<UIIPStoreStickerConfirmPanel>();
-    return j.waitUntil([&] { return !confirm->m_BuyBtn.text().isEmpty(); }, StepFrames) &&
-           tapWhenReady(j, "m_BuyBtn") && j.waitForPanel("UIIPStoreStickerSucceedPanel", StepFrames);
+    ++replay.orderTaps;
+    if (!j.waitForPanel("UIIPStoreStickerSucceedPanel", StepFrames))
+        return false;
+    replay.freeSetReceived = true;
+    return j.tapBackHome();
+}
+
+/// From the GIF orders of "My stickers": one sticker saved into the album, and home again.
+bool saveGif(Journey& j)
+{
+    if (!tapWhenReady(j, QStringLiteral("m_MyStickerBtn")) || !tapWhenReady(j, QStringLiteral("m_GifBtn")) ||
+        !j.waitForPanel("UIStickerOrderGifPanel", StepFrames))
+        return false;
+    auto* gifs = j.app().GetCachedPanel<UIStickerOrderGifPanel>();
+    QString cell;
+    const bool drawn = j.waitUntil(
+        [&] {
+            for (QObject* o : gifs->stickerCells())
+                if (!static_cast<UIStickerGifContent*>(o)->ShowsPlaceholder()) {
+                    cell = QStringLiteral("gif_") + o->objectName();
+                    return true;
+                }
+            return false;
+        },
+        StepFrames);
+    if (!drawn || !tapWhenReady(j, cell) || !tapWhenReady(j, QStringLiteral("m_GenerateGifsBtn")))
+        return false;
+    // The first save asks for the album, and is tapped again once allowed.
+    if (j.waitForControl(QStringLiteral("m_AllowBtn"), 30)) {
+        j.tap(QStringLiteral("m_AllowBtn"));
+        if (!tapWhenReady(j, QStringLiteral("m_GenerateGifsBtn")))
+            return false;
+    }
+    return tapWhenReady(j, QStringLiteral("m_YesBtn")) && j.tapBackHome();
+}
+
+/// The priced set by card, the card declined: the road ends on the failed payment's page.
+bool declineCardPayment(Journey& j, Replay& replay)
+{
+    UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QString::fromLatin1(PricedSet));
+    if (!confirm || !confirm->m_CreditCardToggle.checked() || !tapWhenReady(j, QStringLiteral("m_BuyBtn")))
+        return false;
+    ++replay.orderTaps;
+    if (!j.waitForPanel("UIInvoiceInfoPanel", StepFrames) || !fillInvoice(j) ||
+        !tapWhenReady(j, QStringLiteral("m_NextBtn")))
+        return false;
+    ++replay.paymentTaps;
+    // A failed payment brings no card page: the wait is a step's, not the shop journeys' long one.
+    UICreditWebviewPanel* card = waitForCardForm(j, StepFrames);
+    return card && tapCardButton(j, card, kDeclineButton) && j.waitForPanel("UIPaymentResultPanel", StepFrames);
+}
+
+/// The road; false at the first step that does not come, which the fault stopped there. A tap
+/// refused because what the fault brought covers its control stops it too.
+bool replay(Journey& j, Replay& done)
+{
+    const std::pair<const char*, std::function<bool()>> legs[] = {
+        {"the sign-in", [&] { return signIn(j); }},
+        {"the selfie avatar", [&] { return makeSelfieAvatar(j); }},
+        {"the free set's order", [&] { return orderFreeSet(j, done); }},
+        {"the GIF set", [&] { return saveGif(j); }},
+        {"the card payment", [&] { return declineCardPayment(j, done); }},
+    };
+    const char* leg = legs[0].first;
+    try {
+        for (const auto& [name, run] : legs) {
+            leg = name;
+            if (!run()) {
+                std::fprintf(stderr, "sweep: the replay stops in %s\n", leg);
+                return false;
+            }
+        }
+        return true;
+    } catch (const ::testing::AssertionException&) {
+        throw;
+    } catch (const std::runtime_error& refused) {
+        std::fprintf(stderr, "sweep: the replay stops in %s at a refused tap: %s\n", leg, refused.what());
+        return false;
+    }
+}
+
+QJsonArray requestLog(Journey& j)
+{
+    return j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array();
 }
 
 /// The last request the sandbox has logged (control routes are not logged).
 int lastSeq(Journey& j)
 {
-    const QJsonArray log = j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array();
+    const QJsonArray log = requestLog(j);
     return log.isEmpty() ? 0 : log.last().toObject().value(QStringLiteral("seq")).toInt();
 }
 
-bool orderPlaced(Journey& j)
+/// The store orders the sandbox holds as placed (a free one once ordered, a priced one once
+/// paid), counted by whether they were free.
+std::pair<int, int> placedOrders(Journey& j)
 {
+    int free = 0, priced = 0;
     const QJsonObject orders = j.sandbox()->call("GET", QStringLiteral("/control/state/stickerOrders")).json().object();
-    for (const QJsonValue& order : orders)
-        if (order.toObject().value(QStringLiteral("placed")).toBool())
-            return true;
-    return false;
+    for (const QJsonValue& value : orders) {
+        const QJsonObject order = value.toObject();
+        if (!order.value(QStringLiteral("orderNo")).toString().startsWith(QLatin1String("IP")) ||
+            !order.value(QStringLiteral("placed")).toBool())
+            continue;
+        ++(order.value(QStringLiteral("price")).toInt() == 0 ? free : priced);
+    }
+    return {free, priced};
 }
 
-/// The requests of a replay with no fault, but for the push poll: the sweep fails each in turn.
+/// A private album, so that the GIFs the road saves stay out of the user's pictures.
+void useAlbumIn(Journey& j, const QTemporaryDir& dir)
+{
+    j.app().phone().setGallery(std::make_unique<platform::desktop::DesktopGallery>(
+        dir.filePath(QStringLiteral("album")), dir.filePath(QStringLiteral("picked")), nullptr));
+}
+
+/// The requests of a replay with no fault, but for those off the road: the sweep fails each in
+/// turn. Listed by path, as requests sent side by side arrive in either order.
 std::vector<Request> road()
 {
     Journey j;
+    QTemporaryDir album;
+    useAlbumIn(j, album);
     EXPECT_TRUE(j.waitForPanel("UIMainPanel"));
     const int before = lastSeq(j);
-    EXPECT_TRUE(replay(j)) << "the road itself does not pass";
-    std::vector<Request> out;
-    std::map<std::pair<QString, QString>, int> seen;
-    for (const QJsonValue& v : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array()) {
+    Replay done;
+    EXPECT_TRUE(replay(j, done)) << "the road itself does not pass";
+    std::map<std::pair<QString, QString>, int> asks; // by path, then method
+    for (const QJsonValue& v : requestLog(j)) {
         const QJsonObject entry = v.toObject();
         const QString path = entry.value(QStringLiteral("path")).toString().section(QLatin1Char('?'), 0, 0);
-        if (entry.value(QStringLiteral("seq")).toInt() <= before || path == PushPoll)
-            continue;
-        const QString method = entry.value(QStringLiteral("method")).toString();
-        out.push_back({method, path, ++seen[{method, path}]});
+        if (entry.value(QStringLiteral("seq")).toInt() > before && !offTheRoad(path))
+            ++asks[{path, entry.value(QStringLiteral("method")).toString()}];
     }
-    // Requests sent side by side arrive in either order: the road is listed by name instead.
-    std::ranges::sort(out, {}, [](const Request& r) { return std::tuple(r.path, r.method, r.nth); });
+    std::vector<Request> out;
+    for (const auto& [request, count] : asks) {
+        out.push_back({request.second, request.first, count});
+        std::fprintf(stderr, "sweep: request %zu of the road: %s, asked %d times\n", out.size(),
+                     out.back().name().c_str(), count);
+    }
     return out;
+}
+
+/// Whether the sandbox met the planted fault: a replay that never asks the request tests nothing.
+bool faultMet(Journey& j)
+{
+    const QJsonArray log = requestLog(j);
+    return std::ranges::any_of(log, [](const QJsonValue& v) { return v.toObject().contains(QStringLiteral("fault")); });
 }
 
 void sweepOne(Fault fault, int place, const Request& request)
 {
-    const std::string which = std::string(nameOf(fault)) + " at request " + std::to_string(place) + " (" +
-                              request.method.toStdString() + ' ' + request.path.toStdString() + " #" +
-                              std::to_string(request.nth) + ")";
+    const std::string which =
+        std::string(nameOf(fault)) + " at request " + std::to_string(place) + " (" + request.name() + ")";
     SCOPED_TRACE(which);
     std::fprintf(stderr, "sweep: %s\n", which.c_str()); // a long sweep says where it is
     Journey j;
+    QTemporaryDir album;
+    useAlbumIn(j, album);
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     const QByteArray plant = QJsonDocument(plantOf(fault, request)).toJson(QJsonDocument::Compact);
     ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/fault"), plant).status, 200);
-    const bool succeeded = replay(j);
+    Replay done;
+    const bool finished = replay(j, done);
+    EXPECT_TRUE(faultMet(j)) << "the replay never asked the request";
 
     // Whatever the replay reached, the app settles with no mask up and takes taps again.
     EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, StepFrames))
@@ -172,31 +382,72 @@ void sweepOne(Fault fault, int place, const Request& request)
         EXPECT_TRUE(j.sandbox()->call("GET", QStringLiteral("/control/state/tokens")).json().object().contains(token))
             << "signed in with a token the sandbox did not issue";
     }
-    if (succeeded || j.isShown(QStringLiteral("UIIPStoreStickerSucceedPanel")))
-        EXPECT_TRUE(orderPlaced(j)) << "the order shows as received, the sandbox has none placed";
-    EXPECT_LE(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), 1) << "one tap posted more than one order";
+    const auto [free, priced] = placedOrders(j);
+    if (done.freeSetReceived)
+        EXPECT_EQ(free, 1) << "the free set shows as received, the sandbox has it not placed";
+    EXPECT_EQ(priced, 0) << "a declined card paid for the priced set";
+    EXPECT_FALSE(finished && j.isShown(QStringLiteral("UIIPStoreStickerSucceedPanel")))
+        << "the declined payment shows as received";
+    EXPECT_LE(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), done.orderTaps)
+        << "more orders posted than taps asked for";
+    EXPECT_LE(bodiesPosted(j, API::Url_AvatarOrderPayment).size(), done.paymentTaps)
+        << "more payments posted than taps asked for";
     expectNoQmlWarnings();
 }
 
-} // namespace
+/// The failures that the running test has met so far.
+int failuresSoFar()
+{
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    int n = 0;
+    for (int i = 0; i < result->total_part_count(); ++i)
+        n += result->GetTestPartResult(i).failed();
+    return n;
+}
 
-TEST(Sweep, EveryRequestOfTheSignInAndAStickerOrderFailsSafely)
+/// Fails each request of the road in turn by `fault`; CI's sample is one request, by a fixed seed.
+void sweep(Fault fault)
 {
     const std::vector<Request> requests = road();
     const int length = int(requests.size());
     ASSERT_GT(length, 0);
-    const bool full = qEnvironmentVariableIntValue("QUIBIX_FULL_SWEEP") == 1;
-    std::vector<std::pair<Fault, int>> cases;
-    for (Fault fault : {Fault::Dropped, Fault::ErrorBody, Fault::NotJson}) {
-        if (full) {
-            for (int place = 1; place <= length; ++place)
-                cases.emplace_back(fault, place);
-        } else {
-            // A fixed seed over a road of fixed length: CI replays the same requests each run.
-            std::mt19937 random(14 + int(fault));
-            cases.emplace_back(fault, 1 + int(random() % unsigned(length)));
-        }
+    std::vector<int> places;
+    if (qEnvironmentVariableIntValue("QUIBIX_FULL_SWEEP") == 1) {
+        for (int place = 1; place <= length; ++place)
+            places.push_back(place);
+    } else {
+        // The request whose name hashes lowest under a fixed seed: CI replays the same one each
+        // run, and a request that comes or goes elsewhere on the road changes nothing. (Qt's
+        // own hash mixes in a seed of the process.)
+        const auto hashed = [&](const Request& r) {
+            return QCryptographicHash::hash(QByteArray::number(14 + int(fault)) + ' ' +
+                                                QByteArray::fromStdString(r.name()),
+                                            QCryptographicHash::Sha1);
+        };
+        places.push_back(1 + int(std::ranges::min_element(requests, {}, hashed) - requests.begin()));
     }
-    for (const auto& [fault, place] : cases)
+    int passed = 0;
+    for (int place : places) {
+        const int before = failuresSoFar();
         sweepOne(fault, place, requests[std::size_t(place - 1)]);
+        passed += failuresSoFar() == before;
+    }
+    std::fprintf(stderr, "sweep: %d of %zu cases passed (%s)\n", passed, places.size(), nameOf(fault));
+}
+
+} // namespace
+
+TEST(Sweep, EveryRequestOfTheMainRoadFailsSafelyByADroppedConnection)
+{
+    sweep(Fault::Dropped);
+}
+
+TEST(Sweep, EveryRequestOfTheMainRoadFailsSafelyByAnErrorBody)
+{
+    sweep(Fault::ErrorBody);
+}
+
+TEST(Sweep, EveryRequestOfTheMainRoadFailsSafelyByABodyThatIsNotJson)
+{
+    sweep(Fault::NotJson);
 }
