@@ -3,6 +3,7 @@
 #include "app/PhoneServices.h"
 #include "app/PhotoManager.h"
 #include "app/QuibixApp.h"
+#include "app/ui/BackGesture.h"
 #include "app/ui/ImageProviders.h"
 #include "app/ui/UIManager.h"
 
@@ -42,5 +43,13 @@ void AppWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Print && !event->isAutoRepeat())
         SecureScreen::ScreenshotsListener(m_App);
+    if (event->key() != Qt::Key_Escape) {
+        QQuickView::keyPressEvent(event);
+        return;
+    }
+    // Esc is first a text field's cancel; only a key that no item took is the back gesture.
+    event->ignore();
     QQuickView::keyPressEvent(event);
+    if (!event->isAccepted() && !event->isAutoRepeat())
+        event->setAccepted(BackGesture::Perform(m_App.uiManager(), canvasNormal()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The phone-shaped window that shows the app: 432 x 936, resizable. It stands for the phone's
-// screen, so the desktop's screenshot key is the screenshot that the phone would report.
+// screen, so the desktop's screenshot key is the screenshot that the phone would report, and
+// Esc is the phone's back gesture.
 #include <QQuickView>
 
 class QuibixApp;

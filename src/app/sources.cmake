@@ -100,6 +100,7 @@ list(APPEND QUIBIX_SOURCES
   app/store/UserDataSO_StickerRecords.cpp
   app/store/UserDataSO_Vrc.cpp
   app/store/UserDataSO_Wallet.cpp
+  app/ui/BackGesture.cpp
   app/ui/ImageProviders.cpp
   app/ui/LocaleManager.cpp
   app/ui/LocaleUtility.cpp

@@ -9,12 +9,16 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/home/account/UIMyPanel.h"
 #include "support/Journey.h"
 
 #include <QPointer>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 // Start-up needs the back end's resources before it opens the home screen.
@@ -207,5 +211,76 @@ TEST(FrameJourney, LanguageSwitchesAndTheFontFollows)
     EXPECT_EQ(value->property("font").value<QFont>().family(), QStringLiteral("Noto Sans CJK JP"));
     j.frames(15);
     j.screenshot(QStringLiteral("LanguageSwitched"));
+    expectNoQmlWarnings();
+}
+
+// Esc is the phone's back gesture: it taps the way back that a user would, the dialog's answer
+// before the panel beneath, and does nothing on home or while the loading mask is up.
+TEST(FrameJourney, EscGoesBackAsThePhonesBackGestureDoes)
+{
+    Journey j; // the app's own pages, not the test panels that the journeys above add
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    UIManager& ui = j.app().uiManager();
+    const auto escape = [&] {
+        j.key(Qt::Key_Escape);
+        j.frames(2);
+    };
+    escape();
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_EQ(ui.panelStack().size(), 1u) << "home has no way back";
+
+    const std::vector<std::pair<const char*, const char*>> road{
+        {"m_PersonalInfoBtn", "UIMyPanel"}, {"m_SettingBtn", "UISettingPanel"}, {"m_TermsBtn", "UITermsPanel"}};
+    for (const auto& [button, page] : road) {
+        j.tap(QString::fromLatin1(button));
+        ASSERT_TRUE(j.waitForPanel(page)) << button;
+    }
+    for (auto step = road.rbegin(); step != road.rend(); ++step) {
+        escape();
+        const char* below = std::next(step) == road.rend() ? "UIMainPanel" : std::next(step)->second;
+        ASSERT_TRUE(j.waitForPanel(below)) << "back from " << step->second;
+    }
+
+    j.tap(QStringLiteral("m_PersonalInfoBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+    struct Answers {
+        int yes = 0, no = 0, exits = 0;
+    } answers;
+    struct Row {
+        const char* name;
+        bool withNo, withClose;
+        Answers expected;
+    };
+    for (const Row& row : {Row{"yes and no", true, true, {0, 1, 0}}, Row{"yes and close", false, true, {0, 0, 1}},
+                           Row{"yes alone", false, false, {0, 0, 0}}}) {
+        answers = {};
+        UIDialog::DialogData d;
+        d.title = TextConst::DeleteImage();
+        d.onYes = [&] { ++answers.yes; };
+        if (row.withNo)
+            d.onNo = [&] { ++answers.no; };
+        d.buttonCloseEnable = row.withClose;
+        d.onExist = [&] { ++answers.exits; };
+        j.app().OpenDialog(d, true);
+        ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn"))) << row.name;
+        escape();
+        EXPECT_EQ(answers.yes, row.expected.yes) << row.name;
+        EXPECT_EQ(answers.no, row.expected.no) << row.name;
+        EXPECT_EQ(answers.exits, row.expected.exits) << row.name;
+        if (row.expected.no + row.expected.exits == 0) {
+            EXPECT_TRUE(ui.dialog()->isShowing()) << row.name << ": only its answer closes it";
+            j.tap(QStringLiteral("m_YesBtn"));
+        }
+        ASSERT_TRUE(j.waitUntil([&] { return !ui.dialog()->isShowing(); })) << row.name;
+        ASSERT_TRUE(j.waitForPanel("UIMyPanel")) << row.name << ": the panel beneath stays";
+    }
+
+    j.app().EnableLoadingMask(true);
+    escape();
+    j.frames(30);
+    EXPECT_EQ(ui.CurrentPanel(), j.app().GetCachedPanel<UIMyPanel>()) << "the mask takes the gesture";
+    j.app().EnableLoadingMask(false);
+    escape();
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     expectNoQmlWarnings();
 }

@@ -1,0 +1,64 @@
+#include "app/ui/BackGesture.h"
+
+#include "app/ui/UIManager.h"
+#include "app/ui/UIPanelBase.h"
+#include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UILoadingMask.h"
+
+#include <QQuickItem>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// The names that panels give their way back: the plain back before an exit that may ask
+// first (the sticker steps have both).
+constexpr std::array kBackNames{"m_BackBtn", "m_CloseBtn", "closeButton", "m_ExitBtn", "m_ExistBtn", "m_Exit"};
+
+bool tap(ButtonState& button)
+{
+    if (!button.visible() || !button.interactable())
+        return false;
+    button.tapWithCount(1);
+    return true;
+}
+
+// Whether `item` or an item inside it draws `control` where a finger can reach it. A
+// panel's state keeps a close button that its layout may not draw, and a sheet inside the
+// layout may name its own button alike, so the item drawn must be this very control's.
+bool draws(QQuickItem* item, const ButtonState* control)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0)
+        return false;
+    if (item->objectName() == control->objectName() && item->property("control").value<QObject*>() == control)
+        return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return draws(child, control); });
+}
+
+bool backOfPanel(UIPanelBase& panel, QQuickItem* layouts)
+{
+    if (!panel.Enabled() || !panel.Interactable())
+        return false;
+    // A panel may hide its base's close button behind one of its own of the same name.
+    for (const char* name : kBackNames) {
+        for (ButtonState* button : panel.findChildren<ButtonState*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+            if (draws(layouts, button) && tap(*button))
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool BackGesture::Perform(UIManager& ui, QQuickItem* layouts)
+{
+    if (ui.IsLoadingPage() || ui.loadingMask()->Enabled() || ui.loadingMask()->IsScreenMaskAvtive())
+        return false;
+    // A dialog takes every touch while it is up, so the gesture never reaches the panel
+    // beneath, even when the dialog's only way out is its answer.
+    if (UIDialog& dialog = *ui.dialog(); dialog.isShowing())
+        return dialog.Interactable() && (tap(dialog.m_NoBtn) || tap(dialog.m_CloseBtn));
+    UIPanelBase* top = ui.CurrentPanel();
+    return top && layouts && backOfPanel(*top, layouts);
+}
