@@ -49,6 +49,9 @@ QString StickerManager::captionLanguage() const
 
 QImage StickerManager::draw(engine::RenderTarget& target, float share)
 {
+    // A change begun meanwhile (a new preview) empties the stage before it builds its own.
+    if (!m_Stage.camera())
+        throw std::runtime_error("the sticker stage was emptied before it was drawn");
     ensureGpu();
     m_Stage.poseThrough(share);
     m_Renderer->render(*m_Stage.camera(), *mParent, target);

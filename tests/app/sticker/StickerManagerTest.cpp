@@ -18,6 +18,7 @@
 #include "support/SampleSticker.h"
 #include "support/TestApp.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -144,6 +145,23 @@ TEST(StickerManager, ThumbnailsAreDrawnOnceForEachStickerTypeAndCombination)
     EXPECT_EQ(s.stage().thumbnailCacheSize(), 2);
     s.t.app().userLoginStateUpdateEvent.raise(false);
     EXPECT_EQ(s.stage().thumbnailCacheSize(), 0) << "a sign-out forgets the user's pictures";
+}
+
+TEST(StickerManager, AStageEmptiedWhileAThumbnailIsBuiltFailsTheThumbnailInsteadOfDrawingNothing)
+{
+    Stage s;
+    auto capture = s.stage().CaptureThumbnail(sampleSticker("7", "hello"), "", StickerType::LINE);
+    // Until its character stands on the stage, in the frames before the picture is drawn.
+    const QDeadlineTimer deadline(20000); // the model loads in real time
+    while (s.stage().stage().characterCount() == 0 && !deadline.hasExpired()) {
+        s.t.frames(1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_EQ(s.stage().stage().characterCount(), 1);
+    // What a preview begun now does first, before it builds a scene of its own.
+    awaitReal(s.t, s.stage().DestroySticker());
+    EXPECT_THROW(awaitReal(s.t, std::move(capture)), std::runtime_error);
+    EXPECT_EQ(s.stage().thumbnailCacheSize(), 0) << "no picture was kept for the thumbnail";
 }
 
 TEST(StickerManager, AMissingTemplateIsAnErrorAndWritesNoGif)

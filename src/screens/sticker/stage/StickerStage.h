@@ -45,6 +45,7 @@ public:
 
     /// The scene's camera, or nullptr while the stage is empty.
     engine::Camera* camera() const { return m_camera; }
+    int characterCount() const { return int(m_actors.size()); }
 
     /// Removes the scene and its characters.
     void destroyScene();
