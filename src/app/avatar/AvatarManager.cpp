@@ -7,10 +7,10 @@
 #include "app/store/UserDataSO.h"
 #include "engine/animation/Playback.h"
 #include "engine/loop/FrameLoop.h"
-#include "engine/loop/Worker.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Camera.h"
 
+#include <QCoroFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
 const QString AvatarManager::GENERATED_HAIR_NAME = QStringLiteral("generated");
@@ -116,8 +116,8 @@ QCoro::Task<AvatarRoot*> AvatarManager::loadAvatar(std::shared_ptr<IAvatarVrcDat
     co_await app.loop().nextFrame();
     const QString vrcId = avatarData->VrcId(), password = avatarData->VrcPassword(),
                   relationId = avatarData->RelationId();
-    const vrc::Response response = co_await engine::whenDone(QtConcurrent::run(
-        [=] { return vrc::OfflineClient::GetContents(vrcId, password, path, vrc::AvatarType::Original, relationId); }));
+    const vrc::Response response = co_await QtConcurrent::run(
+        [=] { return vrc::OfflineClient::GetContents(vrcId, password, path, vrc::AvatarType::Original, relationId); });
     if (response.Status != vrc::StatusCode::OK && response.Status != vrc::StatusCode::Completed) {
         DAvatarErrorCache.insert(id, {response.Status, response.Error});
         const VrcFileException e(id, statusDetail(response.Status, response.Error));

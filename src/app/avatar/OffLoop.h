@@ -1,6 +1,6 @@
 #pragma once
 // Work that takes longer than a frame, run beside the loop, which goes on drawing.
-#include "engine/loop/Worker.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <QCoroTask>
 #include <QtConcurrent/QtConcurrentRun>
@@ -10,20 +10,22 @@
 #include <optional>
 #include <type_traits>
 
-/// Runs `work` on a worker thread; what it throws is thrown here as it was, not wrapped as a
-/// worker's exception arrives. The end is waited for through the loop (engine::whenDone).
+/// Runs `work` on a worker thread; what it throws is thrown here as it was. The end is waited
+/// for through the loop, so that an app closing meanwhile cancels the wait.
 template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offLoop(Work work)
 {
     using Result = std::invoke_result_t<Work>;
     auto failure = std::make_shared<std::exception_ptr>();
-    std::optional<Result> result = co_await engine::whenDone(QtConcurrent::run([work = std::move(work), failure] {
+    const QFuture<std::optional<Result>> done = QtConcurrent::run([work = std::move(work), failure] {
         try {
             return std::optional<Result>(work());
         } catch (...) {
             *failure = std::current_exception();
             return std::optional<Result>();
         }
-    }));
+    });
+    co_await engine::FrameLoop::current().until([done] { return done.isFinished(); });
+    std::optional<Result> result = done.result();
     if (*failure)
         std::rethrow_exception(*failure);
     co_return std::move(*result);

@@ -2,9 +2,9 @@
 #include "app/AppLogger.h"
 #include "app/files/FileManager.h"
 #include "app/files/FileManagerState.h"
-#include "engine/loop/Worker.h"
 
 #include <QBuffer>
+#include <QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -37,7 +37,7 @@ QString writeWhole(const QString& path, const QByteArray& bytes)
 namespace {
 QCoro::Task<QString> writeInBackground(QString path, QByteArray bytes)
 {
-    co_return co_await engine::whenDone(QtConcurrent::run(writeWhole, path, bytes));
+    co_return co_await QtConcurrent::run(writeWhole, path, bytes);
 }
 } // namespace
 

@@ -1,9 +1,9 @@
 #include "engine/import/Importer.h"
 
 #include "engine/import/ModelCache.h"
-#include "engine/loop/Worker.h"
 
 #include <QCoreApplication>
+#include <QCoroFuture>
 #include <QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
@@ -105,19 +105,6 @@ Decoded decodeFresh(const QByteArray& file, ModelFormat format, const QByteArray
     return d;
 }
 
-/// The helper's end, waited for through the loop as a worker's job is, so that the loop's
-/// shutdown cancels the wait (engine/loop/Worker.h).
-QCoro::Task<> untilFinished(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        co_return;
-    if (!FrameLoop::hasCurrent()) {
-        co_await qCoro(&process, &QProcess::finished);
-        co_return;
-    }
-    co_await FrameLoop::current().until([&process] { return process.state() == QProcess::NotRunning; });
-}
-
 Model unwrap(Decoded d)
 {
     if (!d.model)
@@ -129,7 +116,7 @@ Model unwrap(Decoded d)
 
 QCoro::Task<Model> importModel(QByteArray bytes, ModelFormat format, ImportOptions options)
 {
-    if (Decoded kept = co_await whenDone(QtConcurrent::run(decodeKept, bytes, format, options.limits)); kept.model)
+    if (Decoded kept = co_await QtConcurrent::run(decodeKept, bytes, format, options.limits); kept.model)
         co_return kept.model;
     auto process = startHelper(bytes, format, options);
     QByteArray out;
@@ -142,11 +129,12 @@ QCoro::Task<Model> importModel(QByteArray bytes, ModelFormat format, ImportOptio
         process->kill();
     });
     deadline.start(options.timeoutMs);
-    co_await untilFinished(*process);
+    if (process->state() != QProcess::NotRunning)
+        co_await qCoro(process.get(), &QProcess::finished);
     out += process->readAllStandardOutput();
     if (QString why = helperFailure(*process, timedOut, out.size(), options.maxStreamBytes); !why.isEmpty())
         throw ImportError(why.toStdString());
-    co_return unwrap(co_await whenDone(QtConcurrent::run(decodeFresh, bytes, format, out, options.limits)));
+    co_return unwrap(co_await QtConcurrent::run(decodeFresh, bytes, format, out, options.limits));
 }
 
 Model importModelBlocking(const QByteArray& bytes, ModelFormat format, const ImportOptions& options)

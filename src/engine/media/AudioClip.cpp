@@ -1,7 +1,6 @@
 #include "engine/media/AudioClip.h"
 
-#include "engine/loop/Worker.h"
-
+#include <QCoroFuture>
 #include <QProcess>
 #include <QtConcurrent>
 
@@ -40,7 +39,7 @@ AudioClip decode(const QString& path, int sampleRate, int channels, const QStrin
 
 QCoro::Task<std::shared_ptr<const AudioClip>> DecodeAudio(QString path, int sampleRate, int channels, QString program)
 {
-    AudioClip clip = co_await whenDone(QtConcurrent::run(decode, path, sampleRate, channels, program));
+    AudioClip clip = co_await QtConcurrent::run(decode, path, sampleRate, channels, program);
     co_return std::make_shared<const AudioClip>(std::move(clip));
 }
 

@@ -1,7 +1,6 @@
 #include "engine/media/GifRecorder.h"
 
-#include "engine/loop/Worker.h"
-
+#include <QCoroFuture>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -32,7 +31,7 @@ QCoro::Task<> GifRecorder::save(QString path) const
     // The worker holds its own handles of the frames: they stay valid if the recorder goes away.
     std::vector<QFuture<Frame>> pending = m_frames;
     const GifOptions options = m_options;
-    co_await whenDone(QtConcurrent::run([pending = std::move(pending), options, path] {
+    co_await QtConcurrent::run([pending = std::move(pending), options, path] {
         std::vector<QImage> pictures;
         std::vector<ColourCounts> colours;
         for (const QFuture<Frame>& f : pending) {
@@ -40,7 +39,7 @@ QCoro::Task<> GifRecorder::save(QString path) const
             colours.push_back(f.result().colours);
         }
         writeFile(path, encodeGif(pictures, colours, options));
-    }));
+    });
 }
 
 } // namespace engine

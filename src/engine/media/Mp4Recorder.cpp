@@ -1,7 +1,5 @@
 #include "engine/media/Mp4Recorder.h"
 
-#include "engine/loop/Worker.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -303,7 +301,7 @@ QCoro::Task<QString> Mp4Recorder::FinishWriting()
         m_Finished = true;
     }
     // A worker's exception would arrive wrapped; the cause travels as text instead.
-    const QString error = co_await whenDone(QtConcurrent::run([this] { return finish(); }));
+    const QString error = co_await QtConcurrent::run([this] { return finish(); });
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());
     co_return QString(m_OutputPath); // a copy: QCoro moves from a co_returned lvalue

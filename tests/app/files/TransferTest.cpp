@@ -4,7 +4,6 @@
 #include "app/records/Giphy.h"
 #include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"
-#include "engine/loop/FrameLoop.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/GifEncoder.h"
 #include "support/DiskFull.h"
@@ -176,7 +175,7 @@ TEST_F(TransferTest, ACutOrFailedDownloadNeverCountsAsFresh)
     }
 }
 
-TEST(TransferShutdown, ADownloadWaitingOnTheWorkersWhenItsAppGoesEndsCancelledAndFreesNothingTwice)
+TEST(TransferShutdown, ADownloadThatResumesAfterItsAppWentFreesNothingTwice)
 {
     TestServer server;
     server.server.Get("/file", [](const httplib::Request&, httplib::Response& res) {
@@ -201,16 +200,15 @@ TEST(TransferShutdown, ADownloadWaitingOnTheWorkersWhenItsAppGoesEndsCancelledAn
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     ASSERT_TRUE(QFileInfo::exists(path));
     ASSERT_FALSE(done);
-    t.reset(); // its network access takes the finished reply with it, and its loop the wait
-    EXPECT_TRUE(done) << "the shutdown ends the download";
+    t.reset(); // its network access takes the finished reply with it
 
-    // The stamp's job ending later resumes nothing of the app that is gone.
     hold.release();
+    while (!done && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     pool.waitForDone();
-    QCoreApplication::processEvents();
     pool.setMaxThreadCount(threads);
-    ASSERT_TRUE(error);
-    EXPECT_THROW(std::rethrow_exception(error), engine::TaskCancelled);
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(error);
 }
 
 TEST_F(TransferTest, ATransferThatStallsFails)

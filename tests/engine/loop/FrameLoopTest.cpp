@@ -1,12 +1,6 @@
 #include "engine/loop/FrameLoop.h"
 
 #include "engine/loop/Task.h"
-#include "engine/loop/Worker.h"
-
-#include <QCoreApplication>
-#include <QSemaphore>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
 
@@ -119,43 +113,6 @@ TEST_F(LoopFixture, DestroyedOwnerAndShutdownCancelWaiters)
     loop.cancelAll();
     EXPECT_TRUE(cancelled2);
     EXPECT_EQ(loop.waiterCount(), 0u);
-}
-
-QCoro::Task<> awaitJob(QSemaphore& go, int& result, bool& cancelled)
-{
-    try {
-        result = co_await whenDone(QtConcurrent::run([&go] {
-            go.acquire();
-            return 7;
-        }));
-    } catch (const TaskCancelled&) {
-        cancelled = true;
-    }
-}
-
-TEST_F(LoopFixture, AWorkersJobIsAwaitedThroughTheLoopAndItsShutdownEndsTheWait)
-{
-    int argc = 0;
-    QCoreApplication app(argc, nullptr); // the future's own signal would need its events
-    const auto settle = [&] {
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-        frame();
-    };
-    for (const bool shutdown : {false, true}) {
-        SCOPED_TRACE(shutdown ? "the loop shuts down while the job runs" : "the job ends first");
-        QSemaphore go;
-        int result = 0;
-        bool cancelled = false;
-        QCoro::Task<> task = awaitJob(go, result, cancelled);
-        if (shutdown)
-            loop.cancelAll();
-        go.release();
-        settle();
-        settle();
-        EXPECT_EQ(result, shutdown ? 0 : 7) << "a job that ends after the shutdown resumes nothing";
-        EXPECT_EQ(cancelled, shutdown);
-    }
 }
 
 TEST_F(LoopFixture, FixedStepAndTimedCalls)
