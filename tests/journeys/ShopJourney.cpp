@@ -185,7 +185,7 @@ TEST(ShopJourney, ConfirmsAFreeSetShowsItsStickersAndOrdersItOnce)
     ASSERT_TRUE(j.waitUntil([&] { return confirm->stickerContent()->StickerCells().size() == stickers; }, 5000));
     UIIPStoreStickerContent* sheet = confirm->stickerContent();
     ASSERT_TRUE(j.waitUntil(
-        [&] { return !j.isShown(QStringLiteral("loadingMask")) && sheet->Interactable() && sheet->contentY() == 0; },
+        [&] { return !j.isShown(QStringLiteral("UILoadingMask")) && sheet->Interactable() && sheet->contentY() == 0; },
         3000));
     j.screenshot(QStringLiteral("UIIPStoreStickerContent"));
     j.tap(QStringLiteral("m_ExitBtn"));
@@ -233,7 +233,7 @@ TEST(ShopJourney, APriceChangedOnTheServerIsCheckedBeforeOrdering)
     ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/shop/price"), body).status, 200);
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn"), 5000));
-    EXPECT_FALSE(j.isShown(QStringLiteral("loadingMask")));
+    EXPECT_FALSE(j.isShown(QStringLiteral("UILoadingMask")));
     EXPECT_NE(j.app().UserData().CurrentStickerOrder(), nullptr);
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel", 5000));
@@ -286,7 +286,7 @@ void releaseDelayed(Journey& j)
 void expectFailurePageLeadingBack(Journey& j, UIIPStoreStickerConfirmPanel* confirm, bool pointsOnly)
 {
     ASSERT_TRUE(j.waitForPanel("UIPaymentResultPanel", 10000)) << j.settledPanel()->metaObject()->className();
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
     auto* result = j.app().GetCachedPanel<UIPaymentResultPanel>();
     EXPECT_EQ(result->m_PanelTitle.text(),
               pointsOnly ? TextConst::Title_UIPaymentResultPanel_pelko() : TextConst::Title_UIPaymentResultPanel());
@@ -312,7 +312,7 @@ template <typename Panel> Panel* openFromAccountPage(Journey& j, const QString& 
     if (!j.waitForPanel("UIMyPanel"))
         return nullptr;
     j.tap(button);
-    if (!j.waitForPanel(panel, 3000) || !j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000))
+    if (!j.waitForPanel(panel, 3000) || !j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000))
         return nullptr;
     return j.app().GetCachedPanel<Panel>();
 }
@@ -353,7 +353,7 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
     auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
     EXPECT_TRUE(form->IsElectronic());
     EXPECT_TRUE(form->IsQuibixCarrier());
     EXPECT_FALSE(form->m_DistrictBtn.interactable()) << "no county is chosen yet";
@@ -364,7 +364,7 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     EXPECT_EQ(form->m_BuyerNameInput.error(), TextConst::InvoiceInfo_Mismatch_3());
     EXPECT_EQ(form->m_EmailInput.error(), TextConst::InvoiceInfo_Mismatch_4());
     EXPECT_EQ(form->m_AddressInput.error(), TextConst::InvoiceInfo_Mismatch_7());
-    EXPECT_FALSE(j.isShown(QStringLiteral("loadingMask")));
+    EXPECT_FALSE(j.isShown(QStringLiteral("UILoadingMask")));
     EXPECT_TRUE(bodiesPosted(j, API::Url_AvatarOrderPayment).isEmpty());
 
     ASSERT_TRUE(fillInvoice(j));
@@ -391,12 +391,12 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     // Declined: the result page offers to pay again, which leads back to the confirmation.
     ASSERT_TRUE(tapCardButton(j, card, kDeclineButton));
     ASSERT_NO_FATAL_FAILURE(expectFailurePageLeadingBack(j, confirm, false));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")) && confirm->Interactable(); }));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")) && confirm->Interactable(); }));
 
     // Paid: the order is received and lands in the order list and the purchases.
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
     // The form comes back filled with what the first payment stored.
     EXPECT_EQ(form->m_BuyerNameInput.text(), QStringLiteral("Mia Chen"));
     EXPECT_TRUE(form->m_DistrictBtn.interactable());
@@ -444,7 +444,7 @@ TEST(ShopJourney, APaymentByPointsOnlyThatFailsShowsItsFailurePage)
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
     auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
     ASSERT_TRUE(form->IsPointsOnly());
     j.screenshot(QStringLiteral("UIInvoiceInfoPanel-points"));
     j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
@@ -489,7 +489,7 @@ void buyHolding(Journey& j, int points, UIIPStoreStickerConfirmPanel::Presentati
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
     auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
     if (form->IsPointsOnly()) {
         j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
         j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
@@ -550,7 +550,7 @@ TEST(ShopJourney, TappingBuyOrNextRepeatedlyAgainstASlowServerMakesOneOrderAndOn
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
     EXPECT_EQ(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), 1);
     auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
     ASSERT_TRUE(fillInvoice(j));
 
     // Next, again and again while the payment is on its way.
@@ -644,7 +644,7 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     j.tap(QStringLiteral("m_HistoryCouponBtn"));
     ASSERT_TRUE(j.waitForPanel("UICouponHistoryPanel", 3000));
     auto* history = j.app().GetCachedPanel<UICouponHistoryPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000));
     EXPECT_TRUE(history->m_IsUsedTag.checked());
     EXPECT_EQ(history->pager()->CurrentTab(), UICouponHistoryPanel::m_IsUsedTabKey);
     EXPECT_TRUE(history->Coupons(UICouponHistoryPanel::m_IsUsedTabKey).empty());
@@ -671,7 +671,7 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     ASSERT_EQ(openWallet(j), wallet);
     j.tap(QStringLiteral("m_HistoryCouponBtn"));
     ASSERT_TRUE(j.waitForPanel("UICouponHistoryPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000));
     const auto& used = history->Coupons(UICouponHistoryPanel::m_IsUsedTabKey);
     ASSERT_EQ(used.size(), 1U);
     EXPECT_EQ(used.front().code, QStringLiteral("WELCOME8"));
@@ -738,7 +738,7 @@ TEST(ShopJourney, AStoreSetCodeGrantsTheSetAndLeadsToItInTheStore)
     EXPECT_EQ(order->sGroupId, QStringLiteral("9102"));
     EXPECT_TRUE(order->isIPStoreCoupon);
     auto* preview = j.app().GetCachedPanel<UIIPStoreStickerOptionPanel>();
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")) && preview->Interactable(); }));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")) && preview->Interactable(); }));
     j.screenshot(QStringLiteral("UIIPStoreStickerOptionPanel-granted"));
     expectNoQmlWarnings();
 }
@@ -814,7 +814,7 @@ TEST_P(InvoiceKinds, EachKindPostsExactlyItsFields)
     ASSERT_NE(openConfirm(j, QStringLiteral("9001")), nullptr);
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
     if (k.kind != 0)
         ASSERT_TRUE(pick(j, QStringLiteral("m_InvoiceTypeBtn"), k.kind));
     if (k.carrier > 0) {

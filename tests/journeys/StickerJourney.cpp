@@ -66,7 +66,7 @@ void openLinePackagePage(Journey& j)
     ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
     j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(), std::any(StickerType::LINE)});
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000));
 }
 
 /// From the home screen's sticker entry to the package page that `maker` opens, by taps, until
@@ -78,7 +78,7 @@ void openPackageByTaps(Journey& j, const QString& maker)
     ASSERT_TRUE(j.waitForControl(maker));
     j.tap(maker);
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000));
     const QString last = maker == QLatin1String("m_StickerGifMakerBtn") ? QStringLiteral("option_gif_4")
                                                                         : QStringLiteral("option_line_8");
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(last).isEmpty(); }, 60))
@@ -112,7 +112,7 @@ UIEditStickerOptionList* openChosenSheet(Journey& j)
     EXPECT_TRUE(j.waitUntil(
         [&] {
             return j.whyNotTappable(QStringLiteral("m_NextBtn")).isEmpty() && !sheet->IsLoading() &&
-                   !j.isShown(QStringLiteral("loadingMask"));
+                   !j.isShown(QStringLiteral("UILoadingMask"));
         },
         3000));
     return sheet;
@@ -131,7 +131,7 @@ void fillAtRandom(Journey& j, UIEditStickerOptionList* sheet)
 {
     j.tap(QStringLiteral("m_RandomBtn"));
     ASSERT_TRUE(j.waitUntil(
-        [&] { return countChosen(sheet) == 8 && !sheet->IsLoading() && !j.isShown(QStringLiteral("loadingMask")); },
+        [&] { return countChosen(sheet) == 8 && !sheet->IsLoading() && !j.isShown(QStringLiteral("UILoadingMask")); },
         3000));
 }
 
@@ -238,7 +238,7 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     waitUntilStill(j, QStringLiteral("m_PersonalEntryBtn"));
     j.tap(QStringLiteral("m_PersonalEntryBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000));
     for (const char* option : {"option_line_8", "option_line_16", "option_line_24"})
         EXPECT_TRUE(j.isShown(QString::fromLatin1(option))) << option;
     EXPECT_TRUE(j.isShown(QStringLiteral("m_ReferralBanner"))) << "a member with an avatar is invited to invite";
@@ -269,7 +269,7 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel"));
     j.app().openPanel(UIPanelType::UIStickerCreditPanel, false, {std::any(), std::any(StickerType::GIF)});
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000));
     EXPECT_TRUE(j.isShown(QStringLiteral("option_gif_free")));
     EXPECT_TRUE(j.isShown(QStringLiteral("option_gif_4")));
     // The cards take their places in the next layout pass.
@@ -463,7 +463,7 @@ TEST(StickerJourney, ASetWithALicensedCharacterIsChosenInThePickerAndPosedWithIt
     // The picker opens without parameters, as remaking an order of a withdrawn character opens it.
     j.app().OpenPanel<UIStickerAvatarIPPanel>();
     ASSERT_TRUE(j.waitForPanel("UIStickerAvatarIPPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000));
     auto* picker = j.app().GetCachedPanel<UIStickerAvatarIPPanel>();
     EXPECT_EQ(picker->CurrentStickerType(), StickerType::LINE);
     EXPECT_TRUE(j.isShown(QStringLiteral("tag_2101")));
@@ -480,7 +480,7 @@ TEST(StickerJourney, ASetWithALicensedCharacterIsChosenInThePickerAndPosedWithIt
         << j.whyNotTappable(comet).toStdString();
     j.tap(comet);
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
-    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000));
     const AvatarIpData ip = picker->Characters(QStringLiteral("2102")).front();
     ASSERT_EQ(ip.AvatarId(), QStringLiteral("8002"));
     const QString option = QStringLiteral("option_line_8");

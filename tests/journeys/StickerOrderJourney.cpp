@@ -31,7 +31,7 @@
 namespace {
 bool maskGone(Journey& j)
 {
-    return j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")); }, 3000);
+    return j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000);
 }
 
 /// Taps `name` once the page has laid it out where it takes the tap.
@@ -136,7 +136,7 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     ASSERT_TRUE(j.waitUntil(
         [&] {
             const QList<QObject*> pictures = detail->thumbnails();
-            return pictures.size() == 8 && !j.isShown(QStringLiteral("loadingMask")) &&
+            return pictures.size() == 8 && !j.isShown(QStringLiteral("UILoadingMask")) &&
                    std::ranges::all_of(pictures, [](QObject* o) {
                        return static_cast<UIThumbnail*>(o)->m_Thumbnail.textureSize().isValid();
                    });

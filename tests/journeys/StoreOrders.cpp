@@ -51,7 +51,7 @@ UIStickerIpStorePanel* openStore(Journey& j, const QString& channelBtn)
     if (!j.waitForPanel("UIStickerIpStorePanel", 3000))
         return nullptr;
     auto* store = j.app().GetCachedPanel<UIStickerIpStorePanel>();
-    j.waitUntil([&] { return !j.isShown(QStringLiteral("loadingMask")) && store->rowCount(store->curIpStoreTab) > 0; },
+    j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")) && store->rowCount(store->curIpStoreTab) > 0; },
                 3000);
     return store;
 }
@@ -72,7 +72,7 @@ bool waitForPreview(Journey& j)
         return false;
     auto* preview = j.app().GetCachedPanel<UIIPStoreStickerOptionPanel>();
     return j.waitUntil([&] {
-        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("loadingMask")) &&
+        return preview->m_StickerPreview.visible() && !j.isShown(QStringLiteral("UILoadingMask")) &&
                preview->Interactable();
     });
 }
