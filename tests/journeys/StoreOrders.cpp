@@ -51,8 +51,8 @@ UIStickerIpStorePanel* openStore(Journey& j, const QString& channelBtn)
     if (!j.waitForPanel("UIStickerIpStorePanel", 3000))
         return nullptr;
     auto* store = j.app().GetCachedPanel<UIStickerIpStorePanel>();
-    j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")) && store->rowCount(store->curIpStoreTab) > 0; },
-                3000);
+    j.waitUntil(
+        [&] { return !j.isShown(QStringLiteral("UILoadingMask")) && store->rowCount(store->curIpStoreTab) > 0; }, 3000);
     return store;
 }
 
