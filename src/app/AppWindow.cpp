@@ -51,5 +51,5 @@ void AppWindow::keyPressEvent(QKeyEvent* event)
     event->ignore();
     QQuickView::keyPressEvent(event);
     if (!event->isAccepted() && !event->isAutoRepeat())
-        event->setAccepted(BackGesture::Perform(m_App.uiManager(), canvasNormal()));
+        event->setAccepted(BackGesture::Perform(m_App, canvasNormal()));
 }

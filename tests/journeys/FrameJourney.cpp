@@ -3,11 +3,14 @@
 // font follows. Screenshots land in build/screens/<lang>/.
 #include "JourneyPanels.h"
 #include "app/AppWindow.h"
+#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UIDropDownOptionList.h"
 #include "app/ui/overlays/UILoadingMask.h"
+#include "app/ui/overlays/UIPhoneSheets.h"
 #include "app/ui/panels/UIResultPanel.h"
 #include "screens/home/account/UIMyPanel.h"
 #include "support/Journey.h"
@@ -214,8 +217,9 @@ TEST(FrameJourney, LanguageSwitchesAndTheFontFollows)
     expectNoQmlWarnings();
 }
 
-// Esc is the phone's back gesture: it taps the way back that a user would, the dialog's answer
-// before the panel beneath, and does nothing on home or while the loading mask is up.
+// Esc is the phone's back gesture: it takes the way back that a user would, a phone sheet's
+// dismissal, the dialog's answer or an option list's close before the panel beneath, and does
+// nothing on home or while the loading mask is up.
 TEST(FrameJourney, EscGoesBackAsThePhonesBackGestureDoes)
 {
     Journey j; // the app's own pages, not the test panels that the journeys above add
@@ -274,6 +278,24 @@ TEST(FrameJourney, EscGoesBackAsThePhonesBackGestureDoes)
         ASSERT_TRUE(j.waitUntil([&] { return !ui.dialog()->isShowing(); })) << row.name;
         ASSERT_TRUE(j.waitForPanel("UIMyPanel")) << row.name << ": the panel beneath stays";
     }
+
+    // The phone's sheet that asks is dismissed, and an open option list closes, before the panel.
+    int choice = 0;
+    j.app().phone().permissionPrompt()->Ask(QStringLiteral("Camera"), {}, [&](int c) { choice = c; });
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AllowBtn")));
+    escape();
+    EXPECT_EQ(choice, UIChoiceSheet::Dismissed);
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_AllowBtn")); }));
+    EXPECT_EQ(ui.CurrentPanel(), j.app().GetCachedPanel<UIMyPanel>());
+    j.tap(QStringLiteral("m_SettingBtn"));
+    ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
+    j.tap(QStringLiteral("m_LanguageBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("option-2")));
+    escape();
+    ASSERT_TRUE(j.waitUntil([&] { return !ui.dropDown()->Enabled() && !j.isShown(QStringLiteral("option-2")); }));
+    ASSERT_TRUE(j.waitForPanel("UISettingPanel")) << "the list closes alone";
+    escape();
+    ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
 
     j.app().EnableLoadingMask(true);
     escape();

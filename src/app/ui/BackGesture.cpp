@@ -1,9 +1,13 @@
 #include "app/ui/BackGesture.h"
 
+#include "app/PhoneServices.h"
+#include "app/QuibixApp.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UIDropDownOptionList.h"
 #include "app/ui/overlays/UILoadingMask.h"
+#include "app/ui/overlays/UIPhoneSheets.h"
 
 #include <QQuickItem>
 
@@ -49,16 +53,36 @@ bool backOfPanel(UIPanelBase& panel, QQuickItem* layouts)
     }
     return false;
 }
+
+// The phone's own sheets stand above the app: the gesture dismisses the one asking, as its
+// cancel or a tap beside it would.
+bool dismissSheet(PhoneServices& phone)
+{
+    for (UIChoiceSheet* sheet : std::initializer_list<UIChoiceSheet*>{
+             phone.permissionPrompt(), phone.shareSheetView(), phone.accountChooser()}) {
+        if (sheet->isAsking()) {
+            sheet->Close();
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
-bool BackGesture::Perform(UIManager& ui, QQuickItem* layouts)
+bool BackGesture::Perform(QuibixApp& app, QQuickItem* layouts)
 {
+    if (dismissSheet(app.phone()))
+        return true;
+    UIManager& ui = app.uiManager();
     if (ui.IsLoadingPage() || ui.loadingMask()->Enabled() || ui.loadingMask()->IsScreenMaskAvtive())
         return false;
     // A dialog takes every touch while it is up, so the gesture never reaches the panel
     // beneath, even when the dialog's only way out is its answer.
     if (UIDialog& dialog = *ui.dialog(); dialog.isShowing())
         return dialog.Interactable() && (tap(dialog.m_NoBtn) || tap(dialog.m_CloseBtn));
+    // An open list of options covers its panel and closes first.
+    if (UIDropDownOptionList& list = *ui.dropDown(); list.Enabled())
+        return tap(list.m_CloseBtn);
     UIPanelBase* top = ui.CurrentPanel();
     return top && layouts && backOfPanel(*top, layouts);
 }
