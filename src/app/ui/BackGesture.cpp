@@ -58,8 +58,8 @@ bool backOfPanel(UIPanelBase& panel, QQuickItem* layouts)
 // cancel or a tap beside it would.
 bool dismissSheet(PhoneServices& phone)
 {
-    for (UIChoiceSheet* sheet : std::initializer_list<UIChoiceSheet*>{
-             phone.permissionPrompt(), phone.shareSheetView(), phone.accountChooser()}) {
+    for (UIChoiceSheet* sheet : std::initializer_list<UIChoiceSheet*>{phone.permissionPrompt(), phone.shareSheetView(),
+                                                                      phone.accountChooser()}) {
         if (sheet->isAsking()) {
             sheet->Close();
             return true;
