@@ -77,7 +77,7 @@ void registerControl(Sandbox& sb, Router& router)
         return Reply::of({{"id", added["id"]}});
     });
 
-    // Faults: {"kind": "fail"|"stall"|"delay"|"cut", "nth": 1, "method", "path", "except", "status", "body"}.
+    // Faults: {"kind": "fail"|"stall"|"delay"|"cut"|"pause", "nth": 1, "method", "path", "except", "status", "body"}.
     router.add("POST", "/control/fault", Access::Control, [&router](Call& c) {
         router.plant(faultFrom(c.json()));
         return Reply::ok();

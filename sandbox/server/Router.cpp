@@ -263,6 +263,18 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
                                  });
         return;
     }
+    if (fault && fault->kind == "pause") {
+        // The first half goes at once, the rest once released; a sandbox that stops drops it.
+        auto shared = std::make_shared<std::string>(std::move(reply.body));
+        res.set_content_provider(shared->size(), reply.contentType,
+                                 [this, shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                     const std::size_t half = shared->size() / 2;
+                                     if (offset < half)
+                                         return sink.write(shared->data(), half);
+                                     return stall() && sink.write(shared->data() + offset, shared->size() - offset);
+                                 });
+        return;
+    }
     res.set_content(reply.body, reply.contentType);
 }
 
@@ -340,8 +352,9 @@ Reply Router::dispatch(Call& call)
 
 void Router::plant(Fault fault)
 {
-    if (fault.kind != "fail" && fault.kind != "stall" && fault.kind != "delay" && fault.kind != "cut")
-        throw ApiError(400, "a fault is \"fail\", \"stall\", \"delay\" or \"cut\"");
+    if (fault.kind != "fail" && fault.kind != "stall" && fault.kind != "delay" && fault.kind != "cut" &&
+        fault.kind != "pause")
+        throw ApiError(400, "a fault is \"fail\", \"stall\", \"delay\", \"cut\" or \"pause\"");
     if (fault.nth < 1)
         throw ApiError(400, "nth counts from 1");
     std::lock_guard lock(m_TrafficMutex);

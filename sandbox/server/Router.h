@@ -1,6 +1,6 @@
 #pragma once
 // The sandbox's one door: every request passes through `Router`, which logs it, applies the
-// faults that control routes planted (fail, stall, delay or cut the Nth request), runs the steps that
+// faults that control routes planted (fail, stall, delay, cut or pause the Nth request), runs the steps that
 // are due, checks the bearer token, finds the route and turns failures into error bodies.
 // Topics add their routes with `add`; see Topics.h.
 #include "Sandbox.h"
@@ -73,10 +73,11 @@ using Handler = std::function<Reply(Call&)>;
 
 /// What a control route planted: the `nth` next request matching `method` and `path` (empty
 /// matches any; a request to `except` never matches) fails before it is acted on, stalls
-/// unanswered until released, is delayed until released and then acted on, or is acted on and
-/// its answer is cut short.
+/// unanswered until released, is delayed until released and then acted on, is acted on and
+/// its answer is cut short, or is acted on and half its answer sent, the rest waiting for the
+/// release (a transfer caught midway).
 struct Fault {
-    std::string kind; ///< "fail", "stall", "delay" or "cut"
+    std::string kind; ///< "fail", "stall", "delay", "cut" or "pause"
     std::string method;
     std::string path;
     std::string except; ///< for a fault on any path: the app's own reports go through untouched
@@ -97,8 +98,8 @@ public:
     void attach(httplib::Server& server);
 
     void plant(Fault fault);
-    /// Lets every stalled or delayed request go (a stalled one is answered 503, not acted on; a
-    /// delayed one is acted on). Returns how many.
+    /// Lets every stalled, delayed or paused request go (a stalled one is answered 503, not acted
+    /// on; a delayed one is acted on; a paused one sends the rest of its answer). Returns how many.
     int releaseStalls();
     /// The logged requests after `afterSeq`, oldest first.
     Json log(std::int64_t afterSeq) const;
