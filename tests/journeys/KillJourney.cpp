@@ -1,6 +1,7 @@
 // The app in a process of its own, as scripts/run starts it, killed midway through a download
-// and midway through a save, then started again on the same data folder: it must reach home,
-// keep no half file as whole, and bring back whole what it keeps.
+// and midway through saves (a picture and its stamp, the preferences), then started again on
+// the same data folder: it must reach home, keep no half file as whole, and bring back whole
+// what it keeps.
 #include "app/FirebaseConst.h"
 #include "support/AnalyticsEvents.h"
 #include "support/Journey.h"
@@ -245,4 +246,26 @@ TEST_F(KillJourney, AKillMidwayThroughASaveKeepsNoHalfFileAndTheNextStartSavesIt
             return true;
         });
     }
+}
+
+TEST_F(KillJourney, AKillMidwayThroughAPreferencesWriteKeepsTheMemberSignedIn)
+{
+    // A start writes its preferences back; killed as it puts them in place, and with their
+    // lock still held, it leaves those it had, the member's tokens among them.
+    const QString prefs = dataDir() + QStringLiteral("/prefs.ini");
+    const QByteArray before = contentOf(prefs);
+    {
+        AppProcess app(m_Server, dataDir(), prefs);
+        ASSERT_TRUE(app.wasKilled()) << "the app never wrote its preferences";
+    }
+    EXPECT_EQ(contentOf(prefs), before);
+
+    // The next start reads them and asks for the member's own data as that member.
+    m_Server.call("DELETE", QStringLiteral("/control/log"));
+    expectItStartsAndStops([&] {
+        for (const QJsonValue& v : m_Server.call("GET", QStringLiteral("/control/log")).json().array())
+            if (v[u"path"].toString() == u"/v1.10/user/member" && v[u"status"].toInt() == 200)
+                return true;
+        return false;
+    });
 }
