@@ -4,12 +4,14 @@
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/DesktopReminders.h"
+#include "support/DiskFull.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +91,26 @@ TEST(DesktopGallery, SavesIntoTheAlbumWithoutLeavingItOrOverwriting)
     EXPECT_TRUE(gallery.saveFile(video.fileName()));
     EXPECT_TRUE(QFile::exists(album + "/clip.mp4"));
     EXPECT_FALSE(gallery.saveFile(dir.filePath("missing.mp4")));
+}
+
+TEST(DesktopGallery, ASaveThatCannotFinishLeavesNoHalfFileInTheAlbum)
+{
+    QTemporaryDir dir;
+    const QString album = dir.filePath("album");
+    DesktopGallery gallery(album, dir.filePath("picked"), {});
+    QImage noise(256, 256, QImage::Format_RGB32); // too random to shrink below the limit
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate());
+    const QString video = dir.filePath("clip.mp4");
+    ASSERT_TRUE(noise.save(video, "PNG")); // any file larger than the limit
+    ASSERT_TRUE(QDir().mkpath(album));
+
+    DiskFull full(16 * 1024);
+    EXPECT_FALSE(gallery.saveImage(noise, "photo.png"));
+    EXPECT_FALSE(gallery.saveFile(video));
+    EXPECT_EQ(QDir(album).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 TEST(DesktopGallery, PickingCopiesOnlyPictures)

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace platform::desktop {
@@ -42,7 +43,14 @@ bool DesktopGallery::saveImage(const QImage& image, const QString& fileName)
     QString name = QFileInfo(fileName).fileName();
     if (QFileInfo(name).suffix().isEmpty())
         name += QStringLiteral(".png");
-    return image.save(freePath(m_AlbumDir, name));
+    // Written beside and put in place only once whole: a save cut short by a full disk or a
+    // kill leaves no broken picture in the user's album.
+    QSaveFile file(freePath(m_AlbumDir, name));
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, QFileInfo(name).suffix().toLower().toLatin1())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool DesktopGallery::saveFile(const QString& path)
