@@ -192,6 +192,8 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
 {
     Journey j;
     j.signInAsNewMember();
+    EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("MochiTip")); }))
+        << "with no avatar yet, Mochi says how to make one";
     walkToTheCamera(j, true);
     takeThePhoto(j, true);
 
@@ -218,6 +220,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_ActionBtn")).isEmpty(); }, 600));
     EXPECT_FALSE(j.overlap(QStringLiteral("m_AddAvatarBtn"), QStringLiteral("m_UnlockBanner")))
         << "the banner leaves the avatar rail free";
+    EXPECT_FALSE(j.isShown(QStringLiteral("MochiTip"))) << "Mochi does not say that there is no avatar";
     j.screenshot(QStringLiteral("UIMainPanel_SelfieInProduction"));
     j.tap(QStringLiteral("m_ActionBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAvatarCreationPanel"));

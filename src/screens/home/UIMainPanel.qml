@@ -88,10 +88,12 @@ PanelFrame {
             asynchronous: true
         }
         Rectangle {
+            objectName: "MochiTip"
             // Centred over Mochi and clear of the upright avatar rail on either side; a screen too
             // short to fit it under the top buttons leaves it out.
             readonly property real widest: root.width - 2 * (Theme.margin + (rail.across ? 0 : rail.width + Theme.s8))
-            visible: root.panel.m_UnknowIcon.text !== "" && !root.panel.m_LoginBanner.visible
+            // The status banner, when it shows, tells of the avatar being made instead.
+            visible: root.panel.m_UnknowIcon.text !== "" && !root.panel.m_LoginBanner.visible && !statusBanner.visible
                      && unknown.y - height >= topButtons.y + topButtons.height + Theme.s8
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
