@@ -206,8 +206,9 @@ QCoro::Task<> UIManager::ClosePanel(UIPanelBase* target)
     BusyGuard busy(isLoadingPage);
     bool failed = false;
     try {
-        if (CurrentPanel() == target)
-            m_PanelStack.pop_back();
+        // A panel closed beneath another leaves the stack too: else the close of the one above
+        // uncovers a panel already hidden, and nothing on screen takes a tap.
+        std::erase(m_PanelStack, target);
         target->setInteractable(false);
         UIPanelBase* previous = CurrentPanel();
         if (!previous) {

@@ -137,6 +137,21 @@ TEST_F(PanelFixture, JumpUnwindsAndCloseFallsBackToDefaultPrevious)
     EXPECT_FALSE(m2->Enabled());
 }
 
+TEST_F(PanelFixture, APanelClosedBeneathTheTopLeavesTheStack)
+{
+    auto* a = open<fake::UIGalleryPanel>();
+    auto* s = open<fake::UISettingPanel>();
+    auto* m = open<fake::UIMyPanel>();
+    close(s); // as a sign-in that ends under a page opened over its own
+    EXPECT_EQ(ui().CurrentPanel(), m);
+    EXPECT_FALSE(s->Enabled());
+    close(m);
+    ASSERT_EQ(ui().CurrentPanel(), a);
+    EXPECT_TRUE(a->Enabled());
+    EXPECT_TRUE(a->Interactable());
+    EXPECT_EQ(ui().panelStack().size(), 1u);
+}
+
 TEST_F(PanelFixture, FailedRefreshDropsTheMaskAndKeepsThePanelStale)
 {
     auto* a = open<fake::UIGalleryPanel>();
