@@ -12,6 +12,7 @@
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/avatar/create/UIAvatarPreviewPanel.h"
 #include "screens/home/account/UIMyPanel.h"
 #include "support/Journey.h"
 
@@ -244,6 +245,15 @@ TEST(FrameJourney, EscGoesBackAsThePhonesBackGestureDoes)
         const char* below = std::next(step) == road.rend() ? "UIMainPanel" : std::next(step)->second;
         ASSERT_TRUE(j.waitForPanel(below)) << "back from " << step->second;
     }
+
+    // A page whose own way back is its exit button, which asks first.
+    j.app().OpenPanel<UIAvatarPreviewPanel>();
+    ASSERT_TRUE(j.waitForPanel("UIAvatarPreviewPanel"));
+    escape();
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn"))) << "the avatar preview's exit asks";
+    j.tap(QStringLiteral("m_YesBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_PersonalInfoBtn"))) << "the dialog goes";
 
     j.tap(QStringLiteral("m_PersonalInfoBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMyPanel"));

@@ -17,7 +17,8 @@
 namespace {
 // The names that panels give their way back: the plain back before an exit that may ask
 // first (the sticker steps have both).
-constexpr std::array kBackNames{"m_BackBtn", "m_CloseBtn", "closeButton", "m_ExitBtn", "m_ExistBtn", "m_Exit"};
+constexpr std::array kBackNames{"m_BackBtn", "m_CloseBtn", "closeButton", "m_ExitBtn",
+                                "exitBtn",   "m_ExistBtn", "m_Exit"};
 
 bool tap(ButtonState& button)
 {
