@@ -19,6 +19,7 @@ public:
     virtual ~Permissions() = default;
     virtual PermissionStatus status(Permission p) const = 0;
     /// Answers at once when the user already decided; otherwise asks and remembers the answer.
+    /// A caller that only wants the question asked passes no answer.
     virtual void request(Permission p, Answer answer) = 0;
     /// The app's page in the phone's settings, where the user may change an earlier answer.
     virtual void openSettings(Permission p, Answer answer) = 0;

@@ -69,6 +69,23 @@ TEST(DesktopPermissions, AsksOnceAndRemembersAcrossRuns)
     EXPECT_EQ(asked, 3);
 }
 
+// A caller that only wants the question asked, as the gallery's does, passes no answer: a
+// decision already made then has no one to hear it, and nothing is called.
+TEST(DesktopPermissions, ARequestWithNoAnswerIsFineWhateverTheUserDecided)
+{
+    QTemporaryDir dir;
+    std::optional<bool> answer;
+    DesktopPermissions p(dir.filePath("permissions.json"),
+                         [&](Permission, std::function<void(std::optional<bool>)> a) { a(answer); });
+    for (const std::optional<bool> decided :
+         {std::optional<bool>(), std::optional<bool>(false), std::optional<bool>(true)}) {
+        answer = decided;
+        EXPECT_NO_THROW(p.request(Permission::PhotoRead, {}));
+        EXPECT_NO_THROW(p.request(Permission::PhotoRead, {})) << "once decided";
+    }
+    EXPECT_EQ(p.status(Permission::PhotoRead), PermissionStatus::Denied) << "a refusal stays until the settings";
+}
+
 TEST(DesktopGallery, SavesIntoTheAlbumWithoutLeavingItOrOverwriting)
 {
     QTemporaryDir dir;

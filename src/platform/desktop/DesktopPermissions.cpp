@@ -32,10 +32,9 @@ void DesktopPermissions::request(Permission p, Answer answer)
 {
     switch (status(p)) {
     case PermissionStatus::Granted:
-        answer(true);
-        return;
     case PermissionStatus::Denied:
-        answer(false);
+        if (answer)
+            answer(status(p) == PermissionStatus::Granted);
         return;
     case PermissionStatus::NotAsked:
         ask(p, std::move(answer));
