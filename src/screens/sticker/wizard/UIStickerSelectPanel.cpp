@@ -306,10 +306,16 @@ QCoro::Task<> UIStickerSelectPanel::ChangeSticker(StickerData stickerData, bool 
 {
     if (!m_CurrentOrder)
         co_return;
+    // The page may close, or take up another order, while the sticker loads: what comes after
+    // is then no longer its own to show or record.
+    const std::shared_ptr<LocalTempStickerOrderData> order = m_CurrentOrder;
+    const auto stillOpen = [this, order] { return m_CurrentOrder == order; };
     const LoadingFlag loading([this](bool on) { SetIsLoading(on); });
     try {
         if (stickerData.id != currentStickerId) {
             const std::optional<int> slotCount = co_await app()->stickerManager().SlotCount(stickerData);
+            if (!stillOpen())
+                co_return;
             QStringList combs;
             if (slotCount) {
                 if (m_CurrentOrder->IpId > 0) {
@@ -337,6 +343,8 @@ QCoro::Task<> UIStickerSelectPanel::ChangeSticker(StickerData stickerData, bool 
             currentContent = content;
             selectContent(currentStickerId);
             co_await OnChangePreview();
+            if (!stillOpen())
+                co_return;
         }
         const QString comb = avatarCombs.value(currentAvatarCombIndex);
         const bool recorded = m_CurrentOrder->stickerRecords.contains(currentStickerId);
