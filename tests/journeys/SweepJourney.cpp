@@ -5,14 +5,12 @@
 // crash, no loading mask left up, the screen taking taps, no success shown that the sandbox did
 // not record, and no order or payment posted but by a tap that asked for it. CI replays a seeded
 // sample; QUIBIX_FULL_SWEEP=1 replays every request with every fault.
-#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
-#include "app/records/AES.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
 #include "journeys/StoreOrders.h"
-#include "platform/desktop/DesktopGallery.h"
+#include "journeys/Sweeps.h"
 #include "screens/avatar/create/UICameraPanel.h"
 #include "screens/avatar/edit/UIMetaEditPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
@@ -94,15 +92,12 @@ QJsonObject plantOf(Fault f, const Request& r)
     return plant;
 }
 
-/// How long a step of a faulted replay waits for what a sound answer would bring.
-constexpr int StepFrames = 600;
 constexpr const char* FreeSet = "9002";
 constexpr const char* PricedSet = "9001";
 
 /// What a replay did that the checks compare with the sandbox's record.
 struct Replay {
-    int orderTaps = 0;   ///< Buy on a set's confirmation
-    int paymentTaps = 0; ///< Next on the invoice form, which sends the payment
+    AskedByTaps asked;
     bool freeSetReceived = false;
 };
 
@@ -200,7 +195,7 @@ bool orderFreeSet(Journey& j, Replay& replay)
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QString::fromLatin1(FreeSet));
     if (!confirm || confirm->m_BuyBtn.text().isEmpty() || !tapWhenReady(j, QStringLiteral("m_BuyBtn")))
         return false;
-    ++replay.orderTaps;
+    ++replay.asked.orders;
     if (!j.waitForPanel("UIIPStoreStickerSucceedPanel", StepFrames))
         return false;
     replay.freeSetReceived = true;
@@ -242,11 +237,11 @@ bool declineCardPayment(Journey& j, Replay& replay)
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QString::fromLatin1(PricedSet));
     if (!confirm || !confirm->m_CreditCardToggle.checked() || !tapWhenReady(j, QStringLiteral("m_BuyBtn")))
         return false;
-    ++replay.orderTaps;
+    ++replay.asked.orders;
     if (!j.waitForPanel("UIInvoiceInfoPanel", StepFrames) || !fillInvoice(j) ||
         !tapWhenReady(j, QStringLiteral("m_NextBtn")))
         return false;
-    ++replay.paymentTaps;
+    ++replay.asked.payments;
     // A failed payment brings no card page: the wait is a step's, not the shop journeys' long one.
     UICreditWebviewPanel* card = waitForCardForm(j, StepFrames);
     return card && tapCardButton(j, card, kDeclineButton) && j.waitForPanel("UIPaymentResultPanel", StepFrames);
@@ -291,29 +286,6 @@ int lastSeq(Journey& j)
 {
     const QJsonArray log = requestLog(j);
     return log.isEmpty() ? 0 : log.last().toObject().value(QStringLiteral("seq")).toInt();
-}
-
-/// The store orders the sandbox holds as placed (a free one once ordered, a priced one once
-/// paid), counted by whether they were free.
-std::pair<int, int> placedOrders(Journey& j)
-{
-    int free = 0, priced = 0;
-    const QJsonObject orders = j.sandbox()->call("GET", QStringLiteral("/control/state/stickerOrders")).json().object();
-    for (const QJsonValue& value : orders) {
-        const QJsonObject order = value.toObject();
-        if (!order.value(QStringLiteral("orderNo")).toString().startsWith(QLatin1String("IP")) ||
-            !order.value(QStringLiteral("placed")).toBool())
-            continue;
-        ++(order.value(QStringLiteral("price")).toInt() == 0 ? free : priced);
-    }
-    return {free, priced};
-}
-
-/// A private album, so that the GIFs the road saves stay out of the user's pictures.
-void useAlbumIn(Journey& j, const QTemporaryDir& dir)
-{
-    j.app().phone().setGallery(std::make_unique<platform::desktop::DesktopGallery>(
-        dir.filePath(QStringLiteral("album")), dir.filePath(QStringLiteral("picked")), nullptr));
 }
 
 /// The requests of a replay with no fault, but for those off the road: the sweep fails each in
@@ -367,42 +339,15 @@ void sweepOne(Fault fault, int place, const Request& request)
     EXPECT_TRUE(faultMet(j)) << "the replay never asked the request";
 
     // Whatever the replay reached, the app settles with no mask up and takes taps again.
-    EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, StepFrames))
-        << "the loading mask stays up";
-    if (j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty())
-        j.tap(QStringLiteral("m_YesBtn"));
-    EXPECT_TRUE(j.waitUntil([&] { return j.settledPanel() != nullptr; }, StepFrames)) << "no panel settles";
-    // The screen that the answer uncovers may refresh under its mask first.
-    EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, StepFrames))
-        << "the loading mask stays up after the answer";
-
-    if (j.app().UserData().IsLogin()) {
-        const UserDataSO& user = j.app().UserData();
-        const QString token = AES::DecryptStringcbc(user.AccessToken(), user.MemberId());
-        EXPECT_TRUE(j.sandbox()->call("GET", QStringLiteral("/control/state/tokens")).json().object().contains(token))
-            << "signed in with a token the sandbox did not issue";
-    }
+    expectSettles(j);
+    expectNothingFalse(j, done.asked);
     const auto [free, priced] = placedOrders(j);
     if (done.freeSetReceived)
         EXPECT_EQ(free, 1) << "the free set shows as received, the sandbox has it not placed";
     EXPECT_EQ(priced, 0) << "a declined card paid for the priced set";
     EXPECT_FALSE(finished && j.isShown(QStringLiteral("UIIPStoreStickerSucceedPanel")))
         << "the declined payment shows as received";
-    EXPECT_LE(bodiesPosted(j, API::Url_IPStore_StickerGroupOrder).size(), done.orderTaps)
-        << "more orders posted than taps asked for";
-    EXPECT_LE(bodiesPosted(j, API::Url_AvatarOrderPayment).size(), done.paymentTaps)
-        << "more payments posted than taps asked for";
     expectNoQmlWarnings();
-}
-
-/// The failures that the running test has met so far.
-int failuresSoFar()
-{
-    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
-    int n = 0;
-    for (int i = 0; i < result->total_part_count(); ++i)
-        n += result->GetTestPartResult(i).failed();
-    return n;
 }
 
 /// Fails each request of the road in turn by `fault`; CI's sample is one request, by a fixed seed.

@@ -385,6 +385,81 @@ QString Journey::whyNotTappable(const QString& name) const
     return {};
 }
 
+namespace {
+/// Named items that are shown and enabled, in drawing order; hidden branches are skipped whole.
+void collectNamedShown(QQuickItem* item, QList<QQuickItem*>& into)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01 || !item->isEnabled())
+        return;
+    if (!item->objectName().isEmpty())
+        into << item;
+    for (QQuickItem* c : item->childItems())
+        collectNamedShown(c, into);
+}
+
+bool takesText(const QQuickItem* item)
+{
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+} // namespace
+
+std::vector<Journey::Reachable> Journey::reachableControls()
+{
+    polishAll(m_Window->contentItem());
+    QList<QQuickItem*> named;
+    collectNamedShown(m_Window->contentItem(), named);
+    const QRectF screen(0, 0, m_Window->width(), m_Window->height());
+    std::vector<Reachable> out;
+    for (QQuickItem* item : named) {
+        const QPointF at = centreOf(item);
+        if (!screen.contains(at))
+            continue;
+        QQuickItem* top = topmostTouchable(m_Window->contentItem(), at);
+        if (!top || !isAncestorOrSelf(item, top))
+            continue;
+        const QQuickItem* owner = top; // the innermost named item there
+        while (owner->objectName().isEmpty())
+            owner = owner->parentItem();
+        out.push_back(
+            {item->objectName(), item->mapRectToScene(item->boundingRect()), at, owner == item, takesText(top)});
+    }
+    return out;
+}
+
+QString Journey::controlAt(QPointF at)
+{
+    polishAll(m_Window->contentItem());
+    for (QQuickItem* i = topmostTouchable(m_Window->contentItem(), at); i; i = i->parentItem())
+        if (!i->objectName().isEmpty())
+            return i->objectName();
+    return {};
+}
+
+void Journey::tapPoint(QPointF at)
+{
+    m_InputSinceStep = true;
+    QTest::mouseClick(m_Window.get(), Qt::LeftButton, {}, at.toPoint());
+    frames(1);
+}
+
+void Journey::swipe(QPointF from, QPointF to)
+{
+    m_InputSinceStep = true;
+    moveMouse(from.toPoint(), to.toPoint(), {});
+}
+
+void Journey::typeIntoFocus(const QString& text)
+{
+    QQuickItem* focus = m_Window->activeFocusItem();
+    if (!focus || !takesText(focus))
+        return;
+    m_InputSinceStep = true;
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(focus, &event);
+    frames(1);
+}
+
 QQuickItem* Journey::requireTappable(const QString& name)
 {
     const QString why = whyNotTappable(name);

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -51,7 +52,28 @@ public:
     /// Whether `a` and `b` are both shown and cover some of the same screen.
     bool overlap(const QString& a, const QString& b) const;
 
+    /// A named control that a finger can reach now, at the centre where it is tapped.
+    struct Reachable {
+        QString name;
+        QRectF area; ///< in the window
+        QPointF centre;
+        bool innermost = false; ///< no named item inside it takes the touch at its centre
+        bool takesText = false; ///< a text field, which a tap gives the keyboard
+    };
+    /// Every named control shown, enabled, on screen and not covered at its centre: what
+    /// whyNotTappable passes, one entry for each such item however many share its name.
+    std::vector<Reachable> reachableControls();
+    /// The name of the innermost named item under what takes a touch at `at` (window
+    /// coordinates), or an empty text when nothing named is there.
+    QString controlAt(QPointF at);
+
     void tap(const QString& name, int count = 1);
+    /// Taps the window at `at`, whatever lies there.
+    void tapPoint(QPointF at);
+    /// Presses at `from`, moves to `to` and lets go, whatever lies there.
+    void swipe(QPointF from, QPointF to);
+    /// Types `text` into the item that has the keyboard, if any.
+    void typeIntoFocus(const QString& text);
     /// Taps inside `name` at `fromBottomCentre` (right and up from the middle of its bottom
     /// edge): for what lies in a web page, whose parts have no names here.
     void tapAt(const QString& name, QPointF fromBottomCentre);
