@@ -510,3 +510,42 @@ TEST(HomeJourney, AnOfferedUpgradeAsksOnceInAWhileAndARequiredOneStopsStartUp)
     EXPECT_EQ(opened->size(), 1) << "yes opens the store";
     expectNoQmlWarnings();
 }
+
+// AR tapped just as a page's close ends, while the panel manager still finishes it: the stage
+// page opens once the close is done, and the mask that the tap put up comes down.
+TEST(HomeJourney, ARTappedAsAPageClosesOpensItsPage)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.tap(QStringLiteral("m_MyStickerBtn"));
+    ASSERT_NO_FATAL_FAILURE(signInFurnished(j));
+    j.tap(QStringLiteral("m_ARBtn"));
+    for (int prompt = 0; prompt < 2; ++prompt) { // the camera, then the microphone
+        ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AllowBtn")));
+        j.tap(QStringLiteral("m_AllowBtn"));
+    }
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    j.key(Qt::Key_Escape);
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    bool duringAClose = false;
+    // The close's slide runs on the loop's clock: some frame after it begins, home's buttons
+    // take taps again while the close still holds the panel manager.
+    for (int wait = 0; wait < 10 && !duringAClose; ++wait) {
+        j.tap(QStringLiteral("m_PersonalInfoBtn"));
+        ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
+        j.tap(QStringLiteral("m_CloseBtn"));
+        j.frames(wait);
+        if (!j.whyNotTappable(QStringLiteral("m_ARBtn")).isEmpty()) {
+            ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+            continue;
+        }
+        duringAClose = j.app().uiManager().IsLoadingPage();
+        j.tap(QStringLiteral("m_ARBtn"));
+        ASSERT_TRUE(j.waitForPanel("UIARVideoPanel")) << "tapped " << wait << " frames into the close";
+        EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
+        j.key(Qt::Key_Escape);
+        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    }
+    EXPECT_TRUE(duringAClose) << "no tap came while a close still ran";
+    expectNoQmlWarnings();
+}

@@ -14,6 +14,7 @@
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UIMainCameraBackground.h"
 #include "engine/animation/Playback.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ModelInstance.h"
@@ -67,7 +68,12 @@ QCoro::Task<> ARVideoManager::OpenARVideo()
     }
     app.EnableLoadingMask(true);
     co_await EnableARMode(enableAR);
-    app.OpenPanel<UIARVideoPanel>({m_Mode == ARVideoMode::AR});
+    // A tap while the stage readied may have begun a panel operation, which refuses another
+    // open: the page waits for it, and the mask comes down if the page still never opens.
+    const UIManager& ui = app.uiManager();
+    co_await app.loop().until([&ui] { return !ui.IsLoadingPage(); });
+    if (!co_await app.OpenPanelAsync<UIARVideoPanel>({m_Mode == ARVideoMode::AR}))
+        app.EnableLoadingMask(false);
 }
 
 QCoro::Task<> ARVideoManager::OpenCharacter(QString characterId)
