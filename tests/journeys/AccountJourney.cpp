@@ -157,6 +157,23 @@ TEST(AccountJourney, InvitationIdIsCheckedWhileTyped)
     expectNoQmlWarnings();
 }
 
+TEST(AccountJourney, TheDeletionPagesExitLeadsBackToTheAccountSettings)
+{
+    Journey j(offline());
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    pretendSignedIn(j.app());
+    loseNetwork(j);
+    j.app().OpenPanel<UISettingPanel>();
+    ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
+    j.tap(QStringLiteral("m_AccountSettingBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAccountSettingPanel"));
+    j.tap(QStringLiteral("m_DeleteBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAccountDeletePanel"));
+    j.tap(QStringLiteral("m_ExistBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIAccountSettingPanel"));
+    EXPECT_TRUE(j.waitForControl(QStringLiteral("m_DeleteBtn"))) << "the page beneath takes taps";
+}
+
 TEST(AccountJourney, DeletionRefusesUntilCompleteAndNeverReportsAFailureAsSuccess)
 {
     Journey j(offline());

@@ -130,7 +130,7 @@ void UIAccountDeletePanel::OnExistBtnClick()
     if (m_Page == SubPage::Confirmation)
         ShowPage(SubPage::Main);
     else
-        Close();
+        OnCloseBtnClick(); // through the panel manager: a bare close left the hidden page on top
 }
 
 void UIAccountDeletePanel::OnSendMain()
