@@ -104,6 +104,8 @@ public:
     void TryUpdateAppData();
     /// Whether start-up ended without the basic resources (the user declined to retry).
     bool startFailed() const { return m_StartFailed; }
+    /// Whether start-up is still on its way: from Start() until it reached home or stopped.
+    bool startingUp() const { return m_StartingUp; }
 
     // ---- application events -------------------------------------------------------
     void OnApplicationFocus(bool hasFocus);
@@ -408,6 +410,7 @@ private:
     bool m_IsDialogCatche = false;
     bool m_HasFocus = true;
     bool m_StartFailed = false;
+    bool m_StartingUp = false;
     /// After the must-upgrade stop no link opens a screen.
     bool m_MustUpgrade = false;
     QString m_TempDeeplinkURL;

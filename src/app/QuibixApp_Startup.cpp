@@ -29,6 +29,7 @@ void QuibixApp::Start()
 {
     StatusBarUtility::EnableStatusBar(true);
     StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Light);
+    m_StartingUp = true;
     engine::forget(startSequence());
 }
 
@@ -37,6 +38,7 @@ QCoro::Task<> QuibixApp::startSequence()
     // The first step's retry dialog must be readable: the tables load before it as well.
     co_await ChangeLocale(LocaleUtility::GetCurLocaleId());
     co_await InitData();
+    m_StartingUp = false;
     if (!m_Phone->hasDeepLinks())
         co_return;
     platform::DeepLinks& links = m_Phone->deepLinks();

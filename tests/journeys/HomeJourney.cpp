@@ -17,6 +17,7 @@
 #include "support/Journey.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QQuaternion>
 #include <QQuickItem>
 #include <QUrl>
@@ -70,6 +71,7 @@ TEST(HomeJourney, WithTheServerDownStartUpAsksToRetryAndSaysLoadingFailedWhenDec
     j.screenshot(QStringLiteral("StartRetry"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().startFailed(); }));
+    EXPECT_FALSE(j.app().startingUp()) << "a start that stopped still counts as starting";
     EXPECT_TRUE(j.app().uiManager().loadingMask()->Enabled()) << "the start screen says that loading failed";
     EXPECT_EQ(j.app().uiManager().CurrentPanel(), nullptr) << "no home screen without resources";
     j.screenshot(QStringLiteral("StartFailed"));
@@ -431,6 +433,7 @@ TEST(HomeJourney, WithTheServerDownStartUpAsksToRetryAndGoesOnOnceItIsBack)
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     EXPECT_FALSE(j.app().startFailed());
+    EXPECT_TRUE(j.waitUntil([&] { return !j.app().startingUp(); }, 30)) << "home reached, still starting";
     EXPECT_FALSE(j.app().uiManager().loadingMask()->Enabled());
     expectNoQmlWarnings();
 }
@@ -547,5 +550,44 @@ TEST(HomeJourney, ARTappedAsAPageClosesOpensItsPage)
         ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     }
     EXPECT_TRUE(duringAClose) << "no tap came while a close still ran";
+    expectNoQmlWarnings();
+}
+
+namespace {
+/// The requests for the remote values that the sandbox has seen, answered or not.
+int remoteValuesAsked(Journey& j)
+{
+    int n = 0;
+    for (const QJsonValue& entry : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array())
+        n += entry[QStringLiteral("path")] == QStringLiteral("/remote-config");
+    return n;
+}
+} // namespace
+
+TEST(HomeJourney, RemoteValuesThatTheSandboxIsSlowToAnswerStillReachStartUp)
+{
+    // The sandbox holds the answer for longer than start-up waits in frame time: the
+    // journey's clock must stand meanwhile, as a phone's network answers within it.
+    const AppVersion version(QStringLiteral("1.0.1"));
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    const int asked = remoteValuesAsked(j);
+    ASSERT_EQ(j.sandbox()
+                  ->call("POST", QStringLiteral("/control/fault"),
+                         R"({"kind":"delay","method":"GET","path":"/remote-config"})")
+                  .status,
+              200);
+    ASSERT_NO_FATAL_FAILURE(restartAsking(j, "1.2.0", "1.0.0"));
+    ASSERT_TRUE(j.waitUntil([&] { return remoteValuesAsked(j) > asked; }, 3000));
+    j.frames(150);
+    // The sandbox logs a request a moment before it starts to hold it: a release that came
+    // between let nothing go, and the next one does.
+    ASSERT_TRUE(j.waitUntil(
+        [&] {
+            return j.sandbox()->call("POST", QStringLiteral("/control/release")).json()[QStringLiteral("released")] ==
+                   1;
+        },
+        30));
+    EXPECT_TRUE(j.waitUntil([&] { return dialogShown(j); }, 3000)) << "start-up gave up on the held answer";
     expectNoQmlWarnings();
 }

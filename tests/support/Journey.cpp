@@ -12,6 +12,7 @@
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
 #include "engine/scene/Node.h"
+#include "platform/NetworkAccess.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
@@ -275,7 +276,12 @@ void Journey::step()
 {
     notePanelOpenedByTheTest();
     auto& loop = m_App->loop();
-    if (auto* manual = dynamic_cast<engine::ManualClock*>(&loop.clock()))
+    // Start-up gives the remote values 3 s of frame time, well more than a phone's network
+    // takes; a loaded machine's sandbox may take longer. So while the app starts, time stands as
+    // long as a request awaits its answer, and frames still run. Afterwards a frame is 1/30 s
+    // whatever the network does, as the waits on toasts, long presses and polls count on.
+    auto* manual = dynamic_cast<engine::ManualClock*>(&loop.clock());
+    if (manual && !(m_App->startingUp() && platform::NetworkAccess::awaited() > 0))
         manual->advance(1.0 / 30.0);
     loop.step();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -1,7 +1,8 @@
 #pragma once
 // Drives the real app in its real window: taps, types and drags named controls, refusing one
 // that is hidden, covered or disabled, and waits by stepping the app's frame loop. Time is
-// the loop's own clock, stepped by hand: nothing here sleeps.
+// the loop's own clock, stepped by hand: nothing here sleeps. While the app starts, it stands
+// as long as a request of the app awaits its answer.
 #include "app/QuibixApp.h"
 #include "support/SandboxProcess.h"
 

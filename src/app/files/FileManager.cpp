@@ -6,6 +6,7 @@
 #include "app/files/FileManagerState.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
+#include "platform/NetworkAccess.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -71,7 +72,7 @@ QNetworkAccessManager& FileManager::network()
 {
     State& s = state();
     if (!s.network)
-        s.network = std::make_unique<QNetworkAccessManager>();
+        s.network = std::make_unique<platform::NetworkAccess>();
     return *s.network;
 }
 

@@ -11,6 +11,7 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/FrameLoop.h"
+#include "platform/NetworkAccess.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -74,7 +75,7 @@ ApiClient* g_Live = nullptr;
 } // namespace
 
 ApiClient::ApiClient(QuibixApp& app)
-    : m_App(app), m_Nam(std::make_unique<QNetworkAccessManager>()), m_Reachable(&platformReachable)
+    : m_App(app), m_Nam(std::make_unique<platform::NetworkAccess>()), m_Reachable(&platformReachable)
 {
     g_Live = this;
     // Qt would otherwise follow redirects to other hosts and keep answers in its own cache.

@@ -9,6 +9,7 @@
 #include "app/records/Json.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"
+#include "platform/NetworkAccess.h"
 
 #include <QCoroNetworkReply>
 #include <QFile>
@@ -95,7 +96,7 @@ QCoro::Task<std::optional<std::vector<GiphyData>>> AppDataSO::GetGiphyData(QStri
     QNetworkRequest request(url);
     request.setRawHeader("Cache-Control", "no-store");
     request.setTransferTimeout(kGiphyTimeoutSeconds * 1000);
-    QNetworkAccessManager network;
+    platform::NetworkAccess network;
     std::unique_ptr<QNetworkReply> reply(network.get(request));
     co_await qCoro(reply.get()).waitForFinished();
     if (reply->error() != QNetworkReply::NoError) {

@@ -1,8 +1,9 @@
 #pragma once
 // How the desktop stand-ins reach the sandbox back end's own routes (sign-in accounts, remote
 // values, push messages). Answers arrive on the main thread.
+#include "platform/NetworkAccess.h"
+
 #include <QByteArray>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QUrl>
 #include <QUrlQuery>
@@ -39,7 +40,7 @@ private:
     QNetworkRequest request(const QString& path, const QUrlQuery& query) const;
     void finish(QNetworkReply* reply, Done done);
     QUrl m_Base;
-    QNetworkAccessManager m_Net;
+    NetworkAccess m_Net;
 };
 
 } // namespace platform::desktop
