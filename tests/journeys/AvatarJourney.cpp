@@ -194,6 +194,12 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     j.signInAsNewMember();
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("MochiTip")); }))
         << "with no avatar yet, Mochi says how to make one";
+    // The sheet of ways to make one closes by the back gesture, over home.
+    j.tap(QStringLiteral("m_SmallAddAvatarBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_MetaBtn")));
+    j.key(Qt::Key_Escape);
+    EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_MetaBtn")); }));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     walkToTheCamera(j, true);
     takeThePhoto(j, true);
 

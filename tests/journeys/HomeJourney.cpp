@@ -214,6 +214,12 @@ TEST(HomeJourney, EveryEntryLeadsToItsScreen)
     j.screenshot(QStringLiteral("UIMainPanel_StickerOptions"));
     j.tap(QStringLiteral("m_StickerOptionsCloseBtn"));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_StickerOpsionsObj")));
+    // The back gesture closes the sheet too, and leaves home where it is.
+    j.tap(QStringLiteral("m_StickerIpBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerLineMakerBtn")));
+    j.key(Qt::Key_Escape);
+    EXPECT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_StickerOpsionsObj")); }));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     j.tap(QStringLiteral("m_StickerIpBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_StickerIpGifBtn")));
     j.tap(QStringLiteral("m_StickerIpGifBtn"));

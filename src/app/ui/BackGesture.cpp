@@ -2,6 +2,7 @@
 
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
+#include "app/ui/UIAnimatedComponent.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
@@ -13,12 +14,13 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace {
 // The names that panels give their way back: the plain back before an exit that may ask
-// first (the sticker steps have both).
+// first (the sticker steps have both), and the close of home's sheet of sticker entries.
 constexpr std::array kBackNames{"m_BackBtn", "m_CloseBtn", "closeButton", "m_ExitBtn",
-                                "exitBtn",   "m_ExistBtn", "m_Exit"};
+                                "exitBtn",   "m_ExistBtn", "m_Exit",      "m_StickerOptionsCloseBtn"};
 
 bool tap(ButtonState& button)
 {
@@ -41,18 +43,30 @@ bool draws(QQuickItem* item, const ButtonState* control)
     return std::any_of(children.begin(), children.end(), [&](QQuickItem* child) { return draws(child, control); });
 }
 
-bool backOfPanel(UIPanelBase& panel, QQuickItem* layouts)
+// Taps the first way back of `owner` that `reachable` lets through. A panel may hide its base's
+// close button behind one of its own of the same name.
+bool tapWayBack(QObject& owner, const std::function<bool(const ButtonState&)>& reachable)
 {
-    if (!panel.Enabled() || !panel.Interactable())
-        return false;
-    // A panel may hide its base's close button behind one of its own of the same name.
     for (const char* name : kBackNames) {
-        for (ButtonState* button : panel.findChildren<ButtonState*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
-            if (draws(layouts, button) && tap(*button))
+        for (ButtonState* button : owner.findChildren<ButtonState*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
+            if (reachable(*button) && tap(*button))
                 return true;
         }
     }
     return false;
+}
+
+bool backOfPanel(UIPanelBase& panel, QQuickItem* layouts)
+{
+    if (!panel.Enabled() || !panel.Interactable())
+        return false;
+    // A sheet that the panel opened covers it and closes first, even on home. A tap beside a
+    // sheet works its close button, so the button needs no drawing of its own.
+    for (UIAnimatedComponent* sheet : panel.findChildren<UIAnimatedComponent*>(Qt::FindDirectChildrenOnly)) {
+        if (sheet->Enabled() && sheet->Interactable() && tapWayBack(*sheet, [](const ButtonState&) { return true; }))
+            return true;
+    }
+    return tapWayBack(panel, [layouts](const ButtonState& button) { return draws(layouts, &button); });
 }
 
 // The phone's own sheets stand above the app: the gesture dismisses the one asking, as its

@@ -10,6 +10,7 @@ class QuibixApp;
 namespace BackGesture {
 /// Whether a button took the gesture; `layouts` is the item that holds the panels' layouts.
 /// Below the phone's sheets, nothing takes it while a panel opens or closes, while the loading
-/// or screen mask covers the app, or on a screen without a way back, such as home.
+/// or screen mask covers the app, or on a screen without a way back, such as home with
+/// no sheet open on it.
 bool Perform(QuibixApp& app, QQuickItem* layouts);
 } // namespace BackGesture
