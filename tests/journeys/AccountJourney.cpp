@@ -157,9 +157,10 @@ TEST(AccountJourney, InvitationIdIsCheckedWhileTyped)
     expectNoQmlWarnings();
 }
 
-TEST(AccountJourney, TheDeletionPagesExitLeadsBackToTheAccountSettings)
+namespace {
+/// Signed in without a network, from home through the settings to the account's own page.
+void toAccountSettings(Journey& j)
 {
-    Journey j(offline());
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     pretendSignedIn(j.app());
     loseNetwork(j);
@@ -167,6 +168,13 @@ TEST(AccountJourney, TheDeletionPagesExitLeadsBackToTheAccountSettings)
     ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
     j.tap(QStringLiteral("m_AccountSettingBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAccountSettingPanel"));
+}
+} // namespace
+
+TEST(AccountJourney, TheDeletionPagesExitLeadsBackToTheAccountSettings)
+{
+    Journey j(offline());
+    ASSERT_NO_FATAL_FAILURE(toAccountSettings(j));
     j.tap(QStringLiteral("m_DeleteBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAccountDeletePanel"));
     j.tap(QStringLiteral("m_ExistBtn"));
@@ -177,13 +185,7 @@ TEST(AccountJourney, TheDeletionPagesExitLeadsBackToTheAccountSettings)
 TEST(AccountJourney, DeletionRefusesUntilCompleteAndNeverReportsAFailureAsSuccess)
 {
     Journey j(offline());
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    pretendSignedIn(j.app());
-    loseNetwork(j);
-    j.app().OpenPanel<UISettingPanel>();
-    ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
-    j.tap(QStringLiteral("m_AccountSettingBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIAccountSettingPanel"));
+    ASSERT_NO_FATAL_FAILURE(toAccountSettings(j));
     j.screenshot();
     j.tap(QStringLiteral("m_DeleteBtn"));
     ASSERT_TRUE(j.waitForPanel("UIAccountDeletePanel"));

@@ -173,6 +173,14 @@ void signInFurnished(Journey& j, const char* backTo = "UIMainPanel")
     signInThrough(j, "m_GoogleBtn", "m_FurnishedMemberBtn", backTo);
 }
 
+/// Signed out, my stickers asks for an account first: the furnished member signs in there.
+void signInByMyStickers(Journey& j)
+{
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.tap(QStringLiteral("m_MyStickerBtn"));
+    ASSERT_NO_FATAL_FAILURE(signInFurnished(j));
+}
+
 /// Signs out as the account page will, and waits for home to invite a sign-in again.
 void signOut(Journey& j)
 {
@@ -195,10 +203,7 @@ void backHome(Journey& j)
 TEST(HomeJourney, EveryEntryLeadsToItsScreen)
 {
     Journey j;
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    // Signed out, my stickers asks for an account first.
-    j.tap(QStringLiteral("m_MyStickerBtn"));
-    ASSERT_NO_FATAL_FAILURE(signInFurnished(j));
+    ASSERT_NO_FATAL_FAILURE(signInByMyStickers(j));
 
     j.tap(QStringLiteral("m_MyStickerBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMyStickerPanel"));
@@ -525,9 +530,7 @@ TEST(HomeJourney, AnOfferedUpgradeAsksOnceInAWhileAndARequiredOneStopsStartUp)
 TEST(HomeJourney, ARTappedAsAPageClosesOpensItsPage)
 {
     Journey j;
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    j.tap(QStringLiteral("m_MyStickerBtn"));
-    ASSERT_NO_FATAL_FAILURE(signInFurnished(j));
+    ASSERT_NO_FATAL_FAILURE(signInByMyStickers(j));
     j.tap(QStringLiteral("m_ARBtn"));
     for (int prompt = 0; prompt < 2; ++prompt) { // the camera, then the microphone
         ASSERT_TRUE(j.waitForControl(QStringLiteral("m_AllowBtn")));
