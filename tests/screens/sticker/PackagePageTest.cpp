@@ -100,7 +100,8 @@ TEST(PackagePage, ShowsThePackagesOfItsTypeThatTheFrameAllowsInStyleOrder)
                       c.type == StickerType::LINE ? QStringLiteral("#08D95F") : QStringLiteral("#FFBD3B"));
         }
         EXPECT_EQ(shown, c.expected);
-        p.t.await(p.t.app().ClosePanelAsync(page));
+        // The last page closed falls back to home, whose resume asks the (absent) server.
+        awaitReal(p.t, p.t.app().ClosePanelAsync(page));
     }
 }
 
