@@ -119,6 +119,7 @@ void FrameLoop::resumeWhere(const std::function<bool(const Waiter&)>& ready)
 
 void FrameLoop::cancelAll()
 {
+    m_ShutDown = true;
     auto all = std::move(m_Waiters);
     m_Waiters.clear();
     for (auto& w : all) {
@@ -202,7 +203,10 @@ void FrameLoop::removeHandler(int id)
 
 bool FrameLoop::Awaiter::await_ready() const
 {
-    return false;
+    // Left waiting, the task would be resumed by the loop's destructor, after what it uses is gone.
+    if (m_Loop->m_ShutDown)
+        m_Waiter->cancelled = true;
+    return m_Loop->m_ShutDown;
 }
 
 void FrameLoop::Awaiter::await_suspend(std::coroutine_handle<> h)

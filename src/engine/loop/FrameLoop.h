@@ -62,7 +62,8 @@ public:
     TweenSystem& tweens() { return *m_Tweens; }
     Clock& clock() { return *m_Clock; }
 
-    /// Resumes every waiter with TaskCancelled; used at shutdown.
+    /// Resumes every waiter with TaskCancelled; used at shutdown. A wait begun from then on,
+    /// even by a task that this cancels, is cancelled at once: no frame will ever resume it.
     void cancelAll();
 
     int addUpdate(std::function<void()> handler);
@@ -130,6 +131,7 @@ private:
     double m_FixedAccumulated = 0.0;
     std::uint64_t m_FrameCount = 0;
     int m_NextId = 0;
+    bool m_ShutDown = false;
     std::list<std::shared_ptr<Waiter>> m_Waiters;
     std::list<Handler> m_Updates;
     std::list<Handler> m_FixedSteps;

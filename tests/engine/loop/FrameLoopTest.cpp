@@ -3,6 +3,7 @@
 #include "engine/loop/Task.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace engine;
 
@@ -108,10 +109,22 @@ TEST_F(LoopFixture, DestroyedOwnerAndShutdownCancelWaiters)
     EXPECT_FALSE(lateResumed);
     EXPECT_TRUE(lateCancelled);
 
-    bool resumed2 = false, cancelled2 = false;
+    // At shutdown, a task that a cancelled one starts is cancelled too, and no wait is left over.
+    bool resumed2 = false, cancelled2 = false, resumedAfter = false, cancelledAfter = false;
     auto t2 = waitOwned(loop, nullptr, resumed2, cancelled2);
+    std::optional<QCoro::Task<>> after;
+    auto starter = [](FrameLoop& l, std::optional<QCoro::Task<>>& next, bool& r, bool& c) -> QCoro::Task<> {
+        try {
+            co_await l.nextFrame();
+        } catch (const TaskCancelled&) {
+            next.emplace(waitOwned(l, nullptr, r, c));
+        }
+    }(loop, after, resumedAfter, cancelledAfter);
     loop.cancelAll();
     EXPECT_TRUE(cancelled2);
+    EXPECT_TRUE(starter.isReady());
+    EXPECT_FALSE(resumedAfter);
+    EXPECT_TRUE(cancelledAfter);
     EXPECT_EQ(loop.waiterCount(), 0u);
 }
 
