@@ -12,6 +12,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kTabLine = 1, kTabGif = 2;
+// The order's `transMode` without the card option.
+constexpr int kPaidByPhoneStore = 3;
 
 Json group(Sandbox& sb, int id, const std::string& channel, int price, int orders)
 {
@@ -219,9 +221,16 @@ void registerStore(Sandbox& sb, Router& router)
         o["ipId"] = g["ipId"];
         o["price"] = price;
         const bool free = price == 0;
-        o["placed"] = free;
-        if (free)
+        // Without the card option the app takes the order as complete, paid through the phone's
+        // own store: the stand-in takes that payment as made. A card order waits for its payment.
+        if (free) {
+            o["placed"] = true;
             submitForReview(c.sb, o);
+        } else if (body.value("transMode", 0) == kPaidByPhoneStore) {
+            placePaidStoreOrder(c.sb, o);
+        } else {
+            o["placed"] = false;
+        }
         return Reply::of(
             {{"msg", "success"}, {"orderNo", o["orderNo"]}, {"thumbnailUrl", uploadUrls(c.sb, o)}, {"isFree", free}});
     });

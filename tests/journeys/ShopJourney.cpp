@@ -253,6 +253,8 @@ TEST(ShopJourney, APricedSetWithoutTheCardOptionIsLeftToTheServer)
     const QJsonObject order = QJsonDocument::fromJson(posted.front().toUtf8()).object();
     EXPECT_EQ(order[QStringLiteral("transMode")].toInt(), 3) << posted.front().toStdString();
     EXPECT_EQ(order[QStringLiteral("vexPrice")].toInt(), 0);
+    // What the app shows as received, the server holds as placed.
+    EXPECT_EQ(placedOrders(j), std::make_pair(0, 1));
 }
 
 namespace {

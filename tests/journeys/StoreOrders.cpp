@@ -125,3 +125,17 @@ bool tapCardButton(Journey& j, UICreditWebviewPanel* card, QPointF button)
     }
     return false;
 }
+
+std::pair<int, int> placedOrders(Journey& j)
+{
+    int free = 0, priced = 0;
+    const QJsonObject orders = j.sandbox()->call("GET", QStringLiteral("/control/state/stickerOrders")).json().object();
+    for (const QJsonValue& value : orders) {
+        const QJsonObject order = value.toObject();
+        if (!order.value(QStringLiteral("orderNo")).toString().startsWith(QLatin1String("IP")) ||
+            !order.value(QStringLiteral("placed")).toBool())
+            continue;
+        ++(order.value(QStringLiteral("price")).toInt() == 0 ? free : priced);
+    }
+    return {free, priced};
+}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class Journey;
 class UICreditWebviewPanel;
 class UIIPStoreStickerConfirmPanel;
@@ -16,6 +18,9 @@ class UIStickerIpStorePanel;
 void preparePendingOrder(Journey& j, const QString& sGroupId);
 /// The bodies that the app has posted to paths starting with `path`, from the sandbox's log.
 QStringList bodiesPosted(Journey& j, const QString& path);
+/// The store orders that the sandbox holds as placed (a free one once ordered, a priced one
+/// once paid, or at once without the card option), counted as {free, priced}.
+std::pair<int, int> placedOrders(Journey& j);
 
 /// The store of one channel, reached from home by the store entry and `channelBtn`.
 UIStickerIpStorePanel* openStore(Journey& j, const QString& channelBtn = QStringLiteral("m_StickerIpLineBtn"));

@@ -4,7 +4,11 @@
 #include "app/net/API.h"
 #include "app/records/AES.h"
 #include "app/store/UserDataSO.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/loop/Tween.h"
 #include "journeys/StoreOrders.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "support/Journey.h"
@@ -26,6 +30,23 @@ void useAlbumIn(Journey& j, const QTemporaryDir& dir)
         }));
 }
 
+namespace {
+// What keeps the top panel from settling, for a failure to name.
+std::string unsettled(Journey& j)
+{
+    UIManager& ui = j.app().uiManager();
+    const UIPanelBase* top = ui.CurrentPanel();
+    std::string why = top ? top->metaObject()->className() : "no panel";
+    if (ui.IsLoadingPage())
+        why += ", the panel manager is busy";
+    if (top && !top->Interactable())
+        why += ", it takes no input";
+    if (top && j.app().loop().tweens().isRunning(top))
+        why += ", it is still moving";
+    return why;
+}
+} // namespace
+
 bool expectSettles(Journey& j)
 {
     const auto maskDown = [&] { return !j.isShown(QStringLiteral("UILoadingMask")); };
@@ -34,7 +55,7 @@ bool expectSettles(Journey& j)
     if (j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty())
         j.tap(QStringLiteral("m_YesBtn"));
     const bool panel = j.waitUntil([&] { return j.settledPanel() != nullptr; }, StepFrames);
-    EXPECT_TRUE(panel) << "no panel settles";
+    EXPECT_TRUE(panel) << "no panel settles: " << unsettled(j);
     // The screen that the answer uncovers may refresh under its mask first.
     const bool uncovered = j.waitUntil(maskDown, StepFrames);
     EXPECT_TRUE(uncovered) << "the loading mask stays up after the answer";
@@ -65,18 +86,4 @@ int failuresSoFar()
     for (int i = 0; i < result->total_part_count(); ++i)
         n += result->GetTestPartResult(i).failed();
     return n;
-}
-
-std::pair<int, int> placedOrders(Journey& j)
-{
-    int free = 0, priced = 0;
-    const QJsonObject orders = j.sandbox()->call("GET", QStringLiteral("/control/state/stickerOrders")).json().object();
-    for (const QJsonValue& value : orders) {
-        const QJsonObject order = value.toObject();
-        if (!order.value(QStringLiteral("orderNo")).toString().startsWith(QLatin1String("IP")) ||
-            !order.value(QStringLiteral("placed")).toBool())
-            continue;
-        ++(order.value(QStringLiteral("price")).toInt() == 0 ? free : priced);
-    }
-    return {free, priced};
 }

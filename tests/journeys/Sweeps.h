@@ -29,6 +29,3 @@ bool expectSettles(Journey& j);
 void expectNothingFalse(Journey& j, const AskedByTaps& asked);
 /// The failures that the running test has met so far.
 int failuresSoFar();
-/// The store orders that the sandbox holds as placed (a free one once ordered, a priced one
-/// once paid), counted as {free, priced}.
-std::pair<int, int> placedOrders(Journey& j);
