@@ -13,7 +13,9 @@
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
+#include "journeys/StoreOrders.h"
 #include "journeys/Sweeps.h"
+#include "platform/NetworkAccess.h"
 #include "platform/desktop/DesktopLinks.h"
 #include "support/Journey.h"
 
@@ -213,6 +215,16 @@ bool isWayBack(const QString& name)
 
 /// Brings the app home by back gestures, and by a way back tapped where the gesture does
 /// nothing; false when home never comes.
+// A late tap's open may still wait on the sandbox when home comes up (an entry tapped as another
+// opened), and its page then opens over home: home counts once no request is out and it stays.
+bool quietAtHome(Journey& j)
+{
+    if (!j.waitUntil([] { return platform::NetworkAccess::awaited() == 0; }, StepFrames))
+        return false;
+    j.frames(15);
+    return panelName(j) == QLatin1String("UIMainPanel") && !j.isShown(QStringLiteral("UILoadingMask"));
+}
+
 bool comeHome(Journey& j)
 {
     for (int attempt = 0; attempt < 24; ++attempt) {
@@ -220,7 +232,7 @@ bool comeHome(Journey& j)
             return false;
         const bool dialog = j.app().uiManager().dialog()->isShowing();
         if (panelName(j) == QLatin1String("UIMainPanel") && !dialog &&
-            j.whyNotTappable(QStringLiteral("m_PersonalInfoBtn")).isEmpty())
+            j.whyNotTappable(QStringLiteral("m_PersonalInfoBtn")).isEmpty() && quietAtHome(j))
             return true;
         const QString before = panelName(j);
         std::fprintf(stderr, "random taps: home by back on %s%s\n", qPrintable(before),
@@ -278,7 +290,8 @@ TEST(Sweep, ASeededRunOfRandomTapsAcrossTheAppEndsSafely)
     j.tap(QStringLiteral("m_PersonalInfoBtn"));
     EXPECT_TRUE(j.waitForPanel("UIMyPanel", StepFrames)) << "home takes no tap";
     j.key(Qt::Key_Escape);
-    EXPECT_TRUE(j.waitForPanel("UIMainPanel", StepFrames)) << "the account menu leads no way home";
+    EXPECT_TRUE(j.waitForPanel("UIMainPanel", StepFrames))
+        << "the account menu leads no way home, but to " << panelName(j).toStdString();
     expectNothingFalse(j, run.asked());
     expectNoQmlWarnings();
 }
