@@ -12,6 +12,7 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
 #include "journeys/StoreOrders.h"
 #include "journeys/Sweeps.h"
@@ -213,18 +214,25 @@ bool isWayBack(const QString& name)
     return names.contains(name) || name.endsWith(QLatin1String("CloseBtn"));
 }
 
-/// Brings the app home by back gestures, and by a way back tapped where the gesture does
-/// nothing; false when home never comes.
-// A late tap's open may still wait on the sandbox when home comes up (an entry tapped as another
-// opened), and its page then opens over home: home counts once no request is out and it stays.
+// A late tap's open may still be on its way when home comes up (an entry tapped as another
+// opened, a permission just answered), and its page then opens over home: home counts once it
+// has stood a second with no request out, no panel operation and no mask.
 bool quietAtHome(Journey& j)
 {
-    if (!j.waitUntil([] { return platform::NetworkAccess::awaited() == 0; }, StepFrames))
-        return false;
-    j.frames(15);
-    return panelName(j) == QLatin1String("UIMainPanel") && !j.isShown(QStringLiteral("UILoadingMask"));
+    UIManager& ui = j.app().uiManager();
+    int still = 0;
+    return j.waitUntil(
+        [&] {
+            const bool quiet = platform::NetworkAccess::awaited() == 0 && !ui.IsLoadingPage() &&
+                               !ui.loadingMask()->Enabled() && panelName(j) == QLatin1String("UIMainPanel");
+            still = quiet ? still + 1 : 0;
+            return still >= 30;
+        },
+        StepFrames);
 }
 
+/// Brings the app home by back gestures, and by a way back tapped where the gesture does
+/// nothing; false when home never comes.
 bool comeHome(Journey& j)
 {
     for (int attempt = 0; attempt < 24; ++attempt) {

@@ -6,6 +6,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
+#include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Tween.h"
@@ -31,6 +32,12 @@ void useAlbumIn(Journey& j, const QTemporaryDir& dir)
 }
 
 namespace {
+bool dialogAsks(Journey& j)
+{
+    const UIDialog& dialog = *j.app().uiManager().dialog();
+    return dialog.isShowing() && dialog.Interactable();
+}
+
 // What keeps the top panel from settling, for a failure to name.
 std::string unsettled(Journey& j)
 {
@@ -43,6 +50,8 @@ std::string unsettled(Journey& j)
         why += ", it takes no input";
     if (top && j.app().loop().tweens().isRunning(top))
         why += ", it is still moving";
+    if (ui.dialog()->isShowing())
+        why += ", under a dialog";
     return why;
 }
 } // namespace
@@ -54,7 +63,9 @@ bool expectSettles(Journey& j)
     EXPECT_TRUE(settled) << "the loading mask stays up";
     if (j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty())
         j.tap(QStringLiteral("m_YesBtn"));
-    const bool panel = j.waitUntil([&] { return j.settledPanel() != nullptr; }, StepFrames);
+    // A dialog that asks takes taps as a panel does; what it answers may wait for it, as a
+    // retry does whose request fails again.
+    const bool panel = j.waitUntil([&] { return j.settledPanel() != nullptr || dialogAsks(j); }, StepFrames);
     EXPECT_TRUE(panel) << "no panel settles: " << unsettled(j);
     // The screen that the answer uncovers may refresh under its mask first.
     const bool uncovered = j.waitUntil(maskDown, StepFrames);
