@@ -9,11 +9,15 @@
 #include "app/AppWindow.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
+#include "app/files/FileManager.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
+#include "app/ui/overlays/UIToast.h"
+#include "engine/loop/Task.h"
 #include "journeys/StoreOrders.h"
 #include "journeys/Sweeps.h"
 #include "platform/NetworkAccess.h"
@@ -302,4 +306,30 @@ TEST(Sweep, ASeededRunOfRandomTapsAcrossTheAppEndsSafely)
         << "the account menu leads no way home, but to " << panelName(j).toStdString();
     expectNothingFalse(j, run.asked());
     expectNoQmlWarnings();
+}
+
+// A photo's share keeps the mask up beneath the share sheet until the user chooses. The sweep's
+// check must tell that wait from a mask left up: it cancels the sheet, as a finger would, and
+// the mask comes down with the share's failure toast.
+TEST(Sweep, TheSettleCheckAnswersTheShareSheetThatASaveWaitsOn)
+{
+    Journey j;
+    QTemporaryDir album;
+    useAlbumIn(j, album);
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    QImage photo(FileManager::ScreenSize(), QImage::Format_RGBA8888);
+    photo.fill(QColor(0x9a, 0xc8, 0xf4));
+    engine::forget(j.app().OpenPictureEdit(photo));
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    j.tap(QStringLiteral("m_ShareBtn"));
+    if (j.waitForControl(QStringLiteral("m_AllowBtn"), 30))
+        j.tap(QStringLiteral("m_AllowBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ShareCancelBtn")));
+    ASSERT_TRUE(j.isShown(QStringLiteral("UILoadingMask"))) << "the share sheet stands over the save's mask";
+
+    EXPECT_TRUE(expectSettles(j));
+    const LabelState& toast = j.app().uiManager().toast()->m_ContentText;
+    EXPECT_TRUE(j.waitUntil([&] { return toast.text() == TextConst::Toast_ShareMediaFail(); }, StepFrames))
+        << toast.text().toStdString();
+    EXPECT_FALSE(j.app().phone().shareSheetView()->isAsking());
 }

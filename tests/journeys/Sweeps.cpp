@@ -54,13 +54,35 @@ std::string unsettled(Journey& j)
         why += ", under a dialog";
     return why;
 }
+
+/// The phone's sheets that wait for an answer, each said as shown or unseen.
+std::string sheetsAsking(Journey& j)
+{
+    PhoneServices& phone = j.app().phone();
+    const std::pair<const char*, UIChoiceSheet*> sheets[] = {{"permission prompt", phone.permissionPrompt()},
+                                                             {"share sheet", phone.shareSheetView()},
+                                                             {"account chooser", phone.accountChooser()}};
+    std::string asking;
+    for (const auto& [name, sheet] : sheets)
+        if (sheet->isAsking())
+            asking += std::string("; the ") + name + (sheet->Enabled() ? " asks" : " asks unseen");
+    return asking;
+}
 } // namespace
 
 bool expectSettles(Journey& j)
 {
     const auto maskDown = [&] { return !j.isShown(QStringLiteral("UILoadingMask")); };
-    bool settled = j.waitUntil(maskDown, StepFrames);
-    EXPECT_TRUE(settled) << "the loading mask stays up";
+    // A save that shares keeps its mask up under the share sheet until the user chooses, as a
+    // request that offers a retry waits on its dialog: the sheet gets its cancel.
+    const QString shareCancel = QStringLiteral("m_ShareCancelBtn");
+    const auto shareAsks = [&] { return j.whyNotTappable(shareCancel).isEmpty(); };
+    bool settled = j.waitUntil([&] { return maskDown() || shareAsks(); }, StepFrames);
+    if (settled && !maskDown()) {
+        j.tap(shareCancel);
+        settled = j.waitUntil(maskDown, StepFrames);
+    }
+    EXPECT_TRUE(settled) << "the loading mask stays up" << sheetsAsking(j);
     if (j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty())
         j.tap(QStringLiteral("m_YesBtn"));
     // A dialog that asks takes taps as a panel does; what it answers may wait for it, as a
@@ -69,7 +91,7 @@ bool expectSettles(Journey& j)
     EXPECT_TRUE(panel) << "no panel settles: " << unsettled(j);
     // The screen that the answer uncovers may refresh under its mask first.
     const bool uncovered = j.waitUntil(maskDown, StepFrames);
-    EXPECT_TRUE(uncovered) << "the loading mask stays up after the answer";
+    EXPECT_TRUE(uncovered) << "the loading mask stays up after the answer" << sheetsAsking(j);
     const bool reachable = j.waitUntil([&] { return !j.reachableControls().empty(); }, StepFrames);
     EXPECT_TRUE(reachable) << "no control takes a tap: "
                            << j.whyNotTappable(QStringLiteral("CanvasNormal")).toStdString();

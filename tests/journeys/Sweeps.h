@@ -20,8 +20,9 @@ struct AskedByTaps {
 /// How long a step waits for what a sound answer would bring, and the app to settle.
 constexpr int StepFrames = 600;
 
-/// Fails the running test unless the app settles: the mask comes down, a dialog waiting for
-/// its answer gets Yes, a panel settles, the screen it uncovers comes out from under its mask
+/// Fails the running test unless the app settles: the mask comes down (the share sheet that a
+/// save waits on under its mask is cancelled), a dialog waiting for its answer gets Yes, a panel
+/// settles, the screen it uncovers comes out from under its mask
 /// too, and a finger can reach some control. False when any of that fails.
 bool expectSettles(Journey& j);
 /// Fails it when the app is signed in with a token that the sandbox did not issue, or when
