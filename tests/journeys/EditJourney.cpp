@@ -9,6 +9,7 @@
 #include "app/files/FileManager.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIToast.h"
 #include "engine/loop/Task.h"
@@ -405,6 +406,30 @@ TEST(EditJourney, AFileThatCannotBeWrittenEndsEachSaveWithBothMasksDownAndTheFai
     ASSERT_NO_FATAL_FAILURE(tapShare(j));
     ASSERT_TRUE(j.waitUntil([&] { return endedWith(j, TextConst::Error_DownloadFail()); })) << saveState(j);
     EXPECT_TRUE(FileManager::GetUserVideoThumbnailFiles().isEmpty());
+    expectNoQmlWarnings();
+}
+
+TEST(EditJourney, TheBackGestureWaitsForTheSaveUnderTheProgressMask)
+{
+    // The mask blocks the screen while the video is composed, the back gesture too: an exit
+    // asked for and confirmed then would delete the recording that the save still reads.
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    const QString recording = openVideoEdit(j);
+    ASSERT_FALSE(recording.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(tapSave(j));
+    ASSERT_FALSE(maskDown(j)) << saveState(j);
+    j.key(Qt::Key_Escape);
+    j.frames(15);
+    const UIDialog& dialog = *j.app().uiManager().dialog();
+    EXPECT_FALSE(dialog.isShowing()) << "the gesture asked to exit mid-save";
+    ASSERT_TRUE(j.waitUntil([&] { return maskDown(j) && !FileManager::GetUserVideoThumbnailFiles().isEmpty(); }))
+        << saveState(j);
+    EXPECT_TRUE(QFileInfo::exists(recording));
+
+    // Once the save is done the gesture asks to exit again.
+    j.key(Qt::Key_Escape);
+    EXPECT_TRUE(j.waitUntil([&] { return dialog.isShowing(); }, 30));
     expectNoQmlWarnings();
 }
 

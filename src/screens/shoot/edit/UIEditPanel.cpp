@@ -70,7 +70,7 @@ void UIEditPanel::Init(QuibixApp* app)
         logClick(FirebaseConst::Value_EditPanel_Text);
         app->OpenPanel<UITextEditPanel>();
     });
-    m_ProgressMask.setVisible(false);
+    ShowProgressMask(false);
 }
 
 void UIEditPanel::OnOpen(const UIParams&)
@@ -81,14 +81,22 @@ void UIEditPanel::OnOpen(const UIParams&)
 
 void UIEditPanel::OnClose()
 {
-    m_ProgressMask.setVisible(false);
+    ShowProgressMask(false);
     app()->arVideoManager().Resume();
     app()->FinishEdit();
 }
 
+void UIEditPanel::ShowProgressMask(bool shown)
+{
+    m_ProgressMask.setVisible(shown);
+    // The mask blocks the screen while a save runs, and the back gesture with it: the gesture
+    // takes the exit only when a finger could, and an edit closed mid-save loses its recording.
+    m_ExitBtn.setInteractable(!shown);
+}
+
 void UIEditPanel::EnableProgessMask(bool value)
 {
-    m_ProgressMask.setVisible(value);
+    ShowProgressMask(value);
     if (value)
         m_MsgText.setText(TextConst::Saving().replace(QStringLiteral("{0}"), QStringLiteral("0")));
 }
@@ -103,7 +111,7 @@ void UIEditPanel::UpdateProgress(float p)
 
 void UIEditPanel::ShowSuccess()
 {
-    m_ProgressMask.setVisible(true);
+    ShowProgressMask(true);
     m_MsgText.setText(TextConst::Saved());
     app()->loop().callLater(2.0, [this] { CloseProgessMask(); });
 }

@@ -34,12 +34,13 @@ public:
     void EnableProgessMask(bool value);
     void UpdateProgress(float p);
     void ShowSuccess();
-    void CloseProgessMask() { m_ProgressMask.setVisible(false); }
+    void CloseProgessMask() { ShowProgressMask(false); }
     /// The buttons hide while a finger holds an item.
     void EnableTools(bool value) { m_Tools.setVisible(value); }
     EditCanvas* canvas() const { return m_Canvas; }
 
 private:
+    void ShowProgressMask(bool shown);
     void OnConfirmExit() { OnCloseBtnClick(); }
     // Taken when the panel is made: the layout binds them at once.
     UIPreviewBackground* m_Preview = nullptr;
