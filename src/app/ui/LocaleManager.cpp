@@ -39,8 +39,10 @@ QCoro::Task<> LocaleManager::changeAndSave(int localeID)
 QCoro::Task<> LocaleManager::SetLocale(int localeID)
 {
     // A fresh platform state, filled aside so that texts read meanwhile stay in the old language.
+    // Its initialisation has nothing to wait for but the work already queued, so the switch
+    // goes on from the event queue rather than at the next frame: start-up makes two.
     auto staged = std::make_unique<StringDatabase>();
-    co_await app.loop().nextFrame();
+    co_await app.loop().soon();
     staged->selectLocale(localeID);
     for (const char* name : {"StringTable", "StringTable_Default", "ErrorTable", "ErrorTable_Default", "ResourceTable",
                              "ResourceTable_Default"})

@@ -78,6 +78,7 @@ void FrameLoop::step()
     resumeWhere([now](const Waiter& w) {
         switch (w.kind) {
         case Waiter::NextFrame:
+        case Waiter::Soon:
             return true;
         case Waiter::Delay:
             return now >= w.deadline;
@@ -93,6 +94,15 @@ void FrameLoop::step()
     runTimedCalls();
     resumeWhere([](const Waiter& w) { return w.kind == Waiter::EndOfFrame; });
     emit frameDone();
+}
+
+void FrameLoop::enqueue(std::shared_ptr<Waiter> w)
+{
+    if (w->kind == Waiter::Soon)
+        QMetaObject::invokeMethod(
+            this, [this] { resumeWhere([](const Waiter& waiting) { return waiting.kind == Waiter::Soon; }); },
+            Qt::QueuedConnection);
+    m_Waiters.push_back(std::move(w));
 }
 
 void FrameLoop::resumeWhere(const std::function<bool(const Waiter&)>& ready)
@@ -249,6 +259,11 @@ FrameLoop::Awaiter FrameLoop::delay(double seconds, QObject* owner)
     auto w = makeWaiter(Waiter::Delay, owner);
     w.deadline = time() + seconds;
     return {*this, std::move(w)};
+}
+
+FrameLoop::Awaiter FrameLoop::soon(QObject* owner)
+{
+    return {*this, makeWaiter(Waiter::Soon, owner)};
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The one loop on the main thread. It resumes every waiting task (next frame, end of frame,
-// until a condition holds, after a delay), runs the per-frame handlers, the fixed step and the
+// until a condition holds, after a delay, soon), runs the per-frame handlers, the fixed step and the
 // timed calls, and advances the tweens. Its clock and random source are injected; tests call
 // step() and never sleep.
 #include "engine/loop/Clock.h"
@@ -74,7 +74,7 @@ public:
 
     // ---- waiting -------------------------------------------------------------
     struct Waiter {
-        enum Kind { NextFrame, EndOfFrame, Until, Delay } kind;
+        enum Kind { NextFrame, EndOfFrame, Until, Delay, Soon } kind;
         std::coroutine_handle<> handle;
         std::function<bool()> predicate;
         double deadline = 0.0;
@@ -100,6 +100,9 @@ public:
     Awaiter endOfFrame(QObject* owner = nullptr);
     Awaiter until(std::function<bool()> predicate, QObject* owner = nullptr);
     Awaiter delay(double seconds, QObject* owner = nullptr);
+    /// Resumes from the event queue, without waiting for the next frame: for a step that only
+    /// has to let other work run first, where a frame's wait would be time lost.
+    Awaiter soon(QObject* owner = nullptr);
 
     std::size_t waiterCount() const { return m_Waiters.size(); }
 
@@ -113,7 +116,7 @@ private:
         std::function<void()> fn;
         double due = 0.0;
     };
-    void enqueue(std::shared_ptr<Waiter> w) { m_Waiters.push_back(std::move(w)); }
+    void enqueue(std::shared_ptr<Waiter> w);
     void resumeWhere(const std::function<bool(const Waiter&)>& ready);
     void runHandlers(std::list<Handler>& handlers);
     void runTimedCalls();

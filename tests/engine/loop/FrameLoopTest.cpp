@@ -2,6 +2,8 @@
 
 #include "engine/loop/Task.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -37,6 +39,16 @@ QCoro::Task<> waitDelay(FrameLoop& loop, double s, bool& done)
 {
     co_await loop.delay(s);
     done = true;
+}
+
+QCoro::Task<> waitSoon(FrameLoop& loop, bool& resumed, bool& cancelled)
+{
+    try {
+        co_await loop.soon();
+        resumed = true;
+    } catch (const TaskCancelled&) {
+        cancelled = true;
+    }
 }
 
 QCoro::Task<> waitOwned(FrameLoop& loop, QObject* owner, bool& resumed, bool& cancelled)
@@ -126,6 +138,31 @@ TEST_F(LoopFixture, DestroyedOwnerAndShutdownCancelWaiters)
     EXPECT_FALSE(resumedAfter);
     EXPECT_TRUE(cancelledAfter);
     EXPECT_EQ(loop.waiterCount(), 0u);
+}
+
+TEST_F(LoopFixture, SoonResumesFromTheEventQueueOrAtAFrameThatComesFirst)
+{
+    int argc = 0;
+    QCoreApplication events(argc, nullptr);
+    bool resumed = false, cancelled = false;
+    auto t = waitSoon(loop, resumed, cancelled);
+    EXPECT_FALSE(resumed) << "work already queued runs first";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(resumed) << "no frame was needed";
+
+    bool byFrame = false, byFrameCancelled = false;
+    auto t2 = waitSoon(loop, byFrame, byFrameCancelled);
+    frame();
+    EXPECT_TRUE(byFrame);
+    QCoreApplication::processEvents(); // the queued resume finds nothing left to do
+    EXPECT_EQ(loop.waiterCount(), 0u);
+
+    bool late = false, lateCancelled = false;
+    auto t3 = waitSoon(loop, late, lateCancelled);
+    loop.cancelAll();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(late);
+    EXPECT_TRUE(lateCancelled) << "a closing app cancels it as any other wait";
 }
 
 TEST_F(LoopFixture, FixedStepAndTimedCalls)
