@@ -3,20 +3,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/SkinnedMeshRenderer.h"
 
 namespace engine {
-
-namespace {
-// Whether a frame of `subject` would draw anything, as the renderer chooses what to draw.
-bool drawsAnything(const Node& subject)
-{
-    for (const auto* r : subject.getInChildren<SkinnedMeshRenderer>(false))
-        if (r->mesh())
-            return true;
-    return false;
-}
-} // namespace
 
 LiveStage::LiveStage(QObject* parent) : QObject(parent) {}
 
@@ -66,12 +54,6 @@ QImage LiveStage::picture()
 void LiveStage::draw()
 {
     if (!m_subject || !m_camera || m_viewSize.isEmpty())
-        return;
-    // An empty stage over a see-through background looks the same undrawn. Its first frame
-    // (the context, the target and the first programs, a tenth of a second on a software
-    // renderer) waits for the first figure, so that it does not hold up the screen that opens
-    // with the stage, such as home while its avatar loads.
-    if (!m_target && m_camera->clearColor.w() == 0 && !drawsAnything(*m_subject))
         return;
     if (!m_gpu) {
         m_gpu = std::make_unique<GpuContext>();

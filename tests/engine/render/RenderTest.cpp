@@ -150,31 +150,6 @@ TEST(Render, LiveStageDrawsEachFrameOnlyWhileShown)
     EXPECT_EQ(pictures, 3) << "a cleared stage draws nothing";
 }
 
-TEST(Render, AnEmptyLiveStageMakesNoPictureUntilAFigureStandsOnIt)
-{
-    Stage s({0, 1, 0, 1});
-    FrameLoop loop{std::make_shared<ManualClock>(), 1};
-    LiveStage live;
-    int pictures = 0;
-    QObject::connect(&live, &LiveStage::changed, [&] { ++pictures; });
-    s.mesh->node().setActive(false);
-    live.setSubject(&s.scene, s.camera);
-    live.setViewSize(QSize(40, 30));
-    live.setShown(true);
-    loop.step();
-    EXPECT_EQ(pictures, 0);
-    EXPECT_EQ(live.target(), nullptr) << "the view shows nothing, as an empty picture would";
-
-    s.mesh->node().setActive(true);
-    loop.step();
-    ASSERT_NE(live.target(), nullptr);
-    EXPECT_EQ(qAlpha(live.target()->readBack().pixel(20, 15)), 255);
-    s.mesh->node().setActive(false);
-    loop.step();
-    EXPECT_EQ(pictures, 2);
-    EXPECT_EQ(qAlpha(live.target()->readBack().pixel(20, 15)), 0) << "the figure that left is cleared away";
-}
-
 int main(int argc, char** argv)
 {
     prepareApplicationForRendering();
