@@ -38,7 +38,9 @@ WebEngineView {
     Connections {
         target: view.control
         function onHtmlRequested(request) {
-            view.runJavaScript("document.documentElement.outerHTML", function(html) {
+            // A page that failed to load has no document to read.
+            const read = "document.documentElement ? document.documentElement.outerHTML : ''"
+            view.runJavaScript(read, function(html) {
                 view.control.htmlRead(request, html === undefined ? "" : String(html))
             })
         }
