@@ -82,8 +82,11 @@ void registerControl(Sandbox& sb, Router& router)
         router.plant(faultFrom(c.json()));
         return Reply::ok();
     });
-    router.add("POST", "/control/release", Access::Control,
-               [&router](Call&) { return Reply::of({{"released", router.releaseStalls()}}); });
+    // {"path": ...} lets go only the requests to that path; no body lets go every one.
+    router.add("POST", "/control/release", Access::Control, [&router](Call& c) {
+        const std::string path = c.body.empty() ? std::string() : c.json().value("path", std::string());
+        return Reply::of({{"released", router.releaseStalls(path)}});
+    });
 
     // The request log: ?after=SEQ gives the requests after that one. Each has its method, path,
     // headers, body and status, and the kind of the planted fault it met, if any.

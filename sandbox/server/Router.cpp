@@ -233,11 +233,11 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
     if (fault && fault->kind == "fail") {
         reply = Reply{fault->status, fault->body, fault->contentType};
     } else if (fault && fault->kind == "stall") {
-        stall();
+        stall(call.path);
         reply = Reply{503, errorBody("stalled").dump(), "application/json"};
     } else if (fault && fault->kind == "delay") {
         // A slow server: the request waits for the release and is then acted on as usual.
-        reply = stall() ? dispatch(call) : Reply{503, errorBody("stopping").dump(), "application/json"};
+        reply = stall(call.path) ? dispatch(call) : Reply{503, errorBody("stopping").dump(), "application/json"};
     } else {
         reply = dispatch(call);
     }
@@ -266,13 +266,14 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
     if (fault && fault->kind == "pause") {
         // The first half goes at once, the rest once released; a sandbox that stops drops it.
         auto shared = std::make_shared<std::string>(std::move(reply.body));
-        res.set_content_provider(shared->size(), reply.contentType,
-                                 [this, shared](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                     const std::size_t half = shared->size() / 2;
-                                     if (offset < half)
-                                         return sink.write(shared->data(), half);
-                                     return stall() && sink.write(shared->data() + offset, shared->size() - offset);
-                                 });
+        res.set_content_provider(
+            shared->size(), reply.contentType,
+            [this, shared, path = call.path](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                const std::size_t half = shared->size() / 2;
+                if (offset < half)
+                    return sink.write(shared->data(), half);
+                return stall(path) && sink.write(shared->data() + offset, shared->size() - offset);
+            });
         return;
     }
     res.set_content(reply.body, reply.contentType);
@@ -379,22 +380,27 @@ std::optional<Fault> Router::takeFault(const std::string& method, const std::str
     return hit;
 }
 
-bool Router::stall()
+bool Router::stall(const std::string& path)
 {
     std::unique_lock lock(m_TrafficMutex);
-    const int generation = m_StallGeneration;
-    ++m_Stalled;
-    m_StallEnded.wait(lock, [&] { return m_Stopping || m_StallGeneration != generation; });
-    --m_Stalled;
+    Stall held{path};
+    m_Stalls.push_back(&held);
+    m_StallEnded.wait(lock, [&] { return m_Stopping || held.released; });
+    std::erase(m_Stalls, &held);
     return !m_Stopping;
 }
 
-int Router::releaseStalls()
+int Router::releaseStalls(const std::string& path)
 {
     std::lock_guard lock(m_TrafficMutex);
-    ++m_StallGeneration;
+    int released = 0;
+    for (Stall* held : m_Stalls)
+        if (!held->released && (path.empty() || held->path == path)) {
+            held->released = true;
+            ++released;
+        }
     m_StallEnded.notify_all();
-    return m_Stalled;
+    return released;
 }
 
 void Router::stopping()

@@ -99,8 +99,9 @@ public:
 
     void plant(Fault fault);
     /// Lets every stalled, delayed or paused request go (a stalled one is answered 503, not acted
-    /// on; a delayed one is acted on; a paused one sends the rest of its answer). Returns how many.
-    int releaseStalls();
+    /// on; a delayed one is acted on; a paused one sends the rest of its answer), or only those
+    /// to `path` when it is given. Returns how many.
+    int releaseStalls(const std::string& path = {});
     /// The logged requests after `afterSeq`, oldest first.
     Json log(std::int64_t afterSeq) const;
     void clearLog();
@@ -117,8 +118,8 @@ private:
     void serve(const httplib::Request& req, httplib::Response& res, std::string body);
     Reply dispatch(Call& call);
     std::optional<Fault> takeFault(const std::string& method, const std::string& path);
-    /// Waits for the next release; false when the sandbox stops instead.
-    bool stall();
+    /// Holds a request to `path` until a release lets it go; false when the sandbox stops instead.
+    bool stall(const std::string& path);
 
     Sandbox& m_Sb;
     std::vector<Route> m_Routes;
@@ -128,8 +129,11 @@ private:
     std::deque<Json> m_Log;
     std::int64_t m_Seq = 0;
     std::vector<Fault> m_Faults;
-    int m_StallGeneration = 0;
-    int m_Stalled = 0;
+    struct Stall {
+        std::string path;
+        bool released = false;
+    };
+    std::vector<Stall*> m_Stalls; ///< the requests held now, each on its own handler's stack
     bool m_Stopping = false;
 };
 
