@@ -3,6 +3,7 @@
 #include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
+#include "app/avatar/AvatarManager.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
@@ -18,11 +19,14 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuaternion>
 #include <QQuickItem>
 #include <QUrl>
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,15 +158,21 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
 }
 
 namespace {
-/// Signs in from the sign-in screen with `provider`'s button and the account chooser's
-/// `member`, and waits for `backTo` again.
-void signInThrough(Journey& j, const char* provider, const char* member, const char* backTo = "UIMainPanel")
+/// Taps `provider`'s button on the sign-in screen and the account chooser's `member`.
+void chooseAccount(Journey& j, const char* provider, const char* member)
 {
     ASSERT_TRUE(j.waitForPanel("UILoginPanel"));
     ASSERT_TRUE(j.waitForControl(QLatin1String(provider)));
     j.tap(QLatin1String(provider));
     ASSERT_TRUE(j.waitForControl(QLatin1String(member)));
     j.tap(QLatin1String(member));
+}
+
+/// Signs in from the sign-in screen with `provider`'s button and the account chooser's
+/// `member`, and waits for `backTo` again.
+void signInThrough(Journey& j, const char* provider, const char* member, const char* backTo = "UIMainPanel")
+{
+    ASSERT_NO_FATAL_FAILURE(chooseAccount(j, provider, member));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().UserData().IsLogin(); }));
     ASSERT_TRUE(j.waitForPanel(backTo));
 }
@@ -598,5 +608,126 @@ TEST(HomeJourney, RemoteValuesThatTheSandboxIsSlowToAnswerStillReachStartUp)
         },
         30));
     EXPECT_TRUE(j.waitUntil([&] { return dialogShown(j); }, 3000)) << "start-up gave up on the held answer";
+    expectNoQmlWarnings();
+}
+
+namespace {
+/// The `nth` next request of `method` to `path` waits at the sandbox until released.
+void hold(Journey& j, const char* method, const char* path, int nth = 1)
+{
+    const QJsonObject fault{{QStringLiteral("kind"), QStringLiteral("delay")},
+                            {QStringLiteral("method"), QLatin1String(method)},
+                            {QStringLiteral("path"), QLatin1String(path)},
+                            {QStringLiteral("nth"), nth}};
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/fault"), QJsonDocument(fault).toJson()).status, 200);
+}
+
+/// Lets the held request to `path` go. The sandbox logs a request a moment before it starts to
+/// hold it: a release that came between let nothing go, and the next one does.
+bool release(Journey& j, const char* path)
+{
+    const QByteArray only = QJsonDocument(QJsonObject{{QStringLiteral("path"), QLatin1String(path)}}).toJson();
+    return j.waitUntil(
+        [&] {
+            return j.sandbox()
+                       ->call("POST", QStringLiteral("/control/release"), only)
+                       .json()[QStringLiteral("released")] == 1;
+        },
+        30);
+}
+
+QJsonArray requestLog(Journey& j)
+{
+    return j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array();
+}
+
+/// Requests of `method` to `path` (whatever their query) that the sandbox has seen.
+int asked(Journey& j, const char* method, const char* path)
+{
+    int n = 0;
+    for (const QJsonValue& entry : requestLog(j))
+        n += entry[QStringLiteral("method")] == QLatin1String(method) &&
+             entry[QStringLiteral("path")].toString().section(QLatin1Char('?'), 0, 0) == QLatin1String(path);
+    return n;
+}
+} // namespace
+
+// No guard keeps two sign-ins from running at once: one left before its answer came lands after
+// another member signed in meanwhile. Its tokens then come in while home still works from the
+// other member's avatars, and none of those may be asked for under the new sign-in. Home's work
+// is caught at each step that asks for something of an avatar next.
+TEST(HomeJourney, ASignInLeftBeforeItsAnswerCameAsksForNoAvatarOfTheMemberBefore)
+{
+    const struct {
+        const char* step;
+        /// What waits besides the avatar list read of home's refresh; none: that read itself.
+        std::function<QString(UserDataSO&)> held;
+        /// Whether home's work is over once what waited was let go; none: it ends before home
+        /// settles.
+        std::function<bool(Journey&)> over;
+    } cases[] = {
+        {"the avatar list read before the thumbnails of a new scan", nullptr, nullptr},
+        {"the main avatar's thumbnail",
+         [](UserDataSO& user) {
+             return QStringLiteral("/storage/avatars/%1/thumbnail.png").arg(user.MainMenuAvatarId());
+         },
+         nullptr},
+        {"the main avatar's file address",
+         [](UserDataSO& user) {
+             return QStringLiteral("/v1.10/user/avatar/metaFileDownloadUrl/%1").arg(user.MainMenuAvatarId());
+         },
+         [](Journey& j) { return !j.app().avatarManager().IsLoadingMetaAvatar(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        Journey j;
+        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+        ASSERT_NO_FATAL_FAILURE(hold(j, "POST", "/oauth/google"));
+        j.tap(QStringLiteral("m_LoginBtn"));
+        ASSERT_NO_FATAL_FAILURE(chooseAccount(j, "m_GoogleBtn", "m_NewMemberBtn"));
+        ASSERT_TRUE(j.waitUntil([&] { return asked(j, "POST", "/oauth/google") == 1; }));
+        ASSERT_TRUE(j.waitForControl(QStringLiteral("m_CloseBtn")));
+        j.tap(QStringLiteral("m_CloseBtn"));
+        ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+
+        // The furnished member signs in. Home's refresh reads the avatars again (the second read,
+        // after the sign-in's own) before it renders the thumbnails of a new scan.
+        ASSERT_NO_FATAL_FAILURE(hold(j, "GET", "/v1.10/user/avatar", 2));
+        j.tap(QStringLiteral("m_LoginBtn"));
+        ASSERT_NO_FATAL_FAILURE(chooseAccount(j, "m_GoogleBtn", "m_FurnishedMemberBtn"));
+        UserDataSO& user = j.app().UserData();
+        ASSERT_TRUE(j.waitUntil([&] { return asked(j, "GET", "/v1.10/user/avatar") == 2; }, 3000));
+        const QString furnished = user.MemberId();
+        ASSERT_FALSE(user.AllAvatarDatas().empty());
+        const QByteArray held = c.held ? c.held(user).toUtf8() : QByteArray("/v1.10/user/avatar");
+        if (c.held) {
+            ASSERT_NO_FATAL_FAILURE(hold(j, "GET", held.constData()));
+            ASSERT_TRUE(release(j, "/v1.10/user/avatar"));
+            ASSERT_TRUE(j.waitUntil([&] { return asked(j, "GET", held.constData()) == 1; }, 3000));
+        }
+
+        // The newcomer's answer lands and its tokens come in; its profile read waits.
+        ASSERT_NO_FATAL_FAILURE(hold(j, "GET", "/v1.10/user/member"));
+        ASSERT_TRUE(release(j, "/oauth/google"));
+        ASSERT_TRUE(j.waitUntil([&] { return user.MemberId() != furnished; }));
+        // Home's work goes on with the furnished member's avatar in its hands.
+        ASSERT_TRUE(release(j, held.constData()));
+        if (c.over)
+            ASSERT_TRUE(j.waitUntil([&] { return dialogShown(j) || c.over(j); }, 3000));
+        ASSERT_FALSE(dialogShown(j)) << "an error answered home's work";
+        ASSERT_TRUE(release(j, "/v1.10/user/member"));
+        ASSERT_TRUE(j.waitUntil(
+            [&] { return dialogShown(j) || (j.settledPanel() && !j.app().uiManager().loadingMask()->Enabled()); },
+            3000));
+
+        for (const QJsonValue& entry : requestLog(j))
+            EXPECT_NE(entry[QStringLiteral("status")].toInt(), 404)
+                << entry[QStringLiteral("method")].toString().toStdString() << ' '
+                << entry[QStringLiteral("path")].toString().toStdString();
+        EXPECT_FALSE(dialogShown(j));
+        EXPECT_NE(user.MemberId(), furnished) << "the sign-in that landed last stands";
+        for (const auto& avatar : user.AllAvatarDatas())
+            EXPECT_EQ(avatar->MemberId(), user.MemberId()) << "the avatar list is another member's";
+    }
     expectNoQmlWarnings();
 }

@@ -71,22 +71,27 @@ engine::Node* AvatarManager::holder(const QString& path)
     return app.FindChild(path);
 }
 
-QCoro::Task<> AvatarManager::waitForTurn(bool AvatarManager::* busy)
+QCoro::Task<> AvatarManager::waitForTurn(bool AvatarManager::* busy, QString memberId)
 {
     // The loop resumes every waiter whose test passed in a frame, so a waiter tests the flag
     // again on waking: the first one takes it and the others wait on.
-    const QString memberId = app.UserData().memberId;
     while (this->*busy) {
         co_await app.loop().until([this, busy] { return !(this->*busy); });
-        if (app.UserData().memberId != memberId)
-            throw engine::TaskCancelled();
+        requireMember(memberId);
     }
     this->*busy = true;
 }
 
+void AvatarManager::requireMember(const QString& memberId) const
+{
+    if (app.UserData().memberId != memberId)
+        throw engine::TaskCancelled();
+}
+
 QCoro::Task<AvatarRoot*> AvatarManager::LoadAvatar(std::shared_ptr<IAvatarVrcData> data)
 {
-    co_await waitForTurn(&AvatarManager::m_IsLoadingAvatar);
+    const QString memberId = app.UserData().memberId;
+    co_await waitForTurn(&AvatarManager::m_IsLoadingAvatar, memberId);
     struct Release {
         bool& flag;
         ~Release() { flag = false; }
@@ -94,6 +99,7 @@ QCoro::Task<AvatarRoot*> AvatarManager::LoadAvatar(std::shared_ptr<IAvatarVrcDat
     if (!data->FileDownloaded() || data->IsFileNeedDownload()) {
         AppLogger::Log(QStringLiteral("VRC模型下載"));
         co_await data->DownloadFile();
+        requireMember(memberId);
     }
     co_return co_await loadAvatar(std::move(data));
 }

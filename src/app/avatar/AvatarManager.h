@@ -117,9 +117,13 @@ private:
     QCoro::Task<MetaAvatarRoot*> loadAvatar(std::shared_ptr<IAvatarMetaData> avatarData);
     QCoro::Task<MetaAvatarRoot*> assemble(std::shared_ptr<IAvatarMetaData> avatarData, QString outfitName,
                                           QString hairName);
-    /// Waits until no other load of the kind runs, then takes the turn. A load whose member
-    /// signed out meanwhile is cancelled: its files and lists are gone.
-    QCoro::Task<> waitForTurn(bool AvatarManager::* busy);
+    /// Waits until no other load of the kind runs, then takes the turn, for a load begun while
+    /// `memberId` was signed in (see requireMember).
+    QCoro::Task<> waitForTurn(bool AvatarManager::* busy, QString memberId);
+    /// Cancels a load once `memberId` is no longer the member signed in. Signed out, its files
+    /// and lists are gone; another member's sign-in may not be asked for the parts of its avatar,
+    /// and holds other scan credentials.
+    void requireMember(const QString& memberId) const;
     QString outfitNameOf(const IAvatarMetaData& data) const;
     QString hairNameOf(const IAvatarMetaData& data) const;
     QCoro::Task<::Hair*> importHair(std::shared_ptr<IAvatarMetaData> avatarData, QString hairName);

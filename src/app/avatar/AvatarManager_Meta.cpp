@@ -123,7 +123,8 @@ QString AvatarManager::hairNameOf(const IAvatarMetaData& data) const
 
 QCoro::Task<MetaAvatarRoot*> AvatarManager::LoadAvatar(std::shared_ptr<IAvatarMetaData> data)
 {
-    co_await waitForTurn(&AvatarManager::m_IsLoadingMetaAvatar);
+    const QString memberId = app.UserData().memberId;
+    co_await waitForTurn(&AvatarManager::m_IsLoadingMetaAvatar, memberId);
     struct Release {
         bool& flag;
         ~Release() { flag = false; }
@@ -134,6 +135,7 @@ QCoro::Task<MetaAvatarRoot*> AvatarManager::LoadAvatar(std::shared_ptr<IAvatarMe
         if (!data->FileDownloaded() || data->IsFileNeedDownload()) {
             AppLogger::Log(QStringLiteral("下載手機建模模型"));
             co_await data->DownloadFile();
+            requireMember(memberId);
         }
     } catch (...) {
         AppLogger::Log(describeFailure(std::current_exception()));

@@ -55,6 +55,14 @@ QCoro::Task<> UserDataSO::InitData(QuibixApp* owner)
 
 QCoro::Task<> UserDataSO::UpdateUserDatas(LoginResponse res)
 {
+    // Sign-ins may run side by side, so one may land for another member than the one held. That
+    // member's avatars go with it: a screen would otherwise ask for their files under the new
+    // tokens, which the back end refuses. Answers still on their way for that member go too.
+    if (!memberId.isEmpty() && res.memberId != memberId) {
+        ++m_SignInGeneration;
+        remoteAvatars.clear();
+        mainMenuAvatarId = QStringLiteral("");
+    }
     SetUserToken(&res);
     const int generation = m_SignInGeneration;
     std::exception_ptr failure;

@@ -248,13 +248,16 @@ QCoro::Task<> UIMainPanel::loadThumbnail(std::shared_ptr<AvatarData> data)
     QImage texture;
     const bool scanned = data->GetAvatarType() == AvatarType::Vrc;
     // The app may close while the picture loads: then nothing of the home screen is left to set.
+    // Another member may sign in meanwhile: the avatar is then none of theirs, and its model is
+    // not to be asked for under their sign-in, whose own refresh follows.
     const QPointer<UIMainPanel> alive(this);
+    const QString member = app()->UserData().MemberId();
     // A selfie avatar still being made has no picture yet.
     if ((scanned || int(data->status) > 0) && !data->thumbnailUrl.isEmpty())
         texture = co_await FileManager::LoadThumbnail(scanned ? FileManager::ThumbnailType::Avatar
                                                               : FileManager::ThumbnailType::MetaAvatar,
                                                       data->id, data->thumbnailUrl, data->updatedTime, QString(), true);
-    if (!alive)
+    if (!alive || app()->UserData().MemberId() != member)
         throw engine::TaskCancelled();
     if (texture.isNull()) {
         showPlaceholderThumbnail();
