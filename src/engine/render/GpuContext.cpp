@@ -2,16 +2,17 @@
 
 #include <QCoreApplication>
 #include <QSurfaceFormat>
+#include <QThread>
 
 #include <stdexcept>
 
 namespace engine {
 
-GpuContext::GpuContext()
-    : m_surface(std::make_unique<QOffscreenSurface>()), m_context(std::make_unique<QOpenGLContext>())
+GpuContext::GpuContext() : GpuContext(makeSurface()) {}
+
+GpuContext::GpuContext(std::shared_ptr<QOffscreenSurface> surface)
+    : m_surface(std::move(surface)), m_context(std::make_unique<QOpenGLContext>())
 {
-    m_surface->setFormat(QSurfaceFormat::defaultFormat());
-    m_surface->create();
     m_context->setFormat(QSurfaceFormat::defaultFormat());
     if (QOpenGLContext* shared = QOpenGLContext::globalShareContext())
         m_context->setShareContext(shared);
@@ -22,10 +23,24 @@ GpuContext::GpuContext()
 
 GpuContext::~GpuContext() = default;
 
+std::shared_ptr<QOffscreenSurface> GpuContext::makeSurface()
+{
+    auto surface = std::make_shared<QOffscreenSurface>();
+    surface->setFormat(QSurfaceFormat::defaultFormat());
+    surface->create();
+    return surface;
+}
+
 void GpuContext::makeCurrent()
 {
     if (!m_context->makeCurrent(m_surface.get()))
         throw std::runtime_error("cannot make the OpenGL context current");
+}
+
+void GpuContext::handTo(QThread* thread)
+{
+    m_context->doneCurrent();
+    m_context->moveToThread(thread);
 }
 
 void prepareApplicationForRendering()

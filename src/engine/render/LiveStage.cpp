@@ -3,6 +3,11 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Camera.h"
+
+#include <QThread>
+
+#include <chrono>
 
 namespace engine {
 
@@ -11,6 +16,13 @@ LiveStage::LiveStage(QObject* parent) : QObject(parent) {}
 LiveStage::~LiveStage()
 {
     setShown(false);
+    if (m_prepared.valid()) {
+        try {
+            makeRenderer();
+        } catch (const std::exception&) {
+            // A context that could not be made leaves nothing to free.
+        }
+    }
     // GL objects go while their context is current.
     if (m_gpu) {
         m_gpu->makeCurrent();
@@ -51,14 +63,61 @@ QImage LiveStage::picture()
     return m_target->readBack();
 }
 
+void LiveStage::prepare()
+{
+    if (m_gpu || m_prepared.valid())
+        return;
+    m_preparedSurface = GpuContext::makeSurface();
+    m_prepared = std::async(std::launch::async, &LiveStage::prepareOn, m_preparedSurface, QThread::currentThread(),
+                            m_viewSize, m_camera ? m_camera->clearColor : QVector4D());
+}
+
+LiveStage::Prepared LiveStage::prepareOn(std::shared_ptr<QOffscreenSurface> surface, QThread* owner, QSize size,
+                                         QVector4D clearColour)
+{
+    Prepared made;
+    made.gpu = std::make_unique<GpuContext>(std::move(surface));
+    made.renderer = std::make_unique<Renderer>(*made.gpu);
+    // The first frame of a context and of a target costs the most: the driver builds what
+    // resolving samples needs, and the whole picture is cleared and resolved. An empty one is
+    // drawn here, in the context and the target that the stage draws with from now on.
+    made.target = std::make_unique<RenderTarget>(size.isEmpty() ? QSize(16, 16) : size);
+    Node empty;
+    Camera& eye = empty.addChild(QStringLiteral("eye")).add<Camera>();
+    eye.clearColor = clearColour;
+    made.renderer->render(eye, empty, *made.target);
+    if (size.isEmpty())
+        made.target.reset();
+    else
+        made.target->moveToThread(owner);
+    made.renderer->handTo(owner);
+    return made;
+}
+
+void LiveStage::makeRenderer()
+{
+    if (!m_prepared.valid()) {
+        m_gpu = std::make_unique<GpuContext>();
+        m_renderer = std::make_unique<Renderer>(*m_gpu);
+        return;
+    }
+    Prepared made = m_prepared.get();
+    m_preparedSurface.reset(); // the context holds it now
+    m_gpu = std::move(made.gpu);
+    m_renderer = std::move(made.renderer);
+    m_target = std::move(made.target);
+}
+
 void LiveStage::draw()
 {
     if (!m_subject || !m_camera || m_viewSize.isEmpty())
         return;
-    if (!m_gpu) {
-        m_gpu = std::make_unique<GpuContext>();
-        m_renderer = std::make_unique<Renderer>(*m_gpu);
-    }
+    // Until the preparation is done the stage shows nothing, as before its first frame, and
+    // the loop goes on meanwhile: the screen that opens with the stage is drawn sooner.
+    if (m_prepared.valid() && m_prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    if (!m_gpu)
+        makeRenderer();
     m_gpu->makeCurrent();
     if (!m_target || m_target->size() != m_viewSize)
         m_target = std::make_unique<RenderTarget>(m_viewSize);

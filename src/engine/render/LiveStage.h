@@ -9,7 +9,11 @@
 #include <QObject>
 #include <QSize>
 
+#include <future>
 #include <memory>
+
+class QOffscreenSurface;
+class QThread;
 
 namespace engine {
 
@@ -29,10 +33,15 @@ public:
     QSize viewSize() const { return m_viewSize; }
     /// Drawing happens only while shown.
     void setShown(bool shown);
+    /// Makes the context, the renderer and the target for the subject and view size set so far
+    /// on a thread of their own, with one empty frame. A software driver takes a tenth of a
+    /// second over those before anything is drawn, which the screen that opens with the stage
+    /// would wait for. Until they are ready, frames draw nothing, as before the first frame.
+    void prepare();
 
     /// The latest picture, or null before the first frame drawn.
     RenderTarget* target() const { return m_target.get(); }
-    /// Draws one frame now, as the loop does while shown.
+    /// Draws one frame now, as the loop does while shown; nothing while `prepare` is under way.
     void draw();
     /// The latest picture read back (straight alpha), or a null picture before the first frame.
     QImage picture();
@@ -42,6 +51,15 @@ signals:
     void changed();
 
 private:
+    struct Prepared {
+        std::unique_ptr<GpuContext> gpu;
+        std::unique_ptr<Renderer> renderer;
+        std::unique_ptr<RenderTarget> target;
+    };
+    static Prepared prepareOn(std::shared_ptr<QOffscreenSurface> surface, QThread* owner, QSize size,
+                              QVector4D clearColour);
+    void makeRenderer();
+
     const Node* m_subject = nullptr;
     const Camera* m_camera = nullptr;
     QSize m_viewSize;
@@ -50,6 +68,9 @@ private:
     std::unique_ptr<GpuContext> m_gpu;
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<RenderTarget> m_target;
+    std::future<Prepared> m_prepared;
+    // Kept here as well, so that the surface goes on this thread whatever the preparing one did.
+    std::shared_ptr<QOffscreenSurface> m_preparedSurface;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLTexture>
 #include <QOpenGLVertexArrayObject>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -486,6 +487,19 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
     gl->glDisable(GL_BLEND);
     gl->glUseProgram(0);
     target.resolve();
+}
+
+void Renderer::handTo(QThread* thread)
+{
+    for (auto& program : m->programs)
+        if (program)
+            program->moveToThread(thread);
+    m->skinning->moveToThread(thread);
+    for (auto& [mesh, g] : m->meshes) {
+        g->vao.moveToThread(thread);
+        g->posedVao.moveToThread(thread);
+    }
+    m->gpu.handTo(thread);
 }
 
 } // namespace engine

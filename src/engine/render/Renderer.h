@@ -27,6 +27,8 @@ public:
 
     /// Clears the target to the camera's colour and draws what is below `scene`.
     void render(const Camera& camera, const Node& scene, RenderTarget& target);
+    /// Gives the renderer and its context up on this thread for `thread` (GpuContext::handTo).
+    void handTo(QThread* thread);
 
 private:
     struct Impl;

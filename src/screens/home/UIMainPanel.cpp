@@ -92,6 +92,8 @@ void UIMainPanel::Init(QuibixApp* app)
     engine::Node* camera = app->scene().find(u"Avatar/MainMenuCamera");
     m_AvatarStage.setSubject(app->scene().find(u"Avatar/MainMenuAvatar"),
                              camera ? camera->get<engine::Camera>() : nullptr);
+    // The stage draws as home opens, after a refresh that leaves time to make it ready.
+    m_AvatarStage.prepare();
 
     for (ButtonState* b : {&m_NotificationBtn,
                            &m_PersonalInfoBtn,

@@ -150,6 +150,46 @@ TEST(Render, LiveStageDrawsEachFrameOnlyWhileShown)
     EXPECT_EQ(pictures, 3) << "a cleared stage draws nothing";
 }
 
+TEST(Render, APreparedLiveStageDrawsWithWhatWasMadeBesideTheLoop)
+{
+    for (const bool sizeKnown : {true, false}) {
+        SCOPED_TRACE(sizeKnown ? "the view's size known beforehand" : "the view's size set afterwards");
+        Stage s({0, 0, 1, 1});
+        LiveStage live;
+        live.setSubject(&s.scene, s.camera);
+        if (sizeKnown)
+            live.setViewSize(QSize(40, 30));
+        live.prepare();
+        live.setViewSize(QSize(40, 30));
+        int pictures = 0;
+        QObject::connect(&live, &LiveStage::changed, [&] { ++pictures; });
+        // No frame waits for the preparation; those before it is done draw nothing.
+        while (pictures == 0) {
+            ASSERT_EQ(live.target(), nullptr);
+            live.draw();
+        }
+        ASSERT_NE(live.target(), nullptr);
+        EXPECT_EQ(live.target()->size(), QSize(40, 30));
+        const QImage picture = live.picture();
+        EXPECT_EQ(qAlpha(picture.pixel(20, 15)), 255);
+        EXPECT_GT(qBlue(picture.pixel(20, 15)), 200);
+        EXPECT_EQ(qAlpha(picture.pixel(1, 1)), 0);
+    }
+}
+
+TEST(Render, ALiveStageGoneBeforeItsPreparationEndedFreesIt)
+{
+    Stage s({0, 0, 1, 1});
+    for (int i = 0; i < 3; ++i) {
+        LiveStage live;
+        live.setSubject(&s.scene, s.camera);
+        live.setViewSize(QSize(40, 30));
+        live.prepare();
+    }
+    s.gpu.makeCurrent();
+    EXPECT_EQ(qAlpha(s.draw().pixel(32, 32)), 255) << "drawing goes on in another context";
+}
+
 int main(int argc, char** argv)
 {
     prepareApplicationForRendering();
