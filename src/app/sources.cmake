@@ -146,6 +146,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/InputField.qml
   app/ui/qml/BackgroundLayers.qml
   app/ui/qml/DialogSheet.qml
+  app/ui/qml/GalleryFileDialog.qml
   app/ui/qml/GalleryPickerDialog.qml
   app/ui/qml/DropDownSheet.qml
   app/ui/qml/EmptyList.qml
