@@ -185,11 +185,13 @@ list(APPEND QUIBIX_SOURCES
 )
 # Controls of the screens: QML types of the module.
 list(APPEND QUIBIX_QML
+  screens/avatar/create/AvatarCreateChoice.qml
   screens/avatar/create/AvatarCreateSelectSheet.qml
   screens/avatar/UnlockBanner.qml
   screens/avatar/cells/AvatarPickerView.qml
   screens/home/EntryTile.qml
   screens/home/HomeEntryTile.qml
+  screens/home/StickerOption.qml
   screens/home/StickerOptionsSheet.qml
   screens/home/ShortcutTile.qml
   screens/home/RedDot.qml

@@ -9,37 +9,6 @@ BottomSheet {
     sheet: chooser
     closeControl: chooser.m_CloseBtn
 
-    component Choice: Rectangle {
-        id: choice
-        required property ButtonState control
-        required property string iconName
-        property bool highlighted: false
-        objectName: control.objectName
-        width: parent.width
-        height: 84
-        radius: Theme.radiusTile
-        color: highlighted ? Theme.peach : Theme.cell
-        Image {
-            id: choiceIcon
-            x: Theme.s16
-            anchors.verticalCenter: parent.verticalCenter
-            source: Theme.icon(choice.iconName, Theme.orangeBottom)
-            width: 36; height: 36; sourceSize: Qt.size(72, 72)
-        }
-        Text {
-            anchors.left: choiceIcon.right
-            anchors.leftMargin: Theme.s16
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.s16
-            anchors.verticalCenter: parent.verticalCenter
-            text: choice.control.text
-            wrapMode: Text.Wrap
-            font.family: Theme.fontFamily; font.pixelSize: Theme.title; font.bold: true
-            color: Theme.ink
-        }
-        TapHandler { onTapped: choice.control.click() }
-    }
-
     AppText { control: root.chooser.m_Title; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     Item {
         width: parent.width
@@ -61,7 +30,7 @@ BottomSheet {
                 NumberAnimation { to: 1; duration: 300; easing.type: Easing.InOutQuad }
             }
         }
-        Choice { control: root.chooser.m_MetaBtn; iconName: "person-bounding-box"; highlighted: true }
+        AvatarCreateChoice { control: root.chooser.m_MetaBtn; iconName: "person-bounding-box"; highlighted: true }
     }
-    Choice { control: root.chooser.m_VRCBtn; iconName: "badge-3d" }
+    AvatarCreateChoice { control: root.chooser.m_VRCBtn; iconName: "badge-3d" }
 }
