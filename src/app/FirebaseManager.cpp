@@ -74,11 +74,12 @@ QCoro::Task<> FirebaseManager::InitFirebaseSDK()
         co_await doneOf(
             loop, [&remote, defaults](std::function<void()> done) { remote.setDefaults(defaults, std::move(done)); });
 
-        auto finished = std::make_shared<bool>(false);
-        engine::forget(FetchRemoteConfig(finished));
-        const double deadline = loop.frameTime() + RemoteFetchSeconds;
-        co_await loop.until([finished, &loop, deadline] { return *finished || loop.frameTime() >= deadline; });
-        if (!*finished)
+        // Start-up goes on as soon as the fetch has ended, not at the next frame.
+        const bool finished =
+            co_await answerWithin<bool>(loop, RemoteFetchSeconds, false, [this](std::function<void(bool)> done) {
+                engine::forget(FetchRemoteConfig(std::move(done)));
+            });
+        if (!finished)
             throw FetchTimedOut();
         IsFirebaseInitialized = true;
     } catch (const engine::TaskCancelled&) {
@@ -89,7 +90,7 @@ QCoro::Task<> FirebaseManager::InitFirebaseSDK()
     }
 }
 
-QCoro::Task<> FirebaseManager::FetchRemoteConfig(std::shared_ptr<bool> finished)
+QCoro::Task<> FirebaseManager::FetchRemoteConfig(std::function<void(bool)> finished)
 {
     platform::RemoteService& remote = app.phone().remote();
     engine::FrameLoop& loop = app.loop();
@@ -118,7 +119,7 @@ QCoro::Task<> FirebaseManager::FetchRemoteConfig(std::shared_ptr<bool> finished)
     } catch (const std::exception& e) {
         AppLogger::LogError(QStringLiteral("Fetch Remote Config Failed. ") + QString::fromUtf8(e.what()));
     }
-    *finished = true;
+    finished(true);
 }
 
 void FirebaseManager::OnTokenReceived(const QString& token)

@@ -74,6 +74,6 @@ private:
     QCoro::Task<> openStoreTab(QString info);
     QCoro::Task<> openStoreSet(StickerType type, QString setId);
     QCoro::Task<> openStoreCategory(StickerType type, QString info);
-    QCoro::Task<> FetchRemoteConfig(std::shared_ptr<bool> finished);
+    QCoro::Task<> FetchRemoteConfig(std::function<void(bool)> finished);
     void OnTokenReceived(const QString& token);
 };

@@ -51,6 +51,26 @@ template <typename T> QCoro::Task<T> answerOf(engine::FrameLoop& loop, std::func
     co_return co_await phoneanswer::Awaiter<T>{wait};
 }
 
+/// As answerOf, but gives `late` once `seconds` of the loop's time have passed without an answer;
+/// the answer that comes after it is dropped.
+template <typename T>
+QCoro::Task<T> answerWithin(engine::FrameLoop& loop, double seconds, T late,
+                            std::function<void(std::function<void(T)>)> ask)
+{
+    auto wait = std::make_shared<phoneanswer::Wait<T>>();
+    auto give = [loop = QPointer<engine::FrameLoop>(&loop), wait](T value) {
+        if (wait->answer)
+            return;
+        wait->answer = std::move(value);
+        phoneanswer::arrived(loop, wait);
+    };
+    const int timeout = loop.callLater(seconds, [give, late] { give(late); });
+    ask(give);
+    T answer = co_await phoneanswer::Awaiter<T>{wait};
+    loop.removeHandler(timeout);
+    co_return answer;
+}
+
 inline QCoro::Task<> doneOf(engine::FrameLoop& loop, std::function<void(std::function<void()>)> ask)
 {
     co_await answerOf<bool>(loop, [ask = std::move(ask)](std::function<void(bool)> done) {

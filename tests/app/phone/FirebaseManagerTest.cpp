@@ -62,6 +62,20 @@ TEST(FirebaseManager, AFetchWithinThreeSecondsGivesTheServersValues)
     EXPECT_EQ(s.user().firebaseToken, "push-7") << "an empty token changes nothing";
 }
 
+TEST(FirebaseManager, StartUpGoesOnAsSoonAsTheFetchHasEnded)
+{
+    Started s;
+    s.start();
+    s.t.runUntil([&] { return static_cast<bool>(s.remote->pendingFetch); });
+    const std::uint64_t frame = s.t.app().loop().frameCount();
+    s.remote->answerFetch(Kind::Success);
+    for (int i = 0; i < 20 && !s.done; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(s.done);
+    EXPECT_EQ(s.t.app().loop().frameCount(), frame) << "no frame was waited for";
+    EXPECT_TRUE(s.fm().IsFirebaseInitialized);
+}
+
 TEST(FirebaseManager, ASlowFetchLeavesTheRemoteValuesEmptyForTheRun)
 {
     Started s;
