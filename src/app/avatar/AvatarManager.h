@@ -129,6 +129,8 @@ private:
     QCoro::Task<::Hair*> importHair(std::shared_ptr<IAvatarMetaData> avatarData, QString hairName);
     QCoro::Task<::Outfit*> importOutfit(QString outfitName);
     QCoro::Task<> showPart(MetaAvatarRoot* avatarRoot, QString outfitName);
+    /// SetHairMaterial with the picture already decoded.
+    void dressHair(::Hair& hair, engine::TexturePtr texture);
 
     // The import: started with its options, then awaited until its materials are done.
     std::shared_ptr<AssetLoaderContext> startImport(QByteArray bytes, QString fileName, AssetLoaderOptions options,

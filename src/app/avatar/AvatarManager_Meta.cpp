@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QThreadPool>
 
 namespace {
 const QString HeadPath = QStringLiteral("RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
@@ -55,21 +56,43 @@ QImage redChannel(const QImage& mask)
     return red;
 }
 
-// An enciphered entry of an archive on disk. Deciphering takes longer than a frame, so it runs
-// beside the loop; its failure is logged here, on the loop, as ZipUtils logs it.
-QCoro::Task<QByteArray> decipherEntry(QString archive, QString name, QString password)
+// The body's model and picture out of the enciphered archive on disk. Reading and deciphering
+// it takes longer than a frame, so it runs beside the loop, and the picture starts decoding as
+// soon as it is out: the import then finds it decoded or under way. A failure to decipher is
+// logged here, on the loop, as ZipUtils logs it.
+struct BodyFiles {
+    QByteArray model, texture;
+    std::shared_ptr<VrcTextureMapper> picture = std::make_shared<VrcTextureMapper>();
+    std::exception_ptr undeciphered;
+};
+
+QCoro::Task<BodyFiles> readBody(QString archive, QString inner, QString password, QString modelName,
+                                QString textureName)
 {
-    QFile file(archive);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ZipError(QStringLiteral("cannot open archive %1: %2").arg(archive, file.errorString()).toStdString());
-    std::optional<QByteArray> bytes;
-    try {
-        bytes = co_await offLoop(
-            [zip = file.readAll(), name, password] { return ZipUtils::GetFileInZip(zip, name, password); });
-    } catch (const ZipError&) {
-        AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
+    BodyFiles files = co_await offLoop([=] {
+        QFile file(archive);
+        if (!file.open(QIODevice::ReadOnly))
+            throw ZipError(QStringLiteral("cannot open archive %1: %2").arg(archive, file.errorString()).toStdString());
+        BodyFiles body;
+        std::optional<QByteArray> parts;
+        try {
+            parts = ZipUtils::GetFileInZip(file.readAll(), inner, password);
+        } catch (const ZipError&) {
+            body.undeciphered = std::current_exception();
+            return body;
+        }
+        const QByteArray bytes = entry(parts, inner);
+        body.model = readEntry(bytes, modelName);
+        body.texture = readEntry(bytes, textureName);
+        body.picture->Init(body.texture, QStringLiteral("jpg"));
+        QThreadPool::globalInstance()->start([picture = body.picture] { picture->decode(); });
+        return body;
+    });
+    if (files.undeciphered) {
+        AppLogger::LogException(LogLevel::CRITICAL, files.undeciphered);
+        throw ZipError(("no entry " + inner).toStdString());
     }
-    co_return entry(bytes, name);
+    co_return files;
 }
 
 // The body's picture masked under an outfit's mask, made beside the loop: decoding and masking a
@@ -227,18 +250,16 @@ QCoro::Task<::Body*> AvatarManager::LoadBody(std::shared_ptr<IAvatarMetaData> av
     const QString password = archivePassword(*avatarData);
     const QString modelName = F::GetMetaAvatarZipEntryName(F::FullbodyAvatarFileType::Model);
     const QString textureName = F::GetMetaAvatarZipEntryName(F::FullbodyAvatarFileType::Texture);
-    const QByteArray files = co_await decipherEntry(archive, inner, password);
-    const QByteArray model = readEntry(files, modelName);
-    const QByteArray texture = readEntry(files, textureName);
+    const BodyFiles files = co_await readBody(archive, inner, password, modelName, textureName);
     std::unique_ptr<engine::Node> imported =
-        co_await loadFBX_byte(model, texture, QStringLiteral("jpg"), AlphaMaterialMode::Cutout);
+        co_await loadFBX_byte(files.model, files.picture, AlphaMaterialMode::Cutout);
     if (!imported) {
         AppLogger::LogError(QStringLiteral("Load ") + id + QStringLiteral(" error"), false);
         co_return nullptr;
     }
     auto& body = imported->add<::Body>();
     imported->setName(QStringLiteral("Body"));
-    body.BodyTexture = texture;
+    body.BodyTexture = files.texture;
     engine::Node& placed = m_MetaAvatarCacheParent->addChild(std::move(imported));
     placed.setActive(false);
     co_return &body;
@@ -289,7 +310,10 @@ QCoro::Task<::Hair*> AvatarManager::importHair(std::shared_ptr<IAvatarMetaData> 
             throw std::runtime_error((file.fileName() + ": " + file.errorString()).toStdString());
         texture = file.readAll();
     }
+    // The picture decodes beside the import: a full-size picture takes longer than a frame.
+    auto decoding = offLoop([texture] { return QImage::fromData(texture); });
     std::unique_ptr<engine::Node> imported = co_await loadFBX_byte_noAsset(model);
+    QImage picture = co_await std::move(decoding);
     if (!imported) {
         AppLogger::LogError(QStringLiteral("load ") + hairName + QStringLiteral(" fbx fail"), false);
         co_return nullptr;
@@ -299,7 +323,7 @@ QCoro::Task<::Hair*> AvatarManager::importHair(std::shared_ptr<IAvatarMetaData> 
     imported->setName(hairName);
     engine::Node& placed = m_HairCacheParent->addChild(std::move(imported));
     placed.setActive(false);
-    SetHairMaterial(hair, texture);
+    dressHair(hair, std::make_shared<engine::Texture>(std::move(picture)));
     if (hairName == GENERATED_HAIR_NAME)
         DGeneratedHair.insert(id, &hair);
     else
@@ -359,7 +383,12 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
 
 void AvatarManager::SetHairMaterial(::Hair& hair, const std::optional<QByteArray>& hairTextureBytes)
 {
-    auto texture = std::make_shared<engine::Texture>(hairTextureBytes ? QImage::fromData(*hairTextureBytes) : QImage());
+    dressHair(hair,
+              std::make_shared<engine::Texture>(hairTextureBytes ? QImage::fromData(*hairTextureBytes) : QImage()));
+}
+
+void AvatarManager::dressHair(::Hair& hair, engine::TexturePtr texture)
+{
     auto finish = [&](engine::MaterialPtr m, bool alphaClip) {
         m->set(engine::prop::Texture, texture);
         m->set(engine::prop::Brightness, ToonBrightness);
