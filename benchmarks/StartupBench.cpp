@@ -1,16 +1,18 @@
-// startup, startup_avatar and memory: a signed-in start of the app, each over the same measure of
-// a bare Qt Quick window showing one rectangle. `startup` is the time from the process start to
-// the signed-in home screen, `startup_avatar` to the home avatar dancing, `memory` the resident
-// memory at that point. Caches are warm: one start before the measured ones fills them. Each
-// start is a process of its own (this program again, as a child), timed from outside it; the
-// medians of a few starts are compared. One program per figure, built from this file.
+// startup, startup_avatar and memory: a signed-in start of the app, each over the same measure of a
+// bare Qt Quick window showing one rectangle. `startup` is the time from the process start to the
+// signed-in home screen, `startup_avatar` to the home avatar drawn dancing, `memory` the resident
+// memory at that point. Caches are warm: one start before the measured ones fills them. Each start
+// is a process of its own (this program again, as a child), timed from outside it; the medians of a
+// few starts are compared. One program per figure, built from this file.
 #include "BenchApp.h"
 #include "BenchSignIn.h"
 #include "app/PlayerPrefs.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
+#include "engine/render/LiveStage.h"
 #include "engine/scene/Node.h"
+#include "screens/home/UIMainPanel.h"
 #include "support/SandboxProcess.h"
 
 #include <QCoroTask>
@@ -60,14 +62,34 @@ bool avatarOnStage(QuibixApp& app)
     return dancer && !dancer->children().empty();
 }
 
+/// Becomes true once home's stage has drawn a frame with the avatar on it: the avatar is placed
+/// between two of the stage's frames, and its first drawing, which uploads its pictures, is the
+/// dearest step of all.
+std::function<bool()> avatarDrawn(QuibixApp& app)
+{
+    auto drawn = std::make_shared<bool>(false);
+    auto watched = std::make_shared<bool>(false);
+    return [&app, drawn, watched] {
+        if (!*watched && avatarOnStage(app)) {
+            auto* home = qobject_cast<UIMainPanel*>(app.uiManager().CurrentPanel());
+            auto* stage = home ? qobject_cast<engine::LiveStage*>(home->avatarStage()) : nullptr;
+            if (stage) {
+                *watched = true;
+                QObject::connect(stage, &engine::LiveStage::changed, stage, [drawn] { *drawn = true; });
+            }
+        }
+        return *drawn;
+    };
+}
+
 /// A child: the app over `dataDir`, saying "home" and then "dancing".
 int childApp(const QString& settings, const QString& dataDir)
 {
     bench::App bench({}, settings, dataDir);
     QuibixApp& app = *bench.app;
     sayWhen(*bench.window, "home", [&app] { return onSignedInHome(app); });
-    sayWhen(*bench.window, "dancing", [&app] {
-        if (!onSignedInHome(app) || !avatarOnStage(app))
+    sayWhen(*bench.window, "dancing", [&app, drawn = avatarDrawn(app)] {
+        if (!onSignedInHome(app) || !drawn())
             return false;
         QTimer::singleShot(0, [] { QGuiApplication::quit(); });
         return true;
