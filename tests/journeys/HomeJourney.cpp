@@ -119,7 +119,15 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarStage")); }));
     const engine::Node* dancer = j.app().scene().find(u"Avatar/MainMenuAvatar");
     ASSERT_NE(dancer, nullptr);
-    ASSERT_TRUE(j.waitUntil([&] { return !dancer->children().empty(); }));
+    // Until the avatar stands on the stage, the load spinner stands in its place.
+    const QString spinner = QStringLiteral("m_LoadAvatarSpinner");
+    int bare = 0;
+    ASSERT_TRUE(j.waitUntil([&] {
+        bare += dancer->children().empty() && !j.isShown(spinner);
+        return !dancer->children().empty();
+    }));
+    EXPECT_EQ(bare, 0) << "the stage stood bare while the avatar loaded";
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(spinner); }));
     const engine::Node* head = dancer->children().front()->findDeep(u"Head");
     ASSERT_NE(head, nullptr);
     const QVector3D before = head->worldPosition();

@@ -44,8 +44,9 @@ void UIMainPanel::Init(QuibixApp* app)
 {
     UIPanel::Init(app);
     StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Dark);
-    for (ControlState* c : std::initializer_list<ControlState*>{
-             &m_LoginBtnGroup, &m_UnloginBtnGroup, &m_NewNotificationCheckmark, &m_UnknowIcon, &m_AvatarEditBtn})
+    for (ControlState* c :
+         std::initializer_list<ControlState*>{&m_LoginBtnGroup, &m_UnloginBtnGroup, &m_NewNotificationCheckmark,
+                                              &m_UnknowIcon, &m_AvatarEditBtn, &m_LoadAvatarSpinner})
         c->setVisible(false);
 
     m_NotificationBtn.setIcon(QStringLiteral("bell-fill"));
@@ -270,9 +271,21 @@ QCoro::Task<> UIMainPanel::loadThumbnail(std::shared_ptr<AvatarData> data)
     m_DefaultAvatarThumbnail.setVisible(false);
 }
 
+UIMainPanel::AvatarLoadShown::AvatarLoadShown(UIMainPanel* panel) : m_Panel(panel)
+{
+    panel->m_LoadAvatarSpinner.setVisible(++panel->m_AvatarLoads > 0);
+}
+
+UIMainPanel::AvatarLoadShown::~AvatarLoadShown()
+{
+    if (m_Panel)
+        m_Panel->m_LoadAvatarSpinner.setVisible(--m_Panel->m_AvatarLoads > 0);
+}
+
 QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
 {
     setInteractable(false);
+    const AvatarLoadShown shown(this);
     try {
         if (data->GetAvatarType() == AvatarType::Vrc) {
             m_UnknowIcon.setVisible(false);

@@ -9,6 +9,8 @@
 #include "screens/avatar/cells/UIAvatarPicker.h"
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
 
+#include <QPointer>
+
 #include <memory>
 
 class AvatarData;
@@ -26,6 +28,8 @@ class UIMainPanel : public UIPanel {
     UI_CONTROL(PictureState, m_AvatarThumbnail)
     UI_CONTROL(PictureState, m_DefaultAvatarThumbnail)
     UI_CONTROL(LabelState, m_UnknowIcon)
+    /// Over the podium while an avatar change is under way, so that the stage is not bare.
+    UI_CONTROL(LabelState, m_LoadAvatarSpinner)
     UI_CONTROL(ButtonState, m_SmallAddAvatarBtn)
     /// The highlight behind the small add-avatar button while it pulses.
     UI_CONTROL(LabelState, m_SmallAddAvatarBtnBG)
@@ -147,6 +151,20 @@ signals:
     void pulsesChanged();
 
 private:
+    /// Holds the load spinner up for one avatar change; the spinner shows while any runs. A
+    /// change ended with its panel gone touches nothing.
+    class AvatarLoadShown {
+    public:
+        explicit AvatarLoadShown(UIMainPanel* panel);
+        ~AvatarLoadShown();
+        AvatarLoadShown(const AvatarLoadShown&) = delete;
+        AvatarLoadShown& operator=(const AvatarLoadShown&) = delete;
+
+    private:
+        QPointer<UIMainPanel> m_Panel;
+    };
+    int m_AvatarLoads = 0;
+
     /// The thumbnail of `data`, or the placeholder when it has none.
     QCoro::Task<> loadThumbnail(std::shared_ptr<AvatarData> data);
     void showPlaceholderThumbnail();

@@ -30,6 +30,14 @@ PanelFrame {
             onActiveChanged: if (active) root.panel.OnMetaFingerDown(centroid.pressPosition.x)
             onCentroidChanged: if (active) root.panel.OnMetaFingerUpdate(centroid.position.x)
         }
+        // Where the avatar will stand, while it loads.
+        Spinner {
+            objectName: root.panel.m_LoadAvatarSpinner.objectName
+            visible: root.panel.m_LoadAvatarSpinner.visible
+            running: visible
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: stage.podiumY * 0.6
+        }
     }
     // The podium under the avatar, where five quick taps ask to delete a scanned avatar.
     Item {
