@@ -3,6 +3,9 @@
 // link works.
 #include "Topics.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace sandbox {
 
 namespace {
@@ -22,9 +25,11 @@ Reply page(const std::string& title, const std::vector<std::string>& paragraphs 
                        "text/html; charset=utf-8");
 }
 
-/// The product site's pages by their last path part; anything else is its front page.
-Reply sitePage(const std::string& name)
+/// The product site's pages by their path ("en/appTerms/", "ja/pelko-redeem/", any case);
+/// anything else is its front page.
+Reply sitePage(std::string name)
 {
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (name.find("terms") != std::string::npos)
         return page("Terms of use", {"Quibix lets you make a 3D avatar of yourself and use it in stickers, GIFs, "
                                      "photos and videos.",
@@ -32,10 +37,10 @@ Reply sitePage(const std::string& name)
                                      "Sticker sets you order are for your own messages; licensed characters stay "
                                      "their owners'."});
     if (name.find("privacy") != std::string::npos)
-        return page("Privacy", {"We keep your selfie only until your avatar is made.",
-                                "Your avatars are private until you share them with a friend or with everyone.",
-                                "You can delete your account and everything in it from the settings."});
-    if (name.find("point") != std::string::npos)
+        return page("Privacy policy", {"We keep your selfie only until your avatar is made.",
+                                       "Your avatars are private until you share them with a friend or with everyone.",
+                                       "You can delete your account and everything in it from the settings."});
+    if (name.find("redeem") != std::string::npos)
         return page("Points", {"You earn points with every paid set and can spend them on the next one.",
                                "One point is worth one dollar; points last a year from the day you earn them."});
     return page("Quibix");

@@ -31,14 +31,14 @@
 
 namespace {
 
-/// Opens the web page behind `button` on the settings page and closes it again.
-template <typename Page> void showWebPage(Journey& j, const char* button, const char* panel)
+/// Opens the web page behind `button` on the settings page, sees its `heading`, and closes it again.
+template <typename Page> void showWebPage(Journey& j, const char* button, const char* panel, const char* heading)
 {
     j.tap(QString::fromLatin1(button));
     ASSERT_TRUE(j.waitForPanel(panel));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_WebView")));
     // The page itself comes from the sandbox: the shot waits for its heading.
-    ASSERT_TRUE(j.waitForPage(j.app().GetCachedPanel<Page>()->m_WebView, QStringLiteral("</h1>")));
+    ASSERT_TRUE(j.waitForPage(j.app().GetCachedPanel<Page>()->m_WebView, QString::fromLatin1(heading) + "</h1>"));
     j.screenshot(QString::fromLatin1(panel));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
@@ -55,8 +55,8 @@ TEST(HomeJourney, StartsSignedOutAndShowsTheTermsAndThePrivacyPolicyFromTheSetti
     ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
     j.tap(QStringLiteral("m_SettingBtn"));
     ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
-    ASSERT_NO_FATAL_FAILURE(showWebPage<UITermsPanel>(j, "m_TermsBtn", "UITermsPanel"));
-    ASSERT_NO_FATAL_FAILURE(showWebPage<UIPrivacyPanel>(j, "m_PrivacyBtn", "UIPrivacyPanel"));
+    ASSERT_NO_FATAL_FAILURE(showWebPage<UITermsPanel>(j, "m_TermsBtn", "UITermsPanel", "Terms of use"));
+    ASSERT_NO_FATAL_FAILURE(showWebPage<UIPrivacyPanel>(j, "m_PrivacyBtn", "UIPrivacyPanel", "Privacy policy"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));

@@ -63,6 +63,22 @@ QString screensLanguage(int localeId)
     return localeId == 0 ? "zh" : localeId == 2 ? "ja" : "en";
 }
 
+/// Whether `area` of `shot` (window coordinates) holds a pixel unlike its first one.
+bool hasInk(const QImage& shot, const QRectF& area)
+{
+    const QRect pixels = QRectF(area.topLeft() * shot.devicePixelRatio(), area.size() * shot.devicePixelRatio())
+                             .toAlignedRect()
+                             .intersected(shot.rect());
+    if (pixels.isEmpty())
+        return false;
+    const QRgb ground = shot.pixel(pixels.topLeft());
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (shot.pixel(x, y) != ground)
+                return true;
+    return false;
+}
+
 bool isAncestorOrSelf(const QQuickItem* ancestor, const QQuickItem* item)
 {
     for (const QQuickItem* i = item; i; i = i->parentItem())
@@ -678,8 +694,14 @@ bool Journey::waitForPage(WebViewState& view, const QString& marker)
             view.ReadHtml([html](const QString& h) { *html = h; });
         return html->contains(marker);
     });
-    frames(30); // the web view draws a few frames after its page is read
-    return read;
+    if (!read)
+        return false;
+    // The web engine draws the page in a process of its own, some frames after it can be read:
+    // wait until the view shows more than its bare background.
+    return waitUntil([&] {
+        const QQuickItem* item = find(view.objectName());
+        return item && hasInk(m_Window->grabWindow(), item->mapRectToScene(item->boundingRect()));
+    });
 }
 
 QImage Journey::screenshot(const QString& name)

@@ -123,7 +123,7 @@ public:
     /// The panel on top of the stack, once no panel operation runs and no slide moves.
     UIPanelBase* settledPanel();
     bool waitForPanel(const char* className, int maxFrames = 900);
-    /// Waits until the page in `view` holds `marker`, then for the frames that draw it.
+    /// Waits until the page in `view` holds `marker`, then until the view shows it.
     bool waitForPage(WebViewState& view, const QString& marker);
 
     /// Saves the window as build/screens/<lang>/<name>.png (name: the top panel's class).
