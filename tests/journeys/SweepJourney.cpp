@@ -4,7 +4,8 @@
 // and buys a priced set by card up to the page of the declined payment. Each replay ends with no
 // crash, no loading mask left up, the screen taking taps, no success shown that the sandbox did
 // not record, and no order or payment posted but by a tap that asked for it. CI replays a seeded
-// sample; QUIBIX_FULL_SWEEP=1 replays every request with every fault.
+// sample; QUIBIX_FULL_SWEEP=1 replays every request with every fault (QUIBIX_SWEEP_PLACES=FIRST-LAST
+// keeps to those requests of the road, counted from 1).
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
 #include "app/records/Avatars.h"
@@ -358,7 +359,12 @@ void sweep(Fault fault)
     ASSERT_GT(length, 0);
     std::vector<int> places;
     if (qEnvironmentVariableIntValue("QUIBIX_FULL_SWEEP") == 1) {
-        for (int place = 1; place <= length; ++place)
+        // QUIBIX_SWEEP_PLACES=FIRST-LAST keeps to part of the road, so that the whole sweep can be
+        // shared between programs run side by side.
+        const QStringList range = qEnvironmentVariable("QUIBIX_SWEEP_PLACES").split(QLatin1Char('-'));
+        const int first = range.size() == 2 ? std::max(1, range[0].toInt()) : 1;
+        const int last = range.size() == 2 ? std::min(length, range[1].toInt()) : length;
+        for (int place = first; place <= last; ++place)
             places.push_back(place);
     } else {
         // The request whose name hashes lowest under a fixed seed: CI replays the same one each
