@@ -94,16 +94,17 @@ Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, cons
     const std::string stamp = std::to_string(sb.stamp());
     if (code != "generated")
         sb.writeBlob(appearanceFile(code, type), type == 1 ? castHaircutTexture(code) : castOutfitArchive(code));
-    return Json{{"id", id},
-                {"appearanceCode", code},
-                {"type", type},
-                {"desplayName", name},
-                {"gender", appearanceGender(code, type)},
-                {"thumbnailUrl",
-                 samplePicture(sb, "appearance/thumb-" + code + ".png", 0x806040u + 0x101010u * (id % 8), 128, 128)},
-                {"updatedTime", stamp},
-                {"createdTime", stamp},
-                {"archive", false}};
+    return Json{
+        {"id", id},
+        {"appearanceCode", code},
+        {"type", type},
+        {"desplayName", name},
+        {"gender", appearanceGender(code, type)},
+        {"thumbnailUrl", samplePicture(sb, "appearance/thumb-" + code + ".png", 0x806040u + 0x101010u * (id % 8), 128,
+                                       128, type == 1 ? Motif::Hair : Motif::Outfit)},
+        {"updatedTime", stamp},
+        {"createdTime", stamp},
+        {"archive", false}};
 }
 
 /// "hair_bob" reads "Bob", "outfit_dress_mint" "Dress mint".
