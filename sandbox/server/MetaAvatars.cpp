@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -89,22 +90,35 @@ int appearanceGender(const std::string& code, int type)
 }
 
 /// A catalogue item made from the cast's haircut or outfit `code`.
+/// The colour of an appearance's thumbnail: the one its code names ("outfit_dress_mint"), else a
+/// hair or an outfit colour by its id.
+unsigned appearanceTint(const std::string& code, int type, int id)
+{
+    static const std::vector<std::pair<std::string, unsigned>> named{
+        {"coral", 0xff8a6bu}, {"mint", 0x7fd6b5u}, {"sky", 0x7ab8f5u}, {"lilac", 0xb59cf0u}, {"rose", 0xf59cbcu}};
+    for (const auto& [word, rgb] : named)
+        if (code.find(word) != std::string::npos)
+            return rgb;
+    static const unsigned hair[] = {0x5a3a28u, 0x2f2624u, 0x8a5a36u, 0xd9b36cu, 0xa0462eu};
+    static const unsigned outfits[] = {0xf5d06bu, 0x7ab8f5u, 0xb59cf0u, 0xf59cbcu, 0x7fd6b5u};
+    return type == 1 ? hair[std::size_t(id) % std::size(hair)] : outfits[std::size_t(id) % std::size(outfits)];
+}
+
 Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, const std::string& name)
 {
     const std::string stamp = std::to_string(sb.stamp());
     if (code != "generated")
         sb.writeBlob(appearanceFile(code, type), type == 1 ? castHaircutTexture(code) : castOutfitArchive(code));
-    return Json{
-        {"id", id},
-        {"appearanceCode", code},
-        {"type", type},
-        {"desplayName", name},
-        {"gender", appearanceGender(code, type)},
-        {"thumbnailUrl", samplePicture(sb, "appearance/thumb-" + code + ".png", 0x806040u + 0x101010u * (id % 8), 128,
-                                       128, type == 1 ? Motif::Hair : Motif::Outfit)},
-        {"updatedTime", stamp},
-        {"createdTime", stamp},
-        {"archive", false}};
+    return Json{{"id", id},
+                {"appearanceCode", code},
+                {"type", type},
+                {"desplayName", name},
+                {"gender", appearanceGender(code, type)},
+                {"thumbnailUrl", samplePicture(sb, "appearance/thumb-" + code + ".png", appearanceTint(code, type, id),
+                                               128, 128, type == 1 ? Motif::Hair : Motif::Outfit)},
+                {"updatedTime", stamp},
+                {"createdTime", stamp},
+                {"archive", false}};
 }
 
 /// "hair_bob" reads "Bob", "outfit_dress_mint" "Dress mint".

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 namespace sandbox {
 
@@ -133,9 +132,6 @@ void outfit(QPainter& p, QRectF area, const QColor& colour)
     p.drawPolygon(top);
 }
 
-/// The colours that outfits come in: coral, mint, sky, lilac, butter and rose.
-constexpr unsigned Wardrobe[] = {0xff8a6bu, 0x7fd6b5u, 0x7ab8f5u, 0xb59cf0u, 0xf5d06bu, 0xf59cbcu};
-
 QImage drawn(unsigned rgb, int width, int height, Motif motif, std::uint32_t seed)
 {
     QImage image(width, height, QImage::Format_RGB32);
@@ -150,7 +146,7 @@ QImage drawn(unsigned rgb, int width, int height, Motif motif, std::uint32_t see
     if (motif == Motif::Hair)
         hair(p, area, tint, seed);
     else if (motif == Motif::Outfit)
-        outfit(p, area, QColor::fromRgb(Wardrobe[seed % std::size(Wardrobe)]));
+        outfit(p, area, tint);
     else if (width > height * 3 / 2) {
         // A banner or a cover: the character on the right, sparkles to its left.
         character(p, QPointF(width * 0.78, height * 0.94), height * 0.66, tint, seed);
