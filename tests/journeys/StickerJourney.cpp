@@ -674,7 +674,7 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     j.tap(row);
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
     auto* detail = static_cast<UIStickerOrderDetailPanel*>(j.settledPanel());
-    EXPECT_EQ(detail->m_Title.text(), QStringLiteral("Any day with Mochi"));
+    EXPECT_EQ(detail->m_Title.text(), placed->title) << "the title for the language the app speaks";
     ASSERT_TRUE(j.waitUntil([&] { return detail->thumbnails().size() == 8; }, 3000));
     expectNoQmlWarnings();
 }
