@@ -86,9 +86,14 @@ PanelFrame {
         id: unknown
         objectName: root.panel.m_UnknowIcon.objectName
         visible: root.panel.m_UnknowIcon.visible
-        width: 220; height: 220
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: stage.podiumY - height + 24
+        // Signed out, the sign-in card stands over the podium and Mochi peeks over it, two thirds
+        // in sight; a short screen makes Mochi smaller, and keeps it clear of a rail lying across.
+        readonly property real ceiling: topButtons.y + topButtons.height + Theme.s8
+        readonly property real room: loginCard.visible ? (loginCard.y - ceiling) / 0.65 : stage.podiumY + 24 - ceiling
+        readonly property real side: Math.min(220, room, rail.across ? rail.x - Theme.s8 : 220)
+        width: side; height: side
+        x: rail.across ? Math.max(0, (rail.x - side) / 2) : (parent.width - side) / 2
+        y: (loginCard.visible ? Math.min(stage.podiumY + 24, loginCard.y + side * 0.35) : stage.podiumY + 24) - side
         Image {
             anchors.fill: parent
             source: Theme.art("mochi-wave")
