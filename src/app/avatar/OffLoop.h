@@ -11,7 +11,8 @@
 #include <type_traits>
 
 /// Runs `work` on a worker thread; what it throws is thrown here as it was. The end is waited
-/// for through the loop, so that an app closing meanwhile cancels the wait.
+/// for through the loop, so that an app closing meanwhile cancels the wait, and the task goes on
+/// as soon as the work ends rather than at the next frame.
 template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offLoop(Work work)
 {
     using Result = std::invoke_result_t<Work>;
@@ -24,7 +25,7 @@ template <typename Work> QCoro::Task<std::invoke_result_t<Work>> offLoop(Work wo
             return std::optional<Result>();
         }
     });
-    co_await engine::FrameLoop::current().until([done] { return done.isFinished(); });
+    co_await engine::FrameLoop::current().finished(QFuture<void>(done));
     std::optional<Result> result = done.result();
     if (*failure)
         std::rethrow_exception(*failure);

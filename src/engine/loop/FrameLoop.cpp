@@ -2,6 +2,8 @@
 
 #include "engine/loop/Tween.h"
 
+#include <QFutureWatcher>
+
 #include <vector>
 
 namespace engine {
@@ -84,6 +86,8 @@ void FrameLoop::step()
             return now >= w.deadline;
         case Waiter::Until:
             return w.predicate();
+        case Waiter::Finished:
+            return w.job.isFinished();
         case Waiter::EndOfFrame:
             return false;
         }
@@ -102,7 +106,22 @@ void FrameLoop::enqueue(std::shared_ptr<Waiter> w)
         QMetaObject::invokeMethod(
             this, [this] { resumeWhere([](const Waiter& waiting) { return waiting.kind == Waiter::Soon; }); },
             Qt::QueuedConnection);
+    if (w->kind == Waiter::Finished)
+        resumeWhenFinished(w);
     m_Waiters.push_back(std::move(w));
+}
+
+void FrameLoop::resumeWhenFinished(const std::shared_ptr<Waiter>& w)
+{
+    // The watcher lives on this thread and belongs to the loop, so its signal never reaches a
+    // loop that is gone; a wait that a frame or the shutdown resumed first is no longer queued.
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher, waiter = std::weak_ptr<Waiter>(w)] {
+        watcher->deleteLater();
+        if (const std::shared_ptr<Waiter> target = waiter.lock())
+            resumeWhere([&target](const Waiter& waiting) { return &waiting == target.get(); });
+    });
+    watcher->setFuture(w->job);
 }
 
 void FrameLoop::resumeWhere(const std::function<bool(const Waiter&)>& ready)
@@ -233,7 +252,7 @@ void FrameLoop::Awaiter::await_resume() const
 
 static FrameLoop::Waiter makeWaiter(FrameLoop::Waiter::Kind kind, QObject* owner)
 {
-    FrameLoop::Waiter w{kind, {}, {}, 0.0, owner, owner != nullptr, false};
+    FrameLoop::Waiter w{kind, {}, {}, 0.0, owner, owner != nullptr, false, {}};
     return w;
 }
 
@@ -264,6 +283,13 @@ FrameLoop::Awaiter FrameLoop::delay(double seconds, QObject* owner)
 FrameLoop::Awaiter FrameLoop::soon(QObject* owner)
 {
     return {*this, makeWaiter(Waiter::Soon, owner)};
+}
+
+FrameLoop::Awaiter FrameLoop::finished(QFuture<void> job, QObject* owner)
+{
+    auto w = makeWaiter(Waiter::Finished, owner);
+    w.job = std::move(job);
+    return {*this, std::move(w)};
 }
 
 } // namespace engine

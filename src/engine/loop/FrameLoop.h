@@ -6,6 +6,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/loop/Random.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -74,13 +75,14 @@ public:
 
     // ---- waiting -------------------------------------------------------------
     struct Waiter {
-        enum Kind { NextFrame, EndOfFrame, Until, Delay, Soon } kind;
+        enum Kind { NextFrame, EndOfFrame, Until, Delay, Soon, Finished } kind;
         std::coroutine_handle<> handle;
         std::function<bool()> predicate;
         double deadline = 0.0;
         QPointer<QObject> owner;
         bool hasOwner = false;
         bool cancelled = false;
+        QFuture<void> job; ///< what a Finished wait waits for
     };
 
     /// The awaitable that each wait returns. Resuming into a destroyed owner throws TaskCancelled.
@@ -103,6 +105,9 @@ public:
     /// Resumes from the event queue, without waiting for the next frame: for a step that only
     /// has to let other work run first, where a frame's wait would be time lost.
     Awaiter soon(QObject* owner = nullptr);
+    /// Resumes once `job` has finished: from the event queue as soon as it ends, so that work
+    /// beside the loop does not wait for the next frame to go on, or at a frame that sees it done.
+    Awaiter finished(QFuture<void> job, QObject* owner = nullptr);
 
     std::size_t waiterCount() const { return m_Waiters.size(); }
 
@@ -117,6 +122,7 @@ private:
         double due = 0.0;
     };
     void enqueue(std::shared_ptr<Waiter> w);
+    void resumeWhenFinished(const std::shared_ptr<Waiter>& w);
     void resumeWhere(const std::function<bool(const Waiter&)>& ready);
     void runHandlers(std::list<Handler>& handlers);
     void runTimedCalls();

@@ -3,6 +3,7 @@
 #include "engine/loop/Task.h"
 
 #include <QCoreApplication>
+#include <QPromise>
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -45,6 +46,16 @@ QCoro::Task<> waitSoon(FrameLoop& loop, bool& resumed, bool& cancelled)
 {
     try {
         co_await loop.soon();
+        resumed = true;
+    } catch (const TaskCancelled&) {
+        cancelled = true;
+    }
+}
+
+QCoro::Task<> waitFinished(FrameLoop& loop, QFuture<void> job, QObject* owner, bool& resumed, bool& cancelled)
+{
+    try {
+        co_await loop.finished(std::move(job), owner);
         resumed = true;
     } catch (const TaskCancelled&) {
         cancelled = true;
@@ -163,6 +174,48 @@ TEST_F(LoopFixture, SoonResumesFromTheEventQueueOrAtAFrameThatComesFirst)
     QCoreApplication::processEvents();
     EXPECT_FALSE(late);
     EXPECT_TRUE(lateCancelled) << "a closing app cancels it as any other wait";
+}
+
+TEST_F(LoopFixture, FinishedResumesFromTheEventQueueOnceItsJobEnds)
+{
+    int argc = 0;
+    QCoreApplication events(argc, nullptr);
+    struct Case {
+        const char* name;
+        bool frameFirst, ownerGone, shutDown;
+        bool resumed, cancelled;
+    };
+    const Case cases[] = {
+        {"the job's end, no frame", false, false, false, true, false},
+        {"a frame that sees it done", true, false, false, true, false},
+        {"an owner gone by the end", false, true, false, false, true},
+        {"a shutdown before the end", false, false, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPromise<void> job;
+        job.start();
+        auto* owner = new QObject;
+        bool resumed = false, cancelled = false;
+        auto t = waitFinished(loop, job.future(), owner, resumed, cancelled);
+        QCoreApplication::processEvents();
+        frame();
+        EXPECT_FALSE(resumed || cancelled) << "nothing goes on while the job runs";
+        if (c.ownerGone)
+            delete owner;
+        if (c.shutDown)
+            loop.cancelAll();
+        job.finish();
+        if (c.frameFirst)
+            frame();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(resumed, c.resumed);
+        EXPECT_EQ(cancelled, c.cancelled);
+        EXPECT_TRUE(t.isReady());
+        EXPECT_EQ(loop.waiterCount(), 0u);
+        if (!c.ownerGone)
+            delete owner;
+    }
 }
 
 TEST_F(LoopFixture, FixedStepAndTimedCalls)
