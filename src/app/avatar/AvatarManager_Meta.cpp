@@ -11,6 +11,7 @@
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/render/TextureUploads.h"
 
 #include <QFile>
 #include <QImage>
@@ -215,7 +216,11 @@ QCoro::Task<MetaAvatarRoot*> AvatarManager::assemble(std::shared_ptr<IAvatarMeta
         CombineMeshToSkeleton(bodyNode, outfit->SkinnedMeshRenderer(), outfit->OutfitName);
     AdjustFaceShape(body, FaceParam::faceShape, float(avatarData->FaceShape()));
     AdjustFaceShape(body, FaceParam::jawShape, float(avatarData->JawShape()));
-    bodyMesh.ownMaterial().set(engine::prop::Texture, co_await std::move(masking));
+    // Each picture goes to the GPU beside the loop once it is made, so that the first frame
+    // drawing the avatar finds it there.
+    const engine::TexturePtr masked = co_await std::move(masking);
+    engine::uploadAhead(masked);
+    bodyMesh.ownMaterial().set(engine::prop::Texture, masked);
 
     engine::Node& rootNode = m_MetaAvatarCacheParent->addChild(QStringLiteral("metaAvatar_") + id);
     bodyNode.setParent(rootNode);
@@ -323,7 +328,9 @@ QCoro::Task<::Hair*> AvatarManager::importHair(std::shared_ptr<IAvatarMetaData> 
     imported->setName(hairName);
     engine::Node& placed = m_HairCacheParent->addChild(std::move(imported));
     placed.setActive(false);
-    dressHair(hair, std::make_shared<engine::Texture>(std::move(picture)));
+    auto decoded = std::make_shared<engine::Texture>(std::move(picture));
+    engine::uploadAhead(decoded);
+    dressHair(hair, std::move(decoded));
     if (hairName == GENERATED_HAIR_NAME)
         DGeneratedHair.insert(id, &hair);
     else
@@ -376,6 +383,7 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
     outfit.BodyVisibilityMask = std::make_shared<engine::Texture>(std::move(mask));
     engine::Material& material = present(outfit.SkinnedMeshRenderer(), "outfit mesh")->ownMaterial();
     material.set(engine::prop::Brightness, ToonBrightness);
+    engine::uploadAhead(textures->picture());
     material.set(engine::prop::Texture, textures->picture());
     DOutfitCache.insert(outfitName, &outfit);
     co_return &outfit;

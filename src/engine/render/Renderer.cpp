@@ -1,10 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/TextureUploads.h"
 #include "engine/render/ToonShader.h"
 
 #include <QOpenGLBuffer>
 #include <QOpenGLExtraFunctions>
-#include <QOpenGLTexture>
 #include <QOpenGLVertexArrayObject>
 #include <QThread>
 
@@ -114,12 +114,6 @@ struct GpuMesh {
     std::vector<float> sentWeights; // the shape weights in `shape`; empty for the rest shape
 };
 
-struct GpuTexture {
-    std::weak_ptr<Texture> owner;
-    std::uint64_t revision = 0;
-    std::unique_ptr<QOpenGLTexture> texture;
-};
-
 struct Draw {
     const SkinnedMeshRenderer* renderer;
     const SubMesh* sub;
@@ -137,7 +131,6 @@ struct Renderer::Impl {
     std::array<std::unique_ptr<QOpenGLShaderProgram>, 4> programs;
     std::unique_ptr<QOpenGLShaderProgram> skinning;
     std::unordered_map<const MeshData*, std::unique_ptr<GpuMesh>> meshes;
-    std::unordered_map<const Texture*, GpuTexture> textures;
     GLuint jointTexture = 0;
 
     explicit Impl(GpuContext& g) : gpu(g), gl(g.context().extraFunctions()), skinning(makeSkinningProgram(g.isES()))
@@ -167,12 +160,11 @@ struct Renderer::Impl {
         g.shape.allocate(both.data(), int(both.size() * sizeof(QVector3D)));
     }
 
-    /// Frees what was sent for meshes and textures that nobody holds any more: each scene built
-    /// anew brings its own, and without this every one stayed on the GPU for the whole run.
+    /// Frees what was sent for meshes that nobody holds any more: each scene built anew brings
+    /// its own, and without this every one stayed on the GPU for the whole run.
     void dropUnowned()
     {
         std::erase_if(meshes, [](const auto& entry) { return entry.second->owner.expired(); });
-        std::erase_if(textures, [](const auto& entry) { return entry.second.owner.expired(); });
     }
 
     GpuMesh& upload(const MeshPtr& mesh)
@@ -263,21 +255,6 @@ struct Renderer::Impl {
         gl->glDisable(GL_RASTERIZER_DISCARD);
     }
 
-    QOpenGLTexture* texture(const TexturePtr& t)
-    {
-        if (!t || t->image().isNull())
-            return nullptr;
-        GpuTexture& g = textures[t.get()];
-        if (!g.texture || g.owner.expired() || g.revision != t->revision()) {
-            g.texture = std::make_unique<QOpenGLTexture>(t->image().convertToFormat(QImage::Format_RGBA8888));
-            g.texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
-            g.texture->setWrapMode(QOpenGLTexture::Repeat);
-            g.owner = t;
-            g.revision = t->revision();
-        }
-        return g.texture.get();
-    }
-
     void sendJoints(const SkinnedMeshRenderer& r)
     {
         // QMatrix4x4 carries a flag word beside its floats, so the columns are packed by hand.
@@ -320,10 +297,12 @@ struct Renderer::Impl {
     /// Sets what the colour pass and the clipping ink read of the material.
     void setMaterial(QOpenGLShaderProgram& program, const Material& mat)
     {
-        QOpenGLTexture* tex = texture(mat.getTexture(prop::Texture));
-        program.setUniformValue("uHasTexture", tex != nullptr);
-        if (tex)
-            tex->bind(0);
+        const GLuint texture = gpuTexture(mat.getTexture(prop::Texture));
+        program.setUniformValue("uHasTexture", texture != 0);
+        if (texture) {
+            gl->glActiveTexture(GL_TEXTURE0);
+            gl->glBindTexture(GL_TEXTURE_2D, texture);
+        }
         program.setUniformValue("uTexture", 0);
         program.setUniformValue("uColor", mat.getColor(prop::Color));
         program.setUniformValue("uBrightness", mat.getFloat(prop::Brightness, 0.3f));

@@ -1,22 +1,12 @@
 #include "engine/scene/Material.h"
 
-#include <atomic>
-
 namespace engine {
-namespace {
-std::uint64_t nextRevision()
-{
-    static std::atomic<std::uint64_t> counter{0};
-    return ++counter;
-}
-} // namespace
 
-Texture::Texture(QImage image) : m_image(std::move(image)), m_revision(nextRevision()) {}
+Texture::Texture(QImage image) : m_image(std::move(image)) {}
 
 void Texture::setImage(QImage image)
 {
     m_image = std::move(image);
-    m_revision = nextRevision();
 }
 
 Material::Material(QString shader) : m_shader(std::move(shader)) {}

@@ -12,18 +12,15 @@
 
 namespace engine {
 
-/// A picture for the GPU; the renderer uploads it once and keeps the texture beside it.
+/// A picture for the GPU, which gets it once for all the textures that share its pixels.
 class Texture {
 public:
     explicit Texture(QImage image);
     const QImage& image() const { return m_image; }
-    /// Changes whenever the picture does, so that uploads follow.
-    std::uint64_t revision() const { return m_revision; }
     void setImage(QImage image);
 
 private:
     QImage m_image;
-    std::uint64_t m_revision;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

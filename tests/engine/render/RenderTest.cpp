@@ -2,6 +2,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/LiveStage.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureUploads.h"
 
 #include <QGuiApplication>
 
@@ -17,6 +18,7 @@ MeshPtr square()
     m->normals.assign(4, QVector3D(0, 0, 1));
     m->indices = {0, 1, 2, 0, 2, 3};
     m->subMeshes = {{0, 6, 0}};
+    m->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     m->blendShapes.push_back({"up", std::vector<QVector3D>(4, QVector3D(0, 0.5f, 0)), {}});
     return m;
 }
@@ -116,6 +118,35 @@ TEST(Render, HalfTransparentMaterialsComeBackWithStraightAlpha)
     const QRgb centre = picture.pixel(32, 32);
     EXPECT_NEAR(qAlpha(centre), 128, 2);
     EXPECT_GT(qBlue(centre), 200);
+}
+
+TEST(Render, APictureGoesToTheGpuOnceForEveryContext)
+{
+    // Red on the left, green on the right, large enough for the square to draw it from a mipmap.
+    QImage halves(256, 256, QImage::Format_ARGB32);
+    halves.fill(Qt::green);
+    for (int y = 0; y < halves.height(); ++y)
+        for (int x = 0; x < halves.width() / 2; ++x)
+            halves.setPixel(x, y, qRgb(255, 0, 0));
+    auto picture = std::make_shared<Texture>(halves);
+    uploadAhead(picture);
+    // A copy of a model's texture shares the model's pixels, and so its upload.
+    auto copy = std::make_shared<Texture>(picture->image());
+    auto other = std::make_shared<Texture>(halves.mirrored(true, false));
+    EXPECT_EQ(gpuTexture(copy), gpuTexture(picture));
+    EXPECT_NE(gpuTexture(other), gpuTexture(picture));
+
+    Stage a({1, 1, 1, 1}), b({1, 1, 1, 1});
+    a.mesh->ownMaterial().set(prop::Texture, picture);
+    b.mesh->ownMaterial().set(prop::Texture, copy);
+    for (Stage* s : {&a, &b}) {
+        s->gpu.makeCurrent();
+        const QImage drawn = s->draw();
+        EXPECT_GT(qRed(drawn.pixel(24, 32)), 200);
+        EXPECT_LT(qGreen(drawn.pixel(24, 32)), 60);
+        EXPECT_GT(qGreen(drawn.pixel(40, 32)), 200);
+        EXPECT_LT(qRed(drawn.pixel(40, 32)), 60);
+    }
 }
 
 TEST(Render, LiveStageDrawsEachFrameOnlyWhileShown)

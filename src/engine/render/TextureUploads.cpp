@@ -1,0 +1,173 @@
+#include "engine/render/TextureUploads.h"
+
+#include "engine/render/GpuContext.h"
+
+#include <QCoreApplication>
+#include <QOpenGLFunctions>
+#include <QOpenGLTexture>
+
+#include <algorithm>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+namespace {
+
+/// One picture on its way to the GPU or there. `texture` is made, used and freed on the
+/// uploads' thread only; the others wait for `name`.
+struct Upload {
+    QImage image; ///< until sent
+    std::unique_ptr<QOpenGLTexture> texture;
+    std::promise<unsigned> sent;
+    std::shared_future<unsigned> name = sent.get_future().share();
+};
+
+/// A picture is known by its pixels, which copies of a texture share (QImage::cacheKey): a
+/// model's copy made for its own materials draws with the upload of the model's picture.
+struct Entry {
+    std::vector<std::weak_ptr<Texture>> owners;
+    std::shared_ptr<Upload> upload;
+
+    void own(const TexturePtr& t)
+    {
+        std::erase_if(owners, [](const auto& o) { return o.expired(); });
+        if (std::none_of(owners.begin(), owners.end(), [&t](const auto& o) { return o.lock() == t; }))
+            owners.push_back(t);
+    }
+    bool owned() const
+    {
+        return std::any_of(owners.begin(), owners.end(), [](const auto& o) { return !o.expired(); });
+    }
+};
+
+class Uploads {
+public:
+    Uploads() : m_surface(GpuContext::makeSurface()), m_thread([this] { run(); }) {}
+
+    ~Uploads()
+    {
+        {
+            const std::lock_guard guard(m_lock);
+            for (auto& [texture, entry] : m_entries)
+                m_freed.push_back(std::move(entry.upload));
+            m_entries.clear();
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    std::shared_future<unsigned> send(const TexturePtr& t)
+    {
+        std::unique_lock guard(m_lock);
+        forgetUnowned();
+        Entry& entry = m_entries[t->image().cacheKey()];
+        entry.own(t);
+        if (entry.upload)
+            return entry.upload->name;
+        entry.upload = std::make_shared<Upload>();
+        entry.upload->image = t->image();
+        m_queued.push_back(entry.upload);
+        const std::shared_future<unsigned> name = entry.upload->name;
+        guard.unlock();
+        m_wake.notify_one();
+        return name;
+    }
+
+private:
+    /// Pictures that no texture holds any more go to be freed with the next upload.
+    void forgetUnowned()
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            if (!it->second.owned()) {
+                m_freed.push_back(std::move(it->second.upload));
+                it = m_entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    void run()
+    {
+        std::unique_ptr<GpuContext> gpu;
+        try {
+            gpu = std::make_unique<GpuContext>(m_surface);
+        } catch (const std::exception& e) {
+            qWarning("pictures cannot go to the GPU: %s", e.what());
+        }
+        for (;;) {
+            std::vector<std::shared_ptr<Upload>> queued, freed;
+            bool stopping = false;
+            {
+                std::unique_lock guard(m_lock);
+                m_wake.wait(guard, [this] { return m_stopping || !m_queued.empty() || !m_freed.empty(); });
+                queued.swap(m_queued);
+                freed.swap(m_freed);
+                stopping = m_stopping;
+            }
+            // GL objects go while their context is current; the uploads of a stopping thread are
+            // freed with it as well.
+            for (auto& upload : freed)
+                if (upload)
+                    upload->texture.reset();
+            for (auto& upload : queued)
+                upload->sent.set_value(gpu && !stopping ? make(*upload, *gpu) : 0);
+            if (stopping)
+                return;
+        }
+    }
+
+    static unsigned make(Upload& upload, GpuContext& gpu)
+    {
+        auto texture = std::make_unique<QOpenGLTexture>(upload.image.convertToFormat(QImage::Format_RGBA8888));
+        upload.image = QImage();
+        texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
+        texture->setWrapMode(QOpenGLTexture::Repeat);
+        // Another context binds it next: it sees the texture whole only once the driver is done.
+        gpu.context().functions()->glFinish();
+        upload.texture = std::move(texture);
+        return upload.texture->textureId();
+    }
+
+    std::shared_ptr<QOffscreenSurface> m_surface;
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::unordered_map<qint64, Entry> m_entries;
+    std::vector<std::shared_ptr<Upload>> m_queued, m_freed;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+std::unique_ptr<Uploads> g_uploads;
+
+Uploads& uploads()
+{
+    if (!g_uploads) {
+        g_uploads = std::make_unique<Uploads>();
+        // Before the application lets go of its windowing system, which the context needs.
+        qAddPostRoutine([] { g_uploads.reset(); });
+    }
+    return *g_uploads;
+}
+
+} // namespace
+
+void uploadAhead(const TexturePtr& texture)
+{
+    if (texture && !texture->image().isNull())
+        uploads().send(texture);
+}
+
+unsigned gpuTexture(const TexturePtr& texture)
+{
+    if (!texture || texture->image().isNull())
+        return 0;
+    return uploads().send(texture).get();
+}
+
+} // namespace engine

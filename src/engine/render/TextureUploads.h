@@ -1,0 +1,21 @@
+#pragma once
+// Pictures go to the GPU once for the whole share group, on a thread of their own. Sending a
+// picture of 2048 x 2048 with its mipmaps takes more than a tenth of a second on the software GL
+// driver: made by the frame that first drew it, it held the loop as long, and each renderer sent
+// it again. Now every renderer binds the one texture, sent as soon as the picture is known to be
+// drawn (`uploadAhead`), or else when a frame first needs it. The contexts share objects, as
+// `prepareApplicationForRendering` asks.
+#include "engine/scene/Material.h"
+
+namespace engine {
+
+/// Starts sending `texture`'s picture to the GPU beside the loop, unless it went or is on its
+/// way. From the GUI thread, which alone can make the uploads' surface.
+void uploadAhead(const TexturePtr& texture);
+
+/// The GL texture of `texture`'s picture, for any context of the share group: waits for its
+/// upload, and starts it first if nobody asked ahead; 0 for no picture. The texture is freed
+/// once nobody holds `texture` any more. From the GUI thread, as `uploadAhead`.
+unsigned gpuTexture(const TexturePtr& texture);
+
+} // namespace engine
