@@ -10,7 +10,18 @@ namespace engine {
 
 namespace {
 FrameLoop* g_Current = nullptr;
+
+/// A step longer than the beat leaves the timer overdue, and the next step would start at once,
+/// before the windows draw: Qt draws a window a few milliseconds after it is asked to
+/// (QPlatformWindow::requestUpdate), and under load a stage drew frame after frame and none of
+/// them was shown. The next step then waits for the windows, and the beat goes on from it.
+void letWindowsDraw(QTimer& timer, int beatMs, double stepSeconds)
+{
+    constexpr int WindowUpdateMs = 6;
+    if (stepSeconds * 1000 > beatMs)
+        timer.start(WindowUpdateMs);
 }
+} // namespace
 
 FrameLoop::FrameLoop(std::shared_ptr<Clock> clock, std::uint64_t seed, QObject* parent)
     : QObject(parent), m_Clock(std::move(clock)), m_Random(seed), m_Tweens(std::make_unique<TweenSystem>())
@@ -72,6 +83,8 @@ double FrameLoop::time() const
 void FrameLoop::step()
 {
     const double now = time();
+    if (m_Timer.isActive() && !m_Unpaced && m_Timer.interval() != 1000 / m_Fps)
+        m_Timer.start(1000 / m_Fps);
     m_DeltaTime = m_FrameCount == 0 ? 0.0 : now - m_FrameTime;
     m_FrameTime = now;
     ++m_FrameCount;
@@ -98,6 +111,8 @@ void FrameLoop::step()
     runTimedCalls();
     resumeWhere([](const Waiter& w) { return w.kind == Waiter::EndOfFrame; });
     emit frameDone();
+    if (m_Timer.isActive() && !m_Unpaced)
+        letWindowsDraw(m_Timer, 1000 / m_Fps, time() - now);
 }
 
 void FrameLoop::enqueue(std::shared_ptr<Waiter> w)

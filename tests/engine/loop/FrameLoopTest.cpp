@@ -4,9 +4,12 @@
 
 #include <QCoreApplication>
 #include <QPromise>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -216,6 +219,29 @@ TEST_F(LoopFixture, FinishedResumesFromTheEventQueueOnceItsJobEnds)
         if (!c.ownerGone)
             delete owner;
     }
+}
+
+TEST_F(LoopFixture, AStepLongerThanTheBeatLetsTheWindowsDrawBeforeTheNextOne)
+{
+    int argc = 0;
+    QCoreApplication events(argc, nullptr);
+    // A beat of a millisecond and a first step that takes two on the loop's clock, in which a
+    // window asks to be drawn, as it does when a stage it shows has drawn: Qt draws it 5 ms later.
+    loop.setFrameRate(1000);
+    std::vector<std::string> order;
+    loop.addUpdate([&] {
+        order.push_back("step");
+        if (order.size() == 1) {
+            clock->advance(0.002);
+            QTimer::singleShot(5, [&] { order.push_back("window"); });
+        }
+    });
+    loop.start();
+    while (order.size() < 3)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    loop.stop();
+    EXPECT_EQ(order[1], "window") << "the window is drawn before the next step";
+    EXPECT_EQ(order[2], "step");
 }
 
 TEST_F(LoopFixture, FixedStepAndTimedCalls)
