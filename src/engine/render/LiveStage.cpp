@@ -3,6 +3,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureUploads.h"
 #include "engine/scene/Camera.h"
 
 #include <QThread>
@@ -10,6 +11,39 @@
 #include <chrono>
 
 namespace engine {
+namespace {
+/// A skinned, textured triangle twice, cut out and opaque, each with its outline: the kinds of
+/// drawing a figure needs. The software driver compiles a shader for each kind at its first
+/// drawing, some tens of milliseconds each, which the first frame with a figure waited for.
+void drawEveryKind(Renderer& renderer, RenderTarget& target, const TexturePtr& picture, QVector4D clearColour)
+{
+    auto mesh = std::make_shared<MeshData>();
+    mesh->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0.5f, 0}};
+    mesh->normals.assign(3, QVector3D(0, 0, 1));
+    mesh->uvs = {{0, 0}, {1, 0}, {0.5f, 1}};
+    mesh->indices = {0, 1, 2, 0, 1, 2};
+    mesh->subMeshes = {{0, 3, 0}, {3, 3, 1}};
+    mesh->jointNames = {QStringLiteral("root")};
+    mesh->inverseBindMatrices = {QMatrix4x4()};
+    mesh->joints.assign(3, {0, 0, 0, 0});
+    mesh->weights.assign(3, {1, 0, 0, 0});
+    std::vector<MaterialPtr> materials;
+    for (const auto surface : {Material::Surface::Cutout, Material::Surface::Opaque}) {
+        auto material = std::make_shared<Material>();
+        material->set(prop::Texture, picture);
+        material->set(prop::Surface, int(surface));
+        materials.push_back(std::move(material));
+    }
+    Node scene;
+    Node& figure = scene.addChild(QStringLiteral("root"));
+    figure.add<SkinnedMeshRenderer>(mesh, std::move(materials)).bindBones(scene);
+    Node& eye = scene.addChild(QStringLiteral("eye"));
+    eye.setLocalPosition({0, 0, 3});
+    Camera& camera = eye.add<Camera>();
+    camera.clearColor = clearColour;
+    renderer.render(camera, scene, target);
+}
+} // namespace
 
 LiveStage::LiveStage(QObject* parent) : QObject(parent) {}
 
@@ -68,20 +102,27 @@ void LiveStage::prepare()
     if (m_gpu || m_prepared.valid())
         return;
     m_preparedSurface = GpuContext::makeSurface();
+    // Its picture goes to the GPU from here, the GUI thread, where the uploads can begin.
+    QImage white(2, 2, QImage::Format_RGBA8888);
+    white.fill(Qt::white);
+    auto picture = std::make_shared<Texture>(std::move(white));
+    uploadAhead(picture);
     m_prepared = std::async(std::launch::async, &LiveStage::prepareOn, m_preparedSurface, QThread::currentThread(),
-                            m_viewSize, m_camera ? m_camera->clearColor : QVector4D());
+                            m_viewSize, m_camera ? m_camera->clearColor : QVector4D(), std::move(picture));
 }
 
 LiveStage::Prepared LiveStage::prepareOn(std::shared_ptr<QOffscreenSurface> surface, QThread* owner, QSize size,
-                                         QVector4D clearColour)
+                                         QVector4D clearColour, TexturePtr picture)
 {
     Prepared made;
     made.gpu = std::make_unique<GpuContext>(std::move(surface));
     made.renderer = std::make_unique<Renderer>(*made.gpu);
     // The first frame of a context and of a target costs the most: the driver builds what
-    // resolving samples needs, and the whole picture is cleared and resolved. An empty one is
-    // drawn here, in the context and the target that the stage draws with from now on.
+    // resolving samples needs, and the whole picture is cleared and resolved. Every kind of
+    // drawing is done once here, then an empty frame clears it, in the context and the target
+    // that the stage draws with from now on.
     made.target = std::make_unique<RenderTarget>(size.isEmpty() ? QSize(16, 16) : size);
+    drawEveryKind(*made.renderer, *made.target, picture, clearColour);
     Node empty;
     Camera& eye = empty.addChild(QStringLiteral("eye")).add<Camera>();
     eye.clearColor = clearColour;

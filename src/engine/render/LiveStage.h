@@ -5,6 +5,7 @@
 // be cleared first.
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/Material.h"
 
 #include <QObject>
 #include <QSize>
@@ -57,7 +58,7 @@ private:
         std::unique_ptr<RenderTarget> target;
     };
     static Prepared prepareOn(std::shared_ptr<QOffscreenSurface> surface, QThread* owner, QSize size,
-                              QVector4D clearColour);
+                              QVector4D clearColour, TexturePtr picture);
     void makeRenderer();
 
     const Node* m_subject = nullptr;
