@@ -578,6 +578,9 @@ TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
     EXPECT_TRUE(featured->Contents()[2]->ContentToggle()->checked());
     const auto* layer = j.app().uiManager().mainCameraBackground();
     EXPECT_GT(layer->m_Picture.aspectRatio(), 1.0) << "the wide picture stands behind the model";
+    // The jump took the shooting screen off the stack; its stage still shows, above the sheet.
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_SheetStage")));
+    EXPECT_TRUE(j.app().arVideoManager().Stage().shown()) << "the stage draws behind the sheet";
     j.screenshot(QStringLiteral("UIBackgroundPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel")) << "closing the featured pictures leads back to the camera";

@@ -76,6 +76,15 @@ void LiveStage::setViewSize(QSize pixels)
     m_viewSize = pixels;
 }
 
+void LiveStage::setShownIn(const QObject* view, bool shown)
+{
+    if (shown)
+        m_views.insert(view);
+    else
+        m_views.remove(view);
+    setShown(!m_views.isEmpty());
+}
+
 void LiveStage::setShown(bool shown)
 {
     if (shown == m_shown || !FrameLoop::hasCurrent())

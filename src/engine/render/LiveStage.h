@@ -8,6 +8,7 @@
 #include "engine/scene/Material.h"
 
 #include <QObject>
+#include <QSet>
 #include <QSize>
 
 #include <future>
@@ -34,6 +35,10 @@ public:
     QSize viewSize() const { return m_viewSize; }
     /// Drawing happens only while shown.
     void setShown(bool shown);
+    bool shown() const { return m_shown; }
+    /// Whether `view` shows the stage: it is shown while any view does, so that a screen can
+    /// show it from under a sheet that shows it too.
+    void setShownIn(const QObject* view, bool shown);
     /// Makes the context, the renderer and the target for the subject and view size set so far
     /// on a thread of their own, with one empty frame. A software driver takes a tenth of a
     /// second over those before anything is drawn, which the screen that opens with the stage
@@ -65,6 +70,7 @@ private:
     const Camera* m_camera = nullptr;
     QSize m_viewSize;
     bool m_shown = false;
+    QSet<const QObject*> m_views;
     int m_update = -1;
     std::unique_ptr<GpuContext> m_gpu;
     std::unique_ptr<Renderer> m_renderer;

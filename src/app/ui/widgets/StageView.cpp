@@ -14,7 +14,7 @@ StageView::StageView(QQuickItem* parent) : QQuickItem(parent)
 StageView::~StageView()
 {
     if (m_stage)
-        m_stage->setShown(false);
+        m_stage->setShownIn(this, false);
 }
 
 QObject* StageView::stage() const
@@ -29,7 +29,7 @@ void StageView::setStage(QObject* stage)
         return;
     disconnect(m_changed);
     if (m_stage)
-        m_stage->setShown(false);
+        m_stage->setShownIn(this, false);
     m_stage = live;
     if (live)
         m_changed = connect(live, &engine::LiveStage::changed, this, &QQuickItem::update);
@@ -55,9 +55,13 @@ void StageView::tellStage()
 {
     if (!m_stage)
         return;
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    m_stage->setViewSize((size() * ratio).toSize());
-    m_stage->setShown(isVisible() && window() != nullptr);
+    const bool shown = isVisible() && window() != nullptr;
+    // A hidden view leaves the size to another view that shows the stage.
+    if (shown || !m_stage->shown()) {
+        const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+        m_stage->setViewSize((size() * ratio).toSize());
+    }
+    m_stage->setShownIn(this, shown);
 }
 
 QSGNode* StageView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)

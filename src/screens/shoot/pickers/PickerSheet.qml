@@ -13,7 +13,10 @@ PanelFrame {
     signal frameDragged(real dy)
     signal frameReleased()
     backdrop: "transparent"
+    /// The shooting stage, for a sheet that the shooting screen does not stand under.
+    property QtObject stage: null
 
+    StageView { objectName: "m_SheetStage"; visible: root.stage !== null; stage: root.stage; width: parent.width; height: sheet.y }
     MouseArea { anchors.fill: parent; onClicked: root.base.m_CloseBtn.click() }
     Rectangle {
         id: sheet

@@ -41,6 +41,17 @@ UIBackgroundPanel::UIBackgroundPanel(QObject* parent) : UIAnimatedPanel(parent)
     m_DefaultPreviousPanel = UIPanelType::UIARVideoPanel;
 }
 
+void UIBackgroundPanel::Init(QuibixApp* app)
+{
+    UIAnimatedPanel::Init(app);
+    emit stageChanged();
+}
+
+QObject* UIBackgroundPanel::stage() const
+{
+    return app() ? &app()->arVideoManager().Stage() : nullptr;
+}
+
 QString UIBackgroundPanel::PanelTitle() const
 {
     return TextConst::Title_UIBackgroundPanel();

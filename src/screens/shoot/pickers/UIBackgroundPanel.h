@@ -31,18 +31,24 @@ class UIBackgroundPanel : public UIAnimatedPanel {
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY cellsChanged)
+    /// The shooting stage, shown above the sheet: opening the sheet takes the shooting screen
+    /// off the stack, and the stage keeps running under the sheet.
+    Q_PROPERTY(QObject* stage READ stage NOTIFY stageChanged)
 public:
     explicit UIBackgroundPanel(QObject* parent = nullptr);
+    void Init(QuibixApp* app) override;
     QString PanelTitle() const override;
     QCoro::Task<> Refresh(UIParams uiParams) override;
     void OnOpen(const UIParams& uiParams) override;
     void OnClose() override;
 
     QList<QObject*> cells() const;
+    QObject* stage() const;
     const std::vector<std::unique_ptr<UIBackgroundContent>>& Contents() const { return m_ContentList; }
 
 signals:
     void cellsChanged();
+    void stageChanged();
 
 private:
     void OnToggleValueChange(UIBackgroundContent* cell);

@@ -7,6 +7,7 @@ PickerSheet {
     id: root
     required property UIBackgroundPanel panel
     base: panel
+    stage: panel.stage
 
     GridView {
         id: grid
