@@ -1,6 +1,7 @@
 #include "CardPictures.h"
 
-#include <QBuffer>
+#include "SampleContent.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,15 +14,6 @@
 namespace sandbox {
 
 namespace {
-
-std::string png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 void lantern(QPainter& p, QPointF top, double swing, const QColor& body)
 {
@@ -95,7 +87,7 @@ std::vector<std::string> cardPictures(const std::string& face, const std::string
     std::vector<std::string> pictures;
     pictures.reserve(kCardPictures);
     for (int frame = 0; frame < kCardPictures; ++frame)
-        pictures.push_back(png(picture(portrait, frame, base)));
+        pictures.push_back(pngBytes(picture(portrait, frame, base)));
     return pictures;
 }
 

@@ -22,15 +22,6 @@ std::uint32_t seedOf(const std::string& name)
     return h;
 }
 
-std::string encode(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
 /// A four-pointed sparkle of radius `r` at `c`.
 void sparkle(QPainter& p, QPointF c, qreal r)
 {
@@ -165,7 +156,7 @@ std::string samplePicture(Sandbox& sb, const std::string& name, unsigned rgb, in
 {
     const std::string object = "content/" + name;
     if (!sb.blobExists(object))
-        sb.writeBlob(object, encode(drawn(rgb, width, height, motif, seedOf(name))));
+        sb.writeBlob(object, pngBytes(drawn(rgb, width, height, motif, seedOf(name))));
     return object;
 }
 
@@ -173,7 +164,16 @@ std::string pngBytes(unsigned rgb, int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(QColor::fromRgb(rgb));
-    return encode(image);
+    return pngBytes(image);
+}
+
+std::string pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
 }
 
 Json expandUrls(const Sandbox& sb, Json records)

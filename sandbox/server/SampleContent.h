@@ -2,6 +2,8 @@
 // Small sample files made at first start: drawn pictures for thumbnails, covers and banners.
 #include "Sandbox.h"
 
+#include <QImage>
+
 namespace sandbox {
 
 /// What a sample picture shows: a little character, as on sticker and store pictures, or the
@@ -15,6 +17,8 @@ std::string samplePicture(Sandbox& sb, const std::string& name, unsigned rgb, in
                           Motif motif = Motif::Character);
 /// A flat PNG picture.
 std::string pngBytes(unsigned rgb, int width, int height);
+/// `image` as PNG bytes.
+std::string pngBytes(const QImage& image);
 /// `records` with every text that names public content ("content/...") made a full URL.
 Json expandUrls(const Sandbox& sb, Json records);
 

@@ -7,7 +7,6 @@
 #include "Topics.h"
 #include "engine/media/GifEncoder.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QLinearGradient>
 #include <QPainter>
@@ -26,15 +25,6 @@ namespace sandbox {
 namespace {
 
 constexpr int kSampleRate = 44100;
-
-std::string encoded(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
 
 /// Writes the object once and gives its name.
 std::string content(Sandbox& sb, const std::string& name, const std::function<std::string()>& make)
@@ -433,7 +423,7 @@ void seedStageSamples(Sandbox& sb)
         m.update({{"song", t.song},
                   {"artist", t.artist},
                   {"coverUrl",
-                   content(sb, std::string("music/") + t.id + ".png", [&] { return encoded(cover(t.tint, order)); })},
+                   content(sb, std::string("music/") + t.id + ".png", [&] { return pngBytes(cover(t.tint, order)); })},
                   {"musicUrl", std::string("content/music/") + t.id + ".mp3"},
                   {"duration", seconds(t)},
                   {"promote", order == 1}});
@@ -448,8 +438,8 @@ void seedStageSamples(Sandbox& sb)
         const std::string key = "backgrounds/" + std::to_string(id);
         Json b = entryOf(sb, std::to_string(id), id - 6200);
         b.update({{"name", s.name},
-                  {"thumbnailUrl", content(sb, key + "-thumb.png", [&] { return encoded(sceneImage(s, thumb)); })},
-                  {"url", content(sb, key + ".png", [&] { return encoded(sceneImage(s, full)); })}});
+                  {"thumbnailUrl", content(sb, key + "-thumb.png", [&] { return pngBytes(sceneImage(s, thumb)); })},
+                  {"url", content(sb, key + ".png", [&] { return pngBytes(sceneImage(s, full)); })}});
         cat["backgrounds"].push_back(b);
         ++id;
     }
@@ -459,7 +449,7 @@ void seedStageSamples(Sandbox& sb)
     for (Json& a : cat["animations"]) {
         const std::string key = "motions/pose-" + a["id"].get<std::string>() + ".png";
         a["thumbnailUrl"] = content(sb, key, [&] {
-            return encoded(poseImage(pose, QColor(120, 200, 170), QColor(240, 150, 60), QColor(70, 50, 40)));
+            return pngBytes(poseImage(pose, QColor(120, 200, 170), QColor(240, 150, 60), QColor(70, 50, 40)));
         });
         ++pose;
     }
@@ -468,14 +458,14 @@ void seedStageSamples(Sandbox& sb)
     for (Json& c : cat["characters"]) {
         const std::string key = "characters/figure-" + c["id"].get<std::string>() + ".png";
         c["thumbnailUrl"] = content(sb, key, [&] {
-            return encoded(poseImage(look == 0 ? 1 : 2, QColor(240, 200, 90), dress[look % 2][0], dress[look % 2][1]));
+            return pngBytes(poseImage(look == 0 ? 1 : 2, QColor(240, 200, 90), dress[look % 2][0], dress[look % 2][1]));
         });
         ++look;
     }
     // The characters name this watermark.
     Json mark = entryOf(sb, "7001", 1);
     mark.update({{"name", "Quibix"}, {"alignment", 1}, {"url", content(sb, "watermarks/logo.png", [] {
-                                                            return encoded(logo());
+                                                            return pngBytes(logo());
                                                         })}});
     cat["waterMarks"] = Json::array({mark});
 
