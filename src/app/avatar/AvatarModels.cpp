@@ -25,7 +25,7 @@ ModelRef copyOf(const engine::Node& model)
             continue;
         engine::Material& own = r->ownMaterial();
         if (const engine::TexturePtr texture = own.getTexture(engine::prop::Texture))
-            own.set(engine::prop::Texture, std::make_shared<engine::Texture>(texture->image()));
+            own.set(engine::prop::Texture, std::make_shared<engine::Texture>(*texture));
     }
     ModelRef ref;
     ref.node = copy.get();

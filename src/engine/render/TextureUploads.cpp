@@ -26,11 +26,12 @@ struct Upload {
     std::shared_future<unsigned> name = sent.get_future().share();
 };
 
-/// A picture is known by its pixels, which copies of a texture share (QImage::cacheKey): a
-/// model's copy made for its own materials draws with the upload of the model's picture.
+/// A picture is known by its key, which copies of a texture share: a model's copy made for its
+/// own materials draws with the upload of the model's picture.
 struct Entry {
     std::vector<std::weak_ptr<Texture>> owners;
-    std::shared_ptr<Upload> upload;
+    std::shared_ptr<Upload> upload; ///< also held by the textures that let go of their pixels
+    bool drawnOnly = false;
 
     void own(const TexturePtr& t)
     {
@@ -40,7 +41,8 @@ struct Entry {
     }
     bool owned() const
     {
-        return std::any_of(owners.begin(), owners.end(), [](const auto& o) { return !o.expired(); });
+        return upload.use_count() > 1 ||
+               std::any_of(owners.begin(), owners.end(), [](const auto& o) { return !o.expired(); });
     }
 };
 
@@ -61,14 +63,20 @@ public:
         m_thread.join();
     }
 
-    std::shared_future<unsigned> send(const TexturePtr& t)
+    std::shared_future<unsigned> send(const TexturePtr& t, bool drawnOnly)
     {
         std::unique_lock guard(m_lock);
         forgetUnowned();
-        Entry& entry = m_entries[t->image().cacheKey()];
+        Entry& entry = m_entries[t->key()];
         entry.own(t);
+        entry.drawnOnly = entry.drawnOnly || drawnOnly;
         if (entry.upload)
             return entry.upload->name;
+        if (t->image().isNull()) {
+            std::promise<unsigned> none; // pixels let go of with no upload left to draw them
+            none.set_value(0);
+            return none.get_future().share();
+        }
         entry.upload = std::make_shared<Upload>();
         entry.upload->image = t->image();
         m_queued.push_back(entry.upload);
@@ -76,6 +84,20 @@ public:
         guard.unlock();
         m_wake.notify_one();
         return name;
+    }
+
+    /// The textures of a picture drawn only let go of their pixels once it is on the GPU.
+    void letGoOfPixels(const TexturePtr& t)
+    {
+        if (t->image().isNull())
+            return;
+        const std::lock_guard guard(m_lock);
+        const auto it = m_entries.find(t->key());
+        if (it == m_entries.end() || !it->second.drawnOnly)
+            return;
+        for (const auto& owner : it->second.owners)
+            if (const TexturePtr held = owner.lock())
+                held->dropPixels(it->second.upload);
     }
 
 private:
@@ -160,14 +182,16 @@ Uploads& uploads()
 void uploadAhead(const TexturePtr& texture)
 {
     if (texture && !texture->image().isNull())
-        uploads().send(texture);
+        uploads().send(texture, true);
 }
 
 unsigned gpuTexture(const TexturePtr& texture)
 {
-    if (!texture || texture->image().isNull())
+    if (!texture || texture->key() == 0)
         return 0;
-    return uploads().send(texture).get();
+    const unsigned name = uploads().send(texture, false).get();
+    uploads().letGoOfPixels(texture);
+    return name;
 }
 
 } // namespace engine

@@ -10,7 +10,9 @@
 namespace engine {
 
 /// Starts sending `texture`'s picture to the GPU beside the loop, unless it went or is on its
-/// way. From the GUI thread, which alone can make the uploads' surface.
+/// way, for a picture that is only drawn from now on: once a frame has drawn it, it and every
+/// texture sharing its pixels let go of them (Texture::dropPixels). From the GUI thread, which
+/// alone can make the uploads' surface.
 void uploadAhead(const TexturePtr& texture);
 
 /// The GL texture of `texture`'s picture, for any context of the share group: waits for its

@@ -2,11 +2,22 @@
 
 namespace engine {
 
-Texture::Texture(QImage image) : m_image(std::move(image)) {}
+Texture::Texture(QImage image)
+{
+    setImage(std::move(image));
+}
 
 void Texture::setImage(QImage image)
 {
     m_image = std::move(image);
+    m_key = m_image.isNull() ? 0 : m_image.cacheKey();
+    m_onGpu.reset();
+}
+
+void Texture::dropPixels(std::shared_ptr<const void> onGpu)
+{
+    m_image = QImage();
+    m_onGpu = std::move(onGpu);
 }
 
 Material::Material(QString shader) : m_shader(std::move(shader)) {}

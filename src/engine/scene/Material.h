@@ -12,15 +12,24 @@
 
 namespace engine {
 
-/// A picture for the GPU, which gets it once for all the textures that share its pixels.
+/// A picture for the GPU, which gets it once for all the textures that share its pixels. A
+/// picture that is only drawn lets go of its pixels once they are there (engine::uploadAhead).
 class Texture {
 public:
     explicit Texture(QImage image);
+    /// The pixels: null for no picture, or for one drawn only that is on the GPU.
     const QImage& image() const { return m_image; }
     void setImage(QImage image);
+    /// Tells the picture from others: the same for textures that share its pixels (a copy of a
+    /// texture is one), kept when the pixels go, and 0 for no picture.
+    qint64 key() const { return m_key; }
+    /// Lets go of the pixels, which the GPU holds for as long as `onGpu` lives; copies share it.
+    void dropPixels(std::shared_ptr<const void> onGpu);
 
 private:
     QImage m_image;
+    qint64 m_key;
+    std::shared_ptr<const void> m_onGpu;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -130,15 +130,22 @@ TEST(Render, APictureGoesToTheGpuOnceForEveryContext)
             halves.setPixel(x, y, qRgb(255, 0, 0));
     auto picture = std::make_shared<Texture>(halves);
     uploadAhead(picture);
-    // A copy of a model's texture shares the model's pixels, and so its upload.
-    auto copy = std::make_shared<Texture>(picture->image());
+    // A copy of a model's texture, made for a stage's own materials, shares its upload.
+    auto copy = std::make_shared<Texture>(*picture);
     auto other = std::make_shared<Texture>(halves.mirrored(true, false));
     EXPECT_EQ(gpuTexture(copy), gpuTexture(picture));
     EXPECT_NE(gpuTexture(other), gpuTexture(picture));
+    EXPECT_TRUE(picture->image().isNull() && copy->image().isNull())
+        << "a picture sent ahead is only drawn, and lets go of its pixels once on the GPU";
+    EXPECT_FALSE(other->image().isNull()) << "one that was not keeps them";
 
+    // Copies made since draw the picture in any context, after those that held it are gone.
+    auto later = std::make_shared<Texture>(*copy);
+    picture.reset();
+    copy.reset();
     Stage a({1, 1, 1, 1}), b({1, 1, 1, 1});
-    a.mesh->ownMaterial().set(prop::Texture, picture);
-    b.mesh->ownMaterial().set(prop::Texture, copy);
+    a.mesh->ownMaterial().set(prop::Texture, later);
+    b.mesh->ownMaterial().set(prop::Texture, std::make_shared<Texture>(*later));
     for (Stage* s : {&a, &b}) {
         s->gpu.makeCurrent();
         const QImage drawn = s->draw();
