@@ -27,6 +27,7 @@
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 void logHomeClick(const QString& value)
@@ -271,21 +272,15 @@ QCoro::Task<> UIMainPanel::loadThumbnail(std::shared_ptr<AvatarData> data)
     m_DefaultAvatarThumbnail.setVisible(false);
 }
 
-UIMainPanel::AvatarLoadShown::AvatarLoadShown(UIMainPanel* panel) : m_Panel(panel)
-{
-    panel->m_LoadAvatarSpinner.setVisible(++panel->m_AvatarLoads > 0);
-}
-
-UIMainPanel::AvatarLoadShown::~AvatarLoadShown()
-{
-    if (m_Panel)
-        m_Panel->m_LoadAvatarSpinner.setVisible(--m_Panel->m_AvatarLoads > 0);
-}
-
 QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
 {
     setInteractable(false);
-    const AvatarLoadShown shown(this);
+    m_LoadAvatarSpinner.setVisible(++m_AvatarLoads > 0);
+    // A change that ends with its panel gone touches nothing.
+    const auto loaded = qScopeGuard([panel = QPointer<UIMainPanel>(this)] {
+        if (panel)
+            panel->m_LoadAvatarSpinner.setVisible(--panel->m_AvatarLoads > 0);
+    });
     try {
         if (data->GetAvatarType() == AvatarType::Vrc) {
             m_UnknowIcon.setVisible(false);

@@ -9,8 +9,6 @@
 #include "screens/avatar/cells/UIAvatarPicker.h"
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
 
-#include <QPointer>
-
 #include <memory>
 
 class AvatarData;
@@ -151,19 +149,7 @@ signals:
     void pulsesChanged();
 
 private:
-    /// Holds the load spinner up for one avatar change; the spinner shows while any runs. A
-    /// change ended with its panel gone touches nothing.
-    class AvatarLoadShown {
-    public:
-        explicit AvatarLoadShown(UIMainPanel* panel);
-        ~AvatarLoadShown();
-        AvatarLoadShown(const AvatarLoadShown&) = delete;
-        AvatarLoadShown& operator=(const AvatarLoadShown&) = delete;
-
-    private:
-        QPointer<UIMainPanel> m_Panel;
-    };
-    int m_AvatarLoads = 0;
+    int m_AvatarLoads = 0; ///< avatar changes under way; the load spinner shows while any runs
 
     /// The thumbnail of `data`, or the placeholder when it has none.
     QCoro::Task<> loadThumbnail(std::shared_ptr<AvatarData> data);
