@@ -211,6 +211,7 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
     const bool control = startsWith(call.path, "/control/");
     std::int64_t seq = 0;
     std::optional<Fault> fault;
+    Stall held{call.path};
     if (!control) {
         std::lock_guard lock(m_TrafficMutex);
         seq = ++m_Seq;
@@ -225,19 +226,22 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
                              {"status", 0}});
         if (m_Log.size() > kLogLimit)
             m_Log.pop_front();
-    }
-    if (!control)
         fault = takeFault(call.method, call.path);
+        // Held from the moment it is logged: a test that sees the request arrive and releases
+        // it then must find it held.
+        if (fault && (fault->kind == "stall" || fault->kind == "delay"))
+            m_Stalls.push_back(&held);
+    }
 
     Reply reply;
     if (fault && fault->kind == "fail") {
         reply = Reply{fault->status, fault->body, fault->contentType};
     } else if (fault && fault->kind == "stall") {
-        stall(call.path);
+        waitForRelease(held);
         reply = Reply{503, errorBody("stalled").dump(), "application/json"};
     } else if (fault && fault->kind == "delay") {
         // A slow server: the request waits for the release and is then acted on as usual.
-        reply = stall(call.path) ? dispatch(call) : Reply{503, errorBody("stopping").dump(), "application/json"};
+        reply = waitForRelease(held) ? dispatch(call) : Reply{503, errorBody("stopping").dump(), "application/json"};
     } else {
         reply = dispatch(call);
     }
@@ -364,7 +368,6 @@ void Router::plant(Fault fault)
 
 std::optional<Fault> Router::takeFault(const std::string& method, const std::string& path)
 {
-    std::lock_guard lock(m_TrafficMutex);
     std::optional<Fault> hit;
     for (auto it = m_Faults.begin(); it != m_Faults.end();) {
         const bool matches = (it->method.empty() || it->method == method) && (it->path.empty() || it->path == path) &&
@@ -382,9 +385,17 @@ std::optional<Fault> Router::takeFault(const std::string& method, const std::str
 
 bool Router::stall(const std::string& path)
 {
-    std::unique_lock lock(m_TrafficMutex);
     Stall held{path};
-    m_Stalls.push_back(&held);
+    {
+        std::lock_guard lock(m_TrafficMutex);
+        m_Stalls.push_back(&held);
+    }
+    return waitForRelease(held);
+}
+
+bool Router::waitForRelease(Stall& held)
+{
+    std::unique_lock lock(m_TrafficMutex);
     m_StallEnded.wait(lock, [&] { return m_Stopping || held.released; });
     std::erase(m_Stalls, &held);
     return !m_Stopping;

@@ -117,9 +117,17 @@ private:
     };
     void serve(const httplib::Request& req, httplib::Response& res, std::string body);
     Reply dispatch(Call& call);
+    struct Stall {
+        std::string path;
+        bool released = false;
+    };
+    /// The fault planted for this request, if any, taken from the list; `m_TrafficMutex` is held.
     std::optional<Fault> takeFault(const std::string& method, const std::string& path);
     /// Holds a request to `path` until a release lets it go; false when the sandbox stops instead.
     bool stall(const std::string& path);
+    /// Waits until `held`, already counted among the held requests, is released; false when the
+    /// sandbox stops instead.
+    bool waitForRelease(Stall& held);
 
     Sandbox& m_Sb;
     std::vector<Route> m_Routes;
@@ -129,10 +137,6 @@ private:
     std::deque<Json> m_Log;
     std::int64_t m_Seq = 0;
     std::vector<Fault> m_Faults;
-    struct Stall {
-        std::string path;
-        bool released = false;
-    };
     std::vector<Stall*> m_Stalls; ///< the requests held now, each on its own handler's stack
     bool m_Stopping = false;
 };
