@@ -41,30 +41,16 @@ void include(Bounds& b, const Bounds& box, const QMatrix4x4& m, float inside, fl
                 outside);
 }
 
-/// Where a mesh can reach however it is posed. A skinned vertex is a weighted mean of where its
-/// joints carry it, so it stays within the boxes of the vertices of each joint, carried by that
-/// joint; a shape moves a vertex at most its longest offset times its weight.
+/// Where an unskinned mesh can reach: its box, grown by each shape at most its longest offset
+/// times its weight. Skinned meshes are posed on the CPU, and bounded by where they are.
 struct Reach {
-    std::vector<Bounds> joints; ///< skinned: one a joint, of the vertices it moves
-    Bounds whole = noBounds();  ///< unskinned
-    std::vector<float> shapes;  ///< the longest offset of each shape
-    bool known = true;          ///< false where weights do not add up to one
+    Bounds whole = noBounds();
+    std::vector<float> shapes; ///< the longest offset of each shape
 
     explicit Reach(const MeshData& mesh)
     {
-        if (mesh.skinned())
-            joints.assign(mesh.jointNames.size(), noBounds());
-        for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
-            if (!mesh.skinned()) {
-                include(whole, mesh.positions[v]);
-                continue;
-            }
-            const QVector4D w = mesh.weights[v];
-            known = known && std::abs(w.x() + w.y() + w.z() + w.w() - 1) < 1e-3f;
-            for (int k = 0; k < 4; ++k)
-                if (w[k] != 0 && mesh.joints[v][std::size_t(k)] < joints.size())
-                    include(joints[mesh.joints[v][std::size_t(k)]], mesh.positions[v]);
-        }
+        for (const auto& p : mesh.positions)
+            include(whole, p);
         for (const auto& shape : mesh.blendShapes) {
             float longest = 0;
             for (const auto& d : shape.positionDeltas)
@@ -105,13 +91,13 @@ struct GpuMesh {
     std::weak_ptr<const MeshData> owner;
     std::unique_ptr<Reach> reach;
     QOpenGLVertexArrayObject vao;
-    QOpenGLBuffer shape{QOpenGLBuffer::VertexBuffer}; // positions and normals, re-sent when morphed
-    QOpenGLBuffer rest{QOpenGLBuffer::VertexBuffer};  // uv, joints, weights
+    // Position and normal a vertex: of the rest shape for an unskinned mesh, re-sent when
+    // morphed; in world space for a skinned one, posed on the CPU and sent every frame.
+    QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer uvs{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
-    // Skinned meshes are posed into `posed` once a frame and drawn from it through `posedVao`.
-    QOpenGLBuffer posed{QOpenGLBuffer::VertexBuffer};
-    QOpenGLVertexArrayObject posedVao;
-    std::vector<float> sentWeights; // the shape weights in `shape`; empty for the rest shape
+    std::vector<float> sentWeights; // the shape weights in `vertices` of an unskinned mesh
+    std::vector<float> staging;     // the interleaved vertices being sent
 };
 
 struct Draw {
@@ -129,14 +115,9 @@ struct Renderer::Impl {
     // The toon programs by pass, then by whether they clip; each is made when a frame first needs
     // it, as most scenes use no cut-out.
     std::array<std::unique_ptr<QOpenGLShaderProgram>, 4> programs;
-    std::unique_ptr<QOpenGLShaderProgram> skinning;
     std::unordered_map<const MeshData*, std::unique_ptr<GpuMesh>> meshes;
-    GLuint jointTexture = 0;
 
-    explicit Impl(GpuContext& g) : gpu(g), gl(g.context().extraFunctions()), skinning(makeSkinningProgram(g.isES()))
-    {
-        gl->glGenTextures(1, &jointTexture);
-    }
+    explicit Impl(GpuContext& g) : gpu(g), gl(g.context().extraFunctions()) {}
 
     QOpenGLShaderProgram& toon(ToonPass pass, bool clip)
     {
@@ -146,18 +127,22 @@ struct Renderer::Impl {
         return *program;
     }
 
-    ~Impl()
+    /// Sends position and normal interleaved, and adds the positions, grown by `pad`, to `world`
+    /// when it is given.
+    static void sendVertices(GpuMesh& g, const PosedMesh& mesh, Bounds* world = nullptr, float pad = 0)
     {
-        gpu.makeCurrent();
-        gl->glDeleteTextures(1, &jointTexture);
-    }
-
-    static void sendShape(GpuMesh& g, const std::vector<QVector3D>& positions, const std::vector<QVector3D>& normals)
-    {
-        std::vector<QVector3D> both(positions);
-        both.insert(both.end(), normals.begin(), normals.end());
-        g.shape.bind();
-        g.shape.allocate(both.data(), int(both.size() * sizeof(QVector3D)));
+        g.staging.resize(mesh.positions.size() * 6);
+        float* out = g.staging.data();
+        for (std::size_t v = 0; v < mesh.positions.size(); ++v, out += 6) {
+            const QVector3D& p = mesh.positions[v];
+            const QVector3D& n = mesh.normals[v];
+            out[0] = p.x(), out[1] = p.y(), out[2] = p.z(), out[3] = n.x(), out[4] = n.y(), out[5] = n.z();
+            if (world)
+                include(*world, p, pad);
+        }
+        g.vertices.bind();
+        // A fresh store each time, so that the driver need not wait for frames still reading the last.
+        g.vertices.allocate(g.staging.data(), int(g.staging.size() * sizeof(float)));
     }
 
     /// Frees what was sent for meshes that nobody holds any more: each scene built anew brings
@@ -175,118 +160,66 @@ struct Renderer::Impl {
         slot = std::make_unique<GpuMesh>();
         GpuMesh& g = *slot;
         g.owner = mesh;
-        g.reach = std::make_unique<Reach>(*mesh);
-        const std::size_t n = mesh->positions.size();
+        if (!mesh->skinned())
+            g.reach = std::make_unique<Reach>(*mesh);
+        constexpr int Stride = 6 * sizeof(float);
         g.vao.create();
         g.vao.bind();
-        g.shape.create();
-        g.shape.setUsagePattern(QOpenGLBuffer::DynamicDraw);
-        sendShape(g, mesh->positions, mesh->normals);
-        gl->glEnableVertexAttribArray(attr::Position);
-        gl->glVertexAttribPointer(attr::Position, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
-        gl->glEnableVertexAttribArray(attr::Normal);
-        gl->glVertexAttribPointer(attr::Normal, 3, GL_FLOAT, GL_FALSE, 0,
-                                  reinterpret_cast<void*>(n * sizeof(QVector3D)));
-        // Texture coordinates, joints (as floats) and weights, one block each.
-        std::vector<float> rest(n * 10, 0.f);
-        for (std::size_t v = 0; v < n; ++v) {
-            if (!mesh->uvs.empty()) {
-                rest[v * 2] = mesh->uvs[v].x();
-                rest[v * 2 + 1] = mesh->uvs[v].y();
-            }
-            for (int k = 0; k < 4 && mesh->skinned(); ++k) {
-                rest[n * 2 + v * 4 + std::size_t(k)] = mesh->joints[v][std::size_t(k)];
-                rest[n * 6 + v * 4 + std::size_t(k)] = mesh->weights[v][k];
-            }
-        }
-        g.rest.create();
-        g.rest.bind();
-        g.rest.allocate(rest.data(), int(rest.size() * sizeof(float)));
-        gl->glEnableVertexAttribArray(attr::Uv);
-        gl->glVertexAttribPointer(attr::Uv, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-        gl->glEnableVertexAttribArray(attr::Joints);
-        gl->glVertexAttribPointer(attr::Joints, 4, GL_FLOAT, GL_FALSE, 0,
-                                  reinterpret_cast<void*>(n * 2 * sizeof(float)));
-        gl->glEnableVertexAttribArray(attr::Weights);
-        gl->glVertexAttribPointer(attr::Weights, 4, GL_FLOAT, GL_FALSE, 0,
-                                  reinterpret_cast<void*>(n * 6 * sizeof(float)));
-        g.indices.create();
-        g.indices.bind();
-        g.indices.allocate(mesh->indices.data(), int(mesh->indices.size() * sizeof(std::uint32_t)));
-        g.vao.release();
+        g.vertices.create();
+        g.vertices.setUsagePattern(QOpenGLBuffer::DynamicDraw);
+        g.vertices.bind();
         if (mesh->skinned())
-            preparePosed(g, n);
-        return g;
-    }
-
-    void preparePosed(GpuMesh& g, std::size_t n)
-    {
-        constexpr int Stride = 6 * sizeof(float);
-        g.posedVao.create();
-        g.posedVao.bind();
-        g.posed.create();
-        g.posed.setUsagePattern(QOpenGLBuffer::DynamicCopy);
-        g.posed.bind();
-        g.posed.allocate(int(n * Stride));
+            g.vertices.allocate(int(mesh->positions.size() * Stride));
+        else
+            sendVertices(g, {mesh->positions, mesh->normals});
         gl->glEnableVertexAttribArray(attr::Position);
         gl->glVertexAttribPointer(attr::Position, 3, GL_FLOAT, GL_FALSE, Stride, nullptr);
         gl->glEnableVertexAttribArray(attr::Normal);
         gl->glVertexAttribPointer(attr::Normal, 3, GL_FLOAT, GL_FALSE, Stride,
                                   reinterpret_cast<void*>(3 * sizeof(float)));
-        g.rest.bind();
+        std::vector<QVector2D> uvs(mesh->uvs);
+        uvs.resize(mesh->positions.size());
+        g.uvs.create();
+        g.uvs.bind();
+        g.uvs.allocate(uvs.data(), int(uvs.size() * sizeof(QVector2D)));
         gl->glEnableVertexAttribArray(attr::Uv);
         gl->glVertexAttribPointer(attr::Uv, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        g.indices.create();
         g.indices.bind();
-        g.posedVao.release();
+        g.indices.allocate(mesh->indices.data(), int(mesh->indices.size() * sizeof(std::uint32_t)));
+        g.vao.release();
+        return g;
     }
 
-    // Poses every vertex of the mesh into its posed buffer, drawing nothing.
-    void pose(GpuMesh& g, const SkinnedMeshRenderer& r)
+    /// Sends what `r` draws this frame and adds where it draws, its outline of `outline` metres
+    /// included. A skinned mesh is posed here, once for both passes: on a software driver the
+    /// processor does it faster than a vertex program that writes a buffer.
+    void prepare(const SkinnedMeshRenderer& r, float outline, Bounds& world)
     {
-        sendJoints(r);
-        skinning->bind();
-        skinning->setUniformValue("uJoints", 1);
-        gl->glEnable(GL_RASTERIZER_DISCARD);
-        gl->glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, g.posed.bufferId());
-        gl->glBeginTransformFeedback(GL_POINTS);
-        gl->glDrawArrays(GL_POINTS, 0, GLsizei(r.mesh()->positions.size()));
-        gl->glEndTransformFeedback();
-        gl->glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, 0);
-        gl->glDisable(GL_RASTERIZER_DISCARD);
+        GpuMesh& g = upload(r.mesh());
+        g.vao.bind();
+        if (r.mesh()->skinned())
+            sendVertices(g, r.posed(), &world, outline);
+        else
+            prepareUnskinned(g, r, outline, world);
+        g.vao.release();
     }
 
-    void sendJoints(const SkinnedMeshRenderer& r)
-    {
-        // QMatrix4x4 carries a flag word beside its floats, so the columns are packed by hand.
-        const auto matrices = r.jointMatrices();
-        std::vector<float> joints;
-        joints.reserve(matrices.size() * 16);
-        for (const auto& m : matrices)
-            joints.insert(joints.end(), m.constData(), m.constData() + 16);
-        gl->glActiveTexture(GL_TEXTURE1);
-        gl->glBindTexture(GL_TEXTURE_2D, jointTexture);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        gl->glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, GLsizei(std::max<std::size_t>(1, matrices.size()) * 4), 1, 0,
-                         GL_RGBA, GL_FLOAT, joints.empty() ? nullptr : joints.data());
-        gl->glActiveTexture(GL_TEXTURE0);
-    }
-
-    // Shapes are applied on the CPU, and only when their weights change; skinning stays on the GPU.
-    void prepareShape(GpuMesh& g, const SkinnedMeshRenderer& r)
+    // Shapes of an unskinned mesh are sent only when their weights change.
+    void prepareUnskinned(GpuMesh& g, const SkinnedMeshRenderer& r, float outline, Bounds& world)
     {
         const auto& w = r.blendShapeWeights();
         const bool morphed = std::any_of(w.begin(), w.end(), [](float x) { return x != 0; });
         const std::vector<float> wanted = morphed ? w : std::vector<float>();
-        if (wanted == g.sentWeights)
-            return;
-        if (morphed) {
-            const PosedMesh p = r.morphed();
-            sendShape(g, p.positions, p.normals);
-        } else {
-            sendShape(g, r.mesh()->positions, r.mesh()->normals);
+        if (wanted != g.sentWeights) {
+            sendVertices(g, morphed ? r.morphed() : PosedMesh{r.mesh()->positions, r.mesh()->normals});
+            g.sentWeights = wanted;
         }
-        g.sentWeights = wanted;
+        float shaped = 0;
+        for (std::size_t s = 0; s < w.size() && s < g.reach->shapes.size(); ++s)
+            shaped += std::abs(w[s]) * g.reach->shapes[s];
+        if (!g.reach->whole.empty())
+            engine::include(world, g.reach->whole, r.node().worldMatrix(), shaped, outline);
     }
 
     static bool clips(const Material& mat)
@@ -314,9 +247,8 @@ struct Renderer::Impl {
 
     void draw(const Draw& d, bool outline, float outlineWidth)
     {
-        GpuMesh& g = upload(d.renderer->mesh());
+        QOpenGLVertexArrayObject& vao = upload(d.renderer->mesh()).vao;
         const bool skinned = d.renderer->mesh()->skinned();
-        QOpenGLVertexArrayObject& vao = skinned ? g.posedVao : g.vao;
         vao.bind();
         const bool clip = clips(*d.material);
         QOpenGLShaderProgram& program = toon(outline ? ToonPass::Ink : ToonPass::Colour, clip);
@@ -329,38 +261,6 @@ struct Renderer::Impl {
         gl->glDrawElements(GL_TRIANGLES, GLsizei(d.sub->indexCount), GL_UNSIGNED_INT,
                            reinterpret_cast<void*>(std::size_t(d.sub->firstIndex) * sizeof(std::uint32_t)));
         vao.release();
-    }
-
-    /// Adds where `r` draws, its outline of `outline` metres included; false when that is unknown.
-    bool include(Bounds& world, const SkinnedMeshRenderer& r, float outline)
-    {
-        const Reach& reach = *upload(r.mesh()).reach;
-        if (!reach.known)
-            return false;
-        float shaped = 0;
-        const auto& w = r.blendShapeWeights();
-        for (std::size_t s = 0; s < w.size() && s < reach.shapes.size(); ++s)
-            shaped += std::abs(w[s]) * reach.shapes[s];
-        if (!r.mesh()->skinned()) {
-            if (!reach.whole.empty())
-                engine::include(world, reach.whole, r.node().worldMatrix(), shaped, outline);
-            return true;
-        }
-        const auto matrices = r.jointMatrices();
-        for (std::size_t j = 0; j < matrices.size() && j < reach.joints.size(); ++j)
-            if (!reach.joints[j].empty())
-                engine::include(world, reach.joints[j], matrices[j], shaped, outline);
-        return true;
-    }
-
-    void bindRenderer(const SkinnedMeshRenderer& r)
-    {
-        GpuMesh& g = upload(r.mesh());
-        g.vao.bind();
-        prepareShape(g, r);
-        if (r.mesh()->skinned())
-            pose(g, r);
-        g.vao.release();
     }
 };
 
@@ -383,16 +283,17 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
     std::vector<Draw> opaque, transparent;
     const QMatrix4x4 view = camera.view();
     Bounds world = noBounds();
-    bool bounded = true;
     for (auto* r : scene.getInChildren<SkinnedMeshRenderer>(false)) {
         if (!r->mesh())
             continue;
         const float depth = -view.map(r->node().worldPosition()).z();
         float outline = 0;
+        bool drawn = false;
         for (std::size_t s = 0; s < r->mesh()->subMeshes.size(); ++s) {
             const Material* mat = s < r->materials().size() && r->materials()[s] ? r->materials()[s].get() : nullptr;
             if (!mat)
                 continue;
+            drawn = true;
             Draw d{r, &r->mesh()->subMeshes[s], mat, depth};
             const bool clear = mat->surface() == Material::Surface::Transparent;
             (clear ? transparent : opaque).push_back(d);
@@ -403,12 +304,12 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
             if (width > 0)
                 m->toon(ToonPass::Ink, Impl::clips(*mat));
         }
-        bounded = m->include(world, *r, outline) && bounded;
+        if (drawn)
+            m->prepare(*r, outline, world);
     }
     const QVector4D c = camera.clearColor;
-    const QRect whole(QPoint(0, 0), target.size());
     target.clear({c.x() * c.w(), c.y() * c.w(), c.z() * c.w(), c.w()},
-                 bounded ? pixelsCovered(world, viewProjection, target.size()) : whole);
+                 pixelsCovered(world, viewProjection, target.size()));
 
     std::sort(transparent.begin(), transparent.end(), [](const Draw& a, const Draw& b) { return a.depth > b.depth; });
 
@@ -428,14 +329,7 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
     gl->glDisable(GL_BLEND);
     gl->glDepthMask(GL_TRUE);
 
-    const SkinnedMeshRenderer* bound = nullptr;
-    auto bind = [&](const Draw& d) {
-        if (d.renderer != bound)
-            m->bindRenderer(*d.renderer);
-        bound = d.renderer;
-    };
     for (const Draw& d : opaque) {
-        bind(d);
         const bool twoSided = d.material->getInt(prop::TwoSided) != 0;
         if (twoSided)
             gl->glDisable(GL_CULL_FACE);
@@ -456,7 +350,6 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
     gl->glDepthMask(GL_FALSE);
     gl->glCullFace(GL_BACK);
     for (const Draw& d : transparent) {
-        bind(d);
         if (d.material->getInt(prop::TwoSided) != 0)
             gl->glDisable(GL_CULL_FACE);
         m->draw(d, false, 0);
@@ -473,11 +366,8 @@ void Renderer::handTo(QThread* thread)
     for (auto& program : m->programs)
         if (program)
             program->moveToThread(thread);
-    m->skinning->moveToThread(thread);
-    for (auto& [mesh, g] : m->meshes) {
+    for (auto& [mesh, g] : m->meshes)
         g->vao.moveToThread(thread);
-        g->posedVao.moveToThread(thread);
-    }
     m->gpu.handTo(thread);
 }
 

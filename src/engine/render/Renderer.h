@@ -1,7 +1,8 @@
 #pragma once
 // Draws the active meshes below a node as a camera sees them into a render target: opaque and
 // cutout materials first with their outline, then transparent ones back to front. Meshes and
-// textures go to the GPU once and are kept while their owners live.
+// textures go to the GPU once and are kept while their owners live; skinned meshes are posed on
+// the CPU and their vertices sent each frame.
 #include "engine/render/GpuContext.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/scene/Camera.h"

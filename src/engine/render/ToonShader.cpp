@@ -1,46 +1,9 @@
 #include "engine/render/ToonShader.h"
 
-#include <QOpenGLContext>
-#include <QOpenGLExtraFunctions>
-
 #include <stdexcept>
 
 namespace engine {
 namespace {
-
-// Skinning runs once a frame into a buffer that both passes of the toon program then read: on a
-// software driver the vertex work of a character costs as much as filling its pixels.
-const char* SkinningBody = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 3) in vec4 aJoints;
-layout(location = 4) in vec4 aWeights;
-
-uniform highp sampler2D uJoints; // four texels a joint: the columns of its matrix
-
-out vec3 sPosition;
-out vec3 sNormal;
-
-mat4 joint(float index)
-{
-    int x = int(index) * 4;
-    return mat4(texelFetch(uJoints, ivec2(x, 0), 0), texelFetch(uJoints, ivec2(x + 1, 0), 0),
-                texelFetch(uJoints, ivec2(x + 2, 0), 0), texelFetch(uJoints, ivec2(x + 3, 0), 0));
-}
-
-void main()
-{
-    mat4 m = joint(aJoints.x) * aWeights.x + joint(aJoints.y) * aWeights.y + joint(aJoints.z) * aWeights.z
-        + joint(aJoints.w) * aWeights.w;
-    sNormal = normalize(mat3(m) * aNormal);
-    sPosition = (m * vec4(aPosition, 1.0)).xyz;
-}
-)";
-
-const char* NothingBody = R"(
-out vec4 fragColor;
-void main() { fragColor = vec4(0.0); }
-)";
 
 const char* VertexBody = R"(
 layout(location = 0) in vec3 aPosition;
@@ -136,20 +99,6 @@ std::unique_ptr<QOpenGLShaderProgram> makeToonProgram(bool es, ToonPass pass, bo
     if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, header(es) + VertexBody) ||
         !p->addShaderFromSourceCode(QOpenGLShader::Fragment, header(es) + defines + FragmentBody) || !p->link())
         throw std::runtime_error("toon shader: " + p->log().toStdString());
-    return p;
-}
-
-std::unique_ptr<QOpenGLShaderProgram> makeSkinningProgram(bool es)
-{
-    auto p = std::make_unique<QOpenGLShaderProgram>();
-    if (!p->addShaderFromSourceCode(QOpenGLShader::Vertex, header(es) + SkinningBody) ||
-        !p->addShaderFromSourceCode(QOpenGLShader::Fragment, header(es) + NothingBody))
-        throw std::runtime_error("skinning shader: " + p->log().toStdString());
-    const char* outputs[] = {"sPosition", "sNormal"};
-    QOpenGLContext::currentContext()->extraFunctions()->glTransformFeedbackVaryings(p->programId(), 2, outputs,
-                                                                                    GL_INTERLEAVED_ATTRIBS);
-    if (!p->link())
-        throw std::runtime_error("skinning shader: " + p->log().toStdString());
     return p;
 }
 

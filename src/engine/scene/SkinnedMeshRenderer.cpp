@@ -112,17 +112,28 @@ PosedMesh SkinnedMeshRenderer::posed() const
                     .normalized();
         return out;
     }
+    // Renderers pose every vertex of a figure with this each frame, so the blend keeps to plain
+    // floats: the top three rows of each joint's matrix, column by column.
     const auto joints = jointMatrices();
     for (std::size_t v = 0; v < out.positions.size(); ++v) {
-        QMatrix4x4 m(Qt::Uninitialized);
-        m.fill(0);
+        float m[12] = {};
         for (int k = 0; k < 4; ++k) {
             const float w = m_mesh->weights[v][k];
-            if (w > 0)
-                m += joints[m_mesh->joints[v][k]] * w;
+            if (w <= 0)
+                continue;
+            const float* j = joints[m_mesh->joints[v][std::size_t(k)]].constData();
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 3; ++r)
+                    m[c * 3 + r] += j[c * 4 + r] * w;
         }
-        out.positions[v] = m.map(out.positions[v]);
-        out.normals[v] = m.mapVector(out.normals[v]).normalized();
+        const QVector3D p = out.positions[v], n = out.normals[v];
+        out.positions[v] = QVector3D(m[0] * p.x() + m[3] * p.y() + m[6] * p.z() + m[9],
+                                     m[1] * p.x() + m[4] * p.y() + m[7] * p.z() + m[10],
+                                     m[2] * p.x() + m[5] * p.y() + m[8] * p.z() + m[11]);
+        out.normals[v] =
+            QVector3D(m[0] * n.x() + m[3] * n.y() + m[6] * n.z(), m[1] * n.x() + m[4] * n.y() + m[7] * n.z(),
+                      m[2] * n.x() + m[5] * n.y() + m[8] * n.z())
+                .normalized();
     }
     return out;
 }
