@@ -7,9 +7,14 @@
 #include <QCoroSignal>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <deque>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -105,6 +110,43 @@ Decoded decodeFresh(const QByteArray& file, ModelFormat format, const QByteArray
     return d;
 }
 
+// Look-ups of kept answers started ahead of their imports. An entry holds its bytes, so no other
+// array takes their address while it is held: an array sharing them is the same bytes.
+struct Ahead {
+    QByteArray bytes;
+    ModelFormat format;
+    ModelLimits limits;
+    QFuture<Decoded> kept;
+};
+
+constexpr std::size_t HeldAhead = 4;
+
+struct AheadTable {
+    QMutex mutex;
+    std::deque<Ahead> entries;
+};
+
+AheadTable& aheadTable()
+{
+    static AheadTable table;
+    return table;
+}
+
+// The look-up started ahead for these bytes, taken out of the table; none when nobody started one.
+std::optional<QFuture<Decoded>> takeAhead(const QByteArray& bytes, ModelFormat format, const ModelLimits& limits)
+{
+    AheadTable& table = aheadTable();
+    QMutexLocker lock(&table.mutex);
+    const auto it = std::find_if(table.entries.begin(), table.entries.end(), [&](const Ahead& a) {
+        return a.bytes.isSharedWith(bytes) && a.format == format && a.limits == limits;
+    });
+    if (it == table.entries.end())
+        return std::nullopt;
+    QFuture<Decoded> kept = it->kept;
+    table.entries.erase(it);
+    return kept;
+}
+
 Model unwrap(Decoded d)
 {
     if (!d.model)
@@ -114,10 +156,25 @@ Model unwrap(Decoded d)
 
 } // namespace
 
+void importAhead(const QByteArray& bytes, ModelFormat format, const ModelLimits& limits)
+{
+    if (bytes.isEmpty() || modelcache::folder().isEmpty())
+        return;
+    QFuture<Decoded> kept = QtConcurrent::run(decodeKept, bytes, format, limits);
+    AheadTable& table = aheadTable();
+    QMutexLocker lock(&table.mutex);
+    table.entries.push_back({bytes, format, limits, std::move(kept)});
+    while (table.entries.size() > HeldAhead)
+        table.entries.pop_front();
+}
+
 QCoro::Task<Model> importModel(QByteArray bytes, ModelFormat format, ImportOptions options)
 {
-    if (Decoded kept = co_await QtConcurrent::run(decodeKept, bytes, format, options.limits); kept.model)
-        co_return kept.model;
+    std::optional<QFuture<Decoded>> kept = takeAhead(bytes, format, options.limits);
+    if (!kept)
+        kept = QtConcurrent::run(decodeKept, bytes, format, options.limits);
+    if (Decoded found = co_await *kept; found.model)
+        co_return found.model;
     auto process = startHelper(bytes, format, options);
     QByteArray out;
     capOutput(*process, out, options.maxStreamBytes);

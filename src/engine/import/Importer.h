@@ -26,6 +26,13 @@ struct ImportOptions {
 /// Throws ImportError with the reason.
 QCoro::Task<Model> importModel(QByteArray bytes, ModelFormat format, ImportOptions options = {});
 
+/// Starts, beside the caller and from any thread, what an import of these very bytes does first:
+/// finding and decoding the answer kept for them. The import asked for next (`importModel` with
+/// the same array, or a copy sharing its bytes, and the same limits) then finds it done or under
+/// way. For bytes that come out of an archive beside the loop: their import is asked for from
+/// the loop, which may be busy for a while first. Only the last few looked ahead are held.
+void importAhead(const QByteArray& bytes, ModelFormat format, const ModelLimits& limits = {});
+
 /// The same, waiting in place; for tools and tests that have no loop to keep turning.
 Model importModelBlocking(const QByteArray& bytes, ModelFormat format, const ImportOptions& options = {});
 

@@ -12,6 +12,8 @@ struct ModelLimits {
     std::size_t maxNodes = 20'000;
     std::size_t maxBlendShapes = 512; ///< a mesh
     std::size_t maxKeys = 2'000'000;  ///< a clip, all tracks together
+
+    bool operator==(const ModelLimits&) const = default;
 };
 
 /// Throws ImportError naming the first fault found.

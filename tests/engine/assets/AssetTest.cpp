@@ -13,20 +13,6 @@ using namespace engine;
 namespace {
 const QString cast = QStringLiteral(QUIBIX_CAST_DIR);
 
-// Waits for a load, passing its failure on (a plain blocking wait would lose it).
-template <typename T> T await(QCoro::Task<T> task)
-{
-    std::optional<T> out;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = testing_detail::capture(std::move(task), out, error, done);
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (error)
-        std::rethrow_exception(error);
-    return *out;
-}
-
 QByteArray fileBytes(const QString& path)
 {
     QFile f(path);
@@ -83,30 +69,30 @@ TEST_F(Assets, TheGeneratedCastIsPackaged)
     }
     EXPECT_EQ(assets.downloadSize({"character/kestra_bill", "animation/bboy_hip_hop_move"}), 0);
 
-    const Model kestra = await(assets.loadModel("character/kestra_bill"));
+    const Model kestra = awaitTask(assets.loadModel("character/kestra_bill"));
     EXPECT_FALSE(kestra->meshes.empty());
-    EXPECT_EQ(await(assets.loadModel("character/kestra_bill")), kestra) << "a held model is shared";
-    const MotionPtr dance = await(assets.loadMotion("animation/bboy_hip_hop_move"));
+    EXPECT_EQ(awaitTask(assets.loadModel("character/kestra_bill")), kestra) << "a held model is shared";
+    const MotionPtr dance = awaitTask(assets.loadMotion("animation/bboy_hip_hop_move"));
     EXPECT_NEAR(dance->duration(), 2.f, 0.05f);
 
     assets.release("character/kestra_bill");
     EXPECT_FALSE(assets.holds("character/kestra_bill"));
     EXPECT_TRUE(assets.holds("animation/bboy_hip_hop_move"));
-    EXPECT_NE(await(assets.loadModel("character/kestra_bill")), kestra);
+    EXPECT_NE(awaitTask(assets.loadModel("character/kestra_bill")), kestra);
 }
 
 TEST_F(Assets, ADownloadHappensOnceAndThenCountsNothing)
 {
     AssetSystem assets = system();
     EXPECT_EQ(assets.downloadSize({"animation/remote_walk", "animation/gone", "animation/idle"}), walk.size() + 10);
-    const MotionPtr motion = await(assets.loadMotion("animation/remote_walk"));
+    const MotionPtr motion = awaitTask(assets.loadMotion("animation/remote_walk"));
     EXPECT_GT(motion->duration(), 0.f);
     EXPECT_EQ(assets.downloadSize({"animation/remote_walk"}), 0);
 
     // A new run finds the file kept and asks the server nothing.
     AssetSystem again = system();
     EXPECT_EQ(again.downloadSize({"animation/remote_walk"}), 0);
-    EXPECT_EQ(await(again.loadBytes("animation/remote_walk")), walk);
+    EXPECT_EQ(awaitTask(again.loadBytes("animation/remote_walk")), walk);
     EXPECT_EQ(server.fetches, 1);
 }
 
@@ -114,9 +100,9 @@ TEST_F(Assets, FailuresAreErrorsAndKeepNothing)
 {
     AssetSystem assets = system();
     EXPECT_THROW(assets.downloadSize({"animation/idle", "animation/nothing"}), AssetError);
-    EXPECT_THROW(await(assets.loadModel("character/nobody")), AssetError);
-    EXPECT_THROW(await(assets.loadBytes("animation/gone")), AssetError);
-    EXPECT_THROW(await(assets.loadMotion("animation/truncated")), AssetError);
+    EXPECT_THROW(awaitTask(assets.loadModel("character/nobody")), AssetError);
+    EXPECT_THROW(awaitTask(assets.loadBytes("animation/gone")), AssetError);
+    EXPECT_THROW(awaitTask(assets.loadMotion("animation/truncated")), AssetError);
     EXPECT_EQ(assets.downloadSize({"animation/truncated"}), walk.size()) << "a short download is not kept";
     EXPECT_FALSE(assets.holds("animation/truncated"));
 }

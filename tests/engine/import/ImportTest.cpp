@@ -2,11 +2,13 @@
 #include "engine/import/ModelCache.h"
 #include "engine/import/helper/FbxShapes.h"
 #include "engine/import/helper/FbxTree.h"
+#include "support/Await.h"
 #include "support/TestData.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -52,24 +54,36 @@ TEST(Import, HumanoidsKeepTheirSkinsAndClips)
     EXPECT_EQ(m->clips.size(), 9u);
 }
 
+namespace {
+/// A folder of kept answers for the test's length, and the bytes of a humanoid to import.
+struct KeptAnswers {
+    explicit KeptAnswers(const QString& dir)
+    {
+        modelcache::setFolder(cache.path());
+        QFile file(dir + "/humanoids/quaternius_man.fbx");
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    ~KeptAnswers() { modelcache::setFolder({}); }
+    QTemporaryDir cache;
+    QByteArray bytes;
+};
+} // namespace
+
 // A second import of the same file decodes the kept answer: it needs no helper. A damaged entry
 // is not trusted, and a refused file keeps nothing.
 TEST(Import, KeptAnswersStandInForTheHelper)
 {
     QUIBIX_REQUIRE_TEST_DATA(dir);
-    QTemporaryDir cache;
-    modelcache::setFolder(cache.path());
-    struct Reset {
-        ~Reset() { modelcache::setFolder({}); }
-    } reset;
-    QFile file(dir + "/humanoids/quaternius_man.fbx");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const KeptAnswers kept(dir);
+    const QTemporaryDir& cache = kept.cache;
+    const QByteArray& bytes = kept.bytes;
+    ASSERT_FALSE(bytes.isEmpty());
     const Model first = importModelBlocking(bytes, ModelFormat::Fbx);
     ImportOptions noHelper;
     noHelper.helperPath = cache.path() + "/no-such-helper";
-    const Model kept = importModelBlocking(bytes, ModelFormat::Fbx, noHelper);
-    EXPECT_EQ(encodeModel(*kept), encodeModel(*first));
+    const Model again = importModelBlocking(bytes, ModelFormat::Fbx, noHelper);
+    EXPECT_EQ(encodeModel(*again), encodeModel(*first));
 
     const QStringList entries = QDir(cache.path()).entryList(QDir::Files);
     ASSERT_EQ(entries.size(), 1);
@@ -83,6 +97,36 @@ TEST(Import, KeptAnswersStandInForTheHelper)
 
     EXPECT_THROW(importModelBlocking("\x89PNG\r\n\x1a\n and more", ModelFormat::Fbx), ImportError);
     EXPECT_TRUE(QDir(cache.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A kept answer looked up ahead is what the next import of those very bytes finds, even once the
+// entry has gone; bytes equal but held apart, or other limits, look for their own.
+TEST(Import, ALookupAheadServesOneImportOfItsOwnBytes)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    const KeptAnswers kept(dir);
+    const QTemporaryDir& cache = kept.cache;
+    const QByteArray& bytes = kept.bytes;
+    ASSERT_FALSE(bytes.isEmpty());
+    const QByteArray apart(bytes.constData(), bytes.size());
+    const Model first = importModelBlocking(bytes, ModelFormat::Fbx);
+    ModelLimits other;
+    other.maxNodes -= 1;
+    importAhead(bytes, ModelFormat::Fbx, other);
+    importAhead(bytes, ModelFormat::Fbx);
+    QThreadPool::globalInstance()->waitForDone();
+    for (const QString& name : QDir(cache.path()).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::remove(cache.filePath(name)));
+
+    ImportOptions noHelper;
+    noHelper.helperPath = cache.path() + "/no-such-helper";
+    EXPECT_THROW(awaitTask(importModel(apart, ModelFormat::Fbx, noHelper)), ImportError);
+    const Model ahead = awaitTask(importModel(bytes, ModelFormat::Fbx, noHelper));
+    EXPECT_EQ(encodeModel(*ahead), encodeModel(*first));
+    EXPECT_THROW(awaitTask(importModel(bytes, ModelFormat::Fbx, noHelper)), ImportError)
+        << "a look-up ahead serves one import";
+    noHelper.limits = other;
+    EXPECT_NO_THROW(awaitTask(importModel(bytes, ModelFormat::Fbx, noHelper)));
 }
 
 namespace {

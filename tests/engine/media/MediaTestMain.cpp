@@ -1,4 +1,5 @@
-// Tests whose code answers through Qt's event loop (the recorder, the bridge, asset loads) need an application.
+// Tests whose code answers through Qt's event loop (the recorder, the bridge, asset loads and imports) need an
+// application.
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
