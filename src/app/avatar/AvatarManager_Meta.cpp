@@ -10,12 +10,14 @@
 #include "app/records/Appearance.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
+#include "engine/import/Importer.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/TextureUploads.h"
 
 #include <QFile>
 #include <QImage>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 const QString HeadPath = QStringLiteral("RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
@@ -30,15 +32,56 @@ QByteArray entry(const std::optional<QByteArray>& bytes, const QString& name)
     return *bytes;
 }
 
-QByteArray readEntry(const QString& zipPath, const QString& name, const QString& password = {})
-{
-    return entry(ZipUtils::GetFileInZip(zipPath, name, password), name);
-}
-
 QByteArray readEntry(const QByteArray& zip, const QString& name)
 {
     return entry(ZipUtils::GetFileInZip(zip, name), name);
 }
+
+// Reads entries of archives on disk beside the loop: what ZipUtils logs when an entry cannot be
+// read is kept for the loop, where the log is written, and the read fails as the entry missing.
+struct ArchiveReader {
+    std::shared_ptr<std::exception_ptr> unlogged = std::make_shared<std::exception_ptr>();
+
+    QByteArray operator()(const QString& zipPath, const QString& name, const QString& password = {}) const
+    {
+        return entry(ZipUtils::GetFileInZip(zipPath, name, password, unlogged.get()), name);
+    }
+};
+
+// An outfit's or a haircut's archive takes longer than a frame to read and inflate, and the loop
+// has the home screen to open meanwhile: `read` runs beside it with a reader of its own.
+template <typename Read> QCoro::Task<std::invoke_result_t<Read, const ArchiveReader&>> readBeside(Read read)
+{
+    const ArchiveReader reader;
+    std::exception_ptr failure;
+    try {
+        co_return co_await offLoop([read = std::move(read), reader] { return read(reader); });
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (*reader.unlogged)
+        AppLogger::LogException(LogLevel::CRITICAL, *reader.unlogged);
+    std::rethrow_exception(failure);
+}
+
+// A haircut's files out of its archive. Its model's kept import is looked up as soon as it is out,
+// before the loop gets to ask for it.
+struct HairFiles {
+    QByteArray model, texture;
+};
+
+HairFiles withImportAhead(HairFiles files)
+{
+    engine::importAhead(files.model, engine::ModelFormat::Fbx);
+    return files;
+}
+
+// An outfit's model and its two pictures, which decode beside the loop from the moment they are out.
+struct OutfitFiles {
+    QByteArray model;
+    std::shared_ptr<VrcTextureMapper> picture = std::make_shared<VrcTextureMapper>();
+    QFuture<QImage> mask;
+};
 
 // A mask's red channel at a byte a pixel: all that masking reads, at a quarter of the memory.
 QImage redChannel(const QImage& mask)
@@ -84,6 +127,7 @@ QCoro::Task<BodyFiles> readBody(QString archive, QString inner, QString password
         }
         const QByteArray bytes = entry(parts, inner);
         body.model = readEntry(bytes, modelName);
+        engine::importAhead(body.model, engine::ModelFormat::Fbx);
         body.texture = readEntry(bytes, textureName);
         body.picture->Init(body.texture, QStringLiteral("jpg"));
         QThreadPool::globalInstance()->start([picture = body.picture] { picture->decode(); });
@@ -299,25 +343,33 @@ QCoro::Task<::Hair*> AvatarManager::importHair(std::shared_ptr<IAvatarMetaData> 
     using F = FileManager;
     AppLogger::Log(QStringLiteral("LoadHair:%1, new").arg(hairName));
     const QString id = avatarData->AvatarId();
-    QByteArray model, texture;
+    const QString modelName = F::GetHaircutZipEntryName(hairName, F::HaircutFileType::Model);
+    const QString textureName = F::GetHaircutZipEntryName(hairName, F::HaircutFileType::Texture);
+    HairFiles files;
     if (hairName == GENERATED_HAIR_NAME) {
-        const QByteArray inner =
-            readEntry(avatarData->FilePath(),
-                      F::GetGeneratedHaircutZipEntryName(avatarData->MemberId(), id, avatarData->MetaAvatarId()),
-                      archivePassword(*avatarData));
-        model = readEntry(inner, F::GetHaircutZipEntryName(hairName, F::HaircutFileType::Model));
-        texture = readEntry(inner, F::GetHaircutZipEntryName(hairName, F::HaircutFileType::Texture));
+        const QString archive = avatarData->FilePath();
+        const QString inner =
+            F::GetGeneratedHaircutZipEntryName(avatarData->MemberId(), id, avatarData->MetaAvatarId());
+        const QString password = archivePassword(*avatarData);
+        files = co_await readBeside([=](const ArchiveReader& read) {
+            const QByteArray parts = read(archive, inner, password);
+            return withImportAhead({readEntry(parts, modelName), readEntry(parts, textureName)});
+        });
     } else {
-        model = readEntry(F::GetFitHaircutZipPath(avatarData->MemberId(), id, hairName),
-                          F::GetHaircutZipEntryName(hairName, F::HaircutFileType::Model));
-        QFile file(F::GetHaircutTexturePath(hairName));
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error((file.fileName() + ": " + file.errorString()).toStdString());
-        texture = file.readAll();
+        const QString archive = F::GetFitHaircutZipPath(avatarData->MemberId(), id, hairName);
+        const QString texturePath = F::GetHaircutTexturePath(hairName);
+        files = co_await readBeside([=](const ArchiveReader& read) {
+            HairFiles part{read(archive, modelName), {}};
+            QFile file(texturePath);
+            if (!file.open(QIODevice::ReadOnly))
+                throw std::runtime_error((file.fileName() + ": " + file.errorString()).toStdString());
+            part.texture = file.readAll();
+            return withImportAhead(std::move(part));
+        });
     }
     // The picture decodes beside the import: a full-size picture takes longer than a frame.
-    auto decoding = offLoop([texture] { return QImage::fromData(texture); });
-    std::unique_ptr<engine::Node> imported = co_await loadFBX_byte_noAsset(model);
+    auto decoding = offLoop([texture = files.texture] { return QImage::fromData(texture); });
+    std::unique_ptr<engine::Node> imported = co_await loadFBX_byte_noAsset(files.model);
     QImage picture = co_await std::move(decoding);
     if (!imported) {
         AppLogger::LogError(QStringLiteral("load ") + hairName + QStringLiteral(" fbx fail"), false);
@@ -361,16 +413,22 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
     const QString modelName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::Model);
     const QString textureName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::Texture);
     const QString maskName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::BodyVisibilityMask);
-    const QByteArray model = readEntry(zip, modelName);
-    const QByteArray texture = readEntry(zip, textureName);
-    const QByteArray maskFile = readEntry(zip, maskName);
-    // Two full-size pictures, each longer than a frame to decode: the mask decodes beside the
-    // import, and the import decodes the outfit's picture beside itself.
-    auto masking = offLoop([maskFile] { return redChannel(QImage::fromData(maskFile)); });
-    auto textures = std::make_shared<VrcTextureMapper>();
-    textures->Init(texture, QStringLiteral("png"));
-    std::unique_ptr<engine::Node> imported = co_await loadFBX_byte(model, textures, AlphaMaterialMode::Cutout);
-    QImage mask = co_await std::move(masking);
+    const OutfitFiles files = co_await readBeside([=](const ArchiveReader& read) {
+        OutfitFiles part;
+        part.model = read(zip, modelName);
+        part.picture->Init(read(zip, textureName), QStringLiteral("png"));
+        const QByteArray maskFile = read(zip, maskName);
+        engine::importAhead(part.model, engine::ModelFormat::Fbx);
+        // Two full-size pictures, each longer than a frame to decode: both start now, and the
+        // import finds the outfit's picture decoded or under way.
+        QThreadPool::globalInstance()->start([picture = part.picture] { picture->decode(); });
+        part.mask = QtConcurrent::run([maskFile] { return redChannel(QImage::fromData(maskFile)); });
+        return part;
+    });
+    std::unique_ptr<engine::Node> imported =
+        co_await loadFBX_byte(files.model, files.picture, AlphaMaterialMode::Cutout);
+    co_await engine::FrameLoop::current().finished(QFuture<void>(files.mask));
+    QImage mask = files.mask.result();
     if (!imported) {
         AppLogger::LogError(QStringLiteral("load ") + outfitName + QStringLiteral(" fbx fail"), false);
         co_return nullptr;
@@ -383,8 +441,8 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
     outfit.BodyVisibilityMask = std::make_shared<engine::Texture>(std::move(mask));
     engine::Material& material = present(outfit.SkinnedMeshRenderer(), "outfit mesh")->ownMaterial();
     material.set(engine::prop::Brightness, ToonBrightness);
-    engine::uploadAhead(textures->picture());
-    material.set(engine::prop::Texture, textures->picture());
+    engine::uploadAhead(files.picture->picture());
+    material.set(engine::prop::Texture, files.picture->picture());
     DOutfitCache.insert(outfitName, &outfit);
     co_return &outfit;
 }

@@ -238,12 +238,16 @@ std::optional<QByteArray> readFrom(zip_t* z, const QString& entryName, const QSt
 } // namespace
 
 std::optional<QByteArray> ZipUtils::GetFileInZip(const QString& zipFilePath, const QString& entryName,
-                                                 const QString& password)
+                                                 const QString& password, std::exception_ptr* unlogged)
 {
     Archive archive = openFile(zipFilePath);
     try {
         return readFrom(archive.get(), entryName, password);
     } catch (...) {
+        if (unlogged) {
+            *unlogged = std::current_exception();
+            return std::nullopt;
+        }
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
         return std::nullopt;
     }

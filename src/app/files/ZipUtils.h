@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <exception>
 #include <optional>
 #include <stdexcept>
 
@@ -21,8 +22,10 @@ public:
 
     /// The entry's bytes; nothing for a missing or folder entry, and nothing (logged at
     /// CRITICAL) for an entry that cannot be read. An archive that cannot be opened throws.
+    /// Given `unlogged`, the failure to read goes there instead of the log: for readers beside
+    /// the loop, which log it there.
     static std::optional<QByteArray> GetFileInZip(const QString& zipFilePath, const QString& entryName,
-                                                  const QString& password = {});
+                                                  const QString& password = {}, std::exception_ptr* unlogged = nullptr);
     /// The same over an archive held in memory; every failure but a missing entry throws.
     static std::optional<QByteArray> GetFileInZip(const QByteArray& bytes, const QString& entryName,
                                                   const QString& password = {});

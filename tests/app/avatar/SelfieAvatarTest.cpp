@@ -134,6 +134,24 @@ TEST_F(SelfieAvatar, AWrongArchivePasswordAnswersNoneAndTheNextLoadTriesAgain)
     EXPECT_NE(load(), nullptr);
 }
 
+// Archives are read beside the loop; an entry that cannot be read is logged all the same, as a
+// read on the loop logs it, and the avatar is not assembled.
+TEST_F(SelfieAvatar, AnOutfitEntryThatCannotBeReadIsLoggedAndLeavesNoAvatar)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    makeFiles(dir);
+    QByteArray zip = readFile(FM::GetOutfitZipPath("dress"));
+    const qsizetype data = zip.indexOf("dress/model.fbx") + 64; // past the entry's header
+    for (qsizetype i = data; i < data + 64; ++i)
+        zip[i] = char(~zip[i]);
+    writeFile(FM::GetOutfitZipPath("dress"), zip);
+    RecordingLog log;
+    EXPECT_EQ(load(), nullptr);
+    ASSERT_GE(log.exceptionKeys.size(), 2u);
+    EXPECT_EQ(log.exceptionKeys.front(), CustomKeys()) << "the entry's own failure";
+    EXPECT_EQ(log.exceptionKeys.back(), CustomKeys({{"avatarId", "s1"}}));
+}
+
 TEST(VisibilityMask, AlphaFollowsTheMaskRedOnlyAndALargerMaskIsScaled)
 {
     const engine::Texture body(filled({4, 2}, QColor(10, 20, 30)));
