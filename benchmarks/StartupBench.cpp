@@ -64,18 +64,22 @@ bool avatarOnStage(QuibixApp& app)
 
 /// Becomes true once home's stage has drawn a frame with the avatar on it: the avatar is placed
 /// between two of the stage's frames, and its first drawing, which uploads its pictures, is the
-/// dearest step of all.
+/// dearest step of all. The stage is watched from the first window frame that shows home, so
+/// that a drawing in the same turn of the loop as the placing is not missed.
 std::function<bool()> avatarDrawn(QuibixApp& app)
 {
     auto drawn = std::make_shared<bool>(false);
     auto watched = std::make_shared<bool>(false);
     return [&app, drawn, watched] {
-        if (!*watched && avatarOnStage(app)) {
+        if (!*watched) {
             auto* home = qobject_cast<UIMainPanel*>(app.uiManager().CurrentPanel());
             auto* stage = home ? qobject_cast<engine::LiveStage*>(home->avatarStage()) : nullptr;
             if (stage) {
                 *watched = true;
-                QObject::connect(stage, &engine::LiveStage::changed, stage, [drawn] { *drawn = true; });
+                QObject::connect(stage, &engine::LiveStage::changed, stage, [&app, drawn] {
+                    if (avatarOnStage(app))
+                        *drawn = true;
+                });
             }
         }
         return *drawn;
