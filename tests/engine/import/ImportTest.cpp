@@ -54,34 +54,33 @@ TEST(Import, HumanoidsKeepTheirSkinsAndClips)
     EXPECT_EQ(m->clips.size(), 9u);
 }
 
-namespace {
-/// A folder of kept answers for the test's length, and the bytes of a humanoid to import.
-struct KeptAnswers {
-    explicit KeptAnswers(const QString& dir)
+/// A folder of kept answers for the test's length, the bytes of a humanoid with their first
+/// import, which keeps its answer, and options whose helper cannot start: only a kept answer can
+/// serve an import made with them.
+class KeptAnswers : public ::testing::Test {
+protected:
+    void SetUp() override
     {
+        QUIBIX_REQUIRE_TEST_DATA(dir);
         modelcache::setFolder(cache.path());
         QFile file(dir + "/humanoids/quaternius_man.fbx");
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+        first = importModelBlocking(bytes, ModelFormat::Fbx);
+        noHelper.helperPath = cache.path() + "/no-such-helper";
     }
-    ~KeptAnswers() { modelcache::setFolder({}); }
+    void TearDown() override { modelcache::setFolder({}); }
+
     QTemporaryDir cache;
     QByteArray bytes;
+    Model first;
+    ImportOptions noHelper;
 };
-} // namespace
 
 // A second import of the same file decodes the kept answer: it needs no helper. A damaged entry
 // is not trusted, and a refused file keeps nothing.
-TEST(Import, KeptAnswersStandInForTheHelper)
+TEST_F(KeptAnswers, StandInForTheHelper)
 {
-    QUIBIX_REQUIRE_TEST_DATA(dir);
-    const KeptAnswers kept(dir);
-    const QTemporaryDir& cache = kept.cache;
-    const QByteArray& bytes = kept.bytes;
-    ASSERT_FALSE(bytes.isEmpty());
-    const Model first = importModelBlocking(bytes, ModelFormat::Fbx);
-    ImportOptions noHelper;
-    noHelper.helperPath = cache.path() + "/no-such-helper";
     const Model again = importModelBlocking(bytes, ModelFormat::Fbx, noHelper);
     EXPECT_EQ(encodeModel(*again), encodeModel(*first));
 
@@ -101,15 +100,9 @@ TEST(Import, KeptAnswersStandInForTheHelper)
 
 // A kept answer looked up ahead is what the next import of those very bytes finds, even once the
 // entry has gone; bytes equal but held apart, or other limits, look for their own.
-TEST(Import, ALookupAheadServesOneImportOfItsOwnBytes)
+TEST_F(KeptAnswers, LookedUpAheadServeOneImportOfTheirOwnBytes)
 {
-    QUIBIX_REQUIRE_TEST_DATA(dir);
-    const KeptAnswers kept(dir);
-    const QTemporaryDir& cache = kept.cache;
-    const QByteArray& bytes = kept.bytes;
-    ASSERT_FALSE(bytes.isEmpty());
     const QByteArray apart(bytes.constData(), bytes.size());
-    const Model first = importModelBlocking(bytes, ModelFormat::Fbx);
     ModelLimits other;
     other.maxNodes -= 1;
     importAhead(bytes, ModelFormat::Fbx, other);
@@ -118,8 +111,6 @@ TEST(Import, ALookupAheadServesOneImportOfItsOwnBytes)
     for (const QString& name : QDir(cache.path()).entryList(QDir::Files))
         ASSERT_TRUE(QFile::remove(cache.filePath(name)));
 
-    ImportOptions noHelper;
-    noHelper.helperPath = cache.path() + "/no-such-helper";
     EXPECT_THROW(awaitTask(importModel(apart, ModelFormat::Fbx, noHelper)), ImportError);
     const Model ahead = awaitTask(importModel(bytes, ModelFormat::Fbx, noHelper));
     EXPECT_EQ(encodeModel(*ahead), encodeModel(*first));
