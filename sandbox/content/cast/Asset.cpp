@@ -1,6 +1,7 @@
 #include "Asset.h"
 
 #include "FbxRepair.h"
+#include "Simplify.h"
 
 #include <QBuffer>
 
@@ -46,6 +47,22 @@ void weigh(const Shell& shell, V3 p, std::array<std::uint16_t, 4>& joints, std::
     weights = {0, 0, 0, 0};
     for (std::size_t i = 0; i < ranked.size(); ++i)
         joints[i] = std::uint16_t(ranked[i].second), weights[i] = ranked[i].first / sum;
+}
+
+// How far a shell's mesh may thin out: triangles stay within about an eighth of a cell of the
+// shell and shade within a few degrees of it, so that silhouettes and toon bands hold at every
+// size a figure is drawn; edges stay within a cell and a half where the skin blends two bones,
+// so that joints bend as smoothly as on the full grid.
+SimplifyLimits thinning(const Shell& shell, float cell)
+{
+    constexpr float Tolerance = 0.12f, AtJoints = 1.5f, Elsewhere = 5;
+    const float normalCosine = std::cos(5 * Degree);
+    return {Tolerance * cell, normalCosine, [&shell, cell](V3 p) {
+                std::array<std::uint16_t, 4> joints;
+                std::array<float, 4> weights;
+                weigh(shell, p, joints, weights);
+                return (weights[1] > 0.01f ? AtJoints : Elsewhere) * cell;
+            }};
 }
 
 // Triangles whose corners all lie inside one of `others`.
@@ -361,7 +378,7 @@ Part makePart(std::string name, const std::vector<Shell>& shells, float cell, in
                 others.push_back(&o);
         for (const Shell& o : covers)
             others.push_back(&o);
-        meshes.push_back({&s, dropHidden(meshShell(s, cell), others)});
+        meshes.push_back({&s, dropHidden(simplify(s, meshShell(s, cell), thinning(s, cell)), others)});
     }
     Part part;
     part.name = std::move(name);

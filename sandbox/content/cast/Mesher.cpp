@@ -41,6 +41,8 @@ Grid sample(const Shell& shell, float cell)
     return g;
 }
 
+} // namespace
+
 V3 project(const Shell& shell, V3 p)
 {
     for (int n = 0; n < 4; ++n) {
@@ -51,8 +53,6 @@ V3 project(const Shell& shell, V3 p)
     }
     return p;
 }
-
-} // namespace
 
 Mesh meshShell(const Shell& shell, float cell)
 {

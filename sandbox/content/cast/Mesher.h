@@ -14,4 +14,7 @@ struct Mesh {
 
 Mesh meshShell(const Shell& shell, float cell);
 
+/// The point of the shell's surface nearest to `p`, found along the field's gradient.
+V3 project(const Shell& shell, V3 p);
+
 } // namespace cast
