@@ -166,6 +166,7 @@ void LiveStage::draw()
     // the loop goes on meanwhile: the screen that opens with the stage is drawn sooner.
     if (m_prepared.valid() && m_prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
+    emit drawing();
     if (!m_gpu)
         makeRenderer();
     m_gpu->makeCurrent();

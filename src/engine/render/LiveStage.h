@@ -53,6 +53,11 @@ public:
     QImage picture();
 
 signals:
+    /// A frame begins to draw; its picture is in the target before the event loop runs again.
+    /// A view asks its window for a frame here rather than at `changed`: the window waits a few
+    /// milliseconds before it draws a frame asked for, and that wait then passes while the stage
+    /// draws instead of after it.
+    void drawing();
     /// A new picture is in the target.
     void changed();
 

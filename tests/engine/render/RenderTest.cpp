@@ -161,8 +161,10 @@ TEST(Render, LiveStageDrawsEachFrameOnlyWhileShown)
     Stage s({0, 1, 0, 1});
     FrameLoop loop{std::make_shared<ManualClock>(), 1};
     LiveStage live;
-    int pictures = 0;
+    int pictures = 0, frames = 0;
     QObject::connect(&live, &LiveStage::changed, [&] { ++pictures; });
+    // A view asks for a window frame as a stage frame begins, before its picture is drawn.
+    QObject::connect(&live, &LiveStage::drawing, [&] { EXPECT_EQ(frames++, pictures); });
     live.setSubject(&s.scene, s.camera);
     live.setViewSize(QSize(40, 30));
 
@@ -186,6 +188,7 @@ TEST(Render, LiveStageDrawsEachFrameOnlyWhileShown)
     live.setSubject(nullptr, nullptr);
     live.draw();
     EXPECT_EQ(pictures, 3) << "a cleared stage draws nothing";
+    EXPECT_EQ(frames, 3);
 }
 
 TEST(Render, APreparedLiveStageDrawsWithWhatWasMadeBesideTheLoop)

@@ -31,8 +31,9 @@ void StageView::setStage(QObject* stage)
     if (m_stage)
         m_stage->setShownIn(this, false);
     m_stage = live;
+    // Asked for as the stage begins a frame, so that the window's wait passes beside the drawing.
     if (live)
-        m_changed = connect(live, &engine::LiveStage::changed, this, &QQuickItem::update);
+        m_changed = connect(live, &engine::LiveStage::drawing, this, &QQuickItem::update);
     tellStage();
     emit stageChanged();
     update();
