@@ -38,6 +38,8 @@
 #include "screens/sticker/StickerManager.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QtConcurrent>
 
 #include <malloc.h>
 
@@ -47,6 +49,23 @@ engine::BoolEvent QuibixApp::OnPause;
 
 namespace {
 QuibixApp* g_Instance = nullptr;
+
+QFuture<void>& fontsRead()
+{
+    static QFuture<void> read;
+    return read;
+}
+
+/// The first text laid out reads the system's font configuration and lists its fonts: some tens
+/// of milliseconds on the main thread, while the window and the first screen are made. Read
+/// beside the loop as the app starts, the list is there when the first texts ask for it; the
+/// font database serialises the two.
+void readFontsAhead()
+{
+    if (!fontsRead().isRunning())
+        fontsRead() = QtConcurrent::run([] { QFontDatabase::families(); });
+}
+
 // Blocks from this size up are mapped on their own, see the constructor.
 constexpr int OwnMappingBytes = 1 << 20;
 } // namespace
@@ -59,6 +78,7 @@ QuibixApp* QuibixApp::instance()
 QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(parent), m_DataDir(env.dataDir)
 {
     g_Instance = this;
+    readFontsAhead();
     // Pictures of several megabytes come and go while avatars load. glibc's sliding threshold
     // soon carves such blocks from the heap, where they stay resident once freed; mapped on
     // their own, they go back to the system when freed.
@@ -88,6 +108,7 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
 
 QuibixApp::~QuibixApp()
 {
+    fontsRead().waitForFinished();
     AppLogger::removeDestination(m_ServerLog.get());
     m_Api.reset();
     m_EditManager->OnDestroy();
