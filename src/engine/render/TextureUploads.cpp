@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QOpenGLFunctions>
-#include <QOpenGLTexture>
 
 #include <algorithm>
 #include <condition_variable>
@@ -17,11 +16,51 @@
 namespace engine {
 namespace {
 
+/// `image` (RGBA8888) and each half of the one before, down to a pixel: each pixel the mean of the
+/// two by two it covers, as the driver's own filtering would give. The software driver makes
+/// mipmaps by drawing, and its first drawing in a context compiles a program while it holds a lock
+/// that every context of the share group waits for, the window's among them: the home screen's
+/// frames stood still for as long, some tens of milliseconds a picture.
+std::vector<QImage> mipmaps(QImage image)
+{
+    std::vector<QImage> levels{std::move(image)};
+    while (levels.back().width() > 1 || levels.back().height() > 1) {
+        const QImage& above = levels.back();
+        const int width = std::max(1, above.width() / 2), height = std::max(1, above.height() / 2);
+        QImage level(width, height, QImage::Format_RGBA8888);
+        const int lastX = above.width() - 1, lastY = above.height() - 1;
+        for (int y = 0; y < height; ++y) {
+            const uchar* top = above.constScanLine(std::min(2 * y, lastY));
+            const uchar* bottom = above.constScanLine(std::min(2 * y + 1, lastY));
+            uchar* out = level.scanLine(y);
+            for (int x = 0; x < width; ++x) {
+                const int left = 4 * std::min(2 * x, lastX), right = 4 * std::min(2 * x + 1, lastX);
+                for (int c = 0; c < 4; ++c)
+                    out[4 * x + c] =
+                        uchar((top[left + c] + top[right + c] + bottom[left + c] + bottom[right + c] + 2) / 4);
+            }
+        }
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+/// A texture name of the context current where it is made and freed.
+struct GlTexture {
+    explicit GlTexture(QOpenGLFunctions& gl) : gl(gl) { gl.glGenTextures(1, &name); }
+    ~GlTexture() { gl.glDeleteTextures(1, &name); }
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    QOpenGLFunctions& gl;
+    GLuint name = 0;
+};
+
 /// One picture on its way to the GPU or there. `texture` is made, used and freed on the
 /// uploads' thread only; the others wait for `name`.
 struct Upload {
     QImage image; ///< until sent
-    std::unique_ptr<QOpenGLTexture> texture;
+    std::unique_ptr<GlTexture> texture;
     std::promise<unsigned> sent;
     std::shared_future<unsigned> name = sent.get_future().share();
 };
@@ -146,14 +185,24 @@ private:
 
     static unsigned make(Upload& upload, GpuContext& gpu)
     {
-        auto texture = std::make_unique<QOpenGLTexture>(upload.image.convertToFormat(QImage::Format_RGBA8888));
+        const std::vector<QImage> levels = mipmaps(upload.image.convertToFormat(QImage::Format_RGBA8888));
         upload.image = QImage();
-        texture->setMinMagFilters(QOpenGLTexture::LinearMipMapLinear, QOpenGLTexture::Linear);
-        texture->setWrapMode(QOpenGLTexture::Repeat);
+        QOpenGLFunctions& gl = *gpu.context().functions();
+        auto texture = std::make_unique<GlTexture>(gl);
+        gl.glBindTexture(GL_TEXTURE_2D, texture->name);
+        gl.glPixelStorei(GL_UNPACK_ALIGNMENT, 4); // a row of RGBA8888 is whole words
+        for (int level = 0; level < int(levels.size()); ++level)
+            gl.glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, levels[level].width(), levels[level].height(), 0, GL_RGBA,
+                            GL_UNSIGNED_BYTE, levels[level].constBits());
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        gl.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+        gl.glBindTexture(GL_TEXTURE_2D, 0);
         // Another context binds it next: it sees the texture whole only once the driver is done.
-        gpu.context().functions()->glFinish();
+        gl.glFinish();
         upload.texture = std::move(texture);
-        return upload.texture->textureId();
+        return upload.texture->name;
     }
 
     std::shared_ptr<QOffscreenSurface> m_surface;

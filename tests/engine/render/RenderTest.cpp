@@ -156,6 +156,24 @@ TEST(Render, APictureGoesToTheGpuOnceForEveryContext)
     }
 }
 
+TEST(Render, APictureDrawnSmallerIsTheMeanOfItsPixels)
+{
+    // One-pixel black and white squares: every smaller level of the picture is mid grey, and an
+    // incomplete chain of levels would draw black. Odd sides halve down to one pixel as well.
+    for (const QSize size : {QSize(256, 256), QSize(255, 129)}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()).toStdString());
+        QImage squares(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                squares.setPixel(x, y, (x + y) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        Stage s({1, 1, 1, 1});
+        s.mesh->ownMaterial().set(prop::Texture, std::make_shared<Texture>(squares));
+        const QRgb centre = s.draw().pixel(32, 32);
+        for (const int channel : {qRed(centre), qGreen(centre), qBlue(centre)})
+            EXPECT_NEAR(channel, 128, 24);
+    }
+}
+
 TEST(Render, LiveStageDrawsEachFrameOnlyWhileShown)
 {
     Stage s({0, 1, 0, 1});
