@@ -83,19 +83,22 @@ struct OutfitFiles {
     QFuture<QImage> mask;
 };
 
-// A mask's red channel at a byte a pixel: all that masking reads, at a quarter of the memory.
+// A mask's red channel at a byte a pixel: all that masking reads, at a quarter of the memory. A
+// decoded PNG is read as it comes, 32-bit RGB: a conversion first took as long again.
 QImage redChannel(const QImage& mask)
 {
     if (mask.format() == QImage::Format_Grayscale8)
         return mask;
-    const QImage rgba = mask.convertToFormat(QImage::Format_RGBA8888);
-    QImage red(rgba.size(), QImage::Format_Grayscale8);
-    const int width = rgba.width(), height = rgba.height();
+    const QImage rgb = mask.format() == QImage::Format_RGB32 || mask.format() == QImage::Format_ARGB32
+                           ? mask
+                           : mask.convertToFormat(QImage::Format_ARGB32);
+    QImage red(rgb.size(), QImage::Format_Grayscale8);
+    const int width = rgb.width(), height = rgb.height();
     for (int y = 0; y < height; ++y) {
-        const uchar* in = rgba.constScanLine(y);
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* out = red.scanLine(y);
         for (int x = 0; x < width; ++x)
-            out[x] = in[4 * x];
+            out[x] = uchar(qRed(in[x]));
     }
     return red;
 }
@@ -149,7 +152,7 @@ QCoro::Task<engine::TexturePtr> maskedBodyTexture(const engine::SkinnedMeshRende
     const engine::TexturePtr imported = material ? material->getTexture(engine::prop::Texture) : nullptr;
     QImage picture = imported ? imported->image() : QImage();
     co_return co_await offLoop([picture = std::move(picture), encoded = std::move(encoded), mask] {
-        const engine::Texture decoded(picture.isNull() ? QImage::fromData(encoded) : picture);
+        const engine::Texture decoded(picture.isNull() ? engine::decodePicture(encoded) : picture);
         return AvatarManager::MergeBodyTextureWithVisibilityMask(decoded, *mask);
     });
 }
@@ -368,7 +371,7 @@ QCoro::Task<::Hair*> AvatarManager::importHair(std::shared_ptr<IAvatarMetaData> 
         });
     }
     // The picture decodes beside the import: a full-size picture takes longer than a frame.
-    auto decoding = offLoop([texture = files.texture] { return QImage::fromData(texture); });
+    auto decoding = offLoop([texture = files.texture] { return engine::decodePicture(texture); });
     std::unique_ptr<engine::Node> imported = co_await loadFBX_byte_noAsset(files.model);
     QImage picture = co_await std::move(decoding);
     if (!imported) {
@@ -414,15 +417,16 @@ QCoro::Task<::Outfit*> AvatarManager::importOutfit(QString outfitName)
     const QString textureName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::Texture);
     const QString maskName = F::GetOutfitEntryName(outfitName, F::OutfitFileType::BodyVisibilityMask);
     const OutfitFiles files = co_await readBeside([=](const ArchiveReader& read) {
+        // Two full-size pictures, each longer than a frame to decode, start as soon as each is
+        // out: the mask first, whose decoding takes longest of all that the avatar waits for, and
+        // the picture, which the import finds decoded or under way.
         OutfitFiles part;
-        part.model = read(zip, modelName);
-        part.picture->Init(read(zip, textureName), QStringLiteral("png"));
         const QByteArray maskFile = read(zip, maskName);
-        engine::importAhead(part.model, engine::ModelFormat::Fbx);
-        // Two full-size pictures, each longer than a frame to decode: both start now, and the
-        // import finds the outfit's picture decoded or under way.
-        QThreadPool::globalInstance()->start([picture = part.picture] { picture->decode(); });
         part.mask = QtConcurrent::run([maskFile] { return redChannel(QImage::fromData(maskFile)); });
+        part.picture->Init(read(zip, textureName), QStringLiteral("png"));
+        QThreadPool::globalInstance()->start([picture = part.picture] { picture->decode(); });
+        part.model = read(zip, modelName);
+        engine::importAhead(part.model, engine::ModelFormat::Fbx);
         return part;
     });
     std::unique_ptr<engine::Node> imported =

@@ -14,7 +14,7 @@ bool hasTexture(const engine::MaterialData& m)
 
 engine::TexturePtr decoded(const QByteArray& bytes)
 {
-    QImage image = QImage::fromData(bytes);
+    QImage image = engine::decodePicture(bytes);
     return image.isNull() ? nullptr : std::make_shared<engine::Texture>(std::move(image));
 }
 

@@ -2,6 +2,13 @@
 
 namespace engine {
 
+QImage decodePicture(const QByteArray& bytes)
+{
+    QImage picture = QImage::fromData(bytes);
+    picture.convertTo(QImage::Format_RGBA8888);
+    return picture;
+}
+
 Texture::Texture(QImage image)
 {
     setImage(std::move(image));

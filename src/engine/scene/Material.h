@@ -33,6 +33,11 @@ private:
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
+/// `bytes` decoded in the layout that pictures go to the GPU in, 8-bit RGBA, or a null picture for
+/// bytes that are none. For decoding beside the loop: the upload then sends the pixels as they
+/// stand, and the edits made before it (masking the body) start from that layout.
+QImage decodePicture(const QByteArray& bytes);
+
 using MaterialValue = std::variant<float, int, QVector4D, TexturePtr>;
 
 namespace prop {
