@@ -2,6 +2,7 @@
 #include "app/AppLogger.h"
 #include "app/files/FileManager.h"
 #include "app/files/FileManagerState.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <QBuffer>
 #include <QCoroFuture>
@@ -35,9 +36,15 @@ QString writeWhole(const QString& path, const QByteArray& bytes)
 }
 
 namespace {
+// The end is waited for through the app's loop, so that an app closing meanwhile cancels the
+// wait: a write that ended after the app was gone resumed the download that asked for it, into
+// an avatar load of the app that was gone.
 QCoro::Task<QString> writeInBackground(QString path, QByteArray bytes)
 {
-    co_return co_await QtConcurrent::run(writeWhole, path, bytes);
+    const QFuture<QString> written = QtConcurrent::run(writeWhole, path, bytes);
+    if (engine::FrameLoop::hasCurrent())
+        co_await engine::FrameLoop::current().finished(QFuture<void>(written));
+    co_return co_await written;
 }
 } // namespace
 

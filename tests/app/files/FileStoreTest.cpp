@@ -3,6 +3,7 @@
 #include "app/PlayerPrefs.h"
 #include "app/files/FileManager.h"
 #include "app/store/UserDataSO.h"
+#include "engine/loop/FrameLoop.h"
 #include "support/DiskFull.h"
 
 #include <QDir>
@@ -144,6 +145,16 @@ TEST_F(FileStoreTest, SavingWritesTheFileThenTheStamp)
     EXPECT_EQ(readText(file), "two");
     EXPECT_EQ(readText(FM::StampPath(file)), "t1");
     EXPECT_EQ(QDir(FM::Path_Music()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(FileStoreTest, ASaveUnderWayWhenTheAppClosesResumesNothingOfIt)
+{
+    std::exception_ptr error;
+    bool done = false;
+    auto saving = testing_detail::captureVoid(FM::SaveFile(FM::Path_Music() + "/9.mp3", "one", "t1"), error, done);
+    t.app().loop().cancelAll(); // as the app does when it closes
+    ASSERT_TRUE(done) << "the save ends with the app, not once its write has ended";
+    EXPECT_THROW(std::rethrow_exception(error), engine::TaskCancelled);
 }
 
 TEST_F(FileStoreTest, ByteFilesHoldBase64)

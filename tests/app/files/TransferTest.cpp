@@ -4,6 +4,7 @@
 #include "app/records/Giphy.h"
 #include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/GifEncoder.h"
 #include "support/DiskFull.h"
@@ -208,7 +209,8 @@ TEST(TransferShutdown, ADownloadThatResumesAfterItsAppWentFreesNothingTwice)
     pool.waitForDone();
     pool.setMaxThreadCount(threads);
     EXPECT_TRUE(done);
-    EXPECT_FALSE(error);
+    // Its stamp's write was waited for through the app's loop, which ended the wait as it closed.
+    EXPECT_THROW(std::rethrow_exception(error), engine::TaskCancelled);
 }
 
 TEST_F(TransferTest, ATransferThatStallsFails)
