@@ -16,6 +16,7 @@
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -192,6 +193,19 @@ UIFriendAvatarList* openFriendSheet(Journey& j, const QString& name)
     return page->friendAvatarList();
 }
 
+/// Waits until every avatar tile shown on the friend's sheet shows its thumbnail.
+void waitForSheetPictures(Journey& j, const UIFriendAvatarList& sheet)
+{
+    const std::pair<const char*, QList<QObject*>> rows[] = {
+        {"shared_", sheet.friendAvatars()}, {"auth_", sheet.authCells()}, {"unauth_", sheet.unAuthCells()}};
+    for (const auto& [prefix, cells] : rows)
+        for (const QObject* cell : cells) {
+            const QString tile = QString::fromLatin1(prefix) + cell->objectName();
+            if (j.isShown(tile))
+                ASSERT_TRUE(j.waitForPictures(tile)) << tile.toStdString();
+        }
+}
+
 /// In the open sheet: edit, move my avatar from the `from` row to the `to` row, save.
 void moveAndSave(Journey& j, const QString& avatarId, const char* from, const char* to)
 {
@@ -259,6 +273,10 @@ TEST(AccountJourney, TwoMembersBefriendReadTheNoticeShareAndWithdrawAnAvatar)
     j.tap(QStringLiteral("m_YesBtn"));
     // Bea has avatars of her own, so she chooses which one Alex may see before accepting.
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ConfirmBtn")));
+    const UISharedAvatarPicker* picker = friends->sharedAvatarPicker();
+    for (QObject* cell : picker->authCells() + picker->privateCells())
+        ASSERT_TRUE(j.waitForPictures(QStringLiteral("pick_") + cell->objectName()))
+            << cell->objectName().toStdString();
     j.screenshot(QStringLiteral("UISharedAvatarPicker"));
     j.tap(QStringLiteral("m_ConfirmBtn"));
     ASSERT_TRUE(j.waitUntil([&] {
@@ -281,12 +299,15 @@ TEST(AccountJourney, TwoMembersBefriendReadTheNoticeShareAndWithdrawAnAvatar)
     ASSERT_TRUE(sheet);
     ASSERT_FALSE(sheet->MyUnAuthAvatars().empty());
     const QString avatarId = sheet->MyUnAuthAvatars().front()->id;
+    ASSERT_NO_FATAL_FAILURE(waitForSheetPictures(j, *sheet));
     j.screenshot(QStringLiteral("UIFriendAvatarList"));
     ASSERT_NO_FATAL_FAILURE(moveAndSave(j, avatarId, "unauth_", "auth_"));
     signOut(j);
     signIn(j, "m_FbBtn");
-    ASSERT_TRUE(openFriendSheet(j, QStringLiteral("Alex")));
+    UIFriendAvatarList* shared = openFriendSheet(j, QStringLiteral("Alex"));
+    ASSERT_TRUE(shared);
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("shared_") + avatarId); }));
+    ASSERT_NO_FATAL_FAILURE(waitForSheetPictures(j, *shared));
     j.screenshot(QStringLiteral("UIFriendAvatarList-shared"));
     tapWhenFree(j, QStringLiteral("sheetBackdrop"));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_ShareBtn")); }));

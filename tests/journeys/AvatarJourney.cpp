@@ -181,6 +181,15 @@ UIMetaEditPanel* openTheEditor(Journey& j)
     return static_cast<UIMetaEditPanel*>(j.settledPanel());
 }
 
+/// Waits until the editor's stage has drawn the avatar as it stands now.
+void waitForEditorDrawn(Journey& j, UIMetaEditPanel* editor)
+{
+    ASSERT_TRUE(j.waitForStageDrawn(editor->stage(), [&] {
+        const engine::Node* avatar = j.app().FindChild(QStringLiteral("ARMeta/MetaAvatarCache"));
+        return avatar && !avatar->children().empty();
+    }));
+}
+
 QRect sceneRectOf(Journey& j, const QString& name)
 {
     QQuickItem* item = j.find(name);
@@ -241,6 +250,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
         << "home shows the new avatar";
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 600))
         << "with the face of its selfie as its picture";
+    EXPECT_TRUE(j.waitForHomeAvatarDrawn());
     j.screenshot(QStringLiteral("UIMainPanel_SelfieAvatar"));
 
     // The editor: an outfit that fails to load leaves the earlier one chosen.
@@ -275,6 +285,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     j.tap(outfit->objectName());
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
     EXPECT_NE(editor->chosenIds(), starting);
+    ASSERT_NO_FATAL_FAILURE(waitForEditorDrawn(j, editor));
     j.screenshot(QStringLiteral("UIMetaEditPanel"));
     if (j.isShown(QStringLiteral("TagHair"))) {
         j.tap(QStringLiteral("TagHair"));
@@ -283,12 +294,14 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     }
     // A change of clothes or hair holds input until the avatar wears it.
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
+    ASSERT_NO_FATAL_FAILURE(waitForEditorDrawn(j, editor));
     j.screenshot(QStringLiteral("UIMetaEditPanel_Hair"));
     j.tap(QStringLiteral("m_TagFace"));
     j.drag(QStringLiteral("m_UISliderCheek"), {60, 0});
     j.drag(QStringLiteral("m_UISliderCheekbones"), {-60, 0});
     EXPECT_GT(editor->m_UISliderCheek.value(), 0);
     EXPECT_LT(editor->m_UISliderCheekbones.value(), 0);
+    ASSERT_NO_FATAL_FAILURE(waitForEditorDrawn(j, editor));
     j.screenshot(QStringLiteral("UIMetaEditPanel_Face"));
     j.drag(QStringLiteral("m_MetaSelectable"), {-90, 0});
     const engine::Node* turned = j.app().FindChild(QStringLiteral("ARMeta/MetaAvatarCache"));
@@ -339,6 +352,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
         auto* list = qobject_cast<UIAvatarListPanel*>(j.settledPanel());
         return list && list->m_MetaTab.checked();
     })) << "on the selfie page";
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("id_") + avatarId));
     j.screenshot(QStringLiteral("UIAvatarListPanel"));
 
     // Each sharing right, then Save.

@@ -138,6 +138,7 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     j.drag(QStringLiteral("m_AvatarStage"), QPointF(-90, 0));
     const QQuaternion turned = QQuaternion::fromEulerAngles(0, facing.toEulerAngles().y() + 90, 0);
     EXPECT_GT(std::abs(QQuaternion::dotProduct(dancer->local().rotation, turned)), 0.9999f);
+    ASSERT_TRUE(j.waitForHomeAvatarDrawn());
     j.screenshot(QStringLiteral("UIMainPanel_SignedIn"));
 
     j.tap(QStringLiteral("m_AvatarListBtn"));
@@ -157,6 +158,8 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     const QString tile = QStringLiteral("avatar_") + other;
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(tile).isEmpty(); }, 60))
         << j.whyNotTappable(tile).toStdString();
+    for (const auto& cell : chooser->AvatarContents())
+        ASSERT_TRUE(j.waitForPictures(QStringLiteral("avatar_") + cell->Data->id)) << cell->Data->id.toStdString();
     j.screenshot(QStringLiteral("UIAvatarPicker"));
     j.tap(tile);
     ASSERT_TRUE(

@@ -83,6 +83,15 @@ const engine::Node* holder(Journey& j)
     return j.app().scene().find(u"ARVideo/ARModel");
 }
 
+/// Waits until the shooting stage has drawn the model it holds, so that a shot shows it.
+void waitForModelDrawn(Journey& j)
+{
+    ASSERT_TRUE(j.waitForStageDrawn(&j.app().arVideoManager().Stage(), [&] {
+        const engine::Node* model = holder(j);
+        return model && !model->children().empty();
+    }));
+}
+
 /// Chooses the tune `id` in the music sheet and confirms it.
 void chooseMusic(Journey& j, const QString& id)
 {
@@ -213,6 +222,7 @@ TEST(ShootJourney, StandsTheModelInTheRoomAndGesturesMoveItOverTheSurfaces)
         platform::insidePolygon({onTable.x(), onTable.z()}, trackedPlane(j, QStringLiteral("table"))->boundary));
     EXPECT_FALSE(stage.ArSession()->highlightedPlane()) << "the finger is up";
     j.frames(2);
+    ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
     j.screenshot(QStringLiteral("UIARVideoPanel_AR"));
     // Two fingers turn it about its upright axis only, and spread apart they enlarge it.
     const QQuaternion facing = holder(j)->local().rotation;
@@ -332,6 +342,7 @@ TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
     const auto before = pose();
     j.frames(10);
     EXPECT_NE(pose(), before);
+    ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
     j.screenshot(QStringLiteral("UIARVideoPanel"));
 
     // A drag to the right moves the model to the right of the screen, at the same depth.
@@ -384,7 +395,7 @@ TEST(ShootJourney, StandsTheMembersAvatarAndLetsItGoAtSignOut)
     EXPECT_EQ(stage.CurrentModelData()->Identifier(), j.app().UserData().MainMenuAvatar()->Identifier())
         << "the home screen's avatar comes along";
     EXPECT_EQ(holder(j)->children().front()->name(), stage.CurrentModelData()->Identifier());
-    j.frames(5);
+    ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
     j.screenshot(QStringLiteral("UIARVideoPanel_Avatar"));
 
     // The avatar is on the own-avatars page; the heart makes it a favourite, listed at once.
@@ -562,6 +573,7 @@ TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
     Journey j;
     openShooting(j, ARVideoMode::Background);
     EXPECT_EQ(j.app().arVideoManager().Mode(), ARVideoMode::Background);
+    ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
     j.screenshot(QStringLiteral("UIARVideoPanel"));
 
     j.tap(QStringLiteral("m_BGBtn"));

@@ -98,12 +98,14 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     // Banner, entry, and the two categories with sets; the empty one is dropped.
     EXPECT_EQ(store->rowCount(IPStoreTabs::Main_Line), 4);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("storeBanner")));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("storeBanner")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel"));
 
     j.tap(QStringLiteral("m_ListTagContent"));
     ASSERT_TRUE(j.waitUntil([&] { return store->curIpStoreTab == IPStoreTabs::Event_Line; }));
     ASSERT_TRUE(j.waitUntil([&] { return store->rowCount(IPStoreTabs::Event_Line) == 2; }));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9003")));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("setCard_9003")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel-events"));
 
     j.tap(QStringLiteral("m_ListTagContentCategory"));
@@ -114,6 +116,7 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     auto* group = j.app().GetCachedPanel<UIStickerIpStoreGroupPanel>();
     EXPECT_TRUE(group->m_PanelTitle.text().endsWith(QStringLiteral("(2)"))) << "the category's name and its count";
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9005")));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("setCard_9005")));
     j.screenshot(QStringLiteral("UIStickerIpStoreGroupPanel"));
 
     // A set past its sale window answers with a dialog and opens nothing.

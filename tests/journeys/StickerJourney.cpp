@@ -141,16 +141,9 @@ void waitForConfirmPictures(Journey& j, int count)
 {
     auto* confirm = j.app().GetCachedPanel<UIStickerConfirmPanel>();
     ASSERT_TRUE(j.waitUntil([&] { return confirm->cells().size() == count; }, 3000));
-    const auto drawn = [&] {
-        for (QObject* c : confirm->cells()) {
-            QQuickItem* tile = j.find(QStringLiteral("confirm_") + c->objectName());
-            const QList<QQuickItem*> inside = tile ? tile->childItems() : QList<QQuickItem*>();
-            if (inside.isEmpty() || inside.front()->property("status").toInt() != 1) // Image.Ready
-                return false;
-        }
-        return true;
-    };
-    ASSERT_TRUE(j.waitUntil(drawn, 3000)) << "a thumbnail of the set is not shown";
+    for (QObject* c : confirm->cells())
+        ASSERT_TRUE(j.waitForPictures(QStringLiteral("confirm_") + c->objectName(), 3000))
+            << "a thumbnail of the set is not shown";
 }
 
 /// Names the set on the name step as the locale asks and goes on to the confirm step.
@@ -197,15 +190,6 @@ QCoro::Task<> reloadGifOrders(UserDataSO& user, bool& loaded)
 {
     co_await user.UpdateGifStickerOrders(true);
     loaded = true;
-}
-
-/// Waits until the picture `name` has loaded what it shows: pictures load off the main thread.
-void waitForPicture(Journey& j, const QString& name)
-{
-    ASSERT_TRUE(j.waitUntil([&] {
-        QQuickItem* item = j.find(name);
-        return item && item->isVisible() && item->property("status").toInt() == 1; // Image.Ready
-    }));
 }
 
 /// Waits until `name` has kept its place for a while: the store's rows move as its banner arrives.
@@ -296,6 +280,7 @@ TEST(StickerJourney, PreviewsTheCatalogueTagByTagAndOpensOnAnAnnouncedSticker)
     ASSERT_GE(preview->tags().size(), 2) << "the sample catalogue has several tags";
     EXPECT_TRUE(preview->AvatarIds().isEmpty());
     const QString first = preview->CurrentStickerId();
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_PreviewImage")));
     j.screenshot();
 
     // Another tab keeps the preview; a tapped sticker there becomes the previewed one.
@@ -360,6 +345,10 @@ TEST(StickerJourney, ChoosesTheAvatarsOfASetOfEightWithAFriendAndPicksItsSticker
             ownCell = cell;
     }
     ASSERT_TRUE(friendCell) << "the sample friend shares an avatar";
+    for (QObject* o : avatars->mainCells())
+        ASSERT_TRUE(j.waitForPictures(QStringLiteral("avatar_") + o->objectName())) << o->objectName().toStdString();
+    for (QObject* o : subs)
+        ASSERT_TRUE(j.waitForPictures(QStringLiteral("companion_") + o->objectName())) << o->objectName().toStdString();
     j.screenshot();
     const QString friendTile = QStringLiteral("companion_") + friendCell->objectName();
     j.tap(friendTile);
@@ -405,7 +394,7 @@ TEST(StickerJourney, ChoosesTheAvatarsOfASetOfEightWithAFriendAndPicksItsSticker
     ASSERT_TRUE(select);
     ASSERT_TRUE(j.waitUntil([&] { return !select->CurrentStickerId().isEmpty() && !select->IsLoading(); }, 3000));
     EXPECT_EQ(order->stickerRecords.size(), 0u);
-    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_StickerPreview")));
     j.screenshot();
     const QString first = select->CurrentStickerId();
     j.tap(QStringLiteral("sticker_") + first);
@@ -443,7 +432,7 @@ TEST(StickerJourney, ChoosesTheAvatarsOfASetOfEightWithAFriendAndPicksItsSticker
     }
     ASSERT_EQ(order->stickerRecords.size(), 8u);
     EXPECT_EQ(order->stickerDatas.size(), 8u);
-    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_StickerPreview")));
     j.screenshot(QStringLiteral("UIStickerSelectPanel_Full"));
 
     // Back to the avatars: the choice is restored from the order.
@@ -527,7 +516,7 @@ TEST(StickerJourney, ASetWithALicensedCharacterIsChosenInThePickerAndPosedWithIt
     }
     EXPECT_EQ(order->stickerRecords.size(), std::size_t(select->cells().size()));
     EXPECT_TRUE(j.app().avatarManager().IsAvatarLoaded(ip.AvatarId())) << "the character's own model was posed";
-    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_StickerPreview")));
     j.screenshot(QStringLiteral("UIStickerSelectPanel_Licensed"));
     expectNoQmlWarnings();
 }
@@ -578,7 +567,7 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     EXPECT_FALSE(sheet->m_NextBtn.interactable()) << "the package is not full";
     EXPECT_TRUE(sheet->m_RandomBtn.interactable());
     EXPECT_EQ(order->thumbnails.size(), 3u);
-    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_StickerPreview")));
     j.screenshot(QStringLiteral("UIStickerSelectPanel_Chosen"));
 
     // Removing the selected one selects the one that moved into its place and frees a slot.
@@ -604,7 +593,7 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     j.tap(QStringLiteral("chosen_") + fourth);
     ASSERT_TRUE(j.waitUntil([&] { return !sheet->IsLoading(); }, 3000));
     EXPECT_EQ(order->coverSticker, fourth) << "the sticker selected last is the cover";
-    waitForPicture(j, QStringLiteral("m_StickerPreview"));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_StickerPreview")));
     j.screenshot(QStringLiteral("UIStickerSelectPanel_Full"));
 
     // The cover step shows the same eight with the fourth as cover; another is chosen.
@@ -643,7 +632,7 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     EXPECT_TRUE(confirm->m_InfoObj.visible());
     EXPECT_EQ(confirm->m_EnglishNameText.text(), QStringLiteral("Any day with Mochi"));
     EXPECT_EQ(confirm->m_StickerCountText.text(), TextConst::Format(TextConst::StickersCount(), {"8"}));
-    waitForPicture(j, QStringLiteral("m_CoverStickerImage"));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_CoverStickerImage")));
     j.screenshot();
     // The sandbox reviews an order some seconds after it is placed; held, the review waits
     // however long a loaded machine takes to reach the order list.

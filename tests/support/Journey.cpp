@@ -11,8 +11,10 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/loop/Tween.h"
+#include "engine/render/LiveStage.h"
 #include "engine/scene/Node.h"
 #include "platform/NetworkAccess.h"
+#include "screens/home/UIMainPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
@@ -675,14 +677,63 @@ bool Journey::tapBackHome()
     return false;
 }
 
+bool Journey::homeAvatarStands() const
+{
+    const engine::Node* dancer = m_App->scene().find(u"Avatar/MainMenuAvatar");
+    return dancer && !dancer->children().empty();
+}
+
 bool Journey::waitForHomeAvatar()
 {
-    const bool stands = waitUntil([&] {
-        const engine::Node* dancer = m_App->scene().find(u"Avatar/MainMenuAvatar");
-        return dancer && !dancer->children().empty();
-    });
+    const bool stands = waitUntil([&] { return homeAvatarStands(); });
     frames(30);
     return stands;
+}
+
+bool Journey::waitForHomeAvatarDrawn()
+{
+    auto* home = m_App->GetCachedPanel<UIMainPanel>();
+    return home && waitForStageDrawn(home->avatarStage(), [&] { return homeAvatarStands(); });
+}
+
+bool Journey::waitForPictures(const QString& name, int maxFrames)
+{
+    const auto loaded = [&] {
+        QQuickItem* item = find(name);
+        if (!item || !effectivelyVisible(item))
+            return false;
+        int shown = 0;
+        std::vector<QQuickItem*> todo{item};
+        while (!todo.empty()) {
+            QQuickItem* at = todo.back();
+            todo.pop_back();
+            if (!at->isVisible())
+                continue;
+            if (at->inherits("QQuickImageBase")) {
+                if (at->property("status").toInt() != 1) // Image.Ready
+                    return false;
+                ++shown;
+            }
+            const QList<QQuickItem*> inside = at->childItems();
+            todo.insert(todo.end(), inside.begin(), inside.end());
+        }
+        return shown > 0;
+    };
+    return waitUntil(loaded, maxFrames);
+}
+
+bool Journey::waitForStageDrawn(QObject* stage, const std::function<bool()>& figureOn, int maxFrames)
+{
+    auto* live = qobject_cast<engine::LiveStage*>(stage);
+    if (!live)
+        return false;
+    bool drawn = false;
+    // Only a drawing from now on counts: an earlier one may come from before what is awaited.
+    const QMetaObject::Connection watch =
+        QObject::connect(live, &engine::LiveStage::changed, live, [&] { drawn = drawn || figureOn(); });
+    const bool seen = waitUntil([&] { return drawn; }, maxFrames);
+    QObject::disconnect(watch);
+    return seen;
 }
 
 bool Journey::waitForPage(WebViewState& view, const QString& marker)

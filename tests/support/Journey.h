@@ -111,6 +111,16 @@ public:
     /// Waits until the home avatar stands on its stage: what loads for it is then done, and
     /// a restart or quit leaves no load to finish into an app that is gone.
     bool waitForHomeAvatar();
+    /// Waits until home's stage has drawn the home avatar standing on it.
+    bool waitForHomeAvatarDrawn();
+    /// Waits until the picture `name`, and every picture shown inside it, has loaded what it
+    /// shows: pictures load off the main thread, and one whose address is still to come shows
+    /// nothing. False when `name` holds no picture shown.
+    bool waitForPictures(const QString& name, int maxFrames = 900);
+    /// Waits until `stage` (an engine::LiveStage) draws a frame while `figureOn` holds: a figure
+    /// placed on a stage is seen only from the stage's next drawing, and the stage draws nothing
+    /// until its renderer is made off the main thread.
+    bool waitForStageDrawn(QObject* stage, const std::function<bool()>& figureOn, int maxFrames = 900);
 
     /// Taps each page's back button, once it takes the tap, until home is on top; false when
     /// home never comes.
@@ -133,6 +143,7 @@ public:
 
 private:
     void startApp();
+    bool homeAvatarStands() const;
     void step();
     /// Signs in with the account chooser's button `member`.
     void signInAs(const QString& member);
