@@ -98,14 +98,14 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     // Banner, entry, and the two categories with sets; the empty one is dropped.
     EXPECT_EQ(store->rowCount(IPStoreTabs::Main_Line), 4);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("storeBanner")));
-    ASSERT_TRUE(j.waitForPictures(QStringLiteral("storeBanner")));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("storeHomeList")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel"));
 
     j.tap(QStringLiteral("m_ListTagContent"));
     ASSERT_TRUE(j.waitUntil([&] { return store->curIpStoreTab == IPStoreTabs::Event_Line; }));
     ASSERT_TRUE(j.waitUntil([&] { return store->rowCount(IPStoreTabs::Event_Line) == 2; }));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9003")));
-    ASSERT_TRUE(j.waitForPictures(QStringLiteral("setCard_9003")));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("storeEventList")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel-events"));
 
     j.tap(QStringLiteral("m_ListTagContentCategory"));
@@ -116,7 +116,7 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     auto* group = j.app().GetCachedPanel<UIStickerIpStoreGroupPanel>();
     EXPECT_TRUE(group->m_PanelTitle.text().endsWith(QStringLiteral("(2)"))) << "the category's name and its count";
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9005")));
-    ASSERT_TRUE(j.waitForPictures(QStringLiteral("setCard_9005")));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("groupList")));
     j.screenshot(QStringLiteral("UIStickerIpStoreGroupPanel"));
 
     // A set past its sale window answers with a dialog and opens nothing.
@@ -139,6 +139,7 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     // The GIF banner is current: banner, entry and two categories.
     EXPECT_EQ(store->rowCount(IPStoreTabs::Main_Gif), 4);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setTile_9101")));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("storeHomeList")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel-gif"));
     expectNoQmlWarnings();
 }

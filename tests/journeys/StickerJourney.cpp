@@ -459,6 +459,7 @@ TEST(StickerJourney, ASetWithALicensedCharacterIsChosenInThePickerAndPosedWithIt
     EXPECT_TRUE(j.isShown(QStringLiteral("tag_2102")));
     EXPECT_FALSE(j.find(QStringLiteral("tag_2103"))) << "the classics' only character has withdrawn";
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("ip_8001")).isEmpty(); }, 90));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("page-2101")));
     j.screenshot();
 
     // Comet is on the seasonal page too; choosing it opens its package page.
