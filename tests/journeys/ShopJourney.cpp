@@ -7,6 +7,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/lists/UIListContent.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/Task.h"
@@ -28,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -85,6 +87,23 @@ QString dialogTitle(Journey& j)
     return j.app().uiManager().dialog()->m_Title.text();
 }
 
+/// Waits until every picture of the store list `list` has loaded, each set tile shown with its
+/// own: a tile shows the default picture while its own downloads.
+void waitForStorePictures(Journey& j, const QString& list)
+{
+    ASSERT_TRUE(j.waitForPictures(list));
+    const auto downloaded = [&] {
+        for (const Journey::Reachable& control : j.reachableControls()) {
+            if (!control.name.startsWith(u"setTile_") && !control.name.startsWith(u"setCard_"))
+                continue;
+            const auto* cell = qobject_cast<UIListContent*>(j.find(control.name)->property("cell").value<QObject*>());
+            if (cell && cell->m_IconDownloading.visible())
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(j.waitUntil(downloaded)) << "a set's picture never came";
+}
 } // namespace
 
 TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
@@ -98,14 +117,14 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     // Banner, entry, and the two categories with sets; the empty one is dropped.
     EXPECT_EQ(store->rowCount(IPStoreTabs::Main_Line), 4);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("storeBanner")));
-    ASSERT_TRUE(j.waitForPictures(QStringLiteral("storeHomeList")));
+    ASSERT_NO_FATAL_FAILURE(waitForStorePictures(j, QStringLiteral("storeHomeList")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel"));
 
     j.tap(QStringLiteral("m_ListTagContent"));
     ASSERT_TRUE(j.waitUntil([&] { return store->curIpStoreTab == IPStoreTabs::Event_Line; }));
     ASSERT_TRUE(j.waitUntil([&] { return store->rowCount(IPStoreTabs::Event_Line) == 2; }));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9003")));
-    ASSERT_TRUE(j.waitForPictures(QStringLiteral("storeEventList")));
+    ASSERT_NO_FATAL_FAILURE(waitForStorePictures(j, QStringLiteral("storeEventList")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel-events"));
 
     j.tap(QStringLiteral("m_ListTagContentCategory"));
@@ -116,7 +135,7 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     auto* group = j.app().GetCachedPanel<UIStickerIpStoreGroupPanel>();
     EXPECT_TRUE(group->m_PanelTitle.text().endsWith(QStringLiteral("(2)"))) << "the category's name and its count";
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9005")));
-    ASSERT_TRUE(j.waitForPictures(QStringLiteral("groupList")));
+    ASSERT_NO_FATAL_FAILURE(waitForStorePictures(j, QStringLiteral("groupList")));
     j.screenshot(QStringLiteral("UIStickerIpStoreGroupPanel"));
 
     // A set past its sale window answers with a dialog and opens nothing.
@@ -139,7 +158,7 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     // The GIF banner is current: banner, entry and two categories.
     EXPECT_EQ(store->rowCount(IPStoreTabs::Main_Gif), 4);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setTile_9101")));
-    ASSERT_TRUE(j.waitForPictures(QStringLiteral("storeHomeList")));
+    ASSERT_NO_FATAL_FAILURE(waitForStorePictures(j, QStringLiteral("storeHomeList")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel-gif"));
     expectNoQmlWarnings();
 }
