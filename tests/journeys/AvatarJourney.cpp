@@ -172,6 +172,9 @@ bool producedSeen(Journey& j)
 /// From home, as the reminder that the look is not set opens it, to the editor.
 UIMetaEditPanel* openTheEditor(Journey& j)
 {
+    // Home takes taps again once its avatar is on the stage.
+    if (!j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_ARBtn")).isEmpty(); }))
+        return nullptr;
     j.tap(QStringLiteral("m_ARBtn"));
     if (!j.waitForControl(QStringLiteral("m_YesBtn")))
         return nullptr;
@@ -512,11 +515,14 @@ TEST(AvatarJourney, APortraitOnTheCameraGivesTheAvatarDancingAtHomeItsFace)
     j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
     ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 3000));
     ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarStage")); }, 600));
-    j.frames(30);
-    const QImage home = j.screenshot(QStringLiteral("UIMainPanel_PortraitAvatar"));
     const QRect picture = sceneRectOf(j, QStringLiteral("m_AvatarThumbnail"));
+    // The avatar comes on the stage once its look is put on, which is made beside the loop.
+    QImage home;
+    const auto faceOnStage = [&] { return greenPixels(home, stage) - greenPixels(home, picture & stage); };
+    EXPECT_TRUE(j.waitUntil([&] {
+        home = j.screenshot(QStringLiteral("UIMainPanel_PortraitAvatar"));
+        return faceOnStage() > before + 150;
+    })) << "the avatar on the stage has that face";
     EXPECT_GT(greenPixels(home, picture), picture.width() * picture.height() / 8) << "its picture is that face";
-    EXPECT_GT(greenPixels(home, stage) - greenPixels(home, picture & stage), before + 150)
-        << "the avatar on the stage has that face";
     expectNoQmlWarnings();
 }

@@ -93,8 +93,12 @@ public:
                                                        const QString& partName);
     static engine::TexturePtr MergeBodyTextureWithVisibilityMask(const engine::Texture& bodyTexture,
                                                                  const engine::Texture& bodyVisibilityMask);
-    void ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer, const QByteArray& bodyTexture,
-                            const engine::Texture& bodyVisibilityMask);
+    /// The body's picture masked under an outfit's mask, made beside the loop and on the GPU
+    /// when it ends: a full-size picture takes several frames to decode and mask, and as long
+    /// again to send.
+    static QCoro::Task<engine::TexturePtr> MaskBodyTexture(QByteArray bodyTexture,
+                                                           std::shared_ptr<const engine::Texture> bodyVisibilityMask);
+    void ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer, engine::TexturePtr maskedBodyTexture);
     void AdjustFaceShape(::Body* body, FaceParam faceParam, float value);
 
     // ---- hair and outfit changes --------------------------------------------------------

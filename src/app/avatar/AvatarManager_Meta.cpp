@@ -547,13 +547,22 @@ engine::TexturePtr AvatarManager::MergeBodyTextureWithVisibilityMask(const engin
     return std::make_shared<engine::Texture>(std::move(merged));
 }
 
-void AvatarManager::ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer, const QByteArray& bodyTexture,
-                                       const engine::Texture& bodyVisibilityMask)
+QCoro::Task<engine::TexturePtr>
+AvatarManager::MaskBodyTexture(QByteArray bodyTexture, std::shared_ptr<const engine::Texture> bodyVisibilityMask)
 {
-    engine::TexturePtr merged =
-        MergeBodyTextureWithVisibilityMask(engine::Texture(QImage::fromData(bodyTexture)), bodyVisibilityMask);
+    engine::TexturePtr masked = co_await offLoop([bodyTexture = std::move(bodyTexture), bodyVisibilityMask] {
+        return MergeBodyTextureWithVisibilityMask(engine::Texture(QImage::fromData(bodyTexture)), *bodyVisibilityMask);
+    });
+    const std::shared_future<unsigned> sent = engine::uploadAhead(masked);
+    co_await engine::FrameLoop::current().finished(QtConcurrent::run([sent] { sent.wait(); }));
+    co_return masked;
+}
+
+void AvatarManager::ReplaceBodyTexture(engine::SkinnedMeshRenderer& bodyMeshRenderer,
+                                       engine::TexturePtr maskedBodyTexture)
+{
     // The texture shown before (the import's, or the last masked one) is let go here.
-    bodyMeshRenderer.ownMaterial().set(engine::prop::Texture, std::move(merged));
+    bodyMeshRenderer.ownMaterial().set(engine::prop::Texture, std::move(maskedBodyTexture));
 }
 
 void AvatarManager::AdjustFaceShape(::Body* body, FaceParam faceParam, float value)

@@ -85,22 +85,28 @@ QCoro::Task<> AvatarManager::ChangeOutfit(MetaAvatarRoot* avatarRoot, QString ou
 
 QCoro::Task<> AvatarManager::showPart(MetaAvatarRoot* avatarRoot, QString outfitName)
 {
+    const std::weak_ptr<const void> watched = avatarRoot->watch();
     engine::SkinnedMeshRenderer* mesh = nullptr;
-    if (avatarRoot->TryGetOutfitCache(outfitName, mesh)) {
-        mesh->node().setActive(true);
-    } else {
-        const std::weak_ptr<const void> watched = avatarRoot->watch();
-        ::Outfit* outfit = co_await LoadOutfit(outfitName);
+    if (!avatarRoot->TryGetOutfitCache(outfitName, mesh)) {
+        ::Outfit* loaded = co_await LoadOutfit(outfitName);
         requireStill(watched);
-        if (!outfit)
+        if (!loaded)
             throw std::runtime_error("the outfit did not load");
-        mesh = CombineMeshToSkeleton(avatarRoot->Body->node(), outfit->SkinnedMeshRenderer(), outfitName);
     }
     ::Outfit* outfit = DOutfitCache.value(outfitName);
     engine::SkinnedMeshRenderer* body = avatarRoot->Body->SkinnedMeshRenderer();
     if (!outfit || !body)
         throw std::runtime_error("no outfit or body to mask");
-    ReplaceBodyTexture(*body, avatarRoot->Body->BodyTexture, *outfit->BodyVisibilityMask);
+    // The masked body is made before the outfit shows, and the outfit, its mask and the old
+    // outfit's going then come in one frame: no frame shows two outfits, or one over the body
+    // masked for another.
+    engine::TexturePtr masked = co_await MaskBodyTexture(avatarRoot->Body->BodyTexture, outfit->BodyVisibilityMask);
+    requireStill(watched);
+    if (avatarRoot->TryGetOutfitCache(outfitName, mesh))
+        mesh->node().setActive(true);
+    else
+        mesh = CombineMeshToSkeleton(avatarRoot->Body->node(), outfit->SkinnedMeshRenderer(), outfitName);
+    ReplaceBodyTexture(*body, std::move(masked));
     avatarRoot->SetupOutfitMesh(outfitName, mesh);
 }
 

@@ -56,6 +56,13 @@ struct GlTexture {
     GLuint name = 0;
 };
 
+std::shared_future<unsigned> noUpload()
+{
+    std::promise<unsigned> none;
+    none.set_value(0);
+    return none.get_future().share();
+}
+
 /// One picture on its way to the GPU or there. `texture` is made, used and freed on the
 /// uploads' thread only; the others wait for `name`.
 struct Upload {
@@ -112,9 +119,7 @@ public:
         if (entry.upload)
             return entry.upload->name;
         if (t->image().isNull()) {
-            std::promise<unsigned> none; // pixels let go of with no upload left to draw them
-            none.set_value(0);
-            return none.get_future().share();
+            return noUpload(); // pixels let go of with no upload left to draw them
         }
         entry.upload = std::make_shared<Upload>();
         entry.upload->image = t->image();
@@ -228,10 +233,11 @@ Uploads& uploads()
 
 } // namespace
 
-void uploadAhead(const TexturePtr& texture)
+std::shared_future<unsigned> uploadAhead(const TexturePtr& texture)
 {
     if (texture && !texture->image().isNull())
-        uploads().send(texture, true);
+        return uploads().send(texture, true);
+    return noUpload();
 }
 
 unsigned gpuTexture(const TexturePtr& texture)

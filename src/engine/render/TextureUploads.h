@@ -7,13 +7,17 @@
 // `prepareApplicationForRendering` asks.
 #include "engine/scene/Material.h"
 
+#include <future>
+
 namespace engine {
 
 /// Starts sending `texture`'s picture to the GPU beside the loop, unless it went or is on its
 /// way, for a picture that is only drawn from now on: once a frame has drawn it, it and every
 /// texture sharing its pixels let go of them (Texture::dropPixels). From the GUI thread, which
-/// alone can make the uploads' surface.
-void uploadAhead(const TexturePtr& texture);
+/// alone can make the uploads' surface. The answer is ready once the picture is on the GPU, for
+/// a picture that replaces one on show and is best shown only then, as the frame drawing it
+/// first would wait for it.
+std::shared_future<unsigned> uploadAhead(const TexturePtr& texture);
 
 /// The GL texture of `texture`'s picture, for any context of the share group: waits for its
 /// upload, and starts it first if nobody asked ahead; 0 for no picture. The texture is freed

@@ -213,6 +213,36 @@ TEST_F(SandboxAvatar, APartThatArrivesAfterItsStagedAvatarWentEndsItsChange)
     EXPECT_EQ(root->CurrentOutfitMesh->node().name(), "outfit_overalls");
 }
 
+// The body's mask for a new outfit takes frames to make; the frames drawn meanwhile show the
+// old outfit over its own mask, never both outfits or one over the other's mask.
+TEST_F(SandboxAvatar, AnOutfitSwapShowsTheNewOutfitAndItsMaskInTheSameFrame)
+{
+    signInFurnished();
+    MetaAvatarRoot* root = loadSelfie();
+    ASSERT_NE(root, nullptr);
+    const engine::SkinnedMeshRenderer& body = *root->Body->SkinnedMeshRenderer();
+    auto shownPicture = [&body] { return body.materials().front()->getTexture(engine::prop::Texture); };
+    for (const char* name : {"outfit_overalls", "outfit_dress_mint", "outfit_overalls"}) {
+        const engine::SkinnedMeshRenderer* before = root->CurrentOutfitMesh;
+        const auto beforePicture = shownPicture();
+        QCoro::Task<> swap = avatars().ChangeOutfit(root, QString::fromLatin1(name));
+        int framesDrawn = 0;
+        for (t().frames(1); !swap.isReady(); t().frames(1)) {
+            ++framesDrawn;
+            EXPECT_EQ(root->CurrentOutfitMesh, before) << name;
+            EXPECT_EQ(shownPicture(), beforePicture) << name;
+            int shown = 0; // the bound parts are the body's children, named after them
+            for (const auto& part : root->Body->node().children())
+                shown += part->activeSelf() && part->name().startsWith(QLatin1String("outfit_"));
+            EXPECT_EQ(shown, 1) << name;
+        }
+        wait(std::move(swap));
+        EXPECT_GT(framesDrawn, 0) << "the mask is made beside the loop";
+        EXPECT_EQ(root->CurrentOutfitMesh->node().name(), name);
+        EXPECT_NE(shownPicture(), beforePicture);
+    }
+}
+
 TEST_F(SandboxAvatar, SkinNeverShowsThroughClothes)
 {
     signInFurnished();

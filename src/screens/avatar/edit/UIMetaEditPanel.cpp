@@ -178,6 +178,12 @@ QCoro::Task<> UIMetaEditPanel::Refresh(UIParams uiParams)
         co_return;
     buildLists();
     co_await app()->loop().nextFrame(this);
+    // The stage's context and target, and a first drawing of each kind, are made beside the loop
+    // while the avatar loads: made by the stage's first frame, they held the loop a tenth of a
+    // second. The camera gives the background they are cleared to; nothing draws until the
+    // avatar is the subject.
+    m_Stage.setSubject(nullptr, app()->GetAppearanceCamera());
+    m_Stage.prepare();
     try {
         co_await app()->SetAppearanceAvatar(mPreviewMetaAvatarData);
     } catch (...) {
