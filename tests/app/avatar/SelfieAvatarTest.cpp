@@ -7,6 +7,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+
 using namespace avatartest;
 using FM = FileManager;
 
@@ -128,8 +130,10 @@ TEST_F(SelfieAvatar, AWrongArchivePasswordAnswersNoneAndTheNextLoadTriesAgain)
     record->code = "OTHER";
     RecordingLog log;
     EXPECT_EQ(load(), nullptr);
-    ASSERT_FALSE(log.exceptionKeys.empty());
-    EXPECT_EQ(log.exceptionKeys.back(), CustomKeys({{"avatarId", "s1"}}));
+    // Each archive read beside the loop fails and is logged when it ends, which may come after
+    // the load's own failure; that one carries the avatar's id.
+    const auto& keys = log.exceptionKeys;
+    EXPECT_NE(std::ranges::find(keys, CustomKeys({{"avatarId", "s1"}})), keys.end());
     record->code = "CODE";
     EXPECT_NE(load(), nullptr);
 }
