@@ -237,7 +237,9 @@ QImage paintMap(const TexturedMesh& mesh, const std::function<V3(V3)>& colour, V
 
 QImage paintMask(const TexturedMesh& mesh, const std::function<bool(V3)>& keep)
 {
-    return paintMap(mesh, [&](V3 p) { return keep(p) ? V3{1, 1, 1} : V3{0, 0, 0}; }, {1, 1, 1});
+    // Grey, as only one channel says anything: it decodes in a quarter of the time of colour.
+    return paintMap(mesh, [&](V3 p) { return keep(p) ? V3{1, 1, 1} : V3{0, 0, 0}; }, {1, 1, 1})
+        .convertToFormat(QImage::Format_Grayscale8);
 }
 
 } // namespace cast

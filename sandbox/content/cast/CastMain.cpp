@@ -282,8 +282,11 @@ void run(const QString& outDir, const QString& motionDir)
     const Look male = look(0xF5C39C, 0x35406E, 0x3F9AD6, Hair::Short, Outfit::None, 0, 0, 0, 0, false, {0, 0, 1});
     Look bare = female;
     bare.shoesOnBody = false;
-    // The selfie body's layout, which every outfit's mask follows.
-    const Part body = makePart("Body", bodyShells(Figure(Proportions::person()), bare, true), PersonCell, 2048);
+    // The selfie body's layout, which every outfit's mask follows. Its picture is 1024 square: a
+    // face fills about a quarter of its width, more than the editor's closest view shows of it,
+    // and a picture four times as large made the home avatar wait for its decoding, masking and
+    // upload.
+    const Part body = makePart("Body", bodyShells(Figure(Proportions::person()), bare, true), PersonCell, 1024);
     runAll({
         [&] { motions(out, QDir(motionDir)); },
         // Catalogue characters.
