@@ -6,6 +6,7 @@
 #include "app/ui/BackGesture.h"
 #include "app/ui/ImageProviders.h"
 #include "app/ui/UIManager.h"
+#include "engine/render/LiveStage.h"
 
 #include <QKeyEvent>
 #include <QQmlEngine>
@@ -13,6 +14,8 @@
 
 AppWindow::AppWindow(QuibixApp& app) : m_App(app)
 {
+    // Beside the layouts' loading, which the main thread spends the next tens of milliseconds on.
+    app.stageAhead().prepare();
     setTitle(QStringLiteral("Quibix"));
     setColor(QColor(QStringLiteral("#FFF9F3")));
     resize(432, 936);

@@ -29,6 +29,7 @@
 #include "engine/import/ModelCache.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
+#include "engine/render/LiveStage.h"
 #include "screens/home/LoginManager.h"
 #include "screens/home/NotificationManager.h"
 #include "screens/home/TelecomManager.h"
@@ -97,6 +98,7 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     m_Loop->setFrameRate(30);
     engine::setUnobservedFailureHook(&QuibixApp::routeUnobservedFailure);
     m_Scene = buildAppScene();
+    m_StageAhead = std::make_unique<engine::LiveStage>();
     makeManagers(env);
     m_Api = std::make_unique<ApiClient>(*this);
     m_ServerLog = std::make_unique<ServerLogDestination>();

@@ -59,7 +59,8 @@ struct Response;
 }
 namespace engine {
 class Camera;
-}
+class LiveStage;
+} // namespace engine
 class QImage;
 class IModelData;
 class AnimationData;
@@ -154,6 +155,10 @@ public:
     LocaleManager& localeManager() const { return *m_LocaleManager; }
     TelecomManager& telecomManager() const { return *m_TelecomManager; }
     AvatarAppearanceManager& avatarAppearanceManager() const { return *m_AvatarAppearanceManager; }
+    /// A stage with nothing to draw, which the app's window prepares as it opens: the home
+    /// screen's stage takes over its context (`LiveStage::adopt`), whose first drawing would
+    /// otherwise start only once home opens and keep its avatar waiting.
+    engine::LiveStage& stageAhead() const { return *m_StageAhead; }
     /// The controller's scene object, under which the managers keep their holders.
     engine::Node& scene() const { return *m_Scene; }
     /// The object at `path` below the scene object; a missing one is reported and answers nullptr.
@@ -390,6 +395,7 @@ private:
     std::unique_ptr<Settings> m_Settings;
     std::unique_ptr<PlayerPrefs> m_Prefs;
     std::unique_ptr<engine::Node> m_Scene;
+    std::unique_ptr<engine::LiveStage> m_StageAhead;
     std::unique_ptr<FileManager> m_FileManager;
     std::unique_ptr<UIManager> m_UiManager;
     std::unique_ptr<AvatarManager> m_AvatarManager;

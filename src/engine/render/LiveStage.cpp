@@ -15,7 +15,7 @@ namespace {
 /// A skinned, textured triangle twice, cut out and opaque, each with its outline: the kinds of
 /// drawing a figure needs. The software driver compiles a shader for each kind at its first
 /// drawing, some tens of milliseconds each, which the first frame with a figure waited for.
-void drawEveryKind(Renderer& renderer, RenderTarget& target, const TexturePtr& picture, QVector4D clearColour)
+void drawEveryKind(Renderer& renderer, RenderTarget&& target, const TexturePtr& picture, QVector4D clearColour)
 {
     auto mesh = std::make_shared<MeshData>();
     mesh->positions = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0, 0.5f, 0}};
@@ -74,6 +74,7 @@ void LiveStage::setSubject(const Node* subject, const Camera* camera)
 void LiveStage::setViewSize(QSize pixels)
 {
     m_viewSize = pixels;
+    sendSizing();
 }
 
 void LiveStage::setShownIn(const QObject* view, bool shown)
@@ -116,30 +117,56 @@ void LiveStage::prepare()
     white.fill(Qt::white);
     auto picture = std::make_shared<Texture>(std::move(white));
     uploadAhead(picture);
+    std::promise<Sizing> sizing;
     m_prepared = std::async(std::launch::async, &LiveStage::prepareOn, m_preparedSurface, QThread::currentThread(),
-                            m_viewSize, m_camera ? m_camera->clearColor : QVector4D(), std::move(picture));
+                            sizing.get_future(), std::move(picture));
+    m_sizing = std::move(sizing);
+    sendSizing();
 }
 
-LiveStage::Prepared LiveStage::prepareOn(std::shared_ptr<QOffscreenSurface> surface, QThread* owner, QSize size,
-                                         QVector4D clearColour, TexturePtr picture)
+void LiveStage::adopt(LiveStage& other)
+{
+    if (m_gpu || m_prepared.valid())
+        return;
+    m_gpu = std::move(other.m_gpu);
+    m_renderer = std::move(other.m_renderer);
+    m_target = std::move(other.m_target);
+    m_prepared = std::move(other.m_prepared);
+    m_preparedSurface = std::move(other.m_preparedSurface);
+    m_sizing = std::move(other.m_sizing);
+    other.m_sizing.reset();
+    sendSizing();
+}
+
+void LiveStage::sendSizing()
+{
+    if (!m_sizing || m_viewSize.isEmpty())
+        return;
+    m_sizing->set_value({m_viewSize, m_camera ? m_camera->clearColor : QVector4D()});
+    m_sizing.reset();
+}
+
+LiveStage::Prepared LiveStage::prepareOn(std::shared_ptr<QOffscreenSurface> surface, QThread* owner,
+                                         std::future<Sizing> sizing, TexturePtr picture)
 {
     Prepared made;
     made.gpu = std::make_unique<GpuContext>(std::move(surface));
     made.renderer = std::make_unique<Renderer>(*made.gpu);
-    // The first frame of a context and of a target costs the most: the driver builds what
-    // resolving samples needs, and the whole picture is cleared and resolved. Every kind of
-    // drawing is done once here, then an empty frame clears it, in the context and the target
-    // that the stage draws with from now on.
-    made.target = std::make_unique<RenderTarget>(size.isEmpty() ? QSize(16, 16) : size);
-    drawEveryKind(*made.renderer, *made.target, picture, clearColour);
-    Node empty;
-    Camera& eye = empty.addChild(QStringLiteral("eye")).add<Camera>();
-    eye.clearColor = clearColour;
-    made.renderer->render(eye, empty, *made.target);
-    if (size.isEmpty())
-        made.target.reset();
-    else
+    // The first frame of a context costs the most: the driver compiles every kind of drawing
+    // and what resolving samples needs. Each kind is drawn once, on a small target, while the
+    // stage may not know its size yet.
+    drawEveryKind(*made.renderer, RenderTarget(QSize(16, 16)), picture, QVector4D());
+    // The first frame of a target clears and resolves the whole picture: an empty frame does
+    // that in the target that the stage draws with from now on, once the stage has a size.
+    const Sizing sized = sizing.get();
+    if (!sized.size.isEmpty()) {
+        made.target = std::make_unique<RenderTarget>(sized.size);
+        Node empty;
+        Camera& eye = empty.addChild(QStringLiteral("eye")).add<Camera>();
+        eye.clearColor = sized.clearColour;
+        made.renderer->render(eye, empty, *made.target);
         made.target->moveToThread(owner);
+    }
     made.renderer->handTo(owner);
     return made;
 }
@@ -150,6 +177,11 @@ void LiveStage::makeRenderer()
         m_gpu = std::make_unique<GpuContext>();
         m_renderer = std::make_unique<Renderer>(*m_gpu);
         return;
+    }
+    // A stage that never learnt its size takes its context without a target.
+    if (m_sizing) {
+        m_sizing->set_value({});
+        m_sizing.reset();
     }
     Prepared made = m_prepared.get();
     m_preparedSurface.reset(); // the context holds it now

@@ -13,6 +13,7 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 
 class QOffscreenSurface;
 class QThread;
@@ -39,11 +40,16 @@ public:
     /// Whether `view` shows the stage: it is shown while any view does, so that a screen can
     /// show it from under a sheet that shows it too.
     void setShownIn(const QObject* view, bool shown);
-    /// Makes the context, the renderer and the target for the subject and view size set so far
-    /// on a thread of their own, with one empty frame. A software driver takes a tenth of a
-    /// second over those before anything is drawn, which the screen that opens with the stage
-    /// would wait for. Until they are ready, frames draw nothing, as before the first frame.
+    /// Makes the context, the renderer and the target on a thread of their own, with one empty
+    /// frame of the camera's clear colour. A software driver takes a tenth of a second over
+    /// those before anything is drawn, which the screen that opens with the stage would wait
+    /// for. The target waits for the view's size, when none is set yet. Until they are ready,
+    /// frames draw nothing, as before the first frame.
     void prepare();
+    /// Takes over the context, renderer and target that `other` made or is making, when this
+    /// stage has none of its own yet: a stage prepared as the app starts lends its context to
+    /// the first screen with a stage, which does not exist yet at that time.
+    void adopt(LiveStage& other);
 
     /// The latest picture, or null before the first frame drawn.
     RenderTarget* target() const { return m_target.get(); }
@@ -67,8 +73,15 @@ private:
         std::unique_ptr<Renderer> renderer;
         std::unique_ptr<RenderTarget> target;
     };
-    static Prepared prepareOn(std::shared_ptr<QOffscreenSurface> surface, QThread* owner, QSize size,
-                              QVector4D clearColour, TexturePtr picture);
+    /// What the target is made for: it is given once the stage knows its view's size.
+    struct Sizing {
+        QSize size;
+        QVector4D clearColour;
+    };
+    static Prepared prepareOn(std::shared_ptr<QOffscreenSurface> surface, QThread* owner, std::future<Sizing> sizing,
+                              TexturePtr picture);
+    /// Gives the preparation its target's size once there is one.
+    void sendSizing();
     void makeRenderer();
 
     const Node* m_subject = nullptr;
@@ -81,6 +94,7 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<RenderTarget> m_target;
     std::future<Prepared> m_prepared;
+    std::optional<std::promise<Sizing>> m_sizing; ///< while the preparation waits for a size
     // Kept here as well, so that the surface goes on this thread whatever the preparing one did.
     std::shared_ptr<QOffscreenSurface> m_preparedSurface;
 };

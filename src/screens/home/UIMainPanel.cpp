@@ -95,6 +95,7 @@ void UIMainPanel::Init(QuibixApp* app)
     m_AvatarStage.setSubject(app->scene().find(u"Avatar/MainMenuAvatar"),
                              camera ? camera->get<engine::Camera>() : nullptr);
     // The stage draws as home opens, after a refresh that leaves time to make it ready.
+    m_AvatarStage.adopt(app->stageAhead());
     m_AvatarStage.prepare();
 
     for (ButtonState* b : {&m_NotificationBtn,

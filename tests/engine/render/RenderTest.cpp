@@ -211,13 +211,21 @@ TEST(Render, LiveStageDrawsEachFrameOnlyWhileShown)
 
 TEST(Render, APreparedLiveStageDrawsWithWhatWasMadeBesideTheLoop)
 {
-    for (const bool sizeKnown : {true, false}) {
-        SCOPED_TRACE(sizeKnown ? "the view's size known beforehand" : "the view's size set afterwards");
+    enum class Way { SizeKnown, SizeAfterwards, Adopted };
+    for (const Way way : {Way::SizeKnown, Way::SizeAfterwards, Way::Adopted}) {
+        SCOPED_TRACE(way == Way::SizeKnown        ? "the view's size known beforehand"
+                     : way == Way::SizeAfterwards ? "the view's size set afterwards"
+                                                  : "prepared by a stage with nothing to draw, then taken over");
         Stage s({0, 0, 1, 1});
+        LiveStage ahead;
         LiveStage live;
         live.setSubject(&s.scene, s.camera);
-        if (sizeKnown)
+        if (way == Way::SizeKnown)
             live.setViewSize(QSize(40, 30));
+        if (way == Way::Adopted) {
+            ahead.prepare();
+            live.adopt(ahead);
+        }
         live.prepare();
         live.setViewSize(QSize(40, 30));
         int pictures = 0;
@@ -239,10 +247,12 @@ TEST(Render, APreparedLiveStageDrawsWithWhatWasMadeBesideTheLoop)
 TEST(Render, ALiveStageGoneBeforeItsPreparationEndedFreesIt)
 {
     Stage s({0, 0, 1, 1});
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         LiveStage live;
         live.setSubject(&s.scene, s.camera);
-        live.setViewSize(QSize(40, 30));
+        // The last never learns a size, which its preparation waits for.
+        if (i < 3)
+            live.setViewSize(QSize(40, 30));
         live.prepare();
     }
     s.gpu.makeCurrent();
