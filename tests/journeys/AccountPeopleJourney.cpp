@@ -5,6 +5,7 @@
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "platform/desktop/DesktopCamera.h"
 #include "screens/home/account/FriendAvatarSheets.h"
 #include "screens/home/account/UIFriendListPanel.h"
 #include "screens/home/account/UINotificationPanel.h"
@@ -13,6 +14,7 @@
 #include "support/Journey.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -53,14 +55,14 @@ void signOut(Journey& j)
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
 }
 
-/// A picture on disk, as the phone's gallery would offer it.
+/// A picture on disk, as the phone's gallery would offer it: the desktop camera's painted portrait
+/// in a wide picture, which still fills the round window once the journey has moved it.
 QString samplePhoto(Journey& j)
 {
-    QImage photo(600, 400, QImage::Format_RGB32);
-    photo.fill(QColor(0xff, 0xa0, 0x60));
-    for (int y = 120; y < 280; ++y)
-        for (int x = 220; x < 380; ++x)
-            photo.setPixelColor(x, y, QColor(0x62, 0x4b, 0xee));
+    const QImage portrait = platform::desktop::DesktopCamera::samplePortrait(QSize(480, 640));
+    QImage photo(900, 640, QImage::Format_RGB32);
+    photo.fill(portrait.pixelColor(0, 0));
+    QPainter(&photo).drawImage((photo.width() - portrait.width()) / 2, 0, portrait);
     const QString path = j.dataDir() + QStringLiteral("/gallery-photo.png");
     photo.save(path);
     return path;
