@@ -6,6 +6,7 @@
 #include "app/ui/BackGesture.h"
 #include "app/ui/ImageProviders.h"
 #include "app/ui/UIManager.h"
+#include "engine/render/GpuContext.h"
 #include "engine/render/LiveStage.h"
 
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 
 AppWindow::AppWindow(QuibixApp& app) : m_App(app)
 {
+    engine::drawWithSharedContext(*this);
     // Beside the layouts' loading, which the main thread spends the next tens of milliseconds on.
     app.stageAhead().prepare();
     setTitle(QStringLiteral("Quibix"));

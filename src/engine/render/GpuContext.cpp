@@ -1,23 +1,53 @@
 #include "engine/render/GpuContext.h"
 
 #include <QCoreApplication>
+#include <QQuickGraphicsDevice>
+#include <QQuickWindow>
 #include <QSurfaceFormat>
 #include <QThread>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace engine {
+namespace {
+std::mutex& contextLifetimes()
+{
+    static std::mutex lock;
+    return lock;
+}
+} // namespace
+
+void SharedContextDeleter::operator()(QOpenGLContext* context) const
+{
+    const std::lock_guard guard(contextLifetimes());
+    delete context;
+}
+
+SharedContext makeSharedContext()
+{
+    SharedContext context(new QOpenGLContext);
+    context->setFormat(QSurfaceFormat::defaultFormat());
+    if (QOpenGLContext* shared = QOpenGLContext::globalShareContext())
+        context->setShareContext(shared);
+    const std::lock_guard guard(contextLifetimes());
+    if (!context->create())
+        throw std::runtime_error("cannot create an OpenGL context");
+    return context;
+}
+
+void drawWithSharedContext(QQuickWindow& window)
+{
+    QOpenGLContext* context = makeSharedContext().release();
+    window.setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(context));
+    QObject::connect(&window, &QObject::destroyed, [context] { SharedContextDeleter()(context); });
+}
 
 GpuContext::GpuContext() : GpuContext(makeSurface()) {}
 
 GpuContext::GpuContext(std::shared_ptr<QOffscreenSurface> surface)
-    : m_surface(std::move(surface)), m_context(std::make_unique<QOpenGLContext>())
+    : m_surface(std::move(surface)), m_context(makeSharedContext())
 {
-    m_context->setFormat(QSurfaceFormat::defaultFormat());
-    if (QOpenGLContext* shared = QOpenGLContext::globalShareContext())
-        m_context->setShareContext(shared);
-    if (!m_context->create())
-        throw std::runtime_error("cannot create an OpenGL context");
     makeCurrent();
 }
 

@@ -7,9 +7,29 @@
 
 #include <memory>
 
+class QQuickWindow;
 class QThread;
 
 namespace engine {
+
+/// Destroys a context under the lock that `makeSharedContext` makes it under.
+struct SharedContextDeleter {
+    void operator()(QOpenGLContext* context) const;
+};
+using SharedContext = std::unique_ptr<QOpenGLContext, SharedContextDeleter>;
+
+/// A context that shares objects with every other context of the application, made in the
+/// default surface format. The software driver counts some of what all the contexts share
+/// without a lock, as each context comes and goes: two contexts made or destroyed at once on
+/// two threads left that count short, and the last context then freed it twice as the
+/// application ended. So every context is made and destroyed under one lock, on any thread.
+/// Throws std::runtime_error when no context can be made.
+SharedContext makeSharedContext();
+
+/// Has `window` draw with a context of `makeSharedContext` rather than one that Qt Quick would
+/// make and destroy unseen. The scene graph uses it until the window's base class is gone, so
+/// the context goes only with the window's QObject.
+void drawWithSharedContext(QQuickWindow& window);
 
 class GpuContext {
 public:
@@ -29,7 +49,7 @@ public:
 
 private:
     std::shared_ptr<QOffscreenSurface> m_surface;
-    std::unique_ptr<QOpenGLContext> m_context;
+    SharedContext m_context;
 };
 
 /// Sets what the engine needs before the application object exists: shared contexts, a
