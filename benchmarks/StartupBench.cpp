@@ -28,7 +28,9 @@
 Q_IMPORT_QML_PLUGIN(QuibixPlugin)
 
 namespace {
-constexpr int Starts = 3;
+// A start of either program varies by a fifth from one to the next on a shared machine, which
+// moved a median of three starts, and so the figure, by as much; seven hold it steadier.
+constexpr int Starts = 7;
 
 int fail(const char* why)
 {
