@@ -171,6 +171,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/ToastView.qml
   app/ui/qml/TopBar.qml
   app/ui/qml/VideoLayer.qml
+  app/ui/qml/WhileShown.qml
 )
 # Panel layouts: loaded by name, not QML types (the panel's C++ class owns the type name).
 list(APPEND QUIBIX_LAYOUTS

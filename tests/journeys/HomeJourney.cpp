@@ -351,7 +351,7 @@ TEST(HomeJourney, TheCampaignInstructionsShowUntilAcknowledged)
     ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_InstructionKnowBtn")));
     EXPECT_TRUE(j.isShown(QStringLiteral("m_InstructionAICampaignMask")));
-    EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_InstructionInfoImage")); })) << "the banner";
+    EXPECT_TRUE(j.waitForPictures(QStringLiteral("m_InstructionInfoImage"))) << "the banner";
     EXPECT_FALSE(j.whyNotTappable(QStringLiteral("m_ARBtn")).isEmpty()) << "the overlay holds the screen";
     j.screenshot(QStringLiteral("UIMainPanel_Instructions"));
     Events events(j.dataDir());

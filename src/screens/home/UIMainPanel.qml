@@ -298,12 +298,26 @@ PanelFrame {
             }
         }
     }
-    AvatarCreateSelectSheet { chooser: root.panel.m_AvatarCreateSelect }
-    AvatarPickerView { sheet: root.panel.m_AvatarPicker }
-    StickerOptionsSheet { panel: root.panel }
-    HomeInstructions {
-        panel: root.panel
-        spotlight: Qt.rect(sheet.x + entries.x + shortcuts.x + aiCardTile.x, sheet.y + entries.y + shortcuts.y + aiCardTile.y,
-                           aiCardTile.width, aiCardTile.height)
+    WhileShown {
+        shown: root.panel.m_AvatarCreateSelect.shown
+        sourceComponent: Component { AvatarCreateSelectSheet { chooser: root.panel.m_AvatarCreateSelect } }
+    }
+    WhileShown {
+        shown: root.panel.m_AvatarPicker.shown
+        sourceComponent: Component { AvatarPickerView { sheet: root.panel.m_AvatarPicker } }
+    }
+    WhileShown {
+        shown: root.panel.m_StickerOpsionsObj.visible
+        sourceComponent: Component { StickerOptionsSheet { panel: root.panel } }
+    }
+    WhileShown {
+        shown: root.panel.m_UIMainInstructions.visible
+        sourceComponent: Component {
+            HomeInstructions {
+                panel: root.panel
+                spotlight: Qt.rect(sheet.x + entries.x + shortcuts.x + aiCardTile.x,
+                                   sheet.y + entries.y + shortcuts.y + aiCardTile.y, aiCardTile.width, aiCardTile.height)
+            }
+        }
     }
 }

@@ -24,16 +24,34 @@ Item {
         id: canvasTop
         objectName: "CanvasTop"
         anchors.fill: parent
-        DropDownSheet { list: screen.ui.dropDown }
-        PermissionSheet { prompt: screen.phone.permissionPrompt }
-        AccountChooserSheet { chooser: screen.phone.accountChooser }
+        WhileShown {
+            shown: screen.ui.dropDown.shown
+            sourceComponent: Component { DropDownSheet { list: screen.ui.dropDown } }
+        }
+        WhileShown {
+            shown: screen.phone.permissionPrompt.shown
+            sourceComponent: Component { PermissionSheet { prompt: screen.phone.permissionPrompt } }
+        }
+        WhileShown {
+            shown: screen.phone.accountChooser.shown
+            sourceComponent: Component { AccountChooserSheet { chooser: screen.phone.accountChooser } }
+        }
         GalleryPickerDialog { picker: screen.phone.galleryPicker }
-        ToastView { toast: screen.ui.toast }
+        WhileShown {
+            shown: screen.ui.toast.shown
+            sourceComponent: Component { ToastView { toast: screen.ui.toast } }
+        }
         LoadingMaskView { mask: screen.ui.loadingMask }
         // The phone's share sheet stands above the app: a save shares with its mask still up.
-        ShareSheetView { share: screen.phone.shareSheet }
+        WhileShown {
+            shown: screen.phone.shareSheet.shown
+            sourceComponent: Component { ShareSheetView { share: screen.phone.shareSheet } }
+        }
         // Above the mask: a dialog opened while the app works (a request offering a retry)
         // is what the wait hangs on, so it must stay answerable.
-        DialogSheet { dialog: screen.ui.dialog }
+        WhileShown {
+            shown: screen.ui.dialog.shown
+            sourceComponent: Component { DialogSheet { dialog: screen.ui.dialog } }
+        }
     }
 }
