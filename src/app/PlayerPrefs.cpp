@@ -37,7 +37,7 @@ int PlayerPrefs::GetInt(const QString& key, int fallback) const
 
 void PlayerPrefs::SetInt(const QString& key, int value)
 {
-    m_Store->setValue(key, value);
+    SetString(key, QString::number(value));
 }
 
 QString PlayerPrefs::GetString(const QString& key, const QString& fallback) const
@@ -47,6 +47,10 @@ QString PlayerPrefs::GetString(const QString& key, const QString& fallback) cons
 
 void PlayerPrefs::SetString(const QString& key, const QString& value)
 {
+    // A value set again as it stands leaves nothing to save: each save rewrites the whole file
+    // and waits for the disk, and start-up sets the language it already has twice.
+    if (m_Store->contains(key) && m_Store->value(key).toString() == value)
+        return;
     m_Store->setValue(key, value);
 }
 
@@ -57,7 +61,8 @@ bool PlayerPrefs::HasKey(const QString& key) const
 
 void PlayerPrefs::DeleteKey(const QString& key)
 {
-    m_Store->remove(key);
+    if (m_Store->contains(key))
+        m_Store->remove(key);
 }
 
 void PlayerPrefs::Save()

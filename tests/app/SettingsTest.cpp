@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 QJsonObject validSettings()
@@ -90,4 +91,35 @@ TEST(PlayerPrefs, OwnerOnlyAndADamagedFileStartsEmpty)
     damaged.SetInt(QStringLiteral("Locale"), 1);
     damaged.Save();
     EXPECT_EQ(PlayerPrefs(path).GetInt(QStringLiteral("Locale")), 1);
+}
+
+TEST(PlayerPrefs, ASaveWithNothingChangedLeavesTheFileAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("prefs.ini"));
+    // Each real save replaces the file, so a new file number tells a rewrite.
+    const auto fileNumber = [&] {
+        struct stat st{};
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        return st.st_ino;
+    };
+    {
+        PlayerPrefs p(path);
+        p.SetInt(QStringLiteral("Locale"), 2);
+        p.SetString(QStringLiteral("Name"), QStringLiteral("Mochi"));
+        p.Save();
+    }
+    PlayerPrefs p(path);
+    const auto written = fileNumber();
+    p.SetInt(QStringLiteral("Locale"), 2);
+    p.SetString(QStringLiteral("Name"), QStringLiteral("Mochi"));
+    p.DeleteKey(QStringLiteral("Absent"));
+    p.Save();
+    EXPECT_EQ(fileNumber(), written) << "the same values again";
+
+    p.SetInt(QStringLiteral("Locale"), 3);
+    p.Save();
+    EXPECT_NE(fileNumber(), written) << "a changed value";
+    EXPECT_EQ(PlayerPrefs(path).GetInt(QStringLiteral("Locale")), 3);
+    EXPECT_EQ(PlayerPrefs(path).GetString(QStringLiteral("Name")), QStringLiteral("Mochi"));
 }
