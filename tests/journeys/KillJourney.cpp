@@ -3,6 +3,8 @@
 // the same data folder: it must reach home, keep no half file as whole, and bring back whole
 // what it keeps.
 #include "app/FirebaseConst.h"
+#include "app/GameConst.h"
+#include "app/PlayerPrefs.h"
 #include "support/AnalyticsEvents.h"
 #include "support/Journey.h"
 
@@ -250,9 +252,15 @@ TEST_F(KillJourney, AKillMidwayThroughASaveKeepsNoHalfFileAndTheNextStartSavesIt
 
 TEST_F(KillJourney, AKillMidwayThroughAPreferencesWriteKeepsTheMemberSignedIn)
 {
-    // A start writes its preferences back; killed as it puts them in place, and with their
-    // lock still held, it leaves those it had, the member's tokens among them.
+    // A start writes back the language it sets, here missing from the preferences; killed as
+    // it puts them in place, and with their lock still held, it leaves those it had, the
+    // member's tokens among them.
     const QString prefs = dataDir() + QStringLiteral("/prefs.ini");
+    {
+        PlayerPrefs stored(prefs);
+        stored.DeleteKey(GameConst::Key_Locale);
+        stored.Save();
+    }
     const QByteArray before = contentOf(prefs);
     {
         AppProcess app(m_Server, dataDir(), prefs);
