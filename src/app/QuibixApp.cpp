@@ -95,7 +95,7 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     else
         clock = std::make_shared<engine::SteadyClock>();
     m_Loop = std::make_unique<engine::FrameLoop>(clock, env.seed);
-    m_Loop->setFrameRate(30);
+    m_Loop->setFrameRate(GameConst::Target_FrameRate);
     engine::setUnobservedFailureHook(&QuibixApp::routeUnobservedFailure);
     m_Scene = buildAppScene();
     m_StageAhead = std::make_unique<engine::LiveStage>();
@@ -105,7 +105,8 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     AppLogger::addDestination(m_ServerLog.get());
     m_Loop->addUpdate([] { OnUpdate.raise(); });
     m_Loop->addFixedStep([this] { runStatusPolls(); });
-    OnFocus.raise(true);
+    // The phone reports no focus for the start itself: the app counts it as focus gained.
+    OnApplicationFocus(true);
 }
 
 QuibixApp::~QuibixApp()

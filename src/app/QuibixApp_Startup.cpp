@@ -20,11 +20,6 @@
 #include "platform/DeepLinks.h"
 #include "screens/home/UIMainPanel.h"
 
-namespace {
-// The basic resources are refreshed once, half an hour after start-up.
-constexpr double AppDataRefreshSeconds = 1800.0;
-} // namespace
-
 void QuibixApp::Start()
 {
     StatusBarUtility::EnableStatusBar(true);
@@ -70,7 +65,8 @@ QCoro::Task<> QuibixApp::InitData()
             engine::forget(m_UserData->CheckNotifyFriendInvite());
         FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
                                   FirebaseConst::Value_Loading);
-        m_Loop->callLater(AppDataRefreshSeconds, [this] { TryUpdateAppData(); });
+        // The basic resources are refreshed once, half an hour after start-up.
+        m_Loop->callLater(GameConst::Check_GameData_Second, [this] { TryUpdateAppData(); });
     } catch (const engine::TaskCancelled&) {
         // The app is closing: nothing is left to show a failure on.
         throw;

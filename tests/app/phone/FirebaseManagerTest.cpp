@@ -156,8 +156,11 @@ TEST(FirebaseManager, CrashReportsAndEventsLandAsJsonLines)
     EXPECT_TRUE(reports[0]["report"].toString().contains("boom"));
     EXPECT_EQ(reports[0]["log"].toArray(), QJsonArray({"WARNING: sent warning"}));
 
+    // The start counts as a return to the app, before anything a screen logs.
     const auto events = lines(t.dataDir() + "/phone/analytics.jsonl");
-    ASSERT_EQ(events.size(), 1);
+    ASSERT_EQ(events.size(), 2);
     EXPECT_EQ(events[0]["event"].toString(), "app_screen");
-    EXPECT_EQ(events[0]["params"].toObject()["page_title"].toString(), "啟動頁");
+    EXPECT_EQ(events[0]["params"].toObject()["resume"].toString(), "重回App頁面");
+    EXPECT_EQ(events[1]["event"].toString(), "app_screen");
+    EXPECT_EQ(events[1]["params"].toObject()["page_title"].toString(), "啟動頁");
 }
