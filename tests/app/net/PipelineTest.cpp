@@ -3,12 +3,25 @@
 #include "SandboxSupport.h"
 #include "app/net/ApiClient.h"
 #include "app/records/Json.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
+#include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIToast.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FrameLoop.h"
+
+namespace standin {
+/// The store's order confirmation, where a payment that has to be made again leads.
+class UIIPStoreStickerConfirmPanel : public UIPanel {
+    Q_OBJECT
+public:
+    void OnOpen(const UIParams&) override { ++opened; }
+    void OnClose() override {}
+    int opened = 0;
+};
+} // namespace standin
 
 namespace {
 
@@ -190,6 +203,45 @@ TEST_F(PipelineTest, ClosingTheErrorDialogGivesNothing)
     EXPECT_EQ(count(sent, "POST", "/v1.10/user/errorLog"), 0); // the server's own error is not reported
 }
 
+TEST_F(PipelineTest, TheErrorDialogShowsTheServersCodeAndSendsAPaymentToBeMadeAgainBackToItsConfirmation)
+{
+    restartApp([](PanelCatalog& c) { c.add<standin::UIIPStoreStickerConfirmPanel>(); });
+    const auto withCode = [](const QString& message, const QString& code) {
+        return TextConst::Format(TextConst::Dialog_ServerError_ErrorCode_Description(), {message, code});
+    };
+    const struct {
+        QString message, description, yes;
+        bool resent;
+    } cases[] = {
+        {"Sold out errorCode:31234", withCode("Sold out errorCode:31234", "31234"), TextConst::Dialog_Default_Retry(),
+         true},
+        {"errorCode:", TextConst::Dialog_ServerError_Common_Description(), TextConst::Dialog_Default_Retry(), true},
+        {"Pay again errorCode:24001", withCode("Pay again errorCode:24001", "24001"),
+         TextConst::Dialog_IPStore_Retry_Payment(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        const QJsonObject body{{"error", QJsonObject{{"message", c.message}}}};
+        plant(failure("/resources/basic", 400, QString::fromUtf8(QJsonDocument(body).toJson())));
+        const qint64 mark = lastSeq();
+        Started<Maybe<GetResourcesBasicResponse>> basic(API::GetAppDataBasic());
+        settle([&] { return dialog().isShowing(); });
+        EXPECT_EQ(dialog().m_Description.text(), c.description);
+        EXPECT_EQ(dialog().m_YesBtn.text(), c.yes);
+        EXPECT_EQ(dialog().m_NoBtn.text(), TextConst::Dialog_ErrorData_Contact_Service());
+        dialog().OnYes();
+        settle([&] { return basic.done; });
+        ASSERT_FALSE(basic.error);
+        EXPECT_EQ(basic.out && *basic.out, c.resent);
+        EXPECT_EQ(count(requestsAfter(mark), "GET", "/resources/basic"), c.resent ? 2 : 1);
+        settle([&] { return !dialog().isShowing(); });
+    }
+    // The payment to be made again went back to the order confirmation instead of resending.
+    const auto* confirm = app().uiManager().GetOpenedPanel<standin::UIIPStoreStickerConfirmPanel>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->opened, 1);
+}
+
 TEST_F(PipelineTest, WithoutNetworkNothingIsSentUntilTheUserRetries)
 {
     bool reachable = false;
@@ -239,3 +291,5 @@ TEST_F(PipelineTest, UnreadableAnswersGiveTheReadingErrorAndNoDialog)
         EXPECT_FALSE(dialog().isShowing());
     }
 }
+
+#include "PipelineTest.moc"

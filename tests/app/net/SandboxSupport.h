@@ -45,12 +45,12 @@ public:
         m_App =
             std::make_unique<TestApp>(std::function<void(PanelCatalog&)>{}, m_Sandbox.settingsPath(), m_Data.path());
     }
-    /// A new app over the same data folder, as after the app was closed and opened again.
-    void restartApp()
+    /// A new app over the same data folder, as after the app was closed and opened again;
+    /// `panels` stand in for the screens a test expects to be led to.
+    void restartApp(std::function<void(PanelCatalog&)> panels = {})
     {
         m_App.reset();
-        m_App =
-            std::make_unique<TestApp>(std::function<void(PanelCatalog&)>{}, m_Sandbox.settingsPath(), m_Data.path());
+        m_App = std::make_unique<TestApp>(std::move(panels), m_Sandbox.settingsPath(), m_Data.path());
     }
     // The app's connections close before the sandbox stops.
     void TearDown() override { m_App.reset(); }
