@@ -161,9 +161,9 @@ QCoro::Task<> UserDataSO::CheckProductionProgress(QString campCode)
     }
     controller().StopProductionProgressStatus();
     if (finishedSeen && changed) {
-        showCardProgressDialog(finalStatus, target);
         controller().firebaseManager().LogEvent(QStringLiteral("賀卡頁_click"), QStringLiteral("page_title"),
                                                 QStringLiteral("賀卡製作進度更新"));
+        showCardProgressDialog(finalStatus, target);
     }
 }
 
@@ -179,10 +179,10 @@ void UserDataSO::showCardProgressDialog(ProgressStatus finalStatus, QString prod
     dialog.buttonYesText =
         success ? TextConst::Dialog_AICardProgressUpdate_Button() : TextConst::Dialog_AICardProgressUpdateFail_Button();
     dialog.onYes = [owner, productCode] {
-        owner->jumpToPanel(UIPanelType::UIAICardCampaignPanel, true, false,
-                           UIParams{1, ProgressStatus::UNPRODUCED, productCode});
         owner->firebaseManager().LogEvent(QStringLiteral("賀卡製作完成_click"), QStringLiteral("content"),
                                           QStringLiteral("前往賀卡頁"));
+        owner->jumpToPanel(UIPanelType::UIAICardCampaignPanel, true, false,
+                           UIParams{1, ProgressStatus::UNPRODUCED, productCode});
     };
     if (!success) {
         dialog.buttonNoText = TextConst::Dialog_ErrorData_Contact_Service();

@@ -1,5 +1,6 @@
 // Sharing the user's avatars under permissions, the friend list and its cache rule, the
 // friends' shared avatars, and invitations.
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
@@ -126,8 +127,8 @@ QCoro::Task<> UserDataSO::CheckNotifyFriendInvite()
     QuibixApp* owner = app;
     dialog.onYes = [owner] {
         owner->jumpToPanel(UIPanelType::UIFriendListPanel, true, false, UIParams{QStringLiteral("0")});
-        owner->firebaseManager().LogEvent(QStringLiteral("我的好友_click"), QStringLiteral("content"),
-                                          QStringLiteral("告知仍有好友通知未同意"));
+        owner->firebaseManager().LogEvent(FirebaseConst::Event_FriendListPanel_Click, QStringLiteral("content"),
+                                          FirebaseConst::Value_FriendListPanel_NotifyFriendInvite);
     };
     controller().OpenDialog(dialog, false);
 }

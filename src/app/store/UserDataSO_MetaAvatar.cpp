@@ -285,9 +285,9 @@ QCoro::Task<> UserDataSO::showDialogLater(int which)
         dialog.buttonYesText = TextConst::Dialog_MetaAppearance_NotSet_Yes();
         const auto main = MainMenuAvatar();
         dialog.onYes = [owner, main] {
-            owner->openPanel(UIPanelType::UIMetaEditPanel, false, UIParams{main});
             owner->firebaseManager().LogEvent(QStringLiteral("虛擬分身外觀設定_click"), QStringLiteral("content"),
                                               QStringLiteral("前往外觀設定"));
+            owner->openPanel(UIPanelType::UIMetaEditPanel, false, UIParams{main});
         };
         dialog.onExist = [owner] {
             owner->firebaseManager().LogEvent(QStringLiteral("虛擬分身外觀設定_click"), QStringLiteral("content"),

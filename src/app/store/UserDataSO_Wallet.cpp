@@ -1,5 +1,6 @@
 // The wallet: coupons and their redemption, the stored e-invoice settings, the start of a card
 // payment, the Vex point balance and the purchase history.
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
@@ -106,12 +107,13 @@ QCoro::Task<UserDataSO::RedeemResult> UserDataSO::RedeemCoupon(QString code, boo
             dialog.buttonYesText = TextConst::Dialog_RedeemCredit_Yes();
             QuibixApp* owner = app;
             dialog.onYes = [owner, line] {
+                owner->firebaseManager().LogEvent(FirebaseConst::Event_CouponPanel_Click_Exchang,
+                                                  QStringLiteral("content"),
+                                                  line ? FirebaseConst::Value_CouponPanel_CheckCredit
+                                                       : FirebaseConst::Value_CouponPanel_CheckGifCredit);
                 owner->jumpToPanel(
                     UIPanelType::UIStickerCreditPanel, true, false,
                     UIParams{std::shared_ptr<AvatarIpData>(), line ? StickerType::LINE : StickerType::GIF});
-                owner->firebaseManager().LogEvent(QStringLiteral("兌換_click"), QStringLiteral("content"),
-                                                  line ? QStringLiteral("查看你的免費製作次數")
-                                                       : QStringLiteral("查看你的免費gif製作次數"));
             };
             controller().OpenDialog(dialog, false);
         }

@@ -1,8 +1,9 @@
 // Store paths that hang on the back end's answers: the avatar list and the status poll, a
 // sticker order whose thumbnails fail once, the card progress check and the card readings that
-// race it, and a sign-out while an answer is on its way.
+// race it, a sign-out while an answer is on its way, the member profile, and refused codes.
 #include "app/net/ApiClient.h"
 #include "app/store/ServerFixture.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
 
 #include <atomic>
@@ -333,4 +334,206 @@ TEST_F(ServerStoreTest, AResourceAnswerWithoutAListKeepsTheStoredOneAndAnEmptyLi
     EXPECT_EQ(appData.DefaultAnimation->id, QStringLiteral("2"));
     EXPECT_EQ(appData.AvatarDefaultAnimation->id, QStringLiteral("2")); // no "idle": the first motion
     EXPECT_TRUE(appData.backgrounds && appData.backgrounds->empty());
+}
+
+namespace {
+/// A body a handler answers, set by the test between calls.
+class Answer {
+public:
+    void set(int status, std::string body)
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Status = status;
+        m_Body = std::move(body);
+    }
+    void reply(httplib::Response& res) const
+    {
+        std::lock_guard lock(m_Mutex);
+        res.status = m_Status;
+        res.set_content(m_Body, "application/json");
+    }
+
+private:
+    mutable std::mutex m_Mutex;
+    int m_Status = 200;
+    std::string m_Body;
+};
+} // namespace
+
+TEST_F(ServerStoreTest, TheProfileGivesTheLanguageByTheServersNumberElseTheLocaleAndNoCouponsAtLevel199)
+{
+    Answer profile;
+    server.server.Get("/v1.10/user/member", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        profile.reply(res);
+    });
+    start();
+    struct Row {
+        std::string fields;
+        std::optional<int> locale;
+        int language;
+        bool coupons;
+    };
+    const Row rows[] = {
+        {R"("language":"3","level":0)", std::nullopt, 2, true},
+        {R"("language":"1","level":200)", 2, 0, true},
+        {R"("level":199)", 2, 2, false},
+        {R"("level":1)", std::nullopt, 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fields);
+        if (row.locale)
+            app().prefs().SetInt(QStringLiteral("Locale"), *row.locale);
+        else
+            app().prefs().DeleteKey(QStringLiteral("Locale"));
+        profile.set(200, R"({"memberId":"1001","name":"Ann",)" + row.fields + "}");
+        int infoEvents = 0;
+        const auto listening = app().userInfoUpdateEvent.add([&] { ++infoEvents; });
+        await(user().UpdateMemberData());
+        app().userInfoUpdateEvent.remove(listening);
+        EXPECT_EQ(user().language, row.language);
+        EXPECT_EQ(user().CouponMechanism(), row.coupons);
+        EXPECT_EQ(user().userName, QStringLiteral("Ann"));
+        EXPECT_EQ(infoEvents, 1);
+    }
+}
+
+TEST_F(ServerStoreTest, ARefusedCodeShowsTheServersMessageOnlyWhereItsCodeIsTrusted)
+{
+    Answer answer;
+    for (const char* path : {"/v1.10/user/coupon", "/v1.10/user/ipstore/coupon"})
+        server.server.Post(path, [&](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            answer.reply(res);
+        });
+    server.server.Get(R"(/v1.10/user/coupon/codeValid/(\w+))",
+                      [&](const httplib::Request& req, httplib::Response& res) {
+                          server.record(req);
+                          answer.reply(res);
+                      });
+    start();
+    const QString promo = TextConst::PromoNumIsInvalid(),
+                  storeSet = TextConst::IpStore_Goupon_RedemptionFailedDescription();
+    const std::string known = R"({"error":{"message":"Used up","errorCode":"13004"}})";
+    const std::string other = R"({"error":{"message":"Used up","errorCode":"20001"}})";
+    const std::string silent = R"({"error":{"errorCode":"13004"}})";
+    struct Row {
+        std::string body;
+        QString wallet, store, checkPromotion, checkStoreSet;
+    };
+    const Row rows[] = {
+        {known, QStringLiteral("Used up"), QStringLiteral("Used up"), QStringLiteral("Used up"),
+         QStringLiteral("Used up")},
+        {other, QStringLiteral("Used up"), storeSet, QStringLiteral("Used up"), storeSet},
+        {silent, promo, storeSet, promo, storeSet},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.body);
+        answer.set(400, row.body);
+        const auto redeemed = await(user().RedeemCoupon(QStringLiteral("code1"), false));
+        EXPECT_FALSE(redeemed.ok);
+        EXPECT_EQ(redeemed.text, row.wallet);
+        const auto [text, set] = await(user().RedeemIpstoreCoupon(QStringLiteral("code1")));
+        EXPECT_EQ(text, row.store);
+        EXPECT_FALSE(set.has_value());
+        EXPECT_EQ(await(user().ValidateCouponCode(QStringLiteral("code1"), CouponType::Promotion)),
+                  std::pair(CouponType::Promotion, row.checkPromotion));
+        EXPECT_EQ(await(user().ValidateCouponCode(QStringLiteral("code1"), CouponType::IPStoreSetGif)),
+                  std::pair(CouponType::IPStoreSetGif, row.checkStoreSet));
+    }
+    EXPECT_TRUE(user().coupons.empty());
+}
+
+// The confirmation screen re-reads its set before ordering and stops when the set changed since
+// the user saw it; a set is cached once per coupon flag.
+TEST_F(ServerStoreTest, AStoreSetIsCachedPerCouponFlagAndAForcedReadTellsWhetherItsPriceChanged)
+{
+    std::atomic<int> price = 50;
+    server.server.Post(R"(/v1.10/user/ipstore/stickerGroups/(\w+))",
+                       [&](const httplib::Request& req, httplib::Response& res) {
+                           server.record(req);
+                           res.set_content(R"({"sGroup":{"sGroupId":"s1","originalIapPrice":90,"disIapPrice":)" +
+                                               std::to_string(price.load()) + "}}",
+                                           "application/json");
+                       });
+    server.server.Post("/v1.10/user/ipstore/stickerGroupOrder", [&](const httplib::Request& req,
+                                                                    httplib::Response& res) {
+        server.record(req);
+        res.set_content(price == 0 ? R"({"orderNo":"free1","isFree":true})" : R"({"orderNo":"paid1","isFree":false})",
+                        "application/json");
+    });
+    start();
+    const QString set = QStringLiteral("s1");
+    auto read = [&](bool coupon, bool force) {
+        return await(user().GetIPStoreSingleGroupsStickers(set, coupon, force, nullptr));
+    };
+    const std::string route = "/v1.10/user/ipstore/stickerGroups/s1";
+    struct Step {
+        const char* what;
+        bool coupon, force;
+        int price;
+        bool flag;
+        int requests;
+    };
+    for (const Step& s :
+         {Step{"first read", false, false, 50, true, 1}, Step{"cached", false, false, 50, false, 1},
+          Step{"forced, unchanged", false, true, 50, true, 2}, Step{"forced, new price", false, true, 40, false, 3},
+          Step{"with a coupon: its own entry", true, false, 40, true, 4}}) {
+        SCOPED_TRACE(s.what);
+        price = s.price;
+        const auto [group, flag] = read(s.coupon, s.force);
+        ASSERT_TRUE(group);
+        EXPECT_EQ(group->disIapPrice, s.price);
+        EXPECT_EQ(flag, s.flag);
+        EXPECT_EQ(count("POST", route), s.requests);
+    }
+
+    // A priced set waits on the device for its payment; a free one is not held.
+    auto order = std::make_shared<LocalTempStickerOrderData>();
+    EXPECT_EQ(await(user().PostIPStoreStickerGroupOrder(order, 40)), std::pair(0, QStringLiteral("paid1")));
+    EXPECT_TRUE(user().DIpStoreTempStickerOrder.contains(QStringLiteral("paid1")));
+    price = 0;
+    EXPECT_EQ(await(user().PostIPStoreStickerGroupOrder(order, 0)), std::pair(1, QStringLiteral("free1")));
+    EXPECT_FALSE(user().DIpStoreTempStickerOrder.contains(QStringLiteral("free1")));
+    EXPECT_EQ(user().IPStoreOrderNo(), QStringLiteral("free1"));
+    // A payment for an order that is not held has nothing to upload.
+    const int before = int(server.seen().size());
+    EXPECT_EQ(await(user().StickerOrderPaySuccessUploadThumbnail(QStringLiteral("other"))),
+              std::pair(true, QStringLiteral("other")));
+    EXPECT_EQ(int(server.seen().size()), before);
+}
+
+TEST_F(ServerStoreTest, GifCreditsAreOnePerAmountInAscendingOrderAndAFailedReadKeepsOnlyTheCounts)
+{
+    std::atomic<bool> fail = false;
+    server.server.Get("/v1.10/user/stickerCreditByGif", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        if (fail) {
+            res.status = 500;
+            res.set_content(R"({"error":{"message":"down"}})", "application/json");
+            return;
+        }
+        res.set_content(R"({"countDownTime":0,"products":[
+            {"amount":10,"productName":"gif_10","record":3},
+            {"amount":1,"productName":"pack_gif_free_1","record":0},
+            {"amount":5,"productName":"GIF_FREE_5","record":2},
+            {"amount":5,"productName":"gif_5","record":4}]})",
+                        "application/json");
+    });
+    start();
+    await(user().UpdateStickerCreditGif());
+    std::vector<int> amounts;
+    for (const StickerCreditData& c : user().gifStickerCredit())
+        amounts.push_back(c.amount);
+    EXPECT_EQ(amounts, (std::vector<int>{1, 5, 10}));
+    EXPECT_EQ(user().GetStickerCreditCount(StickerType::GIF, 1), 1) << "free, its countdown over";
+    EXPECT_EQ(user().GetStickerCreditCount(StickerType::GIF, 5), 4) << "the later of two; capitals mark no free one";
+    EXPECT_EQ(user().GetStickerCreditCount(StickerType::GIF, 10), 3);
+    EXPECT_TRUE(user().RedPointShow());
+
+    fail = true;
+    await(user().UpdateStickerCreditGif());
+    EXPECT_TRUE(user().gifStickerCredit().empty());
+    EXPECT_EQ(user().GetStickerCreditCount(StickerType::GIF, 10), 3) << "the counts read before stay";
+    EXPECT_EQ(user().GetStickerCreditCount(StickerType::GIF, 1), 0) << "without its product the free one is no credit";
 }
