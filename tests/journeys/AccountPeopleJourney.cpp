@@ -3,6 +3,7 @@
 // sign-in and accepts; the acceptance's notice waits in the inviter's notification centre; the
 // inviter lets the friend use an avatar and takes it back, as the friend sees it.
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "platform/desktop/DesktopCamera.h"
@@ -91,6 +92,7 @@ void editProfile(Journey& j, const QString& name, const QString& uid, bool withP
         }
         ASSERT_TRUE(j.pick(samplePhoto(j)));
         ASSERT_TRUE(j.waitForPanel("UIProfilePhotoEditPanel"));
+        EXPECT_FALSE(StatusBarUtility::darkIcons()) << "light icons over the framing backdrop";
         const bool free = j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_Selectable")).isEmpty(); }, 60);
         ASSERT_TRUE(free) << j.whyNotTappable(QStringLiteral("m_Selectable")).toStdString();
         j.drag(QStringLiteral("m_Selectable"), QPointF(12, 6));
@@ -98,6 +100,7 @@ void editProfile(Journey& j, const QString& name, const QString& uid, bool withP
         j.tap(QStringLiteral("m_SaveBtn"));
         ASSERT_TRUE(j.waitForPanel("UIPersonalInfoPanel"));
         EXPECT_TRUE(page->NeedUpdateThumbnail());
+        EXPECT_TRUE(StatusBarUtility::darkIcons()) << "dark icons again on the light page";
     }
     j.screenshot();
     ASSERT_TRUE(j.waitUntil([&] { return page->m_SaveButton.interactable(); }));

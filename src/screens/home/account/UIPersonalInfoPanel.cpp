@@ -59,6 +59,8 @@ void UIPersonalInfoPanel::Dispose()
 
 void UIPersonalInfoPanel::OnOpen(const UIParams&)
 {
+    // The photo framing page above turns the icons light for its dark backdrop.
+    StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Dark);
     m_NameInput.setLabel(TextConst::PersonalInfoPanel_Name());
     m_IdInput.setLabel(TextConst::PersonalInfoPanel_Uid());
     m_ChoosePhoto.setText(TextConst::PersonalInfoPanel_ChoosePhoto());

@@ -2,6 +2,7 @@
 
 #include "app/AppLogger.h"
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/files/FileManager.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/FrameLoop.h"
@@ -89,6 +90,7 @@ void UIProfilePhotoEditPanel::Dispose()
 
 void UIProfilePhotoEditPanel::OnOpen(const UIParams& uiParams)
 {
+    StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Light);
     m_SaveBtn.setText(TextConst::ProfilePhotoEdit_Save());
     m_Hint.setText(TextConst::ProfilePhotoEdit_Hint());
     try {
