@@ -5,6 +5,7 @@
 #include "EditSteps.h"
 #include "app/AppLogger.h"
 #include "app/AppWindow.h"
+#include "app/FirebaseConst.h"
 #include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
@@ -33,6 +34,7 @@
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 #include "screens/shoot/pickers/UIModelPanel.h"
 #include "screens/shoot/pickers/UIMusicPanel.h"
+#include "support/AnalyticsEvents.h"
 #include "support/Journey.h"
 
 #include <QDir>
@@ -409,12 +411,17 @@ TEST(ShootJourney, StandsTheMembersAvatarAndLetsItGoAtSignOut)
     for (UIStageContent* cell : picker->Cells(UIModelPanel::m_QuibixTabKey))
         EXPECT_EQ(cell->ContentToggle()->checked(), cell->Key == stage.CurrentModelData()->Identifier());
     const std::size_t favourites = picker->Cells(UIStagePicker::m_FavoriteTabKey).size();
+    Events events(j.dataDir());
+    const QString analyticsValue = stage.CurrentModelData()->FirebaseEventValue();
     j.tap(QStringLiteral("m_FavoriteToggle"));
     EXPECT_EQ(picker->Cells(UIStagePicker::m_FavoriteTabKey).size(), favourites + 1);
     EXPECT_TRUE(picker->m_FavoriteToggle.checked());
+    EXPECT_TRUE(events.found(FirebaseConst::Event_ModelPanel_Click_Favorite_On, analyticsValue));
     j.screenshot(QStringLiteral("UIModelPanel_Member"));
     j.tap(QStringLiteral("m_FavoriteToggle"));
     EXPECT_EQ(picker->Cells(UIStagePicker::m_FavoriteTabKey).size(), favourites);
+    EXPECT_TRUE(events.found(FirebaseConst::Event_ModelPanel_Click_Favorite_Off, analyticsValue));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_EmptyText"))) << "the member has avatars";
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
@@ -432,6 +439,7 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
     Journey j;
     openShooting(j);
     ARVideoManager& stage = j.app().arVideoManager();
+    Events events(j.dataDir());
     j.tap(QStringLiteral("m_ModelBtn"));
     ASSERT_TRUE(j.waitForPanel("UIModelPanel"));
     auto* characters = dynamic_cast<UIModelPanel*>(j.settledPanel());
@@ -440,6 +448,12 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
     EXPECT_EQ(characters->CurrentTab(), "2301");
     EXPECT_TRUE(characters->Cells(QStringLiteral("2301")).front()->ContentToggle()->checked());
     EXPECT_FALSE(characters->m_FavoriteToggle.visible()) << "signed out: no favourites";
+    EXPECT_TRUE(events.found(FirebaseConst::Event_ModelPanel_Click_TabType, QStringLiteral("2301")));
+    j.tap(QStringLiteral("tab_") + UIModelPanel::m_QuibixTabKey);
+    ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_EmptyText")); }));
+    EXPECT_EQ(characters->emptyText(), TextConst::MainNoAvatarTip());
+    EXPECT_TRUE(events.found(FirebaseConst::Event_ModelPanel_Click_TabType, UIModelPanel::m_QuibixTabKey));
+    j.tap(QStringLiteral("tab_2301"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("cell_2301_Character6002")));
     j.screenshot(QStringLiteral("UIModelPanel"));
     j.tap(QStringLiteral("cell_2301_Character6002"));
@@ -471,6 +485,7 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
     EXPECT_EQ(motions->CurrentTab(), "2202") << "the default motion's tag";
     j.tap(QStringLiteral("tab_2201"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("cell_2201_5003")));
+    EXPECT_TRUE(events.found(FirebaseConst::Event_AnimationPanel_Click_TabType, QStringLiteral("2201")));
     const auto dance = motions->Cells(QStringLiteral("2201"));
     ASSERT_EQ(dance.size(), 2U);
     EXPECT_TRUE(dance[1]->m_IconLocked.visible());
@@ -521,6 +536,7 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     EXPECT_GT(loudestDecibels(recording), -40.0) << "the tune is heard in the recording";
     ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
     EXPECT_FALSE(QFileInfo::exists(recording));
+
     EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }
 
@@ -691,5 +707,23 @@ TEST(ShootJourney, PreviewsConfirmsAndClearsTheMusic)
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
     EXPECT_FALSE(j.app().UserData().SelectedMusicData());
     EXPECT_EQ(shooting->m_MusicPlaying.text(), TextConst::Music());
+
+    // The clips outlive the closed stage for a while: opening it again keeps them, staying
+    // away lets them go.
+    ARVideoManager& stage = j.app().arVideoManager();
+    const int cacheFrames = int(ARVideoManager::m_MusicCacheSeconds * 30);
+    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    EXPECT_TRUE(stage.IsMusicCached(QStringLiteral("6101")));
+    engine::forget(stage.OpenARVideo());
+    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    j.frames(cacheFrames + 30);
+    EXPECT_TRUE(stage.IsMusicCached(QStringLiteral("6101"))) << "the opening cancelled the release";
+    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    j.frames(cacheFrames - 30);
+    EXPECT_TRUE(stage.IsMusicCached(QStringLiteral("6101")));
+    EXPECT_TRUE(j.waitUntil([&] { return !stage.IsMusicCached(QStringLiteral("6101")); }, 60));
+    EXPECT_FALSE(stage.IsMusicCached(QStringLiteral("6102")));
     EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }

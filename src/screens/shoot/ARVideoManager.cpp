@@ -4,6 +4,7 @@
 #include "app/ExternalToolWrapper.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
+#include "app/avatar/ModelImport.h"
 #include "app/files/FileManager.h"
 #include "app/records/Avatars.h"
 #include "app/records/StageCatalogue.h"
@@ -60,6 +61,9 @@ ARVideoManager::~ARVideoManager()
 
 QCoro::Task<> ARVideoManager::OpenARVideo()
 {
+    // The sticker screens' pictures make room for the stage.
+    FileManager::ReleaseTexutureRes(FileManager::ThumbnailType::Sticker);
+    FileManager::ReleaseTexutureRes(FileManager::ThumbnailType::StickerOrder);
     co_await app.AppData().UpdateARVideoResource(false);
     bool enableAR = false;
     if (app.UserData().ARAvaiable() && app.UserData().PreviousMode() == ARVideoMode::AR) {
@@ -139,6 +143,10 @@ QCoro::Task<> ARVideoManager::EnableARMode(bool value)
     try {
         askPermission();
         m_Parent->setActive(true);
+        // The stage is in use again: its music clips stay.
+        if (m_CacheCTS)
+            m_CacheCTS->Cancel();
+        m_CacheCTS = std::make_shared<CancellationTokenSource>();
         if (wanted == m_Mode)
             co_return;
         auto* background = app.uiManager().mainCameraBackground();
@@ -550,6 +558,7 @@ void ARVideoManager::Close()
     if (m_CurrentModel)
         m_CurrentModel->detach();
     m_CurrentModel = nullptr;
+    engine::forget(clearCache());
     if (m_Mode == ARVideoMode::AR) {
         closeARSession();
         m_ARTutorial.setEnabled(false);
@@ -564,4 +573,26 @@ void ARVideoManager::Close()
     m_Mode = ARVideoMode::None;
     m_Paused = false;
     m_Parent->setActive(false);
+}
+
+QCoro::Task<> ARVideoManager::clearCache()
+{
+    if (!m_CacheCTS)
+        m_CacheCTS = std::make_shared<CancellationTokenSource>();
+    const std::shared_ptr<CancellationTokenSource> token = m_CacheCTS;
+    engine::FrameLoop& loop = app.loop();
+    const double deadline = loop.frameTime() + m_MusicCacheSeconds;
+    try {
+        co_await loop.until([token, &loop, deadline] { return token->cancelled || loop.frameTime() >= deadline; });
+        if (!token->cancelled) {
+            m_DMusicCache.clear();
+            co_return;
+        }
+    } catch (const engine::TaskCancelled&) {
+        // The app is closing.
+    } catch (...) {
+        AppLogger::LogError(QStringLiteral("Clear AR Cache Failed: ") + AppLogger::describe(std::current_exception()));
+        co_return;
+    }
+    AppLogger::Log(QStringLiteral("Clear AR Video Cache Canceled"));
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 class IModelData;
+struct CancellationTokenSource;
 namespace engine {
 class Camera;
 class Node;
@@ -100,6 +101,11 @@ public:
     /// The pending track becomes the chosen music.
     void ChangeMusic();
     const engine::media::AudioSource& AudioSource() const { return m_AudioSource; }
+    /// Whether the clip of the track `id` is held for another preview.
+    bool IsMusicCached(const QString& id) const { return m_DMusicCache.contains(id); }
+    /// How long the clips outlive a closed stage, in seconds of frame time: a quick return
+    /// previews them again without loading.
+    static constexpr double m_MusicCacheSeconds = 10.0;
 
     // Capture.
     /// The finished frame as the user sees it, handed to the photo editor.
@@ -123,6 +129,8 @@ private:
     QCoro::Task<bool> checkARSupported();
     void askPermission();
     QCoro::Task<> initModel();
+    /// Lets the music clips go once the closed stage has stayed closed for a while.
+    QCoro::Task<> clearCache();
     QCoro::Task<> initARSession();
     void closeARSession();
     /// Each frame in AR mode: tracking moves on and the camera image follows.
@@ -180,6 +188,8 @@ private:
     ARVideoMode m_Mode = ARVideoMode::None;
     std::shared_ptr<IModelData> m_CurrentModelData;
     QHash<QString, std::shared_ptr<const engine::media::AudioClip>> m_DMusicCache;
+    /// Cancels the pending release of the clips; every mode switch replaces it.
+    std::shared_ptr<CancellationTokenSource> m_CacheCTS;
     std::optional<MusicData> m_TempMusicData;
     engine::media::AudioSource m_AudioSource;
     bool m_IsRecording = false;

@@ -9,6 +9,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/shoot/ARVideoManager.h"
 
@@ -59,9 +60,12 @@ void UIARVideoPanel::Init(QuibixApp* app)
 void UIARVideoPanel::OnOpen(const UIParams& uiParams)
 {
     auto& stage = app()->arVideoManager();
+    QuibixApp::OnUpdate.remove(m_UpdateListener);
+    m_UpdateListener = QuibixApp::OnUpdate.add([this] { OnCameraUpdate(); });
     m_GroupsVisible = true;
     m_Recording = false;
     m_Shown = true;
+    setProgress(0);
     if (const auto enableAR = uiParam<bool>(uiParams, 0))
         m_ARBtn.setVisible(!*enableAR);
     else
@@ -77,7 +81,16 @@ void UIARVideoPanel::OnOpen(const UIParams& uiParams)
 
 void UIARVideoPanel::OnClose()
 {
+    QuibixApp::OnUpdate.remove(m_UpdateListener);
+    m_UpdateListener = -1;
     app()->arVideoManager().Close();
+}
+
+void UIARVideoPanel::Dispose()
+{
+    QuibixApp::OnUpdate.remove(m_UpdateListener);
+    m_UpdateListener = -1;
+    UIPanel::Dispose();
 }
 
 void UIARVideoPanel::OnBGBtnClick()
@@ -178,6 +191,25 @@ void UIARVideoPanel::SetSheetShare(double share)
     emit stateChanged();
 }
 
+void UIARVideoPanel::OnCameraUpdate()
+{
+    if (!mPressStart || !app()->arVideoManager().IsRecording())
+        return;
+    const double elapsed = app()->loop().frameTime() - mRecordStartTime;
+    if (elapsed >= Max_Record_Second)
+        engine::forget(OnStopRecord());
+    else
+        setProgress(elapsed / Max_Record_Second);
+}
+
+void UIARVideoPanel::setProgress(double progress)
+{
+    if (m_CoolDown == progress)
+        return;
+    m_CoolDown = progress;
+    emit progressChanged();
+}
+
 void UIARVideoPanel::setShown(bool shown)
 {
     m_Shown = shown;
@@ -204,6 +236,8 @@ QCoro::Task<> UIARVideoPanel::OnTakeScreenShot()
 QCoro::Task<> UIARVideoPanel::OnStartRecord()
 {
     mPressStart = true;
+    mRecordStartTime = app()->loop().frameTime();
+    setProgress(0);
     m_GroupsVisible = false;
     m_Recording = true;
     emit stateChanged();

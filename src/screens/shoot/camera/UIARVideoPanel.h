@@ -39,6 +39,8 @@ class UIARVideoPanel : public UIPanel {
     /// The share of the screen's height that a picker sheet covers from below (0 for none): the
     /// controls hide and the stage fits above the sheet.
     Q_PROPERTY(double sheetShare READ sheetShare NOTIFY stateChanged)
+    /// How much of the longest recording has been filmed, from 0 to 1: the ring round the shutter.
+    Q_PROPERTY(double recordProgress READ recordProgress NOTIFY progressChanged)
 public:
     static constexpr float Max_Record_Second = 60.0f;
 
@@ -46,11 +48,13 @@ public:
     void Init(QuibixApp* app) override;
     void OnOpen(const UIParams& uiParams) override;
     void OnClose() override;
+    void Dispose() override;
 
     bool groupsVisible() const { return m_GroupsVisible; }
     bool recording() const { return m_Recording; }
     bool shown() const { return m_Shown; }
     double sheetShare() const { return m_SheetShare; }
+    double recordProgress() const { return m_CoolDown; }
     void SetSheetShare(double share);
     QObject* stage() const;
     PictureState* arCamera() const;
@@ -69,6 +73,7 @@ public:
 
 signals:
     void stateChanged();
+    void progressChanged();
     /// The stage is known once the panel has its app.
     void stageChanged();
 
@@ -81,6 +86,9 @@ private:
     QCoro::Task<> OnTakeScreenShot();
     QCoro::Task<> OnStartRecord();
     QCoro::Task<> OnStopRecord();
+    /// Each frame of a recording: the ring fills, and at the limit the recording stops.
+    void OnCameraUpdate();
+    void setProgress(double progress);
     void setShown(bool shown);
 
     bool mTapCapture = false;
@@ -89,4 +97,8 @@ private:
     bool m_Recording = false;
     bool m_Shown = true;
     double m_SheetShare = 0;
+    /// Frame time at which the running recording started.
+    double mRecordStartTime = 0;
+    double m_CoolDown = 0;
+    int m_UpdateListener = -1;
 };

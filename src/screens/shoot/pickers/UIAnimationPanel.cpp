@@ -35,6 +35,12 @@ void UIAnimationPanel::fill(bool signedIn)
     }
 }
 
+UIStagePicker::Events UIAnimationPanel::events() const
+{
+    return {FirebaseConst::Event_AnimationPanel_Click_TabType, FirebaseConst::Event_AnimationPanel_Click_Favorite_On,
+            FirebaseConst::Event_AnimationPanel_Click_Favorite_Off};
+}
+
 QString UIAnimationPanel::stageKey()
 {
     const auto current = app()->arVideoManager().CurrentAnimationData();

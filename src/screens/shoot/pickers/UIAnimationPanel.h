@@ -16,5 +16,7 @@ protected:
     QString stageKey() override;
     SavedType savedType() const override { return SavedType::Animation; }
     QString savedId() override { return stageKey(); }
+    Events events() const override;
+    QString stageEventValue() override { return stageKey(); }
     void onOpening() override;
 };

@@ -43,6 +43,8 @@ void UIModelPanel::fill(bool signedIn)
         if (signedIn && saved)
             addCell(m_FavoriteTabKey, model->Identifier(), label, thumbnail, promote, load);
     };
+    if (!user.HasScannedAvatar())
+        setEmptyText(m_QuibixTabKey, TextConst::MainNoAvatarTip());
     for (const auto& avatar : user.AllScannedAvatarDatas()) {
         const auto kind = avatar->GetAvatarType() == AvatarType::Vrc ? FileManager::ThumbnailType::Avatar
                                                                      : FileManager::ThumbnailType::MetaAvatar;
@@ -56,6 +58,18 @@ void UIModelPanel::fill(bool signedIn)
             std::make_shared<CatalogueThumbnail>(FileManager::ThumbnailType::Character, character.id,
                                                  character.thumbnailUrl, character.updatedTime),
             character.promote, character.IsSaved());
+}
+
+UIStagePicker::Events UIModelPanel::events() const
+{
+    return {FirebaseConst::Event_ModelPanel_Click_TabType, FirebaseConst::Event_ModelPanel_Click_Favorite_On,
+            FirebaseConst::Event_ModelPanel_Click_Favorite_Off};
+}
+
+QString UIModelPanel::stageEventValue()
+{
+    const auto model = app()->arVideoManager().CurrentModelData();
+    return model ? model->FirebaseEventValue() : QString();
 }
 
 QString UIModelPanel::stageKey()

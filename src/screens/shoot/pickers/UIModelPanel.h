@@ -19,6 +19,8 @@ protected:
     QString stageKey() override;
     SavedType savedType() const override;
     QString savedId() override;
+    Events events() const override;
+    QString stageEventValue() override;
 
 private:
     std::vector<int> m_Listeners;

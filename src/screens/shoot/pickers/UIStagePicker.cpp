@@ -1,6 +1,8 @@
 #include "screens/shoot/pickers/UIStagePicker.h"
 
 #include "app/AppLogger.h"
+#include "app/FirebaseConst.h"
+#include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
@@ -67,6 +69,18 @@ QList<QObject*> UIStagePicker::cells() const
     return p ? cellObjects(p->cells) : QList<QObject*>{};
 }
 
+QString UIStagePicker::emptyText() const
+{
+    const Page* p = page(m_CurrentTab);
+    return p && p->cells.empty() ? p->emptyText : QString();
+}
+
+void UIStagePicker::setEmptyText(const QString& key, const QString& text)
+{
+    if (Page* p = page(key))
+        p->emptyText = text;
+}
+
 void UIStagePicker::addTab(const QString& key, const QString& label, LocalizedResType kind)
 {
     auto p = std::make_unique<Page>();
@@ -80,8 +94,10 @@ void UIStagePicker::addTab(const QString& key, const QString& label, LocalizedRe
         [this](UITagContent* t) {
             const bool on = t->ContentToggle()->checked();
             t->SetTextFontStyles(on);
-            if (on)
-                showTab(t->Data.id);
+            if (!on)
+                return;
+            FirebaseManager::LogEvent(events().tab, FirebaseConst::Paremeter_ItemID, t->Data.id);
+            showTab(t->Data.id);
         },
         kind);
     p->tab->setEnabled(true);
@@ -195,6 +211,8 @@ void UIStagePicker::OnFavoriteValueChange(bool on)
     if (stageKey().isEmpty() || app()->UserData().CheckIsSaved(savedType(), savedId()) == on)
         return;
     app()->UserData().SetSaved(savedType(), savedId(), on);
+    FirebaseManager::LogEvent(on ? events().favoriteOn : events().favoriteOff, FirebaseConst::Paremeter_ItemID,
+                              stageEventValue());
     // The favourites page follows at once; its order is rebuilt at the next opening.
     Page* favorites = page(m_FavoriteTabKey);
     if (!favorites)

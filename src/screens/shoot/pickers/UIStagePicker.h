@@ -37,6 +37,8 @@ class UIStagePicker : public UIAnimatedPanel {
     Q_PROPERTY(QList<QObject*> tabs READ tabs NOTIFY pagesChanged)
     /// The cells of the tab that is on.
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY pagesChanged)
+    /// What the tab that is on says while it has no cells; empty for nothing.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY pagesChanged)
     UI_CONTROL(ToggleState, m_FavoriteToggle)
     Q_PROPERTY(double sheetShare READ sheetShare CONSTANT)
 public:
@@ -53,6 +55,7 @@ public:
 
     QList<QObject*> tabs() const;
     QList<QObject*> cells() const;
+    QString emptyText() const;
     /// The tab that is on, by key.
     QString CurrentTab() const { return m_CurrentTab; }
     /// The cells of the tab `key`, in the order they were added.
@@ -65,6 +68,8 @@ protected:
     /// Adds a tab and its empty page; its label is the resource text of kind `kind` for `key`,
     /// else `label`.
     void addTab(const QString& key, const QString& label, LocalizedResType kind = LocalizedResType::none);
+    /// What the page `key` says while it has no cells.
+    void setEmptyText(const QString& key, const QString& text);
     /// Adds a cell to the page `key` (nothing when there is none).
     UIStageContent* addCell(const QString& key, const QString& cellKey, const QString& label,
                             std::shared_ptr<IThumbnailData> thumbnail, bool promote,
@@ -78,6 +83,13 @@ protected:
     virtual QString savedId() = 0;
     /// Called at each opening, before the stage's item is selected.
     virtual void onOpening() {}
+    /// The analytics of a tab turned on and of the heart, and the value that names what the
+    /// stage holds.
+    struct Events {
+        QString tab, favoriteOn, favoriteOff;
+    };
+    virtual Events events() const = 0;
+    virtual QString stageEventValue() = 0;
 
 private:
     /// Tells the shooting screen beneath how much of it the sheet covers.
@@ -86,6 +98,7 @@ private:
     struct Page {
         std::unique_ptr<UITagContent> tab;
         std::vector<std::unique_ptr<UIStageContent>> cells;
+        QString emptyText;
     };
     Page* page(const QString& key) const;
     void showTab(const QString& key);

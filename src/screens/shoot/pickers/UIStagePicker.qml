@@ -36,6 +36,16 @@ PickerSheet {
         }
         TapHandler { onTapped: root.panel.m_FavoriteToggle.toggle() }
     }
+    AppText {
+        objectName: "m_EmptyText"
+        visible: text !== ""
+        text: root.panel.emptyText
+        anchors.top: tabs.bottom; anchors.topMargin: Theme.s24
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: Theme.muted
+    }
     GridView {
         id: grid
         anchors.top: tabs.bottom; anchors.topMargin: Theme.s12
