@@ -2,6 +2,8 @@
 // with their tabs, banners, categories and events; a category page; a set off sale; buying by
 // card, by points and by both, with each kind of invoice; promotion codes; the wallet and the
 // purchases.
+#include "app/FirebaseConst.h"
+#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
 #include "app/store/UserDataSO.h"
@@ -12,6 +14,7 @@
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/Task.h"
 #include "journeys/StoreOrders.h"
+#include "platform/Clipboard.h"
 #include "screens/shop/coupons/UICouponDetailPanel.h"
 #include "screens/shop/coupons/UICouponHistoryPanel.h"
 #include "screens/shop/coupons/UICouponPanel.h"
@@ -24,6 +27,7 @@
 #include "screens/shop/purchase/UIPaymentResultPanel.h"
 #include "screens/shop/store/UIStickerIpStoreGroupPanel.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
+#include "support/AnalyticsEvents.h"
 #include "support/Journey.h"
 
 #include <QJsonArray>
@@ -393,6 +397,35 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     EXPECT_TRUE(bodiesPosted(j, API::Url_AvatarOrderPayment).isEmpty());
 
     ASSERT_TRUE(fillInvoice(j));
+    // A long press on an input offers the clipboard's other text in its place; a tap elsewhere
+    // withdraws the offer, a tap on it pastes into that input. The field times its long press on
+    // the wall clock, so the press is reported as the field reports it.
+    const QString paste = QStringLiteral("m_PasteBtn");
+    const auto longPress = [&](const QString& input) {
+        j.tap(input);
+        form->OnInputFieldOld();
+        j.frames(2);
+    };
+    j.app().phone().clipboard().setText(QStringLiteral("mia.chen@example.com"));
+    longPress(QStringLiteral("m_EmailInput"));
+    ASSERT_TRUE(j.isShown(paste));
+    EXPECT_EQ(form->pasteTarget(), QStringLiteral("m_EmailInput"));
+    EXPECT_TRUE(form->m_EmailInput.text().isEmpty());
+    j.screenshot(QStringLiteral("UIInvoiceInfoPanel-paste"));
+    j.tap(QStringLiteral("m_PasteBackdrop"));
+    j.frames(2);
+    EXPECT_FALSE(j.isShown(paste));
+    longPress(QStringLiteral("m_EmailInput"));
+    ASSERT_TRUE(j.isShown(paste));
+    j.tap(paste);
+    j.frames(2);
+    EXPECT_FALSE(j.isShown(paste));
+    EXPECT_EQ(form->m_EmailInput.text(), QStringLiteral("mia.chen@example.com"));
+    EXPECT_EQ(form->m_BuyerNameInput.text(), QStringLiteral("Mia Chen")) << "only the pressed input takes the paste";
+    // A clipboard that holds the input's own text offers nothing.
+    longPress(QStringLiteral("m_EmailInput"));
+    EXPECT_FALSE(j.isShown(paste));
+    EXPECT_EQ(form->m_EmailInput.text(), QStringLiteral("mia.chen@example.com"));
     // A second press while the payment is on its way pays nothing more.
     j.tap(QStringLiteral("m_NextBtn"));
     form->OnNextBtnClick();
@@ -511,6 +544,9 @@ void buyHolding(Journey& j, int points, UIIPStoreStickerConfirmPanel::Presentati
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
     ASSERT_NE(confirm, nullptr);
     ASSERT_EQ(confirm->presentation(), presentation);
+    using P = UIIPStoreStickerConfirmPanel::Presentation;
+    if (presentation == P::Partial || presentation == P::CoverAll)
+        EXPECT_EQ(confirm->m_AllPointText.text(), QStringLiteral("$%1").arg(points));
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
     auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
@@ -681,6 +717,7 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     ASSERT_TRUE(j.waitForPanel("UICouponPanel", 3000));
 
     // A credit is used up by redeeming it and offers the way to the package page.
+    Events events(j.dataDir());
     ASSERT_TRUE(redeem(j, QStringLiteral("welcome8")));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     EXPECT_EQ(dialogTitle(j), TextConst::Dialog_RedeemCredit_Title());
@@ -688,6 +725,8 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     EXPECT_FALSE(walletHolds(wallet, QStringLiteral("WELCOME8")));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 5000));
+    EXPECT_TRUE(
+        events.waitFor(FirebaseConst::Event_CouponPanel_Click_Exchang, FirebaseConst::Value_CouponPanel_CheckCredit));
 
     // The redemption marked the history for refresh: the credit is on its used page now.
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_CloseBtn")).isEmpty(); }, 3000));

@@ -473,6 +473,26 @@ TEST(StickerJourney, ASetWithALicensedCharacterIsChosenInThePickerAndPosedWithIt
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000));
     const AvatarIpData ip = picker->Characters(QStringLiteral("2102")).front();
     ASSERT_EQ(ip.AvatarId(), QStringLiteral("8002"));
+
+    // The character's stickers in the preview wait for a tap, then pose the shopper's avatar
+    // first and the character with it.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_PreviewAvatarBtn")).isEmpty(); }, 60));
+    j.tap(QStringLiteral("m_PreviewAvatarBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerPreviewPanel", 3000));
+    auto* preview = j.app().GetCachedPanel<UIStickerPreviewPanel>();
+    ASSERT_TRUE(j.waitUntil([&] { return !preview->cells().isEmpty(); }, 3000));
+    j.frames(3);
+    EXPECT_TRUE(preview->tags().isEmpty());
+    EXPECT_TRUE(preview->CurrentStickerId().isEmpty()) << "nothing is previewed before a tap";
+    const QString posed = preview->cells().front()->objectName();
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("sticker_") + posed));
+    j.tap(QStringLiteral("sticker_") + posed);
+    ASSERT_TRUE(j.waitUntil([&] { return preview->CurrentStickerId() == posed && !preview->IsLoading(); }, 3000));
+    const QStringList cast = preview->AvatarIds().split(QLatin1Char(','));
+    EXPECT_EQ(cast.front(), user.MainMenuAvatarId());
+    EXPECT_TRUE(cast.contains(ip.AvatarId())) << preview->AvatarIds().toStdString();
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
     const QString option = QStringLiteral("option_line_8");
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(option).isEmpty(); }, 60))
         << j.whyNotTappable(option).toStdString();

@@ -5,12 +5,14 @@
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/GameConst.h"
+#include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/Task.h"
+#include "platform/Clipboard.h"
 #include "screens/shop/purchase/InvoiceChecks.h"
 #include "screens/shop/purchase/UICreditWebviewPanel.h"
 #include "screens/shop/purchase/UIIPStoreStickerSucceedPanel.h"
@@ -65,6 +67,9 @@ void UIInvoiceInfoPanel::Init(QuibixApp* app)
     m_DistrictBtn.setText(TextConst::DistrictsOptionDefault());
     m_NextBtn.setText(TextConst::Button_UIStickerSelectNextBtn());
     m_DistrictBtn.setInteractable(false);
+    m_PasteBtn.setText(TextConst::IpStore_PasteBtn());
+    m_PasteBtn.setVisible(false);
+    m_PasteBtn.onClick([this] { OnPasteBtnClick(); });
 
     m_InvoiceTypeBtn.onClick([this] {
         const QStringList labels{invoiceTypeLabel(InvoiceType::Electronic), invoiceTypeLabel(InvoiceType::Company),
@@ -353,6 +358,42 @@ QCoro::Task<> UIInvoiceInfoPanel::completePaidOrder(std::shared_ptr<LocalTempAva
         {std::any(type), std::any(m_OrderNo), std::any(static_cast<int>(OrderType::IpStoreSticker))});
 }
 
+void UIInvoiceInfoPanel::OnInputFieldOld()
+{
+    InputState* input = nullptr;
+    for (InputState* i : {&m_CarrierIdInput, &m_BuyerIdInput, &m_BuyerNameInput, &m_EmailInput, &m_AddressInput})
+        if (i->focused()) {
+            input = i;
+            break;
+        }
+    const QString clip = app()->phone().clipboard().text();
+    if (!input || clip.isEmpty() || clip == input->text())
+        return;
+    m_PasteTarget = input;
+    input->setText({});
+    m_PasteBtn.setVisible(true);
+    emit stateChanged();
+}
+
+void UIInvoiceInfoPanel::OnPasteBtnClick()
+{
+    if (m_PasteTarget)
+        m_PasteTarget->setText(app()->phone().clipboard().text());
+    withdrawPaste();
+}
+
+void UIInvoiceInfoPanel::OnPanelTap()
+{
+    withdrawPaste();
+}
+
+void UIInvoiceInfoPanel::withdrawPaste()
+{
+    m_PasteTarget = nullptr;
+    m_PasteBtn.setVisible(false);
+    emit stateChanged();
+}
+
 void UIInvoiceInfoPanel::clearForm()
 {
     mLocalTempAvatarOrderData.reset();
@@ -370,5 +411,6 @@ void UIInvoiceInfoPanel::clearForm()
 
 void UIInvoiceInfoPanel::OnClose()
 {
+    withdrawPaste();
     m_NeedRefresh = true;
 }

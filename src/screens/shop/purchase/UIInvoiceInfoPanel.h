@@ -34,6 +34,9 @@ class UIInvoiceInfoPanel : public UIAnimatedPanel {
     UI_CONTROL(ButtonState, m_RuleBtn)
     UI_CONTROL(LabelState, m_ZeroTip)
     UI_CONTROL(ButtonState, m_NextBtn)
+    UI_CONTROL(ButtonState, m_PasteBtn)
+    /// The input that the offered paste goes into (its control name), empty when none is offered.
+    Q_PROPERTY(QString pasteTarget READ pasteTarget NOTIFY stateChanged)
 public:
     using UIAnimatedPanel::UIAnimatedPanel;
     void Init(QuibixApp* app) override;
@@ -50,6 +53,12 @@ public:
     void OnCountyChosen(int index);
     void OnDistrictChosen(int index);
     void OnNextBtnClick();
+    /// A finger held on an input: the clipboard's other text is offered in its place.
+    Q_INVOKABLE void OnInputFieldOld();
+    /// A tap elsewhere on the form withdraws the offer.
+    Q_INVOKABLE void OnPanelTap();
+    void OnPasteBtnClick();
+    QString pasteTarget() const { return m_PasteTarget ? m_PasteTarget->objectName() : QString(); }
 
     bool IsElectronic() const { return mInvoiceType == InvoiceType::Electronic; }
     bool IsCompany() const { return mInvoiceType == InvoiceType::Company; }
@@ -76,5 +85,7 @@ private:
     std::vector<CountyRawData> districtsOfCounty() const;
     /// Forgets what the form holds; a signed-out user's data must not stay on screen.
     void clearForm();
+    void withdrawPaste();
     bool m_Sending = false;
+    InputState* m_PasteTarget = nullptr;
 };

@@ -50,15 +50,23 @@ PanelFrame {
                 }
             }
             InputField {
+                id: carrierField
                 control: root.panel.m_CarrierIdInput
                 width: parent.width
                 visible: root.panel.m_CarrierRoot.visible && root.panel.m_CarrierIdInput.visible
+                onLongPressed: root.panel.OnInputFieldOld()
             }
             Heading { control: root.panel.m_ContactTitle }
             AppText { control: root.panel.m_TipText; width: parent.width; color: Theme.muted; visible: root.panel.m_TipText.visible }
-            InputField { control: root.panel.m_BuyerIdInput; width: parent.width; visible: root.panel.m_BuyerIdInput.visible }
-            InputField { control: root.panel.m_BuyerNameInput; width: parent.width }
-            InputField { control: root.panel.m_EmailInput; width: parent.width }
+            InputField {
+                id: buyerIdField
+                control: root.panel.m_BuyerIdInput
+                width: parent.width
+                visible: root.panel.m_BuyerIdInput.visible
+                onLongPressed: root.panel.OnInputFieldOld()
+            }
+            InputField { id: nameField; control: root.panel.m_BuyerNameInput; width: parent.width; onLongPressed: root.panel.OnInputFieldOld() }
+            InputField { id: emailField; control: root.panel.m_EmailInput; width: parent.width; onLongPressed: root.panel.OnInputFieldOld() }
             Heading { control: root.panel.m_AddressTitle; visible: root.panel.m_AddressRoot.visible }
             Card {
                 visible: root.panel.m_AddressRoot.visible
@@ -70,7 +78,13 @@ PanelFrame {
                     opacity: root.panel.m_DistrictBtn.interactable ? 1 : 0.45
                 }
             }
-            InputField { control: root.panel.m_AddressInput; width: parent.width; visible: root.panel.m_AddressRoot.visible }
+            InputField {
+                id: addressField
+                control: root.panel.m_AddressInput
+                width: parent.width
+                visible: root.panel.m_AddressRoot.visible
+                onLongPressed: root.panel.OnInputFieldOld()
+            }
             Card {
                 visible: root.panel.m_DonationRoot.visible
                 AppText {
@@ -91,6 +105,27 @@ PanelFrame {
                     tintIndex: 4
                 }
             }
+        }
+        MouseArea {
+            // While a paste is offered, a tap anywhere else on the form withdraws it.
+            objectName: "m_PasteBackdrop"
+            width: parent.width
+            height: Math.max(parent.height, form.height + Theme.s24)
+            visible: root.panel.m_PasteBtn.visible
+            z: 1
+            onClicked: root.panel.OnPanelTap()
+        }
+        // The offered paste floats at the right end of the input it goes into.
+        SecondaryButton {
+            readonly property Item field: ({
+                "m_CarrierIdInput": carrierField, "m_BuyerIdInput": buyerIdField, "m_BuyerNameInput": nameField,
+                "m_EmailInput": emailField, "m_AddressInput": addressField
+            })[root.panel.pasteTarget] || null
+            control: root.panel.m_PasteBtn
+            x: form.x + form.width - width - Theme.s8
+            y: field ? form.y + field.y + (Theme.fieldHeight - height) / 2 : 0
+            width: 96; height: 40
+            z: 2
         }
     }
     Item {

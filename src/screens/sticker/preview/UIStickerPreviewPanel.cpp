@@ -142,6 +142,9 @@ void UIStickerPreviewPanel::ResetActiveStickerToggle(const QString& stickerId)
             (*tag)->ContentToggle()->setChecked(true);
         return;
     }
+    // The licensed character's tab has no toggle to preview its first sticker: its stickers wait
+    // for a tap.
+    mRefillCellsIndex = -1;
     engine::forget(showTab(key));
 }
 
