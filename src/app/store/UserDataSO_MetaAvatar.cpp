@@ -188,6 +188,7 @@ QCoro::Task<QString> UserDataSO::DeleteMetaAvatar(QString avatarId)
 {
     std::optional<QString> errorBody;
     try {
+        // No answer says nothing of the avatar: it stays listed, and the user is told.
         if (!co_await API::DeleteMetaAvatar(avatarId))
             co_return TextConst::Error_NetworkNotReachable();
     } catch (...) {

@@ -444,6 +444,39 @@ TEST_F(ServerStoreTest, ARefusedCodeShowsTheServersMessageOnlyWhereItsCodeIsTrus
     EXPECT_TRUE(user().coupons.empty());
 }
 
+// The campaign screen shows what a refused card download says, and offers to try again.
+TEST_F(ServerStoreTest, ACardDownloadRecordIsFoundByItsProductCodeAndARefusalGivesTheTextToShow)
+{
+    Answer answer;
+    server.server.Get("/events/c1/cardsDownloadUrl", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        answer.reply(res);
+    });
+    start();
+    const std::string silent = R"({"error":{"errorCode":"9"}})";
+    struct Row {
+        int status;
+        std::string body;
+        bool found;
+        QString taskId, errorMessage;
+    };
+    const Row rows[] = {
+        {200, R"({"cardsDownloadUrl":[{"productCode":"p0"},{"productCode":"p1","taskId":"t1"}]})", true,
+         QStringLiteral("t1"), QString()},
+        {200, R"({"cardsDownloadUrl":[{"productCode":"p0"}]})", false, QString(), QString()},
+        {400, R"({"error":{"message":"Not ready"}})", false, QString(), QStringLiteral("Not ready")},
+        {400, silent, false, QString(), QString::fromStdString(silent)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.body);
+        answer.set(row.status, row.body);
+        const auto [found, card] = await(user().GetEventsCardsDownloadUrl(QStringLiteral("c1"), QStringLiteral("p1")));
+        EXPECT_EQ(found, row.found);
+        EXPECT_EQ(card.taskId, row.taskId);
+        EXPECT_EQ(card.errorMessage, row.errorMessage);
+    }
+}
+
 // The confirmation screen re-reads its set before ordering and stops when the set changed since
 // the user saw it; a set is cached once per coupon flag.
 TEST_F(ServerStoreTest, AStoreSetIsCachedPerCouponFlagAndAForcedReadTellsWhetherItsPriceChanged)

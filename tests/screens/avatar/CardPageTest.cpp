@@ -140,6 +140,37 @@ TEST_F(CardPageTest, ACardListThatCannotBeReadSaysSoAndDropsTheMask)
     }
 }
 
+TEST_F(CardPageTest, ARefusedOrUnreadableCardDownloadDropsTheMaskAndARefusalSaysWhy)
+{
+    int status = 400;
+    std::string answer = R"({"error":{"message":"Not ready"}})";
+    server.server.Get(".*/events/c1/cardsDownloadUrl", [&](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex);
+        res.status = status;
+        res.set_content(answer, "application/json");
+    });
+    serve(1, list({card("free_m", 1, 1, 4, 0)}));
+    refresh();
+    await(page.DownloadCardFromProductCode(QStringLiteral("free_m")));
+    EXPECT_FALSE(app().uiManager().loadingMask()->Enabled());
+    ASSERT_TRUE(dialog().isShowing());
+    EXPECT_EQ(dialog().m_Description.text(), QStringLiteral("Not ready"));
+    dialog().Close();
+    t->frames(30);
+
+    // A proxy's error page, and an answer that is no card list: the failure goes on, the mask not.
+    for (const auto& [code, body] : {std::pair{502, "<html>Bad gateway</html>"}, {200, "not a card list"}}) {
+        SCOPED_TRACE(body);
+        {
+            std::lock_guard lock(mutex);
+            status = code;
+            answer = body;
+        }
+        EXPECT_ANY_THROW(await(page.DownloadCardFromProductCode(QStringLiteral("free_m"))));
+        EXPECT_FALSE(app().uiManager().loadingMask()->Enabled());
+    }
+}
+
 TEST_F(CardPageTest, TheCardBeingWorkedOnIsForgottenByANewFreeCardAndBySignOut)
 {
     serve(1, list({card("free_m", 1, 1, 4, 0), card("e1", 0, 1, 5, 1)}));

@@ -457,8 +457,16 @@ QCoro::Task<> UIAICardCampaignPanel::DownloadCardFromProductCode(QString product
         co_return;
     app()->EnableLoadingMask(true);
     UserDataSO& user = app()->UserData();
-    const auto [found, data] = co_await user.GetEventsCardsDownloadUrl(app()->AppData().AICardCampCode(), productCode);
+    std::pair<bool, AICardDownloadData> answer;
+    try {
+        answer = co_await user.GetEventsCardsDownloadUrl(app()->AppData().AICardCampCode(), productCode);
+    } catch (...) {
+        // An answer that cannot be read must not leave the whole app behind the mask.
+        app()->EnableLoadingMask(false);
+        throw;
+    }
     app()->EnableLoadingMask(false);
+    const auto& [found, data] = answer;
     if (!found) {
         UIDialog::DialogData dialog;
         dialog.title = TextConst::Dialog_Error_Title();
