@@ -6,7 +6,6 @@
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/Utility.h"
-#include "app/files/FileManager.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
@@ -23,6 +22,7 @@
 #include "screens/home/account/UIMyPanel.h"
 #include "screens/home/account/UINotificationPanel.h"
 #include "screens/shoot/ARVideoManager.h"
+#include "screens/shop/store/StoreThumbnails.h"
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "screens/sticker/package/UIStickerCreditPanel.h"
 
@@ -259,9 +259,7 @@ QCoro::Task<> UIMainPanel::loadThumbnail(std::shared_ptr<AvatarData> data)
     const QString member = app()->UserData().MemberId();
     // A selfie avatar still being made has no picture yet.
     if ((scanned || int(data->status) > 0) && !data->thumbnailUrl.isEmpty())
-        texture = co_await FileManager::LoadThumbnail(scanned ? FileManager::ThumbnailType::Avatar
-                                                              : FileManager::ThumbnailType::MetaAvatar,
-                                                      data->id, data->thumbnailUrl, data->updatedTime, QString(), true);
+        texture = co_await shop::AvatarThumbnail(data).LoadThumbnail();
     if (!alive || app()->UserData().MemberId() != member)
         throw engine::TaskCancelled();
     if (texture.isNull()) {

@@ -7,6 +7,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/GifEncoder.h"
+#include "screens/shop/store/StoreThumbnails.h"
 #include "support/DiskFull.h"
 
 #include <QBuffer>
@@ -70,6 +71,10 @@ protected:
         s.Get("/picture", [this](const httplib::Request& req, httplib::Response& res) {
             server.record(req);
             res.set_content(pngBytes(6, 3), "image/png");
+        });
+        s.Get("/portrait", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content(pngBytes(3, 6), "image/png");
         });
         s.Get("/track", [this](const httplib::Request& req, httplib::Response& res) {
             server.record(req);
@@ -279,6 +284,39 @@ TEST_F(TransferTest, ThumbnailsComeFromMemoryFileOrNetwork)
     EXPECT_TRUE(awaitReal(t, FM::LoadThumbnail(T::Friend, "9", server.url("/missing"), "t1", "", true)).isNull());
     ASSERT_FALSE(log.exceptionKeys.empty());
     EXPECT_EQ(log.exceptionKeys.back(), CustomKeys({{"url", server.url("/missing")}}));
+}
+
+TEST_F(TransferTest, ASelfieAvatarsThumbnailFollowsItsStampWhereAScannedOneComesFromMemory)
+{
+    // A confirmed look gives a selfie avatar a new picture under a new update time.
+    const std::vector<std::pair<std::shared_ptr<AvatarData>, QSize>> cases = {
+        {std::make_shared<VrcAvatarData>(), QSize(6, 3)},
+        {std::make_shared<MetaAvatarData>(), QSize(3, 6)},
+    };
+    for (const auto& [avatar, afterChange] : cases) {
+        avatar->id = "a7";
+        avatar->thumbnailUrl = server.url("/picture");
+        avatar->updatedTime = "t1";
+        EXPECT_EQ(awaitReal(t, shop::AvatarThumbnail(avatar).LoadThumbnail()).size(), QSize(6, 3));
+        avatar->thumbnailUrl = server.url("/portrait");
+        avatar->updatedTime = "t2";
+        EXPECT_EQ(awaitReal(t, shop::AvatarThumbnail(avatar).LoadThumbnail()).size(), afterChange)
+            << int(avatar->GetAvatarType());
+    }
+}
+
+TEST_F(TransferTest, ALicensedCharactersPictureIsNoCatalogueCharactersOfTheSameNumber)
+{
+    t.app().AppData().source = AppDataSource::Remote;
+    const QImage catalogue =
+        awaitReal(t, FM::LoadBuildInDataThumbnail(FM::ThumbnailType::Character, "7", server.url("/picture"), "t1", ""));
+    EXPECT_EQ(catalogue.size(), QSize(6, 3));
+    AvatarIpData ip;
+    ip.avatarId = 7;
+    ip.thumbnailUrl = server.url("/portrait");
+    ip.updatedTime = "t1";
+    EXPECT_EQ(awaitReal(t, shop::CharacterThumbnail(ip).LoadThumbnail()).size(), QSize(3, 6));
+    EXPECT_TRUE(QFileInfo::exists(FM::GetThumbnailPath(FM::ThumbnailType::Avatar, "7", "")));
 }
 
 TEST_F(TransferTest, MediaLoadsKeepWhatTheyFetched)

@@ -12,7 +12,7 @@ public:
     QCoro::Task<QImage> LoadThumbnail() override
     {
         // The packaged catalogue names packaged pictures for its characters, motions and
-        // backgrounds; music covers and avatars always come from their URL.
+        // backgrounds; music covers always come from their URL.
         if (m_Kind == FileManager::ThumbnailType::Character || m_Kind == FileManager::ThumbnailType::Aniamtion ||
             m_Kind == FileManager::ThumbnailType::Background)
             co_return co_await FileManager::LoadBuildInDataThumbnail(m_Kind, m_Id, m_Url, m_UpdatedTime, {});

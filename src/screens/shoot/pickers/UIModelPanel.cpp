@@ -10,6 +10,7 @@
 #include "app/ui/TextConst.h"
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/pickers/CatalogueThumbnails.h"
+#include "screens/shop/store/StoreThumbnails.h"
 
 const QString UIModelPanel::m_QuibixTabKey = QStringLiteral("Quibix");
 
@@ -46,10 +47,7 @@ void UIModelPanel::fill(bool signedIn)
     if (!user.HasScannedAvatar())
         setEmptyText(m_QuibixTabKey, TextConst::MainNoAvatarTip());
     for (const auto& avatar : user.AllScannedAvatarDatas()) {
-        const auto kind = avatar->GetAvatarType() == AvatarType::Vrc ? FileManager::ThumbnailType::Avatar
-                                                                     : FileManager::ThumbnailType::MetaAvatar;
-        add({m_QuibixTabKey}, avatar, {},
-            std::make_shared<CatalogueThumbnail>(kind, avatar->id, avatar->thumbnailUrl, avatar->updatedTime), false,
+        add({m_QuibixTabKey}, avatar, {}, std::make_shared<shop::AvatarThumbnail>(avatar), false,
             user.CheckIsSaved(SavedType::Avatar, avatar->id));
     }
     for (const CharacterData& character : app()->AppData().characters.value_or(std::vector<CharacterData>{}))
