@@ -19,8 +19,12 @@ void PhotoManager::CheckAppPhotoPermission(std::function<void(bool)> callback)
         return;
     case platform::PermissionStatus::NotAsked:
         permissions.request(platform::Permission::PhotoWrite, [this, run](bool granted) {
-            if (run == m_PermissionRun)
-                CallBackForPhotoPermission(granted);
+            if (run != m_PermissionRun)
+                return;
+            CallBackForPhotoPermission(granted);
+            // Every refused answer offers the settings page, the first one included.
+            if (!granted)
+                showSettingsDialog();
         });
         return;
     case platform::PermissionStatus::Denied:

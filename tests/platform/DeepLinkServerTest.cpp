@@ -40,6 +40,24 @@ TEST(DeepLinkServer, HandsLinksToTheRunningInstance)
               QStringList({"https://quibix.test/a/page_sticker_store", "https://quibix.test/b/delete_avatar"}));
 }
 
+TEST(DeepLinkServer, ALinkBeforeTheAppTakesLinksWaitsAsTheLaunchLink)
+{
+    QTemporaryDir data;
+    const QString name = DeepLinkServer::socketNameFor(data.path());
+    DeepLinkServer server{name, QStringLiteral("quibix://launch")};
+    ASSERT_TRUE(server.listen(nullptr));
+    EXPECT_TRUE(DeepLinkServer::handOver(name, "https://quibix.test/a/delete_avatar"));
+    EXPECT_TRUE(DeepLinkServer::handOver(name, "https://quibix.test/b/page_sticker_store"));
+    ASSERT_TRUE(waitFor([&] { return server.launchLink() == "https://quibix.test/b/page_sticker_store"; }))
+        << "the latest link counts";
+
+    QStringList links;
+    server.onLink([&](const QString& l) { links << l; });
+    EXPECT_TRUE(DeepLinkServer::handOver(name, "https://quibix.test/c/campaign2026"));
+    ASSERT_TRUE(waitFor([&] { return links.size() == 1; }));
+    EXPECT_EQ(server.launchLink(), "https://quibix.test/b/page_sticker_store");
+}
+
 TEST(DeepLinkServer, OnlyThisUserMayOpenTheSocket)
 {
     Listening l;

@@ -206,9 +206,14 @@ QCoro::Task<> UIManager::ClosePanel(UIPanelBase* target)
     BusyGuard busy(isLoadingPage);
     bool failed = false;
     try {
-        // A panel closed beneath another leaves the stack too: else the close of the one above
+        // The top panel leaves by its top entry only: opened again over the page it came
+        // from, it is also deeper in the stack, and that visit comes back later. A panel
+        // closed beneath another leaves the stack too: else the close of the one above
         // uncovers a panel already hidden, and nothing on screen takes a tap.
-        std::erase(m_PanelStack, target);
+        if (CurrentPanel() == target)
+            m_PanelStack.pop_back();
+        else
+            std::erase(m_PanelStack, target);
         target->setInteractable(false);
         UIPanelBase* previous = CurrentPanel();
         if (!previous) {

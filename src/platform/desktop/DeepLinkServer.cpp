@@ -66,8 +66,14 @@ void DeepLinkServer::accept()
             while (socket->canReadLine()) {
                 const QByteArray line = socket->readLine();
                 const QString link = QString::fromUtf8(line).trimmed();
-                if (line.size() <= MaxLinkBytes + 1 && !link.isEmpty() && m_Handler)
+                if (line.size() > MaxLinkBytes + 1 || link.isEmpty())
+                    continue;
+                // Until the app takes links, one that comes waits as the launch link: the
+                // latest such link wins.
+                if (m_Handler)
                     m_Handler(link);
+                else
+                    m_LaunchLink = link;
             }
         });
     }

@@ -39,12 +39,15 @@ TEST(PhotoManager, ARefusalOpensTheSettingsDialog)
     photos.CheckAppPhotoPermission([&](bool g) { answer = g; });
     prompt.m_DenyBtn.click();
     EXPECT_EQ(answer, false);
-    t.frames(15);
+    UIDialog& dialog = *t.app().uiManager().dialog();
+    t.runUntil([&] { return dialog.isShowing() && dialog.Interactable(); });
+    EXPECT_EQ(dialog.m_Title.text(), "相簿權限請求") << "the refusal itself offers the settings page";
+    dialog.Close();
+    t.runUntil([&] { return !dialog.isShowing(); });
 
     answer.reset();
     photos.CheckAppPhotoPermission([&](bool g) { answer = g; });
     EXPECT_EQ(answer, false);
-    UIDialog& dialog = *t.app().uiManager().dialog();
     t.runUntil([&] { return dialog.isShowing() && dialog.Interactable(); });
     EXPECT_EQ(dialog.m_Title.text(), "相簿權限請求");
     EXPECT_EQ(dialog.m_YesBtn.text(), "前往");

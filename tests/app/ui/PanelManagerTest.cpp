@@ -152,6 +152,22 @@ TEST_F(PanelFixture, APanelClosedBeneathTheTopLeavesTheStack)
     EXPECT_EQ(ui().panelStack().size(), 1u);
 }
 
+TEST_F(PanelFixture, APanelOpenedAgainOverItsOwnPageComesBackToIt)
+{
+    auto* a = open<fake::UIGalleryPanel>();
+    auto* s = open<fake::UISettingPanel>();
+    EXPECT_EQ(open<fake::UIGalleryPanel>(), a);
+    ASSERT_EQ(ui().panelStack().size(), 3u); // the deeper visit stays
+    close(a);
+    EXPECT_EQ(ui().CurrentPanel(), s);
+    EXPECT_FALSE(a->Enabled());
+    close(s);
+    ASSERT_EQ(ui().CurrentPanel(), a);
+    EXPECT_TRUE(a->Enabled());
+    EXPECT_TRUE(a->Interactable());
+    EXPECT_EQ(ui().panelStack().size(), 1u);
+}
+
 TEST_F(PanelFixture, FailedRefreshDropsTheMaskAndKeepsThePanelStale)
 {
     auto* a = open<fake::UIGalleryPanel>();
