@@ -396,7 +396,18 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     EXPECT_FALSE(j.isShown(QStringLiteral("UILoadingMask")));
     EXPECT_TRUE(bodiesPosted(j, API::Url_AvatarOrderPayment).isEmpty());
 
-    ASSERT_TRUE(fillInvoice(j));
+    // A field the user has changed since drops its message; the others keep theirs until
+    // they are changed too.
+    j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
+    EXPECT_TRUE(form->m_BuyerNameInput.error().isEmpty());
+    EXPECT_EQ(form->m_EmailInput.error(), TextConst::InvoiceInfo_Mismatch_4());
+    EXPECT_EQ(form->m_AddressInput.error(), TextConst::InvoiceInfo_Mismatch_7());
+    j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
+    EXPECT_TRUE(form->m_EmailInput.error().isEmpty());
+    ASSERT_TRUE(pick(j, QStringLiteral("m_CountyBtn")));
+    ASSERT_TRUE(pick(j, QStringLiteral("m_DistrictBtn")));
+    EXPECT_TRUE(form->m_AddressInput.error().isEmpty()) << "the place is chosen";
+    j.type(QStringLiteral("m_AddressInput"), QStringLiteral("12 Harbour Road, 3F"));
     // A long press on an input offers the clipboard's other text in its place; a tap elsewhere
     // withdraws the offer, a tap on it pastes into that input. The field times its long press on
     // the wall clock, so the press is reported as the field reports it.
@@ -499,11 +510,16 @@ TEST(ShopJourney, APaymentByPointsOnlyThatFailsShowsItsFailurePage)
     UIIPStoreStickerConfirmPanel* confirm = openConfirm(j, QStringLiteral("9001"));
     ASSERT_NE(confirm, nullptr);
     ASSERT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::CoverAll);
+    Events events(j.dataDir());
+    const QString titleEvent = QStringLiteral("主題商店_click_Line折抵交易確認");
+    const QString titleValue = QStringLiteral("折抵交易確認");
     j.tap(QStringLiteral("m_BuyBtn"));
     ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
     auto* form = j.app().GetCachedPanel<UIInvoiceInfoPanel>();
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
     ASSERT_TRUE(form->IsPointsOnly());
+    EXPECT_EQ(form->m_PanelTitle.text(), TextConst::IpStorePay_ZeroInvoiceTitle());
+    EXPECT_TRUE(events.found(titleEvent, titleValue));
     j.screenshot(QStringLiteral("UIInvoiceInfoPanel-points"));
     j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
     j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
@@ -522,6 +538,14 @@ TEST(ShopJourney, APaymentByPointsOnlyThatFailsShowsItsFailurePage)
     const QJsonObject payment =
         QJsonDocument::fromJson(bodiesPosted(j, API::Url_AvatarOrderPayment).value(0).toUtf8()).object();
     EXPECT_EQ(payment[QStringLiteral("issueType")].toString(), QStringLiteral("1"));
+
+    // Paying again opens the form in the same mode: its title is counted once, as at first.
+    ASSERT_TRUE(j.waitUntil([&] { return confirm->m_BuyBtn.interactable(); }));
+    j.tap(QStringLiteral("m_BuyBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIInvoiceInfoPanel", 10000));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }));
+    EXPECT_TRUE(events.found(titleEvent, titleValue));
+    EXPECT_FALSE(events.found(titleEvent, titleValue));
     expectNoQmlWarnings();
 }
 

@@ -97,6 +97,10 @@ void UIInvoiceInfoPanel::Init(QuibixApp* app)
         this->app()->OpenDropDownOptions([this](int i) { OnDistrictChosen(i); }, TextConst::DistrictsOption(), 0, names,
                                          {}, mSelectDistrictData ? mSelectDistrictData->Name : QString(), 0, {});
     });
+    // A field's message judged what it held at the last Next; once the user changes the field the
+    // message no longer applies, and the next check judges it again.
+    for (InputState* input : {&m_CarrierIdInput, &m_BuyerIdInput, &m_BuyerNameInput, &m_EmailInput, &m_AddressInput})
+        input->onChanged([input](const QString&) { input->setError(QString()); });
     m_NextBtn.onClick([this] { OnNextBtnClick(); });
     m_RuleBtn.onClick([] { ExternalToolWrapper::OpenUrl(GameConst::Url_eInvoice()); });
     app->userLoginStateUpdateEvent.add([this](bool) {
@@ -107,13 +111,15 @@ void UIInvoiceInfoPanel::Init(QuibixApp* app)
 
 QString UIInvoiceInfoPanel::PanelTitle() const
 {
-    if (!IsPointsOnly())
-        return TextConst::Title_UIInvoiceInfoPanel();
+    return IsPointsOnly() ? TextConst::IpStorePay_ZeroInvoiceTitle() : TextConst::Title_UIInvoiceInfoPanel();
+}
+
+void UIInvoiceInfoPanel::logPointsOnlyTitle() const
+{
     const bool gif = m_CurrentOrder && m_CurrentOrder->stickerType == StickerType::GIF;
     FirebaseManager::LogEvent(gif ? QStringLiteral("主題商店_click_Gif折抵交易確認")
                                   : QStringLiteral("主題商店_click_Line折抵交易確認"),
                               FirebaseConst::Paremeter_Content, QStringLiteral("折抵交易確認"));
-    return TextConst::IpStorePay_ZeroInvoiceTitle();
 }
 
 QCoro::Task<> UIInvoiceInfoPanel::Refresh(UIParams uiParams)
@@ -127,6 +133,10 @@ QCoro::Task<> UIInvoiceInfoPanel::Refresh(UIParams uiParams)
     m_CurrentOrder = app()->UserData().CurrentStickerOrder();
     mLocalTempAvatarOrderData = *record;
     m_PanelTitle.setText(PanelTitle());
+    // Once for each points-only opening: the panel base also reads the title, before this
+    // opening's mode is known.
+    if (IsPointsOnly())
+        logPointsOnlyTitle();
     for (ButtonState* option : {&m_InvoiceTypeBtn, &m_CarrierTypeBtn, &m_CountyBtn, &m_DistrictBtn})
         option->setText(TextConst::ARSelete());
     mSelectCountyData.reset();
@@ -178,6 +188,9 @@ std::vector<CountyRawData> UIInvoiceInfoPanel::districtsOfCounty() const
 
 void UIInvoiceInfoPanel::OnInvoiceTypeChosen(InvoiceType type)
 {
+    // A company title is held to other rules than a person's name.
+    if (type != mInvoiceType)
+        m_BuyerNameInput.setError(QString());
     mInvoiceType = type;
     m_InvoiceTypeBtn.setText(invoiceTypeLabel(type));
     if (IsElectronic())
@@ -201,6 +214,7 @@ void UIInvoiceInfoPanel::OnCountyChosen(int index)
     m_CountyBtn.setText(mSelectCountyData->Name);
     mSelectDistrictData.reset();
     m_DistrictBtn.setText(TextConst::DistrictsOptionDefault());
+    m_AddressInput.setError(QString());
     UpdateView();
 }
 
@@ -211,6 +225,7 @@ void UIInvoiceInfoPanel::OnDistrictChosen(int index)
         return;
     mSelectDistrictData = districts[static_cast<std::size_t>(index)];
     m_DistrictBtn.setText(mSelectDistrictData->Name);
+    m_AddressInput.setError(QString());
     UpdateView();
 }
 

@@ -75,6 +75,8 @@ public:
     std::optional<CountyRawData> mSelectCountyData, mSelectDistrictData;
 
 private:
+    /// The points-only confirmation's title is counted as a click on it.
+    void logPointsOnlyTitle() const;
     void prefill(const LocalTempAvatarOrderData& record);
     void UpdateView();
     /// Runs the checks that apply and shows their errors; true when all pass.
