@@ -278,6 +278,7 @@ TEST(Sweep, ASeededRunOfRandomTapsAcrossTheAppEndsSafely)
 
     JourneyOptions options;
     options.seed = seed;
+    options.notePanels = false;
     Journey j(options);
     QTemporaryDir album;
     useAlbumIn(j, album);

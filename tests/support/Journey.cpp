@@ -276,7 +276,8 @@ Journey::~Journey()
 {
     m_Window.reset();
     m_App.reset();
-    writePanelsShown(m_PanelsShown, m_LeftForHome);
+    if (m_Options.notePanels)
+        writePanelsShown(m_PanelsShown, m_LeftForHome);
     // Every journey ends with the check, once the app has written all it keeps.
     if (m_Sandbox) {
         for (const QString& found : secretsInTheClear(*m_Sandbox, m_DataDir.path()))

@@ -31,6 +31,9 @@ struct JourneyOptions {
     bool blankInDataDir = false; ///< the data folder's name has a blank in it
     /// The campaign's instruction overlay was acknowledged before, so it covers no first tap.
     bool campaignInstructionSeen = true;
+    /// Adds the panels reached to the notes of scripts/panels. Random taps leave them out: what
+    /// they happen to reach shows no way that a journey keeps.
+    bool notePanels = true;
     /// Panels of the journey's own, beside the app's.
     std::function<void(PanelCatalog&)> extraPanels;
 };
