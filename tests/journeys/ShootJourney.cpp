@@ -590,9 +590,17 @@ TEST(ShootJourney, APhotoWithTextAndAVideoWithMusicAGifAndTextReachTheGallery)
     j.twoFingers(QStringLiteral("gif_") + gif, {-40, 0}, {0, -40});
     EXPECT_NE(overlay.Gifs().back()->rotationZ(), 0.0);
     ASSERT_NO_FATAL_FAILURE(journey::addText(j, QStringLiteral("Party")));
+    // The preview holds still while the copy is made and plays again once it is kept.
+    VideoState& preview = j.app().uiManager().previewBackground()->Video();
+    bool held = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(&preview, &VideoState::changed, [&] { held = held || !preview.playing(); });
     ASSERT_NO_FATAL_FAILURE(journey::tapSave(j));
     ASSERT_TRUE(j.waitUntil(
         [&] { return FileManager::GetUserVideoThumbnailFiles().size() == 1 && journey::maskDown(j); }, 1800));
+    QObject::disconnect(watch);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(preview.playing());
     ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
     tapWhenFree(j, QStringLiteral("m_CloseBtn"));
 
