@@ -2,6 +2,7 @@
 
 #include "app/AppWindow.h"
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/files/FileManager.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -100,6 +101,7 @@ void previewSaveShareAndDelete(Journey& j, const QString& tab, int count)
         << j.whyNotTappable(QStringLiteral("media_") + cell).toStdString();
     j.tap(QStringLiteral("media_") + cell);
     ASSERT_TRUE(j.waitForPanel("UIGalleryPreviewPanel"));
+    EXPECT_FALSE(StatusBarUtility::darkIcons()) << "light icons over the picture";
     // The picture covers the screen once it has loaded (the screen beneath it is black).
     EXPECT_TRUE(j.waitUntil([&] {
         const QImage shot = j.window().grabWindow();
@@ -131,6 +133,7 @@ void previewSaveShareAndDelete(Journey& j, const QString& tab, int count)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIGalleryPanel"));
+    EXPECT_TRUE(StatusBarUtility::darkIcons()) << "dark icons again over the gallery's light page";
     ASSERT_TRUE(j.waitUntil([&] { return gallery->Cells(tab).size() == std::size_t(count - 1); }));
 }
 

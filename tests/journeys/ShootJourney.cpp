@@ -9,6 +9,7 @@
 #include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/files/FileManager.h"
 #include "app/records/Avatars.h"
 #include "app/records/StageCatalogue.h"
@@ -102,10 +103,12 @@ void chooseMusic(Journey& j, const QString& id)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("music_") + id));
     UIMusicPanel* sheet = musicPanel(j);
     ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(StatusBarUtility::darkIcons()) << "dark icons over the music sheet, which hides the stage";
     j.tap(QStringLiteral("music_") + id);
     ASSERT_TRUE(j.waitUntil([&] { return sheet->m_ChangeMusicBtn.interactable(); }));
     j.tap(QStringLiteral("m_ChangeMusicBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
+    EXPECT_FALSE(StatusBarUtility::darkIcons()) << "light again over the stage";
     ASSERT_TRUE(j.app().UserData().SelectedMusicData());
 }
 
@@ -517,6 +520,7 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     Journey j;
     openShooting(j);
     j.frames(3);
+    EXPECT_FALSE(StatusBarUtility::darkIcons()) << "light icons over the stage";
     // A tap: the stage without the controls goes to the photo editor; leaving it comes back.
     j.tap(QStringLiteral("m_ButtonCamera"));
     ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
@@ -536,6 +540,28 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     EXPECT_GT(loudestDecibels(recording), -40.0) << "the tune is heard in the recording";
     ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
     EXPECT_FALSE(QFileInfo::exists(recording));
+
+    // Held past a fifth of a second the shutter films. The ring fills with the minute that a
+    // recording may last; at the minute the recording stops and the editor opens while the finger
+    // is still down. The clock jumps through the minute: the ring counts time, not frames.
+    auto* shooting = dynamic_cast<UIARVideoPanel*>(j.settledPanel());
+    ASSERT_NE(shooting, nullptr);
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ButtonCamera")));
+    j.press(QStringLiteral("m_ButtonCamera"));
+    j.frames(6); // with the press's own frame, 0.23 s
+    EXPECT_TRUE(shooting->recording()) << "a press past the tap's length films";
+    ASSERT_TRUE(j.waitUntil([&] { return j.app().arVideoManager().IsRecording(); }));
+    j.advanceClock(UIARVideoPanel::Max_Record_Second / 2);
+    j.frames(1);
+    EXPECT_NEAR(shooting->recordProgress(), 0.5, 0.01) << "the ring is half full at half the limit";
+    j.advanceClock(UIARVideoPanel::Max_Record_Second / 2);
+    ASSERT_TRUE(j.waitForPanel("UIEditPanel"));
+    EXPECT_EQ(j.app().editManager().editMode(), EditMode::Video);
+    EXPECT_FALSE(j.app().arVideoManager().IsRecording());
+    j.lift();
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_YesBtn"))) << "letting go afterwards asks for no second stop";
+    ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
+    EXPECT_DOUBLE_EQ(shooting->recordProgress(), 0.0);
 
     EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }
@@ -564,9 +590,17 @@ TEST(ShootJourney, APhotoWithTextAndAVideoWithMusicAGifAndTextReachTheGallery)
     j.twoFingers(QStringLiteral("gif_") + gif, {-40, 0}, {0, -40});
     EXPECT_NE(overlay.Gifs().back()->rotationZ(), 0.0);
     ASSERT_NO_FATAL_FAILURE(journey::addText(j, QStringLiteral("Party")));
+    // The preview holds still while the copy is made and plays again once it is kept.
+    VideoState& preview = j.app().uiManager().previewBackground()->Video();
+    bool held = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(&preview, &VideoState::changed, [&] { held = held || !preview.playing(); });
     ASSERT_NO_FATAL_FAILURE(journey::tapSave(j));
     ASSERT_TRUE(j.waitUntil(
         [&] { return FileManager::GetUserVideoThumbnailFiles().size() == 1 && journey::maskDown(j); }, 1800));
+    QObject::disconnect(watch);
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(preview.playing());
     ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
     tapWhenFree(j, QStringLiteral("m_CloseBtn"));
 

@@ -521,6 +521,30 @@ void Journey::longPress(const QString& name)
     frames(1);
 }
 
+void Journey::press(const QString& name)
+{
+    m_FingerAt = centreOf(requireTappable(name)).toPoint();
+    QTest::mousePress(m_Window.get(), Qt::LeftButton, {}, *m_FingerAt);
+    frames(1);
+}
+
+void Journey::lift()
+{
+    if (!m_FingerAt)
+        throw std::logic_error("no finger is down");
+    m_InputSinceStep = true;
+    QTest::mouseRelease(m_Window.get(), Qt::LeftButton, {}, *std::exchange(m_FingerAt, std::nullopt));
+    frames(1);
+}
+
+void Journey::advanceClock(double seconds)
+{
+    auto* manual = dynamic_cast<engine::ManualClock*>(&m_App->loop().clock());
+    if (!manual)
+        throw std::logic_error("the journey's clock is not stepped by hand");
+    manual->advance(seconds);
+}
+
 void Journey::type(const QString& name, const QString& text)
 {
     QQuickItem* item = requireTappable(name);

@@ -7,6 +7,7 @@
 #include "support/SandboxProcess.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QSet>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AppWindow;
@@ -82,6 +84,12 @@ public:
     /// edge): for what lies in a web page, whose parts have no names here.
     void tapAt(const QString& name, QPointF fromBottomCentre);
     void longPress(const QString& name);
+    /// Puts a finger down on `name` and keeps it there, one frame on, until lift().
+    void press(const QString& name);
+    void lift();
+    /// Moves the loop's clock on by `seconds` at once, as a minute held still would: for waits
+    /// that count time, not frames. The next frame sees the whole step.
+    void advanceClock(double seconds);
     void type(const QString& name, const QString& text);
     void drag(const QString& name, QPointF by);
     /// Two fingers mirrored around the centre of `name` (the mouse with Ctrl held): the first
@@ -174,6 +182,7 @@ private:
     QSet<QString> m_AwayFromHome;
     QSet<QString> m_LeftForHome;
     bool m_InputSinceStep = false;
+    std::optional<QPoint> m_FingerAt; ///< where press() put the finger that lift() takes away
     bool m_ByTaps = true;
     const UIPanelBase* m_TopAfterStep = nullptr;
     std::vector<const UIPanelBase*> m_StackAfterStep;

@@ -359,6 +359,9 @@ QCoro::Task<> EditManager::SaveVideoFFmpeg(bool shareIt)
     else if (mEditPanel)
         mEditPanel->EnableProgessMask(true);
     co_await loop.delay(0.4);
+    // The preview holds still at its start while the copy is made; every outcome plays it again.
+    preview().Video().PauseAtStart();
+    co_await loop.endOfFrame();
     const QSize record(ScreenRecord::ScreenRecordWidth(), ScreenRecord::ScreenRecordHeight());
     newFileName = GetNewVideoFileName(QDateTime::currentDateTime());
     newPath = QFileInfo(mVideoPath).dir().filePath(newFileName);
@@ -393,6 +396,7 @@ QCoro::Task<> EditManager::SaveVideoFFmpeg(bool shareIt)
         AppLogger::LogException(LogLevel::ERROR, std::current_exception());
         HideMasks();
         app.ShowToast(TextConst::Error_DownloadFail(), 3.0);
+        preview().Video().Play();
         co_return;
     }
     co_await loop.delay(0.2);
@@ -472,6 +476,7 @@ void EditManager::OnVideoComposed(bool success)
 
 void EditManager::EndVideoSave()
 {
+    preview().Video().Play();
     if (!QFileInfo::exists(newPath))
         return;
     try {

@@ -354,6 +354,14 @@ void VideoState::Play()
     }
 }
 
+void VideoState::PauseAtStart()
+{
+    if (m_Playing) {
+        m_Playing = false;
+        notify();
+    }
+}
+
 void VideoState::Close()
 {
     m_Source.clear();

@@ -271,6 +271,8 @@ public:
     double rotation() const { return m_Rotation; }
     void Prepare(const QString& path);
     void Play();
+    /// Stops the picture at the file's start; Play goes on from there.
+    void PauseAtStart();
     void Close();
     void setAudio(bool on);
     void setRotation(double degrees);

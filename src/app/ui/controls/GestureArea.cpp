@@ -120,7 +120,7 @@ void GestureArea::cancel()
 
 void GestureArea::checkLongPress()
 {
-    if (m_Pressed && !m_Dragging && !m_LongPressed && !m_TwoFingers && now() - m_PressTime >= LongPressSeconds) {
+    if (m_Pressed && !m_Dragging && !m_LongPressed && !m_TwoFingers && now() - m_PressTime >= m_LongPressSeconds) {
         m_LongPressed = true;
         emit longPressed();
     }

@@ -35,11 +35,13 @@ class GestureArea : public QQuickItem {
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
     Q_PROPERTY(bool dragEnabled MEMBER m_DragEnabled NOTIFY settingsChanged)
     Q_PROPERTY(bool twoFingerEnabled MEMBER m_TwoFingerEnabled NOTIFY settingsChanged)
+    /// How long a still finger is held before it is a long press rather than a tap.
+    Q_PROPERTY(double longPressSeconds MEMBER m_LongPressSeconds NOTIFY settingsChanged)
     Q_PROPERTY(SelectByFinger* selection MEMBER m_Selection NOTIFY settingsChanged)
     Q_PROPERTY(bool selected READ selected NOTIFY selectedChanged)
 public:
     static constexpr double TapSeconds = 0.3;       ///< longest gap between taps that count together
-    static constexpr double LongPressSeconds = 0.7; ///< a press held this long, without moving
+    static constexpr double LongPressSeconds = 0.7; ///< the usual `longPressSeconds`
     static constexpr double SlopPoints = 8.0;       ///< movement that turns a press into a drag
 
     explicit GestureArea(QQuickItem* parent = nullptr);
@@ -80,6 +82,7 @@ private:
 
     bool m_DragEnabled = true;
     bool m_TwoFingerEnabled = false;
+    double m_LongPressSeconds = LongPressSeconds;
     QPointer<SelectByFinger> m_Selection;
     bool m_Pressed = false;
     bool m_Dragging = false;

@@ -23,6 +23,18 @@ Item {
             }
         }
     }
+    Connections {
+        target: root.video
+        function onChanged() {
+            if (root.video.playing) {
+                if (player.mediaStatus !== MediaPlayer.NoMedia && player.mediaStatus !== MediaPlayer.LoadingMedia)
+                    player.play()
+            } else if (player.playbackState !== MediaPlayer.StoppedState) {
+                player.pause()
+                player.setPosition(0)
+            }
+        }
+    }
     VideoOutput {
         id: output
         anchors.fill: parent

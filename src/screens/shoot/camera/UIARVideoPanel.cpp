@@ -4,6 +4,7 @@
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/records/StageCatalogue.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
@@ -59,6 +60,8 @@ void UIARVideoPanel::Init(QuibixApp* app)
 
 void UIARVideoPanel::OnOpen(const UIParams& uiParams)
 {
+    // Light icons over the camera image or the background.
+    StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Light);
     auto& stage = app()->arVideoManager();
     QuibixApp::OnUpdate.remove(m_UpdateListener);
     m_UpdateListener = QuibixApp::OnUpdate.add([this] { OnCameraUpdate(); });

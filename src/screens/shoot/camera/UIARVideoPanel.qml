@@ -160,6 +160,8 @@ PanelFrame {
             GestureArea {
                 anchors.fill: parent
                 dragEnabled: false
+                // Held past the tap's length the shutter films instead of taking a photo.
+                longPressSeconds: 0.2
                 onTapped: count => root.panel.m_ButtonCamera.tapWithCount(count)
                 onLongPressed: root.panel.m_ButtonCamera.longPress()
                 onPressedChanged: if (!pressed) root.panel.releaseCamera()

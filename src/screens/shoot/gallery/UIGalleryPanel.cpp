@@ -3,6 +3,7 @@
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/files/FileManager.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/lists/UIListContent.h"
@@ -84,6 +85,7 @@ void UIGalleryPanel::Dispose()
 
 void UIGalleryPanel::OnOpen(const UIParams&)
 {
+    StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Dark);
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
                               FirebaseConst::Value_GalleryPanel);
 }

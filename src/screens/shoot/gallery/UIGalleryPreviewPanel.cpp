@@ -4,6 +4,7 @@
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/files/FileManager.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
@@ -150,6 +151,8 @@ void UIGalleryPreviewPanel::Dispose()
 
 void UIGalleryPreviewPanel::OnOpen(const UIParams& uiParams)
 {
+    // Light icons over the full-screen picture.
+    StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Light);
     if (const auto path = uiParam<QString>(uiParams, 0))
         m_FilePath = *path;
     if (const auto video = uiParam<bool>(uiParams, 1))

@@ -3,6 +3,7 @@
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/files/FileManager.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
@@ -98,6 +99,8 @@ QCoro::Task<> UIMusicPanel::Refresh(UIParams)
 
 void UIMusicPanel::OnOpen(const UIParams&)
 {
+    // The sheet covers the hidden stage: dark icons over its light face.
+    StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Dark);
     auto& stage = app()->arVideoManager();
     stage.Pause();
     const auto chosen = app()->UserData().SelectedMusicData();

@@ -4,6 +4,7 @@
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
+#include "app/Utility.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/FrameLoop.h"
@@ -167,6 +168,8 @@ void UIStagePicker::selectKey(const QString& key)
 
 void UIStagePicker::OnOpen(const UIParams&)
 {
+    // Light icons over the stage, which shows above the sheet.
+    StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Light);
     showSheetOnStage(SheetShare);
     onOpening();
     const QString key = stageKey();

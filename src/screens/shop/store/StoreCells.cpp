@@ -7,6 +7,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/shop/store/StoreSetTexts.h"
 #include "screens/shop/store/StoreThumbnails.h"
@@ -129,7 +130,14 @@ QCoro::Task<bool> UIStickerIpStoreBanner::Show(BannerData data)
         Hide();
         co_return false;
     }
-    const QImage picture = co_await FileManager::DownloadImage(data.imageUrl);
+    QImage picture;
+    try {
+        picture = co_await FileManager::DownloadImage(data.imageUrl);
+    } catch (const engine::TaskCancelled&) {
+        throw;
+    } catch (...) {
+        // A banner that cannot be fetched is left out; the row hides itself.
+    }
     if (generation != m_Generation)
         co_return false; // hidden or shown again meanwhile
     if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
