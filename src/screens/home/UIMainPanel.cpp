@@ -259,9 +259,10 @@ QCoro::Task<> UIMainPanel::loadThumbnail(std::shared_ptr<AvatarData> data)
     const QString member = app()->UserData().MemberId();
     // A selfie avatar still being made has no picture yet.
     if ((scanned || int(data->status) > 0) && !data->thumbnailUrl.isEmpty())
-        texture = co_await FileManager::LoadThumbnail(scanned ? FileManager::ThumbnailType::Avatar
-                                                              : FileManager::ThumbnailType::MetaAvatar,
-                                                      data->id, data->thumbnailUrl, data->updatedTime, QString(), true);
+        // A selfie avatar's picture changes with its look, so it is never taken from memory.
+        texture = co_await FileManager::LoadThumbnail(
+            scanned ? FileManager::ThumbnailType::Avatar : FileManager::ThumbnailType::MetaAvatar, data->id,
+            data->thumbnailUrl, data->updatedTime, QString(), scanned);
     if (!alive || app()->UserData().MemberId() != member)
         throw engine::TaskCancelled();
     if (texture.isNull()) {

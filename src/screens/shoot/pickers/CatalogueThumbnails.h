@@ -16,7 +16,9 @@ public:
         if (m_Kind == FileManager::ThumbnailType::Character || m_Kind == FileManager::ThumbnailType::Aniamtion ||
             m_Kind == FileManager::ThumbnailType::Background)
             co_return co_await FileManager::LoadBuildInDataThumbnail(m_Kind, m_Id, m_Url, m_UpdatedTime, {});
-        co_return co_await FileManager::LoadThumbnail(m_Kind, m_Id, m_Url, m_UpdatedTime, {}, true);
+        // A selfie avatar's picture changes with its look, so it is never taken from memory.
+        co_return co_await FileManager::LoadThumbnail(m_Kind, m_Id, m_Url, m_UpdatedTime, {},
+                                                      m_Kind != FileManager::ThumbnailType::MetaAvatar);
     }
 
 private:

@@ -6,6 +6,9 @@ namespace shop {
 
 QCoro::Task<QImage> StickerGroupThumbnail::LoadThumbnail()
 {
+    // A set without a picture asks for none: no failed download is logged for it.
+    if (m_Set.gThumbnailUrl.isEmpty())
+        co_return QImage();
     co_return co_await FileManager::LoadThumbnail(FileManager::ThumbnailType::StckerGroup, m_Set.sGroupId,
                                                   m_Set.gThumbnailUrl, m_Set.updatedTime, {}, true);
 }
@@ -14,14 +17,17 @@ QCoro::Task<QImage> AvatarThumbnail::LoadThumbnail()
 {
     const auto kind = m_Avatar->GetAvatarType() == AvatarType::Vrc ? FileManager::ThumbnailType::Avatar
                                                                    : FileManager::ThumbnailType::MetaAvatar;
+    // A selfie avatar's picture changes with its look, so it is never taken from memory.
     co_return co_await FileManager::LoadThumbnail(kind, m_Avatar->id, m_Avatar->thumbnailUrl, m_Avatar->updatedTime, {},
-                                                  true);
+                                                  kind != FileManager::ThumbnailType::MetaAvatar);
 }
 
 QCoro::Task<QImage> CharacterThumbnail::LoadThumbnail()
 {
-    co_return co_await FileManager::LoadThumbnail(FileManager::ThumbnailType::Character, m_Ip.AvatarId(),
-                                                  m_Ip.thumbnailUrl, m_Ip.UpdateTime(), {}, true);
+    // Kept with the avatars' pictures under the id of the character's avatar; a kept picture
+    // serves whatever address later answers name.
+    co_return co_await FileManager::LoadThumbnail(FileManager::ThumbnailType::Avatar, m_Ip.AvatarId(),
+                                                  m_Ip.thumbnailUrl, QString(), {}, true);
 }
 
 } // namespace shop
