@@ -268,6 +268,29 @@ TEST(ShopJourney, APriceChangedOnTheServerIsCheckedBeforeOrdering)
     expectNoQmlWarnings();
 }
 
+// A price that changes while the shopper looks at the set's preview is the one the confirmation
+// asks: the pages after the preview read the set again.
+TEST(ShopJourney, TheConfirmationAsksThePriceTheServerHoldsWhenItOpens)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    signInByGoogle(j);
+    ASSERT_NE(openStore(j), nullptr);
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("setTile_9001")));
+    j.tap(QStringLiteral("setTile_9001"));
+    ASSERT_TRUE(waitForPreview(j));
+    const QByteArray body = R"({"sGroupId":"9001","originalIapPrice":120})";
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/shop/price"), body).status, 200);
+    j.tap(QStringLiteral("m_OrangeBtn"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_ConfirmBtn")));
+    j.tap(QStringLiteral("m_ConfirmBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerConfirmPanel", 3000));
+    auto* confirm = j.app().GetCachedPanel<UIIPStoreStickerConfirmPanel>();
+    j.waitUntil([&] { return !confirm->m_BuyBtn.text().isEmpty(); }, 3000);
+    EXPECT_EQ(confirm->m_BuyBtn.text(), TextConst::Format(TextConst::StickersPay(), {"120"}));
+    expectNoQmlWarnings();
+}
+
 TEST(ShopJourney, APricedSetWithoutTheCardOptionIsLeftToTheServer)
 {
     Journey j;

@@ -70,7 +70,9 @@ QString AvatarDefaultData::FilePath()
 {
     if (GetAvatarType() == AvatarType::MetaPerson)
         return FileManager::GetMetaAvatarZipPath(memberId, AvatarId(), metaAvatarId);
-    return FileManager::GetVrcFilePath(VrcId(), AvatarId(), relationId);
+    // A scanned file lies under the record's own id, which for a licensed character is not the
+    // id of its avatar.
+    return FileManager::GetVrcFilePath(VrcId(), id, relationId);
 }
 
 QCoro::Task<> AvatarDefaultData::DownloadFile()

@@ -3,10 +3,15 @@
 #include "app/records/AES.h"
 
 #include "app/PlayerPrefs.h"
+#include "app/QuibixApp.h"
+#include "app/files/FileManager.h"
+#include "app/records/DefaultAvatars.h"
 #include "support/TestApp.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -82,4 +87,32 @@ TEST(Ciphers, DamagedKeptKeyOrVectorLeavesTheTextAsItIs)
         t.app().prefs().SetString(QLatin1String(pref), kept);
     }
     EXPECT_EQ(AES::DecryptStringcbc(cipher, member), token);
+}
+
+// A licensed character's scan account is deciphered once, and its scanned file lies under the
+// record's own id, not the id of its avatar.
+TEST(Ciphers, LicensedCharacterDeciphersItsAccountOnceAndFilesUnderItsId)
+{
+    const QByteArray key("0123456789abcdef0123456789abcdef");
+    QTemporaryDir dir;
+    QFile source(QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile settings(dir.filePath(QStringLiteral("settings.json")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(source.readAll().replace("\"keyAvatar\":\"a\"", "\"keyAvatar\":\"" + key + "\""));
+    settings.close();
+    TestApp t({}, settings.fileName());
+    ASSERT_EQ(t.app().Key_Avatar().toUtf8(), key);
+    AvatarIpData ip;
+    ip.id = QStringLiteral("5");
+    ip.avatarId = 12;
+    ip.avatarType = QStringLiteral("vrc");
+    ip.relationId = QStringLiteral("r9");
+    ip.vrcIdEncrypt = opensslEncrypt("-aes-256-ecb", key, {}, "vrc-account");
+    EXPECT_EQ(ip.VrcId(), QStringLiteral("vrc-account"));
+    ip.vrcIdEncrypt = opensslEncrypt("-aes-256-ecb", key, {}, "another");
+    EXPECT_EQ(ip.VrcId(), QStringLiteral("vrc-account")) << "deciphered once";
+    EXPECT_EQ(ip.AvatarId(), QStringLiteral("12"));
+    EXPECT_EQ(ip.FilePath(),
+              FileManager::GetVrcFilePath(QStringLiteral("vrc-account"), QStringLiteral("5"), QStringLiteral("r9")));
 }

@@ -1,10 +1,16 @@
 // The avatar sheet and its cells: which cell a rebuild marks, which touches are reported, the
 // cover over restricted avatars, what confirming hands on; and the companion cells that switch
 // on and off by themselves.
+#include "app/files/FileManager.h"
 #include "app/records/IThumbnailData.h"
 #include "app/store/UserDataSO.h"
 #include "screens/avatar/cells/UIAvatarPicker.h"
+#include "screens/shop/store/StoreThumbnails.h"
 #include "support/TestApp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -170,4 +176,58 @@ TEST(SubAvatarCell, CellsSwitchOnTogetherAndReportEachChange)
     EXPECT_EQ(changes, expected);
     EXPECT_FALSE(one.m_CheckmarkGO.visible());
     EXPECT_TRUE(two.m_CheckmarkGO.visible());
+}
+
+namespace {
+/// Puts a picture of `size` where the file cache keeps `file`, with `stamp` beside it if any.
+void keepPicture(const QString& file, QSize size, const QString& stamp)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    QImage picture(size, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(FileManager::ToByteFile(FileManager::EncodePng(picture)));
+    QFile sidecar(FileManager::StampPath(file));
+    if (stamp.isEmpty()) {
+        sidecar.remove();
+        return;
+    }
+    ASSERT_TRUE(sidecar.open(QIODevice::WriteOnly));
+    sidecar.write(stamp.toUtf8());
+}
+} // namespace
+
+// A selfie avatar's picture changes with its look: a new stamp shows the new picture, never the
+// one an earlier cell left in memory.
+TEST(AvatarPicker, ASelfieAvatarsPictureFollowsItsStamp)
+{
+    TestApp t;
+    auto avatar = std::make_shared<MetaAvatarData>();
+    avatar->id = QStringLiteral("7");
+    avatar->thumbnailUrl = QStringLiteral("http://127.0.0.1:9/gone.png");
+    const QString file = FileManager::GetThumbnailPath(FileManager::ThumbnailType::MetaAvatar, avatar->id, {});
+    shop::AvatarThumbnail thumbnail(avatar);
+    keepPicture(file, {4, 2}, QStringLiteral("t1"));
+    avatar->updatedTime = QStringLiteral("t1");
+    EXPECT_EQ(awaitReal(t, thumbnail.LoadThumbnail()).size(), QSize(4, 2));
+    keepPicture(file, {6, 3}, QStringLiteral("t2"));
+    avatar->updatedTime = QStringLiteral("t2");
+    EXPECT_EQ(awaitReal(t, thumbnail.LoadThumbnail()).size(), QSize(6, 3));
+}
+
+// A licensed character's picture is kept with the avatars' pictures under its avatar's id and
+// without a stamp: a kept copy serves whatever its record says of the picture.
+TEST(AvatarPicker, ALicensedCharactersPictureIsKeptUnderItsAvatar)
+{
+    TestApp t;
+    AvatarIpData ip;
+    ip.id = QStringLiteral("3");
+    ip.avatarId = 12;
+    ip.updatedTime = QStringLiteral("t9");
+    ip.thumbnailUrl = QStringLiteral("http://127.0.0.1:9/gone.png");
+    keepPicture(FileManager::GetThumbnailPath(FileManager::ThumbnailType::Avatar, QStringLiteral("12"), {}), {5, 4},
+                {});
+    shop::CharacterThumbnail thumbnail(ip);
+    EXPECT_EQ(awaitReal(t, thumbnail.LoadThumbnail()).size(), QSize(5, 4));
 }

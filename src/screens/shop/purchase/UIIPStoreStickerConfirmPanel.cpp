@@ -103,9 +103,12 @@ QCoro::Task<> UIIPStoreStickerConfirmPanel::Refresh(UIParams)
     m_LineScroll.setVisible(m_CurrentOrder != nullptr);
     if (!m_CurrentOrder)
         co_return;
-    m_CurStickerGroup =
-        (co_await user.GetIPStoreSingleGroupsStickers(m_CurrentOrder->sGroupId, m_CurrentOrder->isIPStoreCoupon, false))
-            .first;
+    // The order's set as the back end has it now: the page shows the price that will be asked.
+    m_CurStickerGroup.reset();
+    if (!m_CurrentOrder->sGroupId.isEmpty())
+        m_CurStickerGroup = (co_await user.GetIPStoreSingleGroupsStickers(m_CurrentOrder->sGroupId,
+                                                                          m_CurrentOrder->isIPStoreCoupon, true))
+                                .first;
     if (!m_CurStickerGroup)
         co_return;
     m_LineScroll.setVisible(true);

@@ -54,9 +54,12 @@ QCoro::Task<QImage> UIStickerOrderContent::LoadStickerThumbnail(StickerOrderData
                                                                 StickerType stickerType)
 {
     const QString name = order.orderType == 2 ? order.orderNo : order.id;
+    // A sticker's picture never changes once ordered: the first copy is kept whatever the order's
+    // stamp, and rows share it from memory. LINE and GIF orders are listed apart, so their
+    // pictures are kept apart too.
     const QString suffix = stickerType == StickerType::LINE ? QStringLiteral("LINE") : QStringLiteral("GIF");
     co_return co_await FileManager::LoadThumbnail(
         FileManager::ThumbnailType::StickerOrder,
-        TextConst::StickerOrderThumbnailName(name, record.stickerId, order.orderType), record.thumbnailUrl,
-        QString::number(order.updatedTime), suffix, false);
+        TextConst::StickerOrderThumbnailName(name, record.stickerId, order.orderType), record.thumbnailUrl, QString(),
+        suffix, true);
 }
