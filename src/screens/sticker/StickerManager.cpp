@@ -231,11 +231,17 @@ QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const Stic
             const bool useMeta = kind == AvatarType::MetaPerson && meta && c < meta->controllers.size();
             const StickerController& controller = useMeta ? meta->controllers[c] : plain.controllers[c];
             const float height = useMeta ? meta->normalizeHeight : plain.normalizeHeight;
-            const bool normalize = useMeta ? false : t.normalizeCharacter;
+            bool normalize = useMeta ? false : t.normalizeCharacter;
             std::unique_ptr<engine::Node> instance = co_await SpawnCharacter(avatar);
             throwIfCancelled(token);
             if (!instance)
                 continue;
+            if (normalize && kind == AvatarType::MetaPerson) {
+                // Selfie models come at their true size: they stand at scale 1, and are fitted to
+                // the slot only where the template's selfie variants leave the first slot bare.
+                instance->setLocalScale(QVector3D(1, 1, 1));
+                normalize = !t.characters_meta.empty() && t.characters_meta.front().controllers.empty();
+            }
             AnimationData motion;
             motion.bundleId = controller.motion;
             engine::MotionPtr played = co_await motion.LoadAnimation();
