@@ -107,11 +107,16 @@ QCoro::Task<> UIStickerSelectPanel::Refresh(UIParams)
         co_await data.UpdateLineSticker(false);
     co_await user.UpdateStickerVerifyRecords(m_CurrentOrder->stickerType);
 
+    // A licensed character's page that cannot be filled leaves the choice as stored: without
+    // the catalogue or the character there is nothing to tell a stale record from a good one.
+    bool filled = true;
     if (m_CurrentOrder->IpId < 1)
         buildTagPages();
     else
-        buildIpPage();
+        filled = buildIpPage();
     emit tabsChanged();
+    if (!filled)
+        co_return;
     cleanChoice();
     co_await app()->loop().nextFrame(this);
 }
@@ -126,14 +131,15 @@ void UIStickerSelectPanel::buildTagPages()
                                                [this](UITagContent* t) { OnTagValueChange(t); }));
 }
 
-void UIStickerSelectPanel::buildIpPage()
+bool UIStickerSelectPanel::buildIpPage()
 {
     m_TagContentParent.setVisible(false);
     UserDataSO& user = app()->UserData();
     const AvatarIpData* ip = m_CurrentOrder->GetAvatarIpData(user.IpAvatars(m_CurrentOrder->stickerType));
-    if (catalogue().empty() || !ip)
-        return;
+    if (catalogue().empty() || !ip || !ip->bundles)
+        return false;
     m_StickerDatas.buildIpTab(catalogue(), *ip, QDateTime::currentSecsSinceEpoch());
+    return true;
 }
 
 void UIStickerSelectPanel::cleanChoice()
@@ -213,8 +219,13 @@ QCoro::Task<> UIStickerSelectPanel::showPage(QString key)
         t->SetTextColor(on ? QStringLiteral("ink") : QStringLiteral("muted"));
         t->SetTextFontStyles(on);
     }
-    if (key == m_CurrentTab)
+    if (key == m_CurrentTab) {
+        // The page shown again: its cells follow the choice as it stands now (the editor may
+        // have dropped stickers meanwhile).
+        for (const auto& c : m_Cells)
+            MarkStickerCell(c.get());
         co_return;
+    }
     m_CurrentTab = key;
     if (currentContent && std::ranges::any_of(m_Cells, [&](const auto& c) { return c.get() == currentContent; }))
         currentContent = nullptr;
@@ -241,12 +252,20 @@ QCoro::Task<> UIStickerSelectPanel::ProvideStickerData(UIStickerContent* cell, S
     co_await cell->Init(
         app(), sticker, [this](UIStickerContent* c) { return OnStickerContentClick(c); },
         stickerTypeName(m_CurrentOrder->stickerType));
+    MarkStickerCell(cell);
+}
+
+void UIStickerSelectPanel::MarkStickerCell(UIStickerContent* cell)
+{
+    if (!cell->Data || !m_CurrentOrder)
+        return;
+    const QString& id = cell->Data->id;
     if (cell->IsBlock(m_CurrentOrder->stickerType, m_CurrentOrder->credit)) {
-        if (m_CurrentOrder->stickerRecords.contains(sticker.id))
-            drop(cell, sticker.id);
+        if (m_CurrentOrder->stickerRecords.contains(id))
+            drop(cell, id);
         cell->EnableSelectedMark(false);
     } else {
-        cell->EnableSelectedMark(m_CurrentOrder->stickerRecords.contains(sticker.id));
+        cell->EnableSelectedMark(m_CurrentOrder->stickerRecords.contains(id));
     }
     cell->onSelectOther(currentStickerId);
 }

@@ -58,13 +58,16 @@ signals:
 private:
     const std::vector<StickerData>& catalogue() const;
     void buildTagPages();
-    void buildIpPage();
+    /// False when the order's character or the catalogue is not there to fill the page.
+    bool buildIpPage();
     void cleanChoice();
     void NormalStickersUpdate();
     void ResetStickerToggle();
     void OnTagValueChange(UITagContent* tag);
     /// Shows page `key` with a cell for each of its stickers.
     QCoro::Task<> showPage(QString key);
+    /// Locks a blocked sticker (dropping it from the choice) and marks a chosen one.
+    void MarkStickerCell(UIStickerContent* cell);
     QCoro::Task<> ProvideStickerData(UIStickerContent* cell, StickerData sticker);
     QCoro::Task<> OnStickerContentClick(UIStickerContent* cell);
     QCoro::Task<> OnChangePreview();
