@@ -1,7 +1,12 @@
 // Stickers played by the furnished member's own avatars from the sandbox: the thumbnails show the
-// avatars chosen for the set in their poses, never the default character standing in for them.
+// avatars chosen for the set in their poses, never the default character standing in for them;
+// and what the selection step keeps of a stored choice when it builds its pages.
 #include "../net/SandboxSupport.h"
 #include "app/records/Catalogue.h"
+#include "app/records/StickerOrders.h"
+#include "engine/scene/Node.h"
+#include "screens/sticker/StickerManager.h"
+#include "screens/sticker/wizard/UIStickerSelectPanel.h"
 #include "support/SampleSticker.h"
 
 #include <QColor>
@@ -87,6 +92,44 @@ TEST_F(StickerCast, ThumbnailsShowTheSetsOwnAvatarsInsteadOfTheDefaultCharacter)
     EXPECT_LT(teal(pair), 40);
 }
 
+// A template without selfie variants fits the scan to its slot and leaves the selfie avatar at
+// its own size.
+TEST_F(StickerCast, OnlyTheScanIsFittedToTheSlotOfATemplateWithoutSelfieVariants)
+{
+    const QImage picture = thumbnail("handshake_two", scan + "," + selfie);
+    ASSERT_FALSE(picture.isNull());
+    const engine::Node* scene = app().stickerManager().stage().scene();
+    ASSERT_NE(scene, nullptr);
+    const engine::Node* scanned = scene->findDeep(scan);
+    const engine::Node* selfieFigure = scene->findDeep(selfie);
+    ASSERT_NE(scanned, nullptr);
+    ASSERT_NE(selfieFigure, nullptr);
+    EXPECT_NE(scanned->local().scale, QVector3D(1, 1, 1));
+    EXPECT_EQ(selfieFigure->local().scale, QVector3D(1, 1, 1));
+}
+
+// Building the pages drops stored stickers that left the catalogue; a licensed character's page
+// that cannot be built, its character no longer offered, keeps the stored choice untouched.
+TEST_F(StickerCast, TheSelectionStepDropsStaleStickersOnlyWhereItCanTellThem)
+{
+    UIStickerSelectPanel page;
+    page.Init(&app());
+    for (const int ipId : {0, 987654}) {
+        auto order = std::make_shared<LocalTempStickerOrderData>();
+        order->stickerType = StickerType::LINE;
+        order->credit = 8;
+        order->IpId = ipId;
+        order->avatarIds = {scan};
+        order->stickerRecords.insert_or_assign(QStringLiteral("no-such-sticker"), scan);
+        order->stickerDatas.push_back(sampleSticker(QStringLiteral("no-such-sticker"), QStringLiteral("hello")));
+        app().UserData().SetCurrentStickerOrder(order);
+        wait(page.Refresh({}));
+        const bool kept = ipId > 0;
+        EXPECT_EQ(order->stickerRecords.contains(QStringLiteral("no-such-sticker")), kept) << ipId;
+        EXPECT_EQ(order->stickerDatas.size(), kept ? 1u : 0u) << ipId;
+    }
+}
+
 // Every sample sticker played by the scan and by the selfie avatar stays inside its picture; the
 // pictures are kept together on one sheet in the build folder for a look at the poses.
 TEST_F(StickerCast, EveryStickerPlaysTheScanAndTheSelfieInFrame)
@@ -115,4 +158,35 @@ TEST_F(StickerCast, EveryStickerPlaysTheScanAndTheSelfieInFrame)
     }
     painter.end();
     sheet.save(QStringLiteral(QUIBIX_BUILD_DIR "/sticker-sheet.png"));
+}
+
+// Each time the selection step shows its page again, its cells are marked by the choice as it
+// stands then (the chosen-stickers sheet changes it), not as it stood when they were made.
+TEST_F(StickerCast, TheSelectionStepMarksItsCellsByTheChoiceEachTimeItShows)
+{
+    auto order = std::make_shared<LocalTempStickerOrderData>();
+    order->stickerType = StickerType::LINE;
+    order->credit = 8;
+    order->avatarIds = {scan};
+    app().UserData().SetCurrentStickerOrder(order);
+    UIStickerSelectPanel page;
+    page.Init(&app());
+    wait(page.Refresh({}));
+    page.OnOpen({});
+    settle([&] { return !page.cells().isEmpty() && !page.CurrentStickerId().isEmpty() && !page.IsLoading(); });
+    auto* first = qobject_cast<UIStickerContent*>(page.cells().front());
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->m_IsLocked);
+    const StickerData sticker = *first->Data;
+    EXPECT_FALSE(first->m_SelectedMark.visible());
+
+    order->stickerRecords.insert_or_assign(sticker.id, scan);
+    order->stickerDatas.push_back(sticker);
+    page.OnOpen({});
+    EXPECT_TRUE(settleFor([&] { return first->m_SelectedMark.visible(); }));
+
+    order->stickerRecords.erase(sticker.id);
+    order->stickerDatas.clear();
+    page.OnOpen({});
+    EXPECT_TRUE(settleFor([&] { return !first->m_SelectedMark.visible(); }));
 }
