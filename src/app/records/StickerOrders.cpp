@@ -1,6 +1,7 @@
 #include "app/records/StickerOrders.h"
 
 #include "app/records/JsonCodec.h"
+#include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 
 QUIBIX_JSON_RECORD(StickerOrderData);
@@ -120,6 +121,14 @@ void LocalTempStickerOrderData::ClearThumbnails(const QString& stickerId)
         thumbnails.clear();
     else
         thumbnails.erase(stickerId);
+}
+
+QCoro::Task<std::pair<std::optional<StickerGroup>, bool>>
+LocalTempStickerOrderData::GetStickerGroup(UserDataSO* userSo, std::shared_ptr<BaseApiCallback> callback) const
+{
+    if (sGroupId.isEmpty() || !userSo)
+        co_return std::pair<std::optional<StickerGroup>, bool>{std::nullopt, false};
+    co_return co_await userSo->GetIPStoreSingleGroupsStickers(sGroupId, isIPStoreCoupon, true, std::move(callback));
 }
 
 QString StickerGroupBase::GetName(int language) const

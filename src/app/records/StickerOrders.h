@@ -9,6 +9,10 @@
 
 #include <QImage>
 
+class BaseApiCallback;
+class StickerGroup;
+class UserDataSO;
+
 enum class StickerOrderState { Uncheck = 0, Checking = 1, Fail = 2, Launch = 3 };
 enum class StickerOrderFailureType {
     Title = 0,
@@ -133,6 +137,10 @@ public:
     bool AvatarIpDataExist(const std::vector<AvatarIpData>* ipAvatars);
     /// Drops one sticker's thumbnail, or all of them for an empty id.
     void ClearThumbnails(const QString& stickerId);
+    /// The order's store set as the back end has it now (read afresh, so its price is the one
+    /// that will be asked) with the store's "unchanged" flag; nothing for an order of no set.
+    QCoro::Task<std::pair<std::optional<StickerGroup>, bool>>
+    GetStickerGroup(UserDataSO* userSo, std::shared_ptr<BaseApiCallback> callback = {}) const;
 
     BOOST_DESCRIBE_CLASS(LocalTempStickerOrderData, (),
                          (stickerType, credit, avatarIds, stickerRecords, stickerDatas, coverSticker, title,

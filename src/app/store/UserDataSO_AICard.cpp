@@ -1,6 +1,7 @@
 // AI greeting-card campaigns: the selfie of a new card, its confirmation, ordering a card, a
 // finished card's download record, and the progress check behind the card poll.
 #include "app/ExternalToolWrapper.h"
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
@@ -162,7 +163,7 @@ QCoro::Task<> UserDataSO::CheckProductionProgress(QString campCode)
     controller().StopProductionProgressStatus();
     if (finishedSeen && changed) {
         controller().firebaseManager().LogEvent(QStringLiteral("賀卡頁_click"), QStringLiteral("page_title"),
-                                                QStringLiteral("賀卡製作進度更新"));
+                                                FirebaseConst::Value_AICard_CardProgressUpdate);
         showCardProgressDialog(finalStatus, target);
     }
 }
@@ -180,7 +181,7 @@ void UserDataSO::showCardProgressDialog(ProgressStatus finalStatus, QString prod
         success ? TextConst::Dialog_AICardProgressUpdate_Button() : TextConst::Dialog_AICardProgressUpdateFail_Button();
     dialog.onYes = [owner, productCode] {
         owner->firebaseManager().LogEvent(QStringLiteral("賀卡製作完成_click"), QStringLiteral("content"),
-                                          QStringLiteral("前往賀卡頁"));
+                                          FirebaseConst::Value_AICard_GoCardPage);
         owner->jumpToPanel(UIPanelType::UIAICardCampaignPanel, true, false,
                            UIParams{1, ProgressStatus::UNPRODUCED, productCode});
     };
@@ -194,7 +195,7 @@ void UserDataSO::showCardProgressDialog(ProgressStatus finalStatus, QString prod
     dialog.onExist = [owner] {
         owner->aiCardStatusNeedRefreshEvent.raise();
         owner->firebaseManager().LogEvent(QStringLiteral("賀卡製作完成_click"), QStringLiteral("content"),
-                                          QStringLiteral("取消"));
+                                          FirebaseConst::Value_AICard_CardProgressCancel);
     };
     controller().OpenDialog(dialog, false);
 }

@@ -1,6 +1,7 @@
 // The life of a selfie avatar on the user's side: the slot, the selfie upload and its
 // confirmation, the production status behind the status poll, the confirmed look, deletion,
 // the readiness tests, and the hair and clothes catalogue.
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
@@ -287,12 +288,12 @@ QCoro::Task<> UserDataSO::showDialogLater(int which)
         const auto main = MainMenuAvatar();
         dialog.onYes = [owner, main] {
             owner->firebaseManager().LogEvent(QStringLiteral("虛擬分身外觀設定_click"), QStringLiteral("content"),
-                                              QStringLiteral("前往外觀設定"));
+                                              FirebaseConst::Value_MainMeta_GoEdit);
             owner->openPanel(UIPanelType::UIMetaEditPanel, false, UIParams{main});
         };
         dialog.onExist = [owner] {
             owner->firebaseManager().LogEvent(QStringLiteral("虛擬分身外觀設定_click"), QStringLiteral("content"),
-                                              QStringLiteral("取消"));
+                                              FirebaseConst::Value_MainMeta_Cancel);
         };
     }
     controller().OpenDialog(dialog, false);

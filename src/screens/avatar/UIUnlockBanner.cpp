@@ -93,11 +93,11 @@ void UIUnlockBanner::OnShowMetaAvatarStatus()
     if (!m_MetaData)
         return;
     if (m_MetaData->status == AvatarStatus::Scaned) {
-        logClick(QStringLiteral("設定"));
+        logClick(FirebaseConst::Value_MainPanel_Set);
         app()->openPanel(UIPanelType::UIMetaEditPanel, false, {m_MetaData});
         return;
     }
-    logClick(QStringLiteral("查看"));
+    logClick(FirebaseConst::Value_MainPanel_View);
     const auto& records = app()->UserData().DTempCreateMetaAvatarData;
     const auto it = records.find(m_MetaData->id);
     if (it == records.end())

@@ -58,7 +58,7 @@ void UIAICardAgreePanel::updateButtonState()
 void UIAICardAgreePanel::OnBtnConfirm()
 {
     FirebaseManager::LogEvent(FirebaseConst::Event_AICardCampaign_Click, FirebaseConst::Paremeter_Content,
-                              QStringLiteral("確認同意條款"));
+                              FirebaseConst::Value_AICard_ConfirmTheTerms);
     if (confirmCallback)
         confirmCallback();
     Close();

@@ -292,7 +292,7 @@ void UIAICardCampaignPanel::logClick(const QString& event, const QString& parame
 void UIAICardCampaignPanel::OnCreateFreeBtnClick()
 {
     logClick(FirebaseConst::Event_AICardCampaign_Click, FirebaseConst::Paremeter_Content,
-             QStringLiteral("立即製作免費AI賀卡"));
+             FirebaseConst::Value_AICard_MakeFreeCardsNow);
     // A new free card starts from no card: a code left from an earlier retake or order would
     // send this selfie to that card.
     ClickProductCode.clear();
@@ -321,7 +321,7 @@ void UIAICardCampaignPanel::openCapturePhoto(AvatarGender chosen)
 {
     if (reCapturePanel.Enabled())
         logClick(FirebaseConst::Event_AICardCampaign_Fail_Click, FirebaseConst::Paremeter_Content,
-                 QStringLiteral("拍攝小提醒重新拍照"));
+                 FirebaseConst::Value_AICard_ReminderTakePhotoAgain);
     else
         logClick(FirebaseConst::Event_AICardCampaign_Click, QStringLiteral("item_id"),
                  chosen == AvatarGender::Male ? QStringLiteral("男") : QStringLiteral("女"));
@@ -366,7 +366,7 @@ QCoro::Task<> UIAICardCampaignPanel::OnAICardActionClick(QString productCode, in
     case ProgressStatus::UNPRODUCED:
     case ProgressStatus::FAIL:
         logClick(FirebaseConst::Event_AICardCampaign_Fail_Click, FirebaseConst::Paremeter_Content,
-                 QStringLiteral("製作失敗(重新拍照)"));
+                 FirebaseConst::Value_AICard_FailedRetakePhoto);
         showCaptureTip();
         break;
     case ProgressStatus::SUCCESS:
@@ -379,7 +379,7 @@ QCoro::Task<> UIAICardCampaignPanel::OnAICardActionClick(QString productCode, in
         break;
     case ProgressStatus::EVENTFINISH:
         logClick(FirebaseConst::Event_AICardCampaign_Page_Click, FirebaseConst::Paremeter_Content,
-                 QStringLiteral("聯繫客服"));
+                 FirebaseConst::Value_AICard_ContactCustomerService);
         ExternalToolWrapper::SendAICardConnectEmail(productCode);
         break;
     default:

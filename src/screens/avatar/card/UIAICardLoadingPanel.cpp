@@ -30,5 +30,5 @@ void UIAICardLoadingPanel::OnOpen(const UIParams& uiParams)
 void UIAICardLoadingPanel::OnClose()
 {
     FirebaseManager::LogEvent(FirebaseConst::Event_AICardCampaign_Click, FirebaseConst::Paremeter_Content,
-                              QStringLiteral("返回首頁"));
+                              FirebaseConst::Value_AICard_ToHomepage);
 }

@@ -1,5 +1,6 @@
 #include "screens/avatar/create/SelfieFlow.h"
 
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/records/ModelInterfaces.h"
@@ -19,7 +20,7 @@ void openNoRoomDialog(QuibixApp& app)
     d.description = TextConst::Dialog_AvatarSpaceNotEnough_Description();
     d.buttonYesText = TextConst::Dialog_AvatarSpaceNotEnough_Yes();
     d.onYes = [&app] {
-        logSelfieClick(QStringLiteral("前往我的虛擬分身"));
+        logSelfieClick(FirebaseConst::Value_MetaCreate_GoAvatar);
         app.jumpToPanel(UIPanelType::UIAvatarListPanel, true, false, {AvatarType::MetaPerson});
     };
     app.OpenDialog(d);

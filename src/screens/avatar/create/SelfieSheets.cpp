@@ -1,6 +1,7 @@
 #include "screens/avatar/create/SelfieSheets.h"
 
 #include "app/AppLogger.h"
+#include "app/FirebaseConst.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
 #include "app/records/Avatars.h"
@@ -52,7 +53,7 @@ void UIAgreePanel::updateButtonState()
 
 QCoro::Task<> UIAgreePanel::OnBtnConfirm()
 {
-    logSelfieClick(QStringLiteral("條款同意"));
+    logSelfieClick(FirebaseConst::Value_MetaCreate_TermsAgreed);
     // An approval the server never answered is not on record: the sheet stays for another try.
     if (mMetaAvatarData && !co_await API::PutMetaAvatarApprove(mMetaAvatarData->id))
         co_return;
@@ -118,6 +119,6 @@ void UISelectGender::openCapturePhoto()
 
 void UISelectGender::OnExit()
 {
-    logSelfieClick(QStringLiteral("性別確認取消"));
+    logSelfieClick(FirebaseConst::Value_MetaCreate_Gender);
     Close();
 }

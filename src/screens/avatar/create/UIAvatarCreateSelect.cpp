@@ -1,5 +1,6 @@
 #include "screens/avatar/create/UIAvatarCreateSelect.h"
 
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
@@ -59,14 +60,14 @@ void UIAvatarCreateSelect::setPulsing(bool on)
 
 void UIAvatarCreateSelect::OnVRCBtnClick()
 {
-    logChoice(QStringLiteral("3D 攝影棚掃描創建"));
+    logChoice(FirebaseConst::Value_AvatarCreateSelece_Vrc);
     app()->OpenPanel<UIScanQRCodePanel>();
     Close();
 }
 
 QCoro::Task<> UIAvatarCreateSelect::OnMetaBtnClick()
 {
-    logChoice(QStringLiteral("自拍創建"));
+    logChoice(FirebaseConst::Value_AvatarCreateSelece_Meta);
     UserDataSO& user = app()->UserData();
     const std::optional<QString> producing = user.TryGetProducingMetaAvatar();
     if (user.HasMetaAvatarNotFinish() || producing) {
@@ -94,7 +95,7 @@ void UIAvatarCreateSelect::showUnfinishedDialog(const QString& avatarId)
     d.buttonYesText = TextConst::Dialog_MetaAvatarNotFinish_Yes();
     QuibixApp* a = app();
     d.onYes = [a, avatarId] {
-        logSelfieClick(QStringLiteral("好的，繼續完成模型製作"));
+        logSelfieClick(FirebaseConst::Value_MetaCreate_ContinueToComplete);
         a->JumpToPanel<UIMainPanel>(true, {avatarId});
     };
     app()->OpenDialog(d);
@@ -111,6 +112,6 @@ void UIAvatarCreateSelect::showDailyLimitDialog(int dailyAmount)
     d.title = TextConst::Dialog_DailyAmount_Title();
     d.description = TextConst::Format(TextConst::Dialog_DailyAmount_Description(), {QString::number(dailyAmount)});
     d.buttonYesText = TextConst::Dialog_DailyAmount_Yes();
-    d.onYes = [] { logSelfieClick(QStringLiteral("好的!明日再來")); };
+    d.onYes = [] { logSelfieClick(FirebaseConst::Value_MetaCreate_Tomorrow); };
     app()->OpenDialog(d);
 }

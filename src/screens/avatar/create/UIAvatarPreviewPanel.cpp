@@ -1,6 +1,7 @@
 #include "screens/avatar/create/UIAvatarPreviewPanel.h"
 
 #include "app/AppLogger.h"
+#include "app/FirebaseConst.h"
 #include "app/QuibixApp.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
@@ -47,7 +48,7 @@ void UIAvatarPreviewPanel::OnClickHyperText(const QString& linkId)
 
 void UIAvatarPreviewPanel::OnExitBtnClick()
 {
-    logSelfieClick(QStringLiteral("虛擬分身預覽取消"));
+    logSelfieClick(FirebaseConst::Value_MetaCreate_ReviewCancel);
     UIDialog::DialogData d;
     d.title = TextConst::Dialog_AvatarPreview_ExitTitle();
     d.description = TextConst::Dialog_AvatarPreview_ExitDescription();
@@ -64,7 +65,7 @@ QCoro::Task<> UIAvatarPreviewPanel::confirmCreateAvatar()
         openNoRoomDialog(*app());
         co_return;
     }
-    logSelfieClick(QStringLiteral("建立新模型"));
+    logSelfieClick(FirebaseConst::Value_MetaCreate_Add);
     app()->EnableLoadingMask(true);
     std::shared_ptr<MetaAvatarData> avatar;
     try {

@@ -1,5 +1,6 @@
 #include "screens/avatar/create/UICameraPanel.h"
 
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/PhoneAnswer.h"
 #include "app/PhoneServices.h"
@@ -135,7 +136,7 @@ void UICameraPanel::UpdatePreview()
 
 void UICameraPanel::SwitchCamera()
 {
-    logSelfieClick(QStringLiteral("切換鏡頭"));
+    logSelfieClick(FirebaseConst::Value_MetaCreate_SwitchCamera);
     isFrontCamera = !isFrontCamera;
     StopCamera();
     StartCamera();
@@ -143,7 +144,7 @@ void UICameraPanel::SwitchCamera()
 
 void UICameraPanel::CapturePhoto()
 {
-    logSelfieClick(QStringLiteral("拍攝"));
+    logSelfieClick(FirebaseConst::Value_MetaCreate_TakePicture);
     if (!isCameraReady || !mTempCreateMetaAvatarData)
         return;
     platform::Permissions& permissions = app()->phone().permissions();
@@ -186,14 +187,14 @@ void UICameraPanel::OnEffectPhoto(const QString& resultPath, const QString& cach
 void UICameraPanel::CloseCamera()
 {
     FirebaseManager::LogEvent(QStringLiteral("自拍照確認_click"), QStringLiteral("content"),
-                              QStringLiteral("取消拍攝"));
+                              FirebaseConst::Value_MetaAddCheck_TakePictureCancel);
     StopCamera();
     previewImage.clear();
 }
 
 void UICameraPanel::Info()
 {
-    logSelfieClick(QStringLiteral("貼心提醒"));
+    logSelfieClick(FirebaseConst::Value_MetaCreate_Tip);
     engine::forget(capturePhotoTipPanel.Open(false, {std::function<void()>(), UITipType::Info}));
 }
 

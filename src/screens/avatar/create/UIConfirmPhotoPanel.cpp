@@ -1,6 +1,7 @@
 #include "screens/avatar/create/UIConfirmPhotoPanel.h"
 
 #include "app/AppLogger.h"
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
@@ -80,13 +81,14 @@ void UIConfirmPhotoPanel::OnClose()
 
 void UIConfirmPhotoPanel::OnBeautyBtnClick()
 {
-    logClick(QStringLiteral("item_id"), isBeautyOn ? QStringLiteral("美肌關") : QStringLiteral("美肌開"));
+    logClick(QStringLiteral("item_id"),
+             isBeautyOn ? FirebaseConst::Value_MetaCreating_BeautyClose : FirebaseConst::Value_MetaCreating_BeautyOpen);
     setBeauty(!isBeautyOn);
 }
 
 void UIConfirmPhotoPanel::OnInstructionKnowBtnClick()
 {
-    logClick(QStringLiteral("content"), QStringLiteral("美肌功能我知道了"));
+    logClick(QStringLiteral("content"), FirebaseConst::Value_MetaCreating_BeautyKnow);
     m_UIMainInstructions.setVisible(false);
     app()->prefs().SetInt(ShowedBeautyInstruction, 1);
 }
@@ -101,7 +103,7 @@ QCoro::Task<> UIConfirmPhotoPanel::ConfirmPhoto()
     mTempCreateMetaAvatarData->photo = shownPhoto();
     UserDataSO& user = app()->UserData();
     if (isAiCard()) {
-        logClick(QStringLiteral("content"), QStringLiteral("確認製作賀卡"));
+        logClick(QStringLiteral("content"), FirebaseConst::Value_AICard_ConfirmGreetingCard);
         const bool ok = co_await user.UploadAiCardAndMetaPicture(mTempCreateMetaAvatarData);
         app()->EnableLoadingMask(false);
         if (ok && createMetaFrom == CreateMetaFrom::AiCardFree)
@@ -110,7 +112,7 @@ QCoro::Task<> UIConfirmPhotoPanel::ConfirmPhoto()
         else if (ok)
             app()->jumpToPanel(UIPanelType::UIAICardCampaignPanel, true, false, {0, kProgressProducing});
     } else {
-        logClick(QStringLiteral("content"), QStringLiteral("確認送出"));
+        logClick(QStringLiteral("content"), FirebaseConst::Value_MetaAddCheck_TakePictureSend);
         const bool ok = co_await user.UploadMetaAvatarPicture(mTempCreateMetaAvatarData);
         app()->EnableLoadingMask(false);
         if (ok)
@@ -121,7 +123,8 @@ QCoro::Task<> UIConfirmPhotoPanel::ConfirmPhoto()
 
 void UIConfirmPhotoPanel::ReCapturePhoto()
 {
-    logClick(QStringLiteral("content"), isAiCard() ? QStringLiteral("重新拍照") : QStringLiteral("重新拍攝"));
+    logClick(QStringLiteral("content"),
+             isAiCard() ? FirebaseConst::Value_AICard_RetakePhoto : FirebaseConst::Value_MetaAddCheck_ReTakePicture);
     app()->JumpToPanel<UICameraPanel>(true, {mTempCreateMetaAvatarData});
 }
 
@@ -131,6 +134,6 @@ void UIConfirmPhotoPanel::CloseConfirmView()
         app()->JumpToPanel<UIAvatarPreviewPanel>(true);
         return;
     }
-    logClick(QStringLiteral("content"), QStringLiteral("取消"));
+    logClick(QStringLiteral("content"), FirebaseConst::Value_AICard_CameraCancel);
     app()->jumpToPanel(UIPanelType::UIAICardCampaignPanel, true, false, {0, kProgressUnproduced});
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppLogger.h"
 #include "app/ExternalToolWrapper.h"
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/records/Avatars.h"
@@ -66,14 +67,14 @@ QCoro::Task<> UIMetaAvatarResultPanel::prepare(UIParams uiParams)
 
 void UIMetaAvatarResultPanel::OnClick_TryAgain()
 {
-    logClick(QStringLiteral("再拍一次"));
+    logClick(FirebaseConst::Value_MetaCreating_Again);
     if (mReachedFailureLimit) {
         UIDialog::DialogData d;
         d.title = TextConst::MetaCreateStepFailReport();
         d.description = TextConst::MetaCreateStepFailReportTip();
         d.buttonYesText = TextConst::MetaCreateStepFailReport();
         d.onYes = [] {
-            logClick(QStringLiteral("問題回報"));
+            logClick(FirebaseConst::Value_MetaCreating_ErrorReport);
             ExternalToolWrapper::SendFeedbackEmail();
         };
         app()->OpenDialog(d);

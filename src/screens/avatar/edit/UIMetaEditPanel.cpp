@@ -1,6 +1,7 @@
 #include "screens/avatar/edit/UIMetaEditPanel.h"
 
 #include "app/AppLogger.h"
+#include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/avatar/HairMapping.h"
@@ -267,7 +268,9 @@ void UIMetaEditPanel::OnTagValueChange(bool on, const QString& tag)
 {
     if (!on)
         return; // the tab's look follows its toggle in the layout
-    logEdit(tag.isEmpty() ? QStringLiteral("臉型") : tag == Clothes ? QStringLiteral("衣服") : QStringLiteral("髮型"));
+    logEdit(tag.isEmpty()    ? FirebaseConst::Value_MetaEdit_FaceTab
+            : tag == Clothes ? FirebaseConst::Value_MetaEdit_ClothTab
+                             : FirebaseConst::Value_MetaEdit_HairTab);
     if (tag == Clothes)
         app()->ShowAllBody();
     else
@@ -340,33 +343,33 @@ void UIMetaEditPanel::previewMoved(double x)
 
 void UIMetaEditPanel::OnExitBtnClick()
 {
-    logEdit(QStringLiteral("關閉"));
+    logEdit(FirebaseConst::Value_MetaEdit_Close);
     UIDialog::DialogData d;
     d.title = TextConst::Dialog_MetaEdit_Exit_Title();
     d.description = TextConst::Dialog_MetaEdit_Exit_Description();
     d.buttonYesText = TextConst::Dialog_Default_Confirm();
     d.buttonNoText = TextConst::Dialog_Default_Cancel();
     d.onYes = [this] {
-        logClick(QStringLiteral("確認離開外觀設定_click"), QStringLiteral("確認"));
+        logClick(QStringLiteral("確認離開外觀設定_click"), FirebaseConst::Value_MetaEditLeave_Complete);
         OnCloseBtnClick();
     };
-    d.onNo = [] { logClick(QStringLiteral("確認離開外觀設定_click"), QStringLiteral("取消")); };
+    d.onNo = [] { logClick(QStringLiteral("確認離開外觀設定_click"), FirebaseConst::Value_MetaEditLeave_Cancel); };
     app()->OpenDialog(d);
 }
 
 void UIMetaEditPanel::OnNextBtnClick()
 {
-    logEdit(QStringLiteral("設定完成"));
+    logEdit(FirebaseConst::Value_MetaEdit_SetDone);
     UIDialog::DialogData d;
     d.title = TextConst::Dialog_DailyAmount_Title();
     d.description = TextConst::Dialog_MetaEdit_Once_Tip();
     d.buttonYesText = TextConst::Dialog_Default_Confirm();
     d.buttonNoText = TextConst::Dialog_Default_Cancel();
     d.onYes = [this] {
-        logEdit(QStringLiteral("確認設定完成"));
+        logEdit(FirebaseConst::Value_MetaEdit_CompleteSet);
         engine::forget(ConfirmAvatarAppearance());
     };
-    d.onNo = [] { logEdit(QStringLiteral("取消")); };
+    d.onNo = [] { logEdit(FirebaseConst::Value_MetaEdit_Cancel); };
     app()->OpenDialog(d);
 }
 

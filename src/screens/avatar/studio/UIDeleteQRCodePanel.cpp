@@ -52,7 +52,7 @@ void UIDeleteQRCodePanel::OnOpen(const UIParams& uiParams)
         mAvatarId = avatar->id;
         m_QRCode.setTexture(Utility::GenerateQRCodeTexture(DeleteCodeText(mAvatarId), QRCodeWidth, 0));
         FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
-                                  QStringLiteral("進入刪除分身QR code頁"));
+                                  FirebaseConst::Value_DeleteQRCodePanel);
     } catch (...) {
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
         m_QRCode.clear();
@@ -69,10 +69,10 @@ QCoro::Task<> UIDeleteQRCodePanel::CheckDeleted()
     if (co_await app()->UserData().CheckAvatarDeleted(mAvatarId)) {
         app()->JumpToPanel<UIMainPanel>(true);
         FirebaseManager::LogEvent(FirebaseConst::Event_DeleteQRCodePanel_Click, FirebaseConst::Paremeter_Content,
-                                  QStringLiteral("刪除成功"));
+                                  FirebaseConst::Value_DeleteQRCodePanel_Delete_Succeed);
     } else {
         app()->ShowToast(TextConst::Toast_DeleteAvatarFail(), 3.0);
         FirebaseManager::LogEvent(FirebaseConst::Event_DeleteQRCodePanel_Click, FirebaseConst::Paremeter_Content,
-                                  QStringLiteral("刪除失敗"));
+                                  FirebaseConst::Value_DeleteQRCodePanel_Delete_Fail);
     }
 }

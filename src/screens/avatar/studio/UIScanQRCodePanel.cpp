@@ -72,13 +72,13 @@ void UIScanQRCodePanel::OnOpen(const UIParams&)
 {
     app()->userAvatarNeedUpdateEvent.raise();
     FirebaseManager::LogEvent(FirebaseConst::Event_App_Screen, FirebaseConst::Paremeter_Page,
-                              QStringLiteral("新增角色"));
+                              FirebaseConst::Value_ScanQrCodePanel);
 }
 
 void UIScanQRCodePanel::OnMapBtnClick()
 {
     ExternalToolWrapper::OpenMap(GameConst::Url_Location_Vardune());
-    logClick(QStringLiteral("開啟地圖"));
+    logClick(FirebaseConst::Value_ScanQrCodePanel_OpenMap);
 }
 
 void UIScanQRCodePanel::OnClickHyperText(const QString& linkId)
@@ -88,12 +88,12 @@ void UIScanQRCodePanel::OnClickHyperText(const QString& linkId)
 
 void UIScanQRCodePanel::OnHowToBuildClick(bool)
 {
-    logClick(QStringLiteral("如何建立專屬3D模型"));
+    logClick(FirebaseConst::Value_ScanQrCodePanel_HowToBuild);
 }
 
 void UIScanQRCodePanel::OnLocationClick(bool)
 {
-    logClick(QStringLiteral("掃描門市地點"));
+    logClick(FirebaseConst::Value_ScanQrCodePanel_Location);
 }
 
 QCoro::Task<> UIScanQRCodePanel::OnPullToRefresh()

@@ -158,7 +158,7 @@ QCoro::Task<> UIInviteFriendPanel::InviteFriend()
             TextConst::Format(TextConst::Share_FriendInviteContent(), {a->UserData().UserName()}),
             [a] {
                 a->ShowToast(TextConst::Toast_ShareSuccess(), 3.0);
-                logFriends(QStringLiteral("傳送提醒通知"));
+                logFriends(FirebaseConst::Value_FriendListPanel_NativeShare);
             },
             [] {});
     };

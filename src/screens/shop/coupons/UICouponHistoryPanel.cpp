@@ -99,7 +99,7 @@ void UICouponHistoryPanel::ProvideData(QObject* cell, int index, const QString& 
     content->Init(app(), coupons[std::size_t(index)], [this](UICouponContent* c) {
         app()->openPanel(UIPanelType::UICouponDetailPanel, false, {std::any(c->Data), std::any(false)});
         FirebaseManager::LogEvent(FirebaseConst::Event_CouponHistoryPanel_Click, FirebaseConst::Paremeter_Content,
-                                  FirebaseConst::Value_CouponHistoryPanel_Check);
+                                  FirebaseConst::Value_CouponHistoryPanel_CheckDetail);
     });
 }
 

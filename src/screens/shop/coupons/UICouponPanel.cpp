@@ -100,7 +100,7 @@ QCoro::Task<> UICouponPanel::Refresh(UIParams)
 
 void UICouponPanel::OnCouponClick(UICouponContent* cell)
 {
-    logClick(FirebaseConst::Event_CouponPanel_Click, FirebaseConst::Value_CouponPanel_Check);
+    logClick(FirebaseConst::Event_CouponPanel_Click, FirebaseConst::Value_CouponPanel_CheckDetail);
     app()->openPanel(UIPanelType::UICouponDetailPanel, false, {std::any(cell->Data), std::any(m_DetailFlag)});
 }
 
@@ -120,7 +120,7 @@ void UICouponPanel::OnPanelTab()
 
 QCoro::Task<> UICouponPanel::RedeemCoupon()
 {
-    logClick(FirebaseConst::Event_CouponPanel_Click, FirebaseConst::Value_CouponPanel_PromoCode);
+    logClick(FirebaseConst::Event_CouponPanel_Click, FirebaseConst::Value_CouponPanel_Redeem);
     app()->EnableLoadingMask(true);
     const QString code = m_PromoCodeInputField.text().toLower();
     if (code.isEmpty()) {

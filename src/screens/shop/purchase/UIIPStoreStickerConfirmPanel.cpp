@@ -104,11 +104,7 @@ QCoro::Task<> UIIPStoreStickerConfirmPanel::Refresh(UIParams)
     if (!m_CurrentOrder)
         co_return;
     // The order's set as the back end has it now: the page shows the price that will be asked.
-    m_CurStickerGroup.reset();
-    if (!m_CurrentOrder->sGroupId.isEmpty())
-        m_CurStickerGroup = (co_await user.GetIPStoreSingleGroupsStickers(m_CurrentOrder->sGroupId,
-                                                                          m_CurrentOrder->isIPStoreCoupon, true))
-                                .first;
+    m_CurStickerGroup = (co_await m_CurrentOrder->GetStickerGroup(&user)).first;
     if (!m_CurStickerGroup)
         co_return;
     m_LineScroll.setVisible(true);

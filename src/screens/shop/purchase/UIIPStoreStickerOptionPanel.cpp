@@ -151,11 +151,7 @@ QCoro::Task<> UIIPStoreStickerOptionPanel::RefreshUI()
 QCoro::Task<> UIIPStoreStickerOptionPanel::BuildPage()
 {
     // The order's set as the back end has it now: the page shows the price that will be asked.
-    m_CurrentGroup.reset();
-    if (!m_CurrentOrder->sGroupId.isEmpty())
-        m_CurrentGroup = (co_await app()->UserData().GetIPStoreSingleGroupsStickers(
-                              m_CurrentOrder->sGroupId, m_CurrentOrder->isIPStoreCoupon, true))
-                             .first;
+    m_CurrentGroup = (co_await m_CurrentOrder->GetStickerGroup(&app()->UserData())).first;
     m_StickerPreview.setVisible(false);
     m_UISearchCondition.setEnabled(false);
     m_AvatarPicker.setEnabled(false);

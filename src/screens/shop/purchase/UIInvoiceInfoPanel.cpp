@@ -117,9 +117,9 @@ QString UIInvoiceInfoPanel::PanelTitle() const
 void UIInvoiceInfoPanel::logPointsOnlyTitle() const
 {
     const bool gif = m_CurrentOrder && m_CurrentOrder->stickerType == StickerType::GIF;
-    FirebaseManager::LogEvent(gif ? QStringLiteral("主題商店_click_Gif折抵交易確認")
-                                  : QStringLiteral("主題商店_click_Line折抵交易確認"),
-                              FirebaseConst::Paremeter_Content, QStringLiteral("折抵交易確認"));
+    FirebaseManager::LogEvent(
+        gif ? QStringLiteral("主題商店_click_Gif折抵交易確認") : QStringLiteral("主題商店_click_Line折抵交易確認"),
+        FirebaseConst::Paremeter_Content, FirebaseConst::Value_IpStore_DiscountTransactionConfirmation);
 }
 
 QCoro::Task<> UIInvoiceInfoPanel::Refresh(UIParams uiParams)

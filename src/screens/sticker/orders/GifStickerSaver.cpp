@@ -18,11 +18,6 @@
 
 namespace {
 const QString kSelected = QStringLiteral("item_id");
-const QString kTip = QStringLiteral("常見問題");
-const QString kTipConfirm = QStringLiteral("常見問題確認");
-const QString kTipClose = QStringLiteral("常見問題關閉");
-const QString kContinue = QStringLiteral("繼續下載貼圖");
-const QString kHome = QStringLiteral("返回首頁");
 
 /// One GIF to render: the catalogue sticker and who stands in it.
 struct GifJob {
@@ -93,13 +88,13 @@ void GifStickerSaver::log(const QString& value) const
 
 void GifStickerSaver::OpenTip(QuibixApp* app) const
 {
-    log(kTip);
+    log(FirebaseConst::Value_StickerGif_Tip_Click);
     UIDialog::DialogData d;
     d.title = TextConst::Dialog_LoginAlert_Title();
     d.description = TextConst::StickerGif_Download_Tips();
     d.buttonYesText = TextConst::DialogBtn_Confirm();
-    d.onYes = [this] { log(kTipConfirm); };
-    d.onExist = [this] { log(kTipClose); };
+    d.onYes = [this] { log(FirebaseConst::Value_StickerGif_Tip_Confirm); };
+    d.onExist = [this] { log(FirebaseConst::Value_StickerGif_Tip_Close); };
     app->OpenDialog(d);
 }
 
@@ -136,13 +131,13 @@ QCoro::Task<> GifStickerSaver::Save(QuibixApp* app, std::vector<StickerOrderData
     d.buttonCloseEnable = false;
     d.buttonYesText = TextConst::Dialog_StickerButton_ContinueDownload();
     d.onYes = [this, onContinue] {
-        log(kContinue);
+        log(FirebaseConst::Value_StickerGifDownloadContinuously);
         Clear();
         onContinue();
     };
     d.buttonNoText = TextConst::Dialog_StickerButton_BackToHome();
     d.onNo = [this, app] {
-        log(kHome);
+        log(FirebaseConst::Value_StickerGifBackToMainPanel);
         app->JumpToPanel<UIMainPanel>(true);
     };
     app->OpenDialog(d);

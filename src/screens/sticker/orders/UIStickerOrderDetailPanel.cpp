@@ -229,7 +229,7 @@ QCoro::Task<> UIStickerOrderDetailPanel::LoadStickerOrderThumbnail(StickerOrderD
 void UIStickerOrderDetailPanel::DownloadSticker()
 {
     ExternalToolWrapper::OpenUrl(m_Data->lineStickerUrl);
-    logClick(QStringLiteral("下載貼圖"));
+    logClick(FirebaseConst::Value_StickerOrderDetailPanel_DownloadSticker);
 }
 
 void UIStickerOrderDetailPanel::ShareSticker()
@@ -237,27 +237,27 @@ void UIStickerOrderDetailPanel::ShareSticker()
     QuibixApp* a = app();
     ExternalToolWrapper::ShareString(m_Data->lineStickerUrl,
                                      [a] { a->ShowToast(TextConst::Share_StickerSucceed(), 3.0); }, {});
-    logClick(QStringLiteral("分享貼圖"));
+    logClick(FirebaseConst::Value_StickerOrderDetailPanel_ShareSticker);
 }
 
 void UIStickerOrderDetailPanel::ContactService()
 {
     ExternalToolWrapper::SendStickerOrderEmail(TextConst::Format(TextConst::Mail_Title_StickerOrder(), {m_Data->id}),
                                                TextConst::Mail_Content_StickerOrder(), m_Data->id);
-    logClick(QStringLiteral("聯繫客服"));
+    logClick(FirebaseConst::Value_StickerOrderDetailPanel_ContactService);
 }
 
 void UIStickerOrderDetailPanel::ContactServiceProvideStickerName()
 {
     ExternalToolWrapper::SendStickerOrderEmail(TextConst::Format(TextConst::Mail_Title_StickerName(), {m_Data->id}),
                                                TextConst::Mail_Content_StickerName(), m_Data->id);
-    logClick(QStringLiteral("聯繫客服重新提供貼圖名稱"));
+    logClick(FirebaseConst::Value_StickerOrderDetailPanel_ContactServiceProvideSticker);
 }
 
 void UIStickerOrderDetailPanel::CheckCoupon()
 {
     engine::forget(OpenCoupon());
-    logClick(QStringLiteral("查看免費建模券"));
+    logClick(FirebaseConst::Value_StickerOrderDetailPanel_CheckCoupon);
 }
 
 QCoro::Task<> UIStickerOrderDetailPanel::OpenCoupon()
@@ -280,7 +280,7 @@ void UIStickerOrderDetailPanel::RemakeSticker()
         engine::forget(OnOpenIPStickerSelect(m_Data->ipId));
     else
         app()->JumpToPanel<UIStickerCreditPanel>(true, {std::any(), std::any(StickerType::LINE)});
-    logClick(QStringLiteral("重新製作貼圖"));
+    logClick(FirebaseConst::Value_StickerOrderDetailPanel_RemakeSticker);
 }
 
 QCoro::Task<> UIStickerOrderDetailPanel::OnOpenIPStickerSelect(int ipId)

@@ -33,14 +33,15 @@ void UIStickerOrderGifDetailPanel::Init(QuibixApp* app)
         std::vector<StickerOrderData> orders;
         if (m_StickerOrderData)
             orders.push_back(*m_StickerOrderData);
-        engine::forget(m_Saver.Save(this->app(), orders,
-                                    fromStore ? FirebaseConst::Event_IpStore_Click_Gif_Purchase
-                                              : FirebaseConst::Event_StickerGifOrderDetailPanel_Click,
-                                    fromStore ? QStringLiteral("下載GIF貼圖") : QStringLiteral("下載Gif貼圖"), [this] {
-                                        for (const auto& cell : m_StickerThumbnails)
-                                            cell->EnableSelectedMark(false);
-                                        RefreshBtn();
-                                    }));
+        engine::forget(m_Saver.Save(
+            this->app(), orders,
+            fromStore ? FirebaseConst::Event_IpStore_Click_Gif_Purchase
+                      : FirebaseConst::Event_StickerGifOrderDetailPanel_Click,
+            fromStore ? FirebaseConst::Value_IpStore_GifDownload : FirebaseConst::Value_StickerGifDownload, [this] {
+                for (const auto& cell : m_StickerThumbnails)
+                    cell->EnableSelectedMark(false);
+                RefreshBtn();
+            }));
     });
     m_EmptyText.setVisible(false);
     RefreshBtn();

@@ -37,7 +37,7 @@ void UIStickerOrderGifPanel::Init(QuibixApp* app)
     UIAnimatedPanel::Init(app);
     m_Saver.BindControls(app, m_GenerateGifsBtn, m_TipBtn, m_Logo, [this] {
         engine::forget(m_Saver.Save(this->app(), m_StickerOrderDatas, FirebaseConst::Event_StickerGifOrderPanel_Click,
-                                    QStringLiteral("下載Gif貼圖"), [this] {
+                                    FirebaseConst::Value_StickerGifDownload, [this] {
                                         for (const auto& cell : m_GifCells)
                                             cell->EnableSelectedMark(false);
                                         RefreshBtn();
@@ -144,7 +144,8 @@ void UIStickerOrderGifPanel::OnTagValueChange(UITagContent* tag)
     if (!on)
         return;
     currentTagOrder = tag->Data.orders;
-    logClick(currentTagOrder <= 0 ? QStringLiteral("點選所有貼圖") : QStringLiteral("點選依訂單"));
+    logClick(currentTagOrder <= 0 ? FirebaseConst::Value_StickerGifPanel_AllStickers
+                                  : FirebaseConst::Value_StickerGifPanel_AllOrders);
     RefreshPages(currentTagOrder);
 }
 
@@ -206,7 +207,7 @@ void UIStickerOrderGifPanel::ShowEmptyText(bool empty)
 
 void UIStickerOrderGifPanel::OnStickerOrderContentClick(UIStickerOrderContent* row)
 {
-    logClick(QStringLiteral("查看Gif貼圖單筆訂單"));
+    logClick(FirebaseConst::Value_StickerGifPanel_ClickSingleOrder);
     const StickerOrderData& order = *row->Data;
     app()->OpenPanel<UIStickerOrderGifDetailPanel>({order.orderType < 2 ? order.id : order.orderNo, order.orderType});
 }

@@ -207,7 +207,7 @@ void UIStickerOptionButton::CreateNewStickerOrder()
 void UIStickerOptionButton::RemakeStickerOrder()
 {
     CreateNewStickerOrder();
-    logAvatarStep(FirebaseConst::Value_StickerAvatar_Remake);
+    logAvatarStep(FirebaseConst::Value_StickerAvatar_RemakeSticker);
 }
 
 void UIStickerOptionButton::ContinueStickerOrder(std::shared_ptr<LocalTempStickerOrderData> tempOrder)
@@ -228,7 +228,7 @@ void UIStickerOptionButton::ContinueStickerOrder(std::shared_ptr<LocalTempSticke
         tempOrder->stickerRecords.erase(id);
         std::erase_if(tempOrder->stickerDatas, [&](const StickerData& s) { return s.id == id; });
     }
-    logAvatarStep(FirebaseConst::Value_StickerAvatar_Continue);
+    logAvatarStep(FirebaseConst::Value_StickerAvatar_ContinueOrder);
 
     UIPanelType step = UIPanelType::UIStickerSelectPanel;
     if (int(tempOrder->stickerRecords.size()) == tempOrder->credit) {

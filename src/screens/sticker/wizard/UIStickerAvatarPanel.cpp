@@ -192,7 +192,7 @@ void UIStickerAvatarPanel::OnMainAvatarToggleValueChange(UIAvatarContent* cell)
         dialog.description = TextConst::Dialog_StickerAvatarError_Description();
         dialog.buttonYesText = TextConst::DialogBtn_Confirm();
         const auto order = m_CurrentOrder;
-        dialog.onYes = [order] { logEvent(order.get(), false, FirebaseConst::Value_StickerAvatar_Restricted); };
+        dialog.onYes = [order] { logEvent(order.get(), false, FirebaseConst::Value_StickerAvatar_AvatarRestrict); };
         app()->OpenDialog(dialog);
         SetEnableNextBtn(false);
         mainAvatar.reset();
@@ -285,5 +285,5 @@ QCoro::Task<> UIStickerAvatarPanel::OnNextBtnClick()
 void UIStickerAvatarPanel::OnInviteBtnClick()
 {
     app()->OpenPanel<UIInviteFriendPanel>();
-    logEvent(m_CurrentOrder.get(), false, FirebaseConst::Value_StickerAvatar_Invite);
+    logEvent(m_CurrentOrder.get(), false, FirebaseConst::Value_StickerAvatar_InviteFriend);
 }

@@ -49,7 +49,7 @@ void UIStickerSelectPanel::Init(QuibixApp* app)
     m_ExitBtn.setIcon(QStringLiteral("x-lg"));
     m_ExitBtn.onClick([this] { OnExitBtnClick(); });
     m_SwapAvatarBtn.onClick([this] {
-        logClick(m_CurrentOrder.get(), FirebaseConst::Value_StickerSelectPanel_Swap);
+        logClick(m_CurrentOrder.get(), FirebaseConst::Value_StickerSelectPanel_SwapAvatar);
         engine::forget(SwapAvatars());
     });
     m_AvatarUpdateListener = app->userAvatarUpdateEvent.add([this] { OnDataUpdated(); });
