@@ -22,6 +22,7 @@
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIMainCameraBackground.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
@@ -742,22 +743,29 @@ TEST(ShootJourney, PreviewsConfirmsAndClearsTheMusic)
     EXPECT_FALSE(j.app().UserData().SelectedMusicData());
     EXPECT_EQ(shooting->m_MusicPlaying.text(), TextConst::Music());
 
-    // The clips outlive the closed stage for a while: opening it again keeps them, staying
-    // away lets them go.
+    // The clips outlive the closed stage for ten seconds of frame time; a mode switch within
+    // them, as the stage opening again makes, keeps them. The stage is driven directly so that
+    // the seconds are counted from the close itself, whatever the screens wait for.
     ARVideoManager& stage = j.app().arVideoManager();
-    const int cacheFrames = int(ARVideoManager::m_MusicCacheSeconds * 30);
-    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    EXPECT_TRUE(stage.IsMusicCached(QStringLiteral("6101")));
-    engine::forget(stage.OpenARVideo());
-    ASSERT_TRUE(j.waitForPanel("UIARVideoPanel"));
-    j.frames(cacheFrames + 30);
-    EXPECT_TRUE(stage.IsMusicCached(QStringLiteral("6101"))) << "the opening cancelled the release";
-    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
-    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
-    j.frames(cacheFrames - 30);
-    EXPECT_TRUE(stage.IsMusicCached(QStringLiteral("6101")));
-    EXPECT_TRUE(j.waitUntil([&] { return !stage.IsMusicCached(QStringLiteral("6101")); }, 60));
+    const engine::FrameLoop& loop = j.app().loop();
+    const QString clip = QStringLiteral("6101");
+    const auto framesFor = [&](double seconds) {
+        const double from = loop.frameTime();
+        j.waitUntil([&] { return loop.frameTime() - from >= seconds; }, int(seconds * 30) + 30);
+    };
+    stage.Close();
+    EXPECT_TRUE(stage.IsMusicCached(clip));
+    engine::forget(stage.EnableARMode(false));
+    framesFor(ARVideoManager::m_MusicCacheSeconds + 1);
+    EXPECT_TRUE(stage.IsMusicCached(clip)) << "the mode switch cancelled the release";
+    stage.Close();
+    const double closed = loop.frameTime();
+    framesFor(ARVideoManager::m_MusicCacheSeconds - 1);
+    EXPECT_TRUE(stage.IsMusicCached(clip));
+    EXPECT_TRUE(j.waitUntil([&] { return !stage.IsMusicCached(clip); }, 60));
+    EXPECT_GE(loop.frameTime() - closed, ARVideoManager::m_MusicCacheSeconds);
     EXPECT_FALSE(stage.IsMusicCached(QStringLiteral("6102")));
+    tapWhenFree(j, QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
     EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }
