@@ -67,6 +67,15 @@ struct PanelFixture : ::testing::Test {
     template <typename T> T* open(bool force = false) { return t.await(ui().OpenPanel<T>(force, {})); }
     template <typename T> T* jump(bool closeStack) { return t.await(ui().JumpToPanel<T>(closeStack, false, {})); }
     void close(UIPanelBase* p) { t.await(ui().ClosePanel(p)); }
+    /// Closing `top` leaves `last` alone on the stack, back in use.
+    void closeDownTo(UIPanelBase* top, UIPanelBase* last)
+    {
+        close(top);
+        ASSERT_EQ(ui().CurrentPanel(), last);
+        EXPECT_TRUE(last->Enabled());
+        EXPECT_TRUE(last->Interactable());
+        EXPECT_EQ(ui().panelStack().size(), 1u);
+    }
 };
 
 } // namespace
@@ -145,11 +154,7 @@ TEST_F(PanelFixture, APanelClosedBeneathTheTopLeavesTheStack)
     close(s); // as a sign-in that ends under a page opened over its own
     EXPECT_EQ(ui().CurrentPanel(), m);
     EXPECT_FALSE(s->Enabled());
-    close(m);
-    ASSERT_EQ(ui().CurrentPanel(), a);
-    EXPECT_TRUE(a->Enabled());
-    EXPECT_TRUE(a->Interactable());
-    EXPECT_EQ(ui().panelStack().size(), 1u);
+    closeDownTo(m, a);
 }
 
 TEST_F(PanelFixture, APanelOpenedAgainOverItsOwnPageComesBackToIt)
@@ -161,11 +166,7 @@ TEST_F(PanelFixture, APanelOpenedAgainOverItsOwnPageComesBackToIt)
     close(a);
     EXPECT_EQ(ui().CurrentPanel(), s);
     EXPECT_FALSE(a->Enabled());
-    close(s);
-    ASSERT_EQ(ui().CurrentPanel(), a);
-    EXPECT_TRUE(a->Enabled());
-    EXPECT_TRUE(a->Interactable());
-    EXPECT_EQ(ui().panelStack().size(), 1u);
+    closeDownTo(s, a);
 }
 
 TEST_F(PanelFixture, FailedRefreshDropsTheMaskAndKeepsThePanelStale)
