@@ -18,7 +18,7 @@ PACKAGES=(
   libqt6webenginecore6-bin
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   libboost1.81-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev libzip-dev libzxing-dev libassimp-dev
-  libcgif-dev ffmpeg fonts-noto-cjk bootstrap-icons libgtest-dev libgmock-dev xvfb xauth imagemagick
+  libcgif-dev libseccomp-dev ffmpeg fonts-noto-cjk bootstrap-icons libgtest-dev libgmock-dev xvfb xauth imagemagick
   desktop-file-utils openssl strace
 )
 

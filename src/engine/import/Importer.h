@@ -16,7 +16,7 @@ struct ImportOptions {
     /// bounded by cpuSeconds, and this catches a helper that hangs without working.
     int timeoutMs = 30000;
     std::uint64_t memoryBytes = std::uint64_t(1536) << 20; ///< address space of the helper
-    int cpuSeconds = 6;
+    double cpuSeconds = 6;                           ///< processor time of the helper; past it the import took too long
     qsizetype maxStreamBytes = qsizetype(768) << 20; ///< what the helper may send back
     QString helperPath;                              ///< empty: quibix-import beside the running program
     ModelLimits limits;

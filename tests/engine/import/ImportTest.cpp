@@ -1,5 +1,6 @@
 #include "engine/import/Importer.h"
 #include "engine/import/ModelCache.h"
+#include "engine/import/helper/Confine.h"
 #include "engine/import/helper/FbxShapes.h"
 #include "engine/import/helper/FbxTree.h"
 #include "support/Await.h"
@@ -7,11 +8,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QtEndian>
 
 #include <cmath>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -52,6 +61,151 @@ TEST(Import, HumanoidsKeepTheirSkinsAndClips)
     for (const auto& joint : m->meshes[0].jointNames)
         EXPECT_GE(m->findNode(joint), 0) << joint.toStdString();
     EXPECT_EQ(m->clips.size(), 9u);
+}
+
+namespace {
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kCharacter = QStringLiteral(QUIBIX_CAST_DIR "/characters/nia_sunny.glb");
+
+/// A binary FBX file stored big-endian, as some older exporters wrote them: the header, one
+/// record holding an integer, and the empty record that closes the file.
+QByteArray bigEndianFbx()
+{
+    QByteArray out("Kaydara FBX Binary  \0\x1a\x01", 23);
+    const auto word = [&out](quint32 v) {
+        char b[4];
+        qToBigEndian(v, b);
+        out.append(b, 4);
+    };
+    word(7400);
+    const QByteArray name("FBXHeaderVersion");
+    word(quint32(out.size() + 13 + name.size() + 5)); // where the record ends
+    word(1);                                          // one value
+    word(5);                                          // of five bytes
+    out.append(char(name.size()));
+    out += name;
+    out.append('I');
+    word(1003);
+    out.append(13, '\0');
+    return out;
+}
+
+std::string importFailure(const QByteArray& bytes, ModelFormat format, const ImportOptions& options = {})
+{
+    try {
+        (void)importModelBlocking(bytes, format, options);
+    } catch (const ImportError& e) {
+        return e.what();
+    }
+    return "the import succeeded";
+}
+} // namespace
+
+// A file of a kind the library cannot read is refused as unsupported, not as damaged; a valid
+// file that needs more processor time than it is given is refused for that.
+TEST(Import, RefusalsSayWhy)
+{
+    const std::string bigEndian = importFailure(bigEndianFbx(), ModelFormat::Fbx);
+    EXPECT_NE(bigEndian.find("big-endian FBX files are not supported"), std::string::npos) << bigEndian;
+    EXPECT_EQ(bigEndian.find("damaged"), std::string::npos) << bigEndian;
+
+    const QByteArray character = fileBytes(kCharacter);
+    ASSERT_FALSE(character.isEmpty());
+    ASSERT_NO_THROW(importModelBlocking(character, ModelFormat::Glb));
+    ImportOptions brief;
+    brief.cpuSeconds = 0.001;
+    EXPECT_EQ(importFailure(character, ModelFormat::Glb, brief), "the import took too long");
+}
+
+// The helper reads its input and only then locks itself in: while it writes its answer it can
+// gain no privileges and runs under a seccomp filter, and the answer is still whole.
+TEST(ImportHelper, WritesItsAnswerConfined)
+{
+    const QByteArray character = fileBytes(kCharacter);
+    ASSERT_FALSE(character.isEmpty());
+    const QByteArray helper =
+        (QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + "/quibix-import").toLocal8Bit();
+    int in[2], out[2];
+    ASSERT_EQ(pipe(in), 0);
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in[0], STDIN_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        for (int fd : {in[0], in[1], out[0], out[1]})
+            close(fd);
+        execl(helper.constData(), helper.constData(), "glb", nullptr);
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    const auto ignored = std::signal(SIGPIPE, SIG_IGN);
+    for (qsizetype done = 0; done < character.size();) {
+        const ssize_t n = write(in[1], character.constData() + done, size_t(character.size() - done));
+        ASSERT_GT(n, 0);
+        done += n;
+    }
+    close(in[1]);
+    std::signal(SIGPIPE, ignored);
+    // The answer is larger than the pipe holds, so the helper is still writing it now.
+    QByteArray answer(1, '\0');
+    ASSERT_EQ(read(out[0], answer.data(), 1), 1);
+    const QByteArray status = fileBytes(QStringLiteral("/proc/%1/status").arg(pid));
+    EXPECT_TRUE(status.contains("NoNewPrivs:\t1")) << status.toStdString();
+    EXPECT_TRUE(status.contains("Seccomp:\t2")) << status.toStdString();
+    char buffer[1 << 16];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, n);
+    close(out[0]);
+    int exit = 0;
+    ASSERT_EQ(waitpid(pid, &exit, 0), pid);
+    EXPECT_TRUE(WIFEXITED(exit) && WEXITSTATUS(exit) == 0) << exit;
+    ModelData model = decodeModel(answer);
+    EXPECT_NO_THROW(validateModel(model));
+}
+
+// Once confined, a process keeps its memory and its exit, and is killed for anything else: a
+// file opened, memory made executable, a write to any but its two output pipes.
+TEST(ImportHelper, TheFilterAllowsMemoryAndExitAlone)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool killed;
+    };
+    const Case cases[] = {
+        {"memory",
+         [] {
+             std::vector<char> big(std::size_t(64) << 20, 'x');
+             big.resize(std::size_t(128) << 20, 'y');
+         },
+         false},
+        {"open", [] { (void)open("/dev/null", O_RDONLY); }, true},
+        {"executable memory",
+         [] { (void)mmap(nullptr, 4096, PROT_READ | PROT_EXEC, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0); }, true},
+        {"another pipe", [] { (void)!write(3, "x", 1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!helper::confine())
+                _exit(2);
+            c.act();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        if (c.killed)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS) << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
 }
 
 /// A folder of kept answers for the test's length, the bytes of a humanoid with their first

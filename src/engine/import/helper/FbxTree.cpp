@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kMagic[] = "Kaydara FBX Binary  ";
 constexpr int kMaxDepth = 64;
+constexpr qsizetype kEndianAt = 22;
 constexpr std::uint64_t kMaxArrayBytes = std::uint64_t(512) << 20;
 
 class Reader {
@@ -232,6 +233,12 @@ std::vector<std::int64_t> FbxRecord::integers(std::size_t i) const
 bool isBinaryFbx(const QByteArray& bytes)
 {
     return bytes.startsWith(kMagic);
+}
+
+bool isBigEndianFbx(const QByteArray& bytes)
+{
+    // The byte after the magic text and its 0x1a says how the numbers are stored: 0 little-endian.
+    return isBinaryFbx(bytes) && bytes.size() > kEndianAt && bytes[kEndianAt] != 0;
 }
 
 std::optional<FbxRecord> readFbxTree(const QByteArray& bytes)

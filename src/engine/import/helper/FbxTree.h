@@ -30,6 +30,9 @@ struct FbxRecord {
 /// Whether the bytes open as a binary FBX file does.
 bool isBinaryFbx(const QByteArray& bytes);
 
+/// Whether they open as a binary FBX file whose numbers are big-endian, which Assimp cannot read.
+bool isBigEndianFbx(const QByteArray& bytes);
+
 /// The top-level records, or nothing when the bytes are not a well-formed binary FBX file.
 std::optional<FbxRecord> readFbxTree(const QByteArray& bytes);
 

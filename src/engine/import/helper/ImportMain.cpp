@@ -4,6 +4,7 @@
 #include "engine/import/Formats.h"
 #include "engine/import/ModelCodec.h"
 #include "engine/import/helper/AssimpConvert.h"
+#include "engine/import/helper/Confine.h"
 #include "engine/import/helper/FbxShapes.h"
 #include "engine/import/helper/ShapeNormals.h"
 
@@ -32,6 +33,12 @@ rlim_t fromEnvironment(const char* name, rlim_t fallback)
     return v ? rlim_t(std::strtoull(v, nullptr, 10)) : fallback;
 }
 
+double secondsFromEnvironment(const char* name, double fallback)
+{
+    const char* v = std::getenv(name);
+    return v ? std::strtod(v, nullptr) : fallback;
+}
+
 QByteArray readInput()
 {
     QByteArray bytes;
@@ -58,15 +65,13 @@ int failWith(const std::string& why)
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
 #if !defined(__has_feature) || !__has_feature(address_sanitizer)
     // The address sanitizer reserves terabytes of address space for its shadow at start-up.
     limit(RLIMIT_AS, fromEnvironment("QUIBIX_IMPORT_MEMORY", rlim_t(1536) << 20));
 #endif
-    limit(RLIMIT_CPU, fromEnvironment("QUIBIX_IMPORT_CPU_SECONDS", 6));
+    engine::helper::limitProcessorTime(secondsFromEnvironment("QUIBIX_IMPORT_CPU_SECONDS", 6));
     limit(RLIMIT_CORE, 0);
     if (argc != 2)
         return failWith("usage: quibix-import fbx|glb < model > stream");
@@ -74,6 +79,8 @@ int main(int argc, char** argv)
     if (!format)
         return failWith("unknown model format");
     const QByteArray input = readInput();
+    if (!engine::helper::confine())
+        return failWith("cannot confine the importer");
     // Assimp picks its reader by content, so only a file that is visibly the expected kind gets in.
     if (engine::sniffFormat(input) != *format)
         return failWith("the bytes are not a " + std::string(argv[1]) + " file");
@@ -82,6 +89,8 @@ int main(int argc, char** argv)
     // crashes on some damaged trees and spends seconds and gigabytes on others.
     std::optional<engine::helper::FbxRecord> tree;
     if (*format == engine::ModelFormat::Fbx) {
+        if (engine::helper::isBigEndianFbx(input))
+            return failWith("big-endian FBX files are not supported");
         tree = engine::helper::isBinaryFbx(input) ? engine::helper::readFbxTree(input)
                                                   : engine::helper::readFbxTextTree(input);
         if (!tree)
@@ -110,4 +119,13 @@ int main(int argc, char** argv)
     } catch (const std::exception& e) {
         return failWith(e.what());
     }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Leaves without the libraries' exit handlers, which make calls that the filter forbids; the
+    // answer is written by then, and standard error is not buffered.
+    _exit(run(argc, argv));
 }
