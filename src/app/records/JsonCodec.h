@@ -295,9 +295,15 @@ template <typename T> void read(const Json& j, T& out, const std::string& where)
 inline Json parse(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
+    // The parser takes a NUL byte for the end of the input and would accept what follows it
+    // unread; JSON never holds one outside an escape.
+    if (bytes.contains('\0'))
+        throw JsonReadError("JSON cannot hold a NUL byte");
     try {
-        return Json::parse(bytes.begin(), bytes.end(), [](int depth, Json::parse_event_t, Json&) {
-            if (depth > kMaxDepth)
+        return Json::parse(bytes.begin(), bytes.end(), [](int depth, Json::parse_event_t event, Json&) {
+            // `depth` counts the lists around the one that opens here: the outermost opens at 0.
+            const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+            if (opens && depth >= kMaxDepth)
                 throw JsonReadError("JSON nested deeper than " + std::to_string(kMaxDepth) + " levels");
             return true;
         });

@@ -91,6 +91,15 @@ TEST(JsonCodec, DamagedOrAbsurdInputGivesTheReadingError)
         EXPECT_THROW(DeserializeObject<GetResourcesStickersResponse>(text), JsonReadError)
             << text.left(40).toStdString();
     EXPECT_FALSE(DeserializeObject<GetResourcesStickersResponse>(QString()));
+    // Nothing after a NUL byte goes unread, and the nesting limit is 128 levels, not one more.
+    EXPECT_THROW(DeserializeObject<TabData>(QStringLiteral("{\"id\":1}") + QChar(0) + QStringLiteral("garbage")),
+                 JsonReadError);
+    const auto nested = [](int levels) {
+        return QStringLiteral(R"({"stickers":[{"unread":)") + QString(levels - 3, QLatin1Char('[')) +
+               QString(levels - 3, QLatin1Char(']')) + QStringLiteral("}]}");
+    };
+    EXPECT_NO_THROW(DeserializeObject<GetResourcesStickersResponse>(nested(128)));
+    EXPECT_THROW(DeserializeObject<GetResourcesStickersResponse>(nested(129)), JsonReadError);
     EXPECT_THROW(DeserializeObject<TabData>(QStringLiteral(R"({"id":4294967296})")), JsonReadError);
 }
 
