@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <httplib.h>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 namespace sandbox {
@@ -19,6 +20,29 @@ std::string loggedBody(const std::string& body)
     } catch (const Json::type_error&) {
         return "<" + std::to_string(body.size()) + " bytes>";
     }
+}
+
+/// A header as the traffic log keeps it: a bearer token by a placeholder, since anyone who can
+/// read the log could sign in with it.
+std::string loggedHeader(const std::string& value)
+{
+    const std::string bearer = "Bearer ";
+    return value.compare(0, bearer.size(), bearer) == 0 && value.size() > bearer.size() ? bearer + "<token>" : value;
+}
+
+/// Why a control call is refused, or nothing. Control routes move the clock, plant faults and
+/// read the traffic log, so only a caller on this machine may use them: a web page can reach
+/// loopback under a name of its own, or post a form here, but it can neither name this address
+/// and port as the host nor send a JSON body without the browser asking first.
+std::optional<Reply> refuseControl(const Call& call, const std::string& baseUrl)
+{
+    const std::string address = baseUrl.substr(baseUrl.find("//") + 2); // 127.0.0.1:PORT
+    const std::string host = call.header("Host");
+    if (host != address && host != "localhost" + address.substr(address.rfind(':')))
+        return Reply{403, errorBody("control routes answer only at " + address).dump(), "application/json"};
+    if (call.method != "GET" && call.header("Content-Type") != "application/json")
+        return Reply{415, errorBody("a control request carries an application/json body").dump(), "application/json"};
+    return std::nullopt;
 }
 
 constexpr std::size_t kLogLimit = 50000;
@@ -217,7 +241,7 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
         seq = ++m_Seq;
         Json headers = Json::object();
         for (const auto& [key, value] : call.headers)
-            headers[key] = value;
+            headers[key] = loggedHeader(value);
         m_Log.push_back(Json{{"seq", seq},
                              {"method", call.method},
                              {"path", call.target},
@@ -234,7 +258,9 @@ void Router::serve(const httplib::Request& req, httplib::Response& res, std::str
     }
 
     Reply reply;
-    if (fault && fault->kind == "fail") {
+    if (auto refused = control ? refuseControl(call, m_Sb.baseUrl) : std::nullopt) {
+        reply = std::move(*refused);
+    } else if (fault && fault->kind == "fail") {
         reply = Reply{fault->status, fault->body, fault->contentType};
     } else if (fault && fault->kind == "stall") {
         waitForRelease(held);
