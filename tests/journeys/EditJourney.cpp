@@ -19,6 +19,7 @@
 #include "screens/shoot/edit/UIGiphyPanel.h"
 #include "screens/shoot/gallery/UIGalleryPanel.h"
 #include "support/Journey.h"
+#include "support/StandInProgram.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QQuickItem>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -348,23 +350,22 @@ TEST(EditJourney, AShortRecordingInAFolderWithABlankIsSaved)
     expectNoQmlWarnings();
 }
 
-TEST(EditJourney, AMissingOrFailingVideoToolEndsWithTheMaskDownAndTheFailureToast)
+TEST(EditJourney, AMissingFailingOrHungVideoToolEndsWithTheMaskDownAndTheFailureToast)
 {
-    // A tool that writes half an output file and fails.
+    // A tool that writes half an output file and fails, and one that writes half and hangs.
+    QTemporaryDir tools;
     const QString failing =
-        QDir::temp().filePath(QStringLiteral("failing-ffmpeg-%1").arg(QCoreApplication::applicationPid()));
-    QFile script(failing);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nfor last; do :; done\necho half > \"$last\"\nexit 1\n");
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    for (const QString& program : {QStringLiteral("/nonexistent/ffmpeg"), failing}) {
+        standInProgram(tools, "failing", "#!/bin/sh\nfor last; do :; done\necho half > \"$last\"\nexit 1\n");
+    const QString hung =
+        standInProgram(tools, "hung", "#!/bin/sh\nfor last; do :; done\necho half > \"$last\"\nexec sleep 600\n");
+    for (const QString& program : {QStringLiteral("/nonexistent/ffmpeg"), failing, hung}) {
         SCOPED_TRACE(program.toStdString());
         Journey j;
         ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
         const QString recording = openVideoEdit(j);
         ASSERT_FALSE(recording.isEmpty());
         j.app().editManager().bridge().setProgram(program);
+        j.app().editManager().bridge().setTimeLimit(std::chrono::seconds(2));
         ASSERT_NO_FATAL_FAILURE(tapSave(j));
         UIToast& toast = *j.app().uiManager().toast();
         ASSERT_TRUE(j.waitUntil([&] { return !toast.m_ContentText.text().isEmpty() && maskDown(j); }))
@@ -374,7 +375,6 @@ TEST(EditJourney, AMissingOrFailingVideoToolEndsWithTheMaskDownAndTheFailureToas
         EXPECT_EQ(QFileInfo(recording).dir().entryList(QDir::Files), QStringList{QFileInfo(recording).fileName()})
             << "no half-written output is left";
     }
-    QFile::remove(failing);
     expectNoQmlWarnings();
 }
 

@@ -255,8 +255,9 @@ public:
     static QCoro::Task<QImage> LoadBackground(QString id, QString url, QString updatedTime);
     /// The track decoded, downloaded first when its file is missing or stale; nothing when that
     /// download or its decoding fails. A cached file that cannot be decoded fails the task.
+    /// Decoding stops a little past the catalogue's `duration` (seconds), whatever the file holds.
     static QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> LoadMusic(QString id, QString url,
-                                                                                  QString updatedTime);
+                                                                                  QString updatedTime, int duration);
     static QCoro::Task<QImage> LoadWatermark(QString id, QString url, QString updatedTime,
                                              WatermarkAlignment alignment);
     static QCoro::Task<std::optional<QByteArray>> LoadGif(QString id, QString fixedWidthUrl);

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 void logLoadFailure(std::exception_ptr e)
 {
@@ -252,11 +254,14 @@ QCoro::Task<QImage> FileManager::LoadAICardThumbnail(QString url, QString fileNa
 }
 
 QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> FileManager::LoadMusic(QString id, QString url,
-                                                                                    QString updatedTime)
+                                                                                    QString updatedTime, int duration)
 {
+    // The catalogue gives whole seconds; the margin keeps a track's last moments.
+    constexpr double MarginSeconds = 2;
+    const double maxSeconds = std::max(duration, 0) + MarginSeconds;
     const QString path = GetMusicFilePath(id);
     if (!IsFileNeedDownload(path, updatedTime))
-        co_return co_await engine::media::DecodeAudio(path);
+        co_return co_await engine::media::DecodeAudio(path, maxSeconds);
     using Clip = std::shared_ptr<const engine::media::AudioClip>;
     if (!NetworkUtility::CheckNetwork(true))
         co_return Clip();
@@ -264,7 +269,7 @@ QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> FileManager::LoadMu
     try {
         // Stamped only once it decoded: a track that cannot be played is never fresh.
         co_await DownloadFile(url, path, {});
-        auto clip = co_await engine::media::DecodeAudio(path);
+        auto clip = co_await engine::media::DecodeAudio(path, maxSeconds);
         co_await SaveFileUpdatedTime(path, updatedTime);
         co_return clip;
     } catch (...) {

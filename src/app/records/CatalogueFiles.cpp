@@ -63,7 +63,7 @@ bool MusicData::IsDownloaded() const
 
 QCoro::Task<std::shared_ptr<const engine::media::AudioClip>> MusicData::LoadAudioClip() const
 {
-    return FileManager::LoadMusic(id, musicUrl, updatedTime);
+    return FileManager::LoadMusic(id, musicUrl, updatedTime, duration);
 }
 
 bool BackgroundData::IsDownloaded() const

@@ -11,13 +11,14 @@
 namespace engine::media {
 
 namespace {
-AudioClip decode(const QString& path, int sampleRate, int channels, const QString& program)
+AudioClip decode(const QString& path, double maxSeconds, int sampleRate, int channels, const QString& program)
 {
     QProcess process;
-    process.start(program, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"),
-                            QStringLiteral("-i"), path, QStringLiteral("-f"), QStringLiteral("f32le"),
-                            QStringLiteral("-ac"), QString::number(channels), QStringLiteral("-ar"),
-                            QString::number(sampleRate), QStringLiteral("pipe:1")});
+    process.start(program,
+                  {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-nostdin"), QStringLiteral("-i"),
+                   path, QStringLiteral("-t"), QString::number(maxSeconds), QStringLiteral("-f"),
+                   QStringLiteral("f32le"), QStringLiteral("-ac"), QString::number(channels), QStringLiteral("-ar"),
+                   QString::number(sampleRate), QStringLiteral("pipe:1")});
     if (!process.waitForStarted())
         throw std::runtime_error("cannot start " + program.toStdString());
     QByteArray bytes;
@@ -37,9 +38,10 @@ AudioClip decode(const QString& path, int sampleRate, int channels, const QStrin
 }
 } // namespace
 
-QCoro::Task<std::shared_ptr<const AudioClip>> DecodeAudio(QString path, int sampleRate, int channels, QString program)
+QCoro::Task<std::shared_ptr<const AudioClip>> DecodeAudio(QString path, double maxSeconds, int sampleRate, int channels,
+                                                          QString program)
 {
-    AudioClip clip = co_await QtConcurrent::run(decode, path, sampleRate, channels, program);
+    AudioClip clip = co_await QtConcurrent::run(decode, path, maxSeconds, sampleRate, channels, program);
     co_return std::make_shared<const AudioClip>(std::move(clip));
 }
 

@@ -20,9 +20,11 @@ struct AudioClip {
     }
 };
 
-/// Decodes the sound file at `path`; fails with std::runtime_error when it cannot be read.
-QCoro::Task<std::shared_ptr<const AudioClip>> DecodeAudio(QString path, int sampleRate = 48000, int channels = 2,
-                                                          QString program = QStringLiteral("ffmpeg"));
+/// Decodes the first `maxSeconds` of the sound file at `path` and stops there, so that a file
+/// that claims hours of sound costs no more than the caller expects; fails with
+/// std::runtime_error when it cannot be read.
+QCoro::Task<std::shared_ptr<const AudioClip>> DecodeAudio(QString path, double maxSeconds, int sampleRate = 48000,
+                                                          int channels = 2, QString program = QStringLiteral("ffmpeg"));
 
 class AudioSource {
 public:

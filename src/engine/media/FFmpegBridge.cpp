@@ -1,5 +1,6 @@
 #include "engine/media/FFmpegBridge.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -48,10 +49,11 @@ void FFmpegBridge::executeAsync(const QStringList& arguments, LogCallback onLog)
     auto run = std::make_shared<Run>();
     std::lock_guard lock(m_Mutex);
     m_Runs.push_back(run);
-    m_Threads.emplace_back(&FFmpegBridge::work, this, run, arguments, std::move(onLog));
+    m_Threads.emplace_back(&FFmpegBridge::work, this, run, arguments, std::move(onLog), m_TimeLimit);
 }
 
-void FFmpegBridge::work(std::shared_ptr<Run> run, QStringList arguments, LogCallback onLog)
+void FFmpegBridge::work(std::shared_ptr<Run> run, QStringList arguments, LogCallback onLog,
+                        std::chrono::milliseconds limit)
 {
     for (QString& argument : arguments)
         argument = unquote(argument);
@@ -69,10 +71,13 @@ void FFmpegBridge::work(std::shared_ptr<Run> run, QStringList arguments, LogCall
         onLog(Command + QStringLiteral("onFinish"));
         return;
     }
+    const QDeadlineTimer deadline(limit);
+    bool hung = false;
     QString pending;
     QString last;
     while (process.state() != QProcess::NotRunning) {
-        if (run->cancelled) {
+        hung = deadline.hasExpired();
+        if (run->cancelled || hung) {
             process.kill();
             process.waitForFinished();
             break;
@@ -89,7 +94,9 @@ void FFmpegBridge::work(std::shared_ptr<Run> run, QStringList arguments, LogCall
         last = line;
         onLog(Command + QStringLiteral("onProgress: ") + line);
     }
-    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+    if (hung)
+        onLog(Command + QStringLiteral("onFailure: ") + m_Program + QStringLiteral(" took too long"));
+    else if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         onLog(Command + QStringLiteral("onSuccess: ") + last);
     else if (process.exitStatus() == QProcess::CrashExit)
         onLog(Command + QStringLiteral("onFailure: ") + m_Program + QStringLiteral(" was stopped"));

@@ -4,12 +4,13 @@
 //   "FFmpeg COMMAND: onSuccess: <last line>", "FFmpeg COMMAND: onFailure: <cause>",
 //   "FFmpeg COMMAND: onFinish", and "FFmpeg EXCEPTION: <cause>" for a fault of the bridge itself.
 // Every run ends with exactly one success or failure followed by the finish line, also when the
-// program is missing, cannot start or is killed. Arguments go to the program as a list, never
+// program is missing, cannot start, is killed or runs past its time limit. Arguments go to the program as a list, never
 // through a shell; a path wrapped in double quotes for the command line loses them here. The
 // program is asked for its status lines and errors only.
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,8 @@ public:
 
     void setProgram(QString program) { m_Program = std::move(program); }
     const QString& program() const { return m_Program; }
+    /// How long a run started from now on may take before it is killed and fails as hung.
+    void setTimeLimit(std::chrono::milliseconds limit) { m_TimeLimit = limit; }
 
     /// Starts one run and returns at once.
     void executeAsync(const QStringList& arguments, LogCallback onLog);
@@ -39,9 +42,11 @@ public:
 
 private:
     struct Run;
-    void work(std::shared_ptr<Run> run, QStringList arguments, LogCallback onLog);
+    void work(std::shared_ptr<Run> run, QStringList arguments, LogCallback onLog, std::chrono::milliseconds limit);
 
     QString m_Program;
+    // Well past what the longest recording takes to compose on a busy machine.
+    std::chrono::milliseconds m_TimeLimit = std::chrono::minutes(5);
     std::mutex m_Mutex;
     std::vector<std::shared_ptr<Run>> m_Runs;
     std::vector<std::thread> m_Threads;

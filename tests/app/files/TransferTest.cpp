@@ -28,10 +28,10 @@ std::string pngBytes(int w = 4, int h = 4)
     return png.toStdString();
 }
 
-/// A short tone as a WAV file: what the decoder reads whatever the file's name says.
-std::string toneWav()
+/// A tone as a WAV file, a tenth of a second unless asked: what the decoder reads whatever the
+/// file's name says.
+std::string toneWav(int samples = 800)
 {
-    const int samples = 800;
     QByteArray wav;
     QDataStream out(&wav, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -79,6 +79,10 @@ protected:
         s.Get("/track", [this](const httplib::Request& req, httplib::Response& res) {
             server.record(req);
             res.set_content(toneWav(), "audio/mpeg");
+        });
+        s.Get("/long-track", [this](const httplib::Request& req, httplib::Response& res) {
+            server.record(req);
+            res.set_content(toneWav(8000 * 20), "audio/mpeg");
         });
         s.Get("/gif", [this](const httplib::Request& req, httplib::Response& res) {
             server.record(req);
@@ -363,6 +367,16 @@ TEST_F(TransferTest, CatalogueRecordsLoadTheirMediaThroughTheFileCacheAndKnowWhe
     EXPECT_TRUE(track.IsDownloaded());
     track.updatedTime = "t2";
     EXPECT_FALSE(track.IsDownloaded());
+
+    // A file far longer than the catalogue says decodes only a little past the catalogue's length.
+    MusicData longer;
+    longer.id = "m6";
+    longer.musicUrl = server.url("/long-track");
+    longer.duration = 3;
+    const auto clip = awaitReal(t, longer.LoadAudioClip());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GE(clip->seconds(), 3.0);
+    EXPECT_LT(clip->seconds(), 6.0) << "the file holds 20 s";
 }
 
 TEST_F(TransferTest, AGifResultIsDecodedIntoItsFramesFromTheCachedFileOnceItIsThere)
@@ -392,18 +406,18 @@ TEST_F(TransferTest, AGifResultIsDecodedIntoItsFramesFromTheCachedFileOnceItIsTh
 TEST_F(TransferTest, MusicIsStampedOnlyOnceItDecodes)
 {
     const QString path = FM::GetMusicFilePath("m1");
-    const auto clip = awaitReal(t, FM::LoadMusic("m1", server.url("/track"), "t1"));
+    const auto clip = awaitReal(t, FM::LoadMusic("m1", server.url("/track"), "t1", 1));
     ASSERT_NE(clip, nullptr);
     EXPECT_GT(clip->samples.size(), 0u);
     EXPECT_FALSE(FM::IsFileNeedDownload(path, "t1"));
-    EXPECT_NE(awaitReal(t, FM::LoadMusic("m1", server.url("/track"), "t1")), nullptr);
+    EXPECT_NE(awaitReal(t, FM::LoadMusic("m1", server.url("/track"), "t1", 1)), nullptr);
     EXPECT_EQ(server.seen().size(), 1u) << "a fresh track is read from its file";
 
     // A newer track that does not decode: nothing answered, nothing fresh left behind.
-    EXPECT_EQ(awaitReal(t, FM::LoadMusic("m1", server.url("/file"), "t2")), nullptr);
+    EXPECT_EQ(awaitReal(t, FM::LoadMusic("m1", server.url("/file"), "t2", 1)), nullptr);
     EXPECT_TRUE(FM::IsFileNeedDownload(path, "t2"));
     EXPECT_TRUE(FM::IsFileNeedDownload(path, "t1"));
-    EXPECT_NE(awaitReal(t, FM::LoadMusic("m1", server.url("/track"), "t2")), nullptr);
+    EXPECT_NE(awaitReal(t, FM::LoadMusic("m1", server.url("/track"), "t2", 1)), nullptr);
     EXPECT_FALSE(FM::IsFileNeedDownload(path, "t2"));
 }
 } // namespace

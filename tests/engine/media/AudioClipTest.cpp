@@ -19,7 +19,7 @@ struct Decoded {
 QCoro::Task<> decodeInto(QString path, Decoded* out)
 {
     try {
-        out->clip = co_await DecodeAudio(path, 48000, 2);
+        out->clip = co_await DecodeAudio(path, 60, 48000, 2);
     } catch (const std::exception& e) {
         out->error = QString::fromUtf8(e.what());
     }

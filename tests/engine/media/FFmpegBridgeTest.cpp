@@ -2,6 +2,7 @@
 
 #include "engine/media/LineQueue.h"
 #include "platform/WaitFor.h"
+#include "support/StandInProgram.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,35 +57,34 @@ TEST(FFmpegBridge, ASuccessfulRunStartsReportsProgressAndSucceedsOnceIntoAQuoted
     EXPECT_TRUE(QFileInfo(out).size() > 0);
 }
 
-TEST(FFmpegBridge, AMissingABadOrAKilledProgramEndsInOneFailureAndTheFinish)
+TEST(FFmpegBridge, AMissingABadAKilledOrAHungProgramEndsInOneFailureAndTheFinish)
 {
     struct Case {
         const char* name;
         QString program;
         QStringList arguments;
+        const char* why = "";
     };
-    // A stand-in program that is killed as soon as it runs, whatever it is asked.
     QTemporaryDir dir;
-    const QString killed = dir.filePath(QStringLiteral("killed"));
-    QFile script(killed);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nkill -9 $$\n");
-    script.close();
-    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Stand-in programs: one killed as soon as it runs, whatever it is asked; one that never ends.
+    const QString killed = standInProgram(dir, "killed", "#!/bin/sh\nkill -9 $$\n");
+    const QString hung = standInProgram(dir, "hung", "#!/bin/sh\nexec sleep 600\n");
     const Case cases[] = {
         {"missing", QStringLiteral("/nonexistent/ffmpeg"), {QStringLiteral("-version")}},
         {"bad input",
          QStringLiteral("ffmpeg"),
          {QStringLiteral("-i"), QStringLiteral("/nonexistent.mp4"), QStringLiteral("x.mp4")}},
-        {"killed", killed, {}},
+        {"killed", killed, {}, "was stopped"},
+        {"hung", hung, {}, "took too long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FFmpegBridge bridge(c.program);
+        if (c.program == hung)
+            bridge.setTimeLimit(std::chrono::milliseconds(300));
         const QStringList lines = runToFinish(bridge, c.arguments);
         EXPECT_EQ(countContaining(lines, QStringLiteral("onFailure: ")), 1);
-        if (QString::fromUtf8(c.name) == QStringLiteral("killed"))
-            EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("was stopped")));
+        EXPECT_TRUE(lines.join(u'\n').contains(QString::fromUtf8(c.why))) << lines.join(u'\n').toStdString();
         EXPECT_EQ(countContaining(lines, QStringLiteral("onSuccess: ")), 0);
         EXPECT_EQ(lines.last(), QStringLiteral("FFmpeg COMMAND: onFinish"));
     }
