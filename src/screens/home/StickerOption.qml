@@ -30,6 +30,7 @@ Rectangle {
         RedDot { visible: option.marked; x: parent.width - 7; y: -3 }
     }
     Text {
+        textFormat: Text.PlainText
         anchors.left: badge.right
         anchors.leftMargin: Theme.s12
         anchors.right: parent.right

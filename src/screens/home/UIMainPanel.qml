@@ -55,6 +55,7 @@ PanelFrame {
     // Title, bell and profile.
     Text {
         id: title
+        textFormat: Text.PlainText
         x: Theme.margin
         y: Theme.s16
         text: "Quibix"

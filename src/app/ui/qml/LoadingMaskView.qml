@@ -28,6 +28,7 @@ Item {
             Image { anchors.fill: parent; anchors.margins: 12; source: Theme.art("mochi-wave"); sourceSize: Qt.size(272, 272); asynchronous: true }
         }
         Text {
+            textFormat: Text.PlainText
             text: "Quibix"
             anchors.horizontalCenter: parent.horizontalCenter
             font.family: Theme.fontFamily; font.pixelSize: Theme.hero; font.bold: true; color: Theme.ink
@@ -68,7 +69,7 @@ Item {
                     width: 160; height: 6; radius: 3; color: Theme.control
                     Rectangle { width: parent.width * Math.max(0, Math.min(1, root.mask.progress)); height: 6; radius: 3; color: Theme.orangeBottom }
                 }
-                Text { text: Math.round(root.mask.progress * 100) + "%"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; color: Theme.muted; anchors.horizontalCenter: parent.horizontalCenter }
+                Text { textFormat: Text.PlainText; text: Math.round(root.mask.progress * 100) + "%"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; color: Theme.muted; anchors.horizontalCenter: parent.horizontalCenter }
             }
         }
     }

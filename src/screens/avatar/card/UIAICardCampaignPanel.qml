@@ -19,7 +19,7 @@ PanelFrame {
             anchors.centerIn: parent
             spacing: Theme.s8
             Image { anchors.horizontalCenter: parent.horizontalCenter; source: Theme.icon(g.iconName, Theme.ink); width: 48; height: 48; sourceSize: Qt.size(96, 96) }
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: g.control.text; font.family: Theme.fontFamily; font.pixelSize: Theme.title; font.bold: true; color: Theme.ink }
+            Text { textFormat: Text.PlainText; anchors.horizontalCenter: parent.horizontalCenter; text: g.control.text; font.family: Theme.fontFamily; font.pixelSize: Theme.title; font.bold: true; color: Theme.ink }
         }
         TapHandler { onTapped: g.control.click() }
     }

@@ -21,6 +21,7 @@ Rectangle {
         width: 36; height: 36; sourceSize: Qt.size(72, 72)
     }
     Text {
+        textFormat: Text.PlainText
         anchors.left: choiceIcon.right
         anchors.leftMargin: Theme.s16
         anchors.right: parent.right

@@ -35,7 +35,7 @@ PanelFrame {
             anchors.centerIn: parent
             spacing: Theme.s8
             Image { source: Theme.icon(root.panel.m_BeautyBtn.icon, "white"); width: 20; height: 20; sourceSize: Qt.size(40, 40); anchors.verticalCenter: parent.verticalCenter }
-            Text { text: root.panel.m_BeautyBtn.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+            Text { textFormat: Text.PlainText; text: root.panel.m_BeautyBtn.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
         }
         TapHandler { onTapped: root.panel.m_BeautyBtn.click() }
     }

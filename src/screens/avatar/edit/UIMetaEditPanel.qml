@@ -15,6 +15,7 @@ PanelFrame {
         width: tabs.width / 3
         height: 44
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: tab.control.text
             font.family: Theme.fontFamily; font.pixelSize: Theme.body
@@ -50,6 +51,7 @@ PanelFrame {
         }
         Text {
             id: nameText
+            textFormat: Text.PlainText
             anchors.top: thumbnail.bottom
             width: cell.width
             topPadding: 4; bottomPadding: Theme.s8; leftPadding: 4; rightPadding: 4
@@ -71,8 +73,8 @@ PanelFrame {
         Item {
             width: parent.width
             height: 20
-            Text { text: s.control.label; font.family: Theme.fontFamily; font.pixelSize: Theme.body; color: Theme.ink }
-            Text { anchors.right: parent.right; text: s.control.number; font.family: Theme.fontFamily; font.pixelSize: Theme.body; color: Theme.muted }
+            Text { textFormat: Text.PlainText; text: s.control.label; font.family: Theme.fontFamily; font.pixelSize: Theme.body; color: Theme.ink }
+            Text { textFormat: Text.PlainText; anchors.right: parent.right; text: s.control.number; font.family: Theme.fontFamily; font.pixelSize: Theme.body; color: Theme.muted }
         }
         Item {
             objectName: s.control.objectName

@@ -13,6 +13,7 @@ PanelFrame {
         width: parent.width / 2
         height: 48
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: tab.control.text
             font.family: Theme.fontFamily; font.pixelSize: Theme.body
@@ -94,6 +95,7 @@ PanelFrame {
                 delegate: Row_ {}
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: parent.width - 2 * Theme.margin
                 horizontalAlignment: Text.AlignHCenter

@@ -22,6 +22,7 @@ PanelFrame {
             width: 36; height: 36; radius: 18
             color: Theme.lilac
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 text: row.modelData.m_NameText.text.charAt(0)
                 font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: true
@@ -83,6 +84,7 @@ PanelFrame {
                 border.width: 1
                 border.color: Theme.divider
                 Text {
+                    textFormat: Text.PlainText
                     x: Theme.s16
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.panel.m_SelectAuthBtn.text

@@ -18,6 +18,7 @@ PanelFrame {
             height: 48
             AppText { control: fold.section.m_Title; role: "title"; anchors.verticalCenter: parent.verticalCenter }
             Text {
+                textFormat: Text.PlainText
                 text: "⌄"
                 rotation: fold.section.arrowRotation
                 anchors.right: parent.right

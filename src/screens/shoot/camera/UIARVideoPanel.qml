@@ -18,7 +18,7 @@ PanelFrame {
         visible: control.visible
         height: 36; width: pillText.implicitWidth + 32; radius: 18
         color: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.7)
-        Text { id: pillText; anchors.centerIn: parent; text: pill.label; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: true }
+        Text { id: pillText; textFormat: Text.PlainText; anchors.centerIn: parent; text: pill.label; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: true }
         GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => pill.control.tapWithCount(count) }
     }
     component Tool: Column {
@@ -34,7 +34,7 @@ PanelFrame {
             Image { anchors.centerIn: parent; source: Theme.icon(tool.iconName, "white"); width: Theme.iconSize; height: Theme.iconSize; sourceSize: Qt.size(Theme.iconSize * 2, Theme.iconSize * 2) }
             GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => tool.control.tapWithCount(count) }
         }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: tool.label; color: "white"; style: Text.Outline; styleColor: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.6); font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+        Text { textFormat: Text.PlainText; anchors.horizontalCenter: parent.horizontalCenter; text: tool.label; color: "white"; style: Text.Outline; styleColor: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.6); font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
     }
 
     // In AR mode the room that the phone films, drawn exactly under the stage.
@@ -116,6 +116,7 @@ PanelFrame {
             color: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.7)
             Text {
                 id: tutorialText
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, parent.parent.width - 2 * Theme.margin - 2 * Theme.s16)
                 text: root.panel.arTutorial ? root.panel.arTutorial.m_Tip.text : ""
@@ -171,8 +172,8 @@ PanelFrame {
             visible: root.panel.groupsVisible
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom; anchors.bottomMargin: 30; spacing: 24
-            Text { text: root.panel.m_PhotoHint.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
-            Text { text: root.panel.m_VideoHint.text; color: "white"; opacity: 0.7; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+            Text { textFormat: Text.PlainText; text: root.panel.m_PhotoHint.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+            Text { textFormat: Text.PlainText; text: root.panel.m_VideoHint.text; color: "white"; opacity: 0.7; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
         }
     }
 }

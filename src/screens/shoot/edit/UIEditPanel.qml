@@ -21,7 +21,7 @@ PanelFrame {
             Image { anchors.centerIn: parent; source: Theme.icon(tool.control.icon, "white"); width: Theme.iconSize; height: Theme.iconSize; sourceSize: Qt.size(Theme.iconSize * 2, Theme.iconSize * 2) }
             GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => tool.control.tapWithCount(count) }
         }
-        Text { anchors.horizontalCenter: parent.horizontalCenter; text: tool.control.text; color: "white"; style: Text.Outline; styleColor: Theme.shadow; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+        Text { textFormat: Text.PlainText; anchors.horizontalCenter: parent.horizontalCenter; text: tool.control.text; color: "white"; style: Text.Outline; styleColor: Theme.shadow; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
     }
 
     MediaPreview { preview: root.panel.preview }

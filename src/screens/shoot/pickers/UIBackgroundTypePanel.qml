@@ -26,6 +26,7 @@ PickerSheet {
                 Image { anchors.centerIn: parent; source: Theme.icon(source.control.icon, Theme.orangeBottom); width: 28; height: 28; sourceSize: Qt.size(56, 56) }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: source.width - Theme.s8
                 horizontalAlignment: Text.AlignHCenter

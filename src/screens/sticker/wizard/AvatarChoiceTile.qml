@@ -29,6 +29,7 @@ Rectangle {
         anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 4
         width: 24; height: 24; radius: 12; color: Theme.orangeBottom
         Text {
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             visible: root.count !== ""
             text: root.count
