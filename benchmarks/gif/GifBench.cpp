@@ -87,7 +87,7 @@ struct Set {
         const StickerCharacterData& slot = t.characters.front();
         stage.addCharacter(0, instantiate(cast.model), slot.controllers.front(), cast.motion, slot.normalizeHeight,
                            t.normalizeCharacter, false, IKAvatarType::Normal);
-        stage.attachHeldProps();
+        stage.finishScene();
     }
     QImage draw(float share, RenderTarget& target)
     {

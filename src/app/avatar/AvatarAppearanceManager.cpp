@@ -4,6 +4,8 @@
 #include "app/QuibixApp.h"
 #include "app/avatar/AvatarParts.h"
 #include "app/records/Avatars.h"
+#include "app/records/StageCatalogue.h"
+#include "engine/animation/Retarget.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Tween.h"
 #include "engine/scene/Camera.h"
@@ -18,6 +20,32 @@ constexpr float FramedHeadHeight = 0.2f;
 constexpr float FieldOfView = 35;
 constexpr float TiltDegrees = 6;
 constexpr double MoveSeconds = 0.3;
+/// The catalogue motion whose first pose the dressed avatar stands in: at ease, arms down,
+/// instead of the A-pose that bodies are modelled in.
+const QString AtEaseMotion = QStringLiteral("idle");
+
+QCoro::Task<std::shared_ptr<const engine::HumanoidMotion>> atEase()
+{
+    AnimationData motion;
+    motion.bundleId = AtEaseMotion;
+    try {
+        co_return co_await motion.LoadAnimation();
+    } catch (const std::exception& e) {
+        AppLogger::LogWarning(
+            QStringLiteral("the avatar keeps its modelled pose: %1").arg(QString::fromUtf8(e.what())));
+        co_return std::shared_ptr<const engine::HumanoidMotion>();
+    }
+}
+
+void standAtEase(engine::Node& avatar, const engine::HumanoidMotion& motion)
+{
+    try {
+        engine::Rig::of(avatar).apply(motion.sample(0));
+    } catch (const std::exception& e) {
+        AppLogger::LogWarning(
+            QStringLiteral("the avatar keeps its modelled pose: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
 } // namespace
 
 AvatarAppearanceManager::AvatarAppearanceManager(QuibixApp& app) : AbstractAppManager(app)
@@ -65,10 +93,15 @@ QCoro::Task<> AvatarAppearanceManager::ChangeAppearanceAvatar(std::shared_ptr<Me
         AppLogger::LogError(QStringLiteral("ChangeMainMenuAvatar load model is null"), false);
         co_return;
     }
+    const std::shared_ptr<const engine::HumanoidMotion> pose = co_await atEase();
+    // Another avatar staged meanwhile gives way to this one, the last asked for.
+    ClearAppearanceAvatar();
     model.owned->setActive(false);
     engine::Node& staged = mCharacterParent->addChild(std::move(model.owned));
     staged.setLocalPosition({0, 0, 0});
     staged.setWorldRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 180));
+    if (pose)
+        standAtEase(staged, *pose);
     staged.setActive(true);
     mMetaAvatarRoot = staged.get<MetaAvatarRoot>();
 }

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <unordered_map>
 
 namespace engine {
@@ -105,6 +106,7 @@ struct Draw {
     const SubMesh* sub;
     const Material* material;
     float depth;
+    int copy; ///< which of the frame's renderers of the same mesh this is
 };
 
 } // namespace
@@ -115,7 +117,9 @@ struct Renderer::Impl {
     // The toon programs by pass, then by whether they clip; each is made when a frame first needs
     // it, as most scenes use no cut-out.
     std::array<std::unique_ptr<QOpenGLShaderProgram>, 4> programs;
-    std::unordered_map<const MeshData*, std::unique_ptr<GpuMesh>> meshes;
+    // By mesh and by copy: renderers that share a mesh (one avatar standing twice, a character
+    // in each slot) each pose it their own way, so each has buffers of its own within a frame.
+    std::map<std::pair<const MeshData*, int>, std::unique_ptr<GpuMesh>> meshes;
 
     explicit Impl(GpuContext& g) : gpu(g), gl(g.context().extraFunctions()) {}
 
@@ -152,9 +156,9 @@ struct Renderer::Impl {
         std::erase_if(meshes, [](const auto& entry) { return entry.second->owner.expired(); });
     }
 
-    GpuMesh& upload(const MeshPtr& mesh)
+    GpuMesh& upload(const MeshPtr& mesh, int copy)
     {
-        auto& slot = meshes[mesh.get()];
+        auto& slot = meshes[{mesh.get(), copy}];
         if (slot && !slot->owner.expired())
             return *slot;
         slot = std::make_unique<GpuMesh>();
@@ -194,9 +198,9 @@ struct Renderer::Impl {
     /// Sends what `r` draws this frame and adds where it draws, its outline of `outline` metres
     /// included. A skinned mesh is posed here, once for both passes: on a software driver the
     /// processor does it faster than a vertex program that writes a buffer.
-    void prepare(const SkinnedMeshRenderer& r, float outline, Bounds& world)
+    void prepare(const SkinnedMeshRenderer& r, int copy, float outline, Bounds& world)
     {
-        GpuMesh& g = upload(r.mesh());
+        GpuMesh& g = upload(r.mesh(), copy);
         g.vao.bind();
         if (r.mesh()->skinned())
             sendVertices(g, r.posed(), &world, outline);
@@ -247,7 +251,7 @@ struct Renderer::Impl {
 
     void draw(const Draw& d, bool outline, float outlineWidth)
     {
-        QOpenGLVertexArrayObject& vao = upload(d.renderer->mesh()).vao;
+        QOpenGLVertexArrayObject& vao = upload(d.renderer->mesh(), d.copy).vao;
         const bool skinned = d.renderer->mesh()->skinned();
         vao.bind();
         const bool clip = clips(*d.material);
@@ -283,10 +287,12 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
     std::vector<Draw> opaque, transparent;
     const QMatrix4x4 view = camera.view();
     Bounds world = noBounds();
+    std::unordered_map<const MeshData*, int> copies;
     for (auto* r : scene.getInChildren<SkinnedMeshRenderer>(false)) {
         if (!r->mesh())
             continue;
         const float depth = -view.map(r->node().worldPosition()).z();
+        const int copy = copies[r->mesh().get()];
         float outline = 0;
         bool drawn = false;
         for (std::size_t s = 0; s < r->mesh()->subMeshes.size(); ++s) {
@@ -294,7 +300,7 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
             if (!mat)
                 continue;
             drawn = true;
-            Draw d{r, &r->mesh()->subMeshes[s], mat, depth};
+            Draw d{r, &r->mesh()->subMeshes[s], mat, depth, copy};
             const bool clear = mat->surface() == Material::Surface::Transparent;
             (clear ? transparent : opaque).push_back(d);
             const float width = clear ? 0 : mat->getFloat(prop::Outline, lighting.outlineWidth);
@@ -304,8 +310,10 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
             if (width > 0)
                 m->toon(ToonPass::Ink, Impl::clips(*mat));
         }
-        if (drawn)
-            m->prepare(*r, outline, world);
+        if (drawn) {
+            m->prepare(*r, copy, outline, world);
+            ++copies[r->mesh().get()];
+        }
     }
     const QVector4D c = camera.clearColor;
     target.clear({c.x() * c.w(), c.y() * c.w(), c.z() * c.w(), c.w()},

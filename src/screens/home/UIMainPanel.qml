@@ -16,13 +16,21 @@ PanelFrame {
         anchors.bottomMargin: -Theme.radiusSheet
         topColor: Theme.homeStageTop
         bottomColor: Theme.homeStageBottom
-        podiumY: height * 0.80
+        // A card standing on the stage (sign-in, the avatar's status) lifts the podium above it,
+        // so that it hides no part of whoever stands there.
+        readonly property real cardTop: loginCard.visible ? loginCard.y : statusBanner.visible ? statusBanner.y : height
+        podiumY: Math.min(height * 0.80, cardTop - 40 - Theme.s8)
     }
 
-    // The main avatar dances on the podium; where none stands, Mochi below takes its place.
+    // The main avatar dances on the podium; where none stands, Mochi below takes its place. The
+    // camera stands the avatar at four fifths of the view's height, so the view ends where the
+    // podium's four fifths put it: a lifted podium draws the whole avatar smaller above the card.
     StageView {
         objectName: "m_AvatarStage"
-        anchors.fill: stage
+        anchors.left: stage.left
+        anchors.right: stage.right
+        anchors.top: stage.top
+        height: stage.podiumY / 0.80
         visible: !root.panel.m_UnknowIcon.visible && !root.panel.m_LoginBanner.visible
         stage: root.panel.avatarStage
         DragHandler {
@@ -87,14 +95,13 @@ PanelFrame {
         id: unknown
         objectName: root.panel.m_UnknowIcon.objectName
         visible: root.panel.m_UnknowIcon.visible
-        // Signed out, the sign-in card stands over the podium and Mochi peeks over it, two thirds
-        // in sight; a short screen makes Mochi smaller, and keeps it clear of a rail lying across.
+        // Mochi stands whole on the podium, above any card; a short screen makes it smaller, and
+        // keeps it clear of a rail lying across.
         readonly property real ceiling: topButtons.y + topButtons.height + Theme.s8
-        readonly property real room: loginCard.visible ? (loginCard.y - ceiling) / 0.65 : stage.podiumY + 24 - ceiling
-        readonly property real side: Math.min(220, room, rail.across ? rail.x - Theme.s8 : 220)
+        readonly property real side: Math.min(220, stage.podiumY + 24 - ceiling, rail.across ? rail.x - Theme.s8 : 220)
         width: side; height: side
         x: rail.across ? Math.max(0, (rail.x - side) / 2) : (parent.width - side) / 2
-        y: (loginCard.visible ? Math.min(stage.podiumY + 24, loginCard.y + side * 0.35) : stage.podiumY + 24) - side
+        y: stage.podiumY + 24 - side
         Image {
             anchors.fill: parent
             source: Theme.art("mochi-wave")

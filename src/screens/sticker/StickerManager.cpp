@@ -252,7 +252,7 @@ QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const Stic
                                  ikType);
         }
     }
-    m_Stage.attachHeldProps();
+    m_Stage.finishScene();
 }
 
 QCoro::Task<std::shared_ptr<IAvatarData>> StickerManager::GetAvatarDatas(QString avatarId, StickerType type)

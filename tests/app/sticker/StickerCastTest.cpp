@@ -1,17 +1,22 @@
 // Stickers played by the furnished member's own avatars from the sandbox: the thumbnails show the
 // avatars chosen for the set in their poses, never the default character standing in for them;
-// and what the selection step keeps of a stored choice when it builds its pages.
+// people of 1.65 m fill their GIF stickers as the toy cast does; and what the selection step keeps
+// of a stored choice when it builds its pages.
 #include "../net/SandboxSupport.h"
+#include "app/PhoneServices.h"
 #include "app/records/Catalogue.h"
 #include "app/records/StickerOrders.h"
 #include "engine/scene/Node.h"
 #include "screens/sticker/StickerManager.h"
 #include "screens/sticker/wizard/UIStickerSelectPanel.h"
+#include "support/AlbumFolder.h"
 #include "support/SampleSticker.h"
 
 #include <QColor>
 #include <QDir>
+#include <QImageReader>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -42,6 +47,38 @@ int blue(const QImage& p)
 int coral(const QImage& p)
 {
     return huePixels(p, 0, 12);
+}
+
+/// How a sticker picture (the frame above the logo strip) holds its figures, or what is wrong.
+/// Nothing drawn may touch its outermost rows or columns: a figure cut by the frame reaches them.
+/// The figures stand on the lower edge and the caption lies over their legs, so the drawn rows
+/// run without a gap from the top of the figures down to the caption's lower part; that run
+/// must cover half the picture's height at least.
+std::string framingFault(const QImage& picture)
+{
+    const int w = picture.width(), h = picture.height();
+    const auto drawn = [&](int x, int y) { return qAlpha(picture.pixel(x, y)) > 128; };
+    for (int i = 0; i < w; ++i)
+        if (drawn(i, 0) || drawn(i, h - 1))
+            return "cut at the top or bottom";
+    for (int i = 0; i < h; ++i)
+        if (drawn(0, i) || drawn(w - 1, i))
+            return "cut at a side";
+    const auto rowDrawn = [&](int y) {
+        for (int x = 0; x < w; ++x)
+            if (drawn(x, y))
+                return true;
+        return false;
+    };
+    int top = 0;
+    while (top < h && !rowDrawn(top))
+        ++top;
+    int end = top;
+    while (end < h && rowDrawn(end))
+        ++end;
+    if (end - top < h / 2)
+        return "the figures fill " + std::to_string((end - top) * 100 / h) + "% of the height";
+    return {};
 }
 
 class StickerCast : public SandboxTest {
@@ -106,6 +143,38 @@ TEST_F(StickerCast, OnlyTheScanIsFittedToTheSlotOfATemplateWithoutSelfieVariants
     ASSERT_NE(selfieFigure, nullptr);
     EXPECT_NE(scanned->local().scale, QVector3D(1, 1, 1));
     EXPECT_EQ(selfieFigure->local().scale, QVector3D(1, 1, 1));
+}
+
+// The toy stand-in (1.05 m), the scan and the selfie avatar (both 1.65 m) fill every frame of their
+// GIF stickers and stay inside them: a jump, a bow, a turn and four standing in a row.
+TEST_F(StickerCast, GifStickersHoldTheirFiguresWholeAndLarge)
+{
+    QTemporaryDir album;
+    app().phone().setPermissions(std::make_unique<FixedPermissions>(true));
+    app().phone().setGallery(std::make_unique<FolderGallery>(album.path()));
+    QImage logo(512, 64, QImage::Format_ARGB32);
+    logo.fill(QColor("#FF7A1A"));
+    const std::pair<QString, QString> cases[] = {
+        {"jump_joy", ""}, {"thanks_bow", scan}, {"busy_now", selfie}, {"group_four", selfie}, {"dance_four", scan}};
+    int id = 900;
+    for (const auto& [bundle, avatar] : cases) {
+        const std::string name =
+            bundle.toStdString() + (avatar.isEmpty() ? " by the stand-in" : " by " + avatar.toStdString());
+        QDir(album.path()).removeRecursively();
+        QDir().mkpath(album.path());
+        ASSERT_TRUE(
+            awaitReal(t(), app().CaptureGifSticker(sampleSticker(QString::number(++id), bundle), avatar, logo), 120000))
+            << name;
+        const QStringList files = QDir(album.path()).entryList(QDir::Files);
+        ASSERT_EQ(files.size(), 1) << name;
+        QImageReader gif(album.filePath(files.front()));
+        for (int f = 0; f < gif.imageCount(); ++f) {
+            const QImage frame = gif.read().convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(frame.height(), 512 + logo.height()) << name;
+            const std::string fault = framingFault(frame.copy(0, 0, frame.width(), 512));
+            ASSERT_EQ(fault, "") << name << ", frame " << f;
+        }
+    }
 }
 
 // Building the pages drops stored stickers that left the catalogue; a licensed character's page

@@ -23,6 +23,17 @@ MeshPtr square()
     return m;
 }
 
+/// The square moved whole by one joint, "bone".
+MeshPtr boneSquare()
+{
+    auto m = std::make_shared<MeshData>(*square());
+    m->jointNames = {"bone"};
+    m->inverseBindMatrices = {QMatrix4x4()};
+    m->joints.assign(4, {0, 0, 0, 0});
+    m->weights.assign(4, {1, 0, 0, 0});
+    return m;
+}
+
 struct Stage {
     GpuContext gpu;
     Renderer renderer{gpu};
@@ -92,11 +103,7 @@ TEST(Render, EachFrameClearsWhatTheLastOneDrew)
 TEST(Render, SkinnedMeshesFollowTheirBonesEveryFrame)
 {
     Stage s({1, 0, 0, 1});
-    auto mesh = std::make_shared<MeshData>(*square());
-    mesh->jointNames = {"bone"};
-    mesh->inverseBindMatrices = {QMatrix4x4()};
-    mesh->joints.assign(4, {0, 0, 0, 0});
-    mesh->weights.assign(4, {1, 0, 0, 0});
+    const MeshPtr mesh = boneSquare();
     Node& bone = s.scene.addChild("bone");
     s.mesh->setMesh(mesh);
     ASSERT_EQ(s.mesh->bindBones(s.scene), 0);
@@ -108,6 +115,27 @@ TEST(Render, SkinnedMeshesFollowTheirBonesEveryFrame)
     const QImage left = s.draw();
     EXPECT_EQ(qAlpha(left.pixel(44, 32)), 0);
     EXPECT_EQ(qAlpha(left.pixel(29, 32)), 255);
+}
+
+// One avatar standing twice: two renderers of one skinned mesh, each on bones of its own, are
+// both drawn where their bones stand.
+TEST(Render, RenderersSharingASkinnedMeshEachDrawTheirOwnPose)
+{
+    Stage s({1, 0, 0, 1});
+    const MeshPtr mesh = boneSquare();
+    for (const float x : {-0.5f, 0.5f}) {
+        Node& figure = s.scene.addChild(x < 0 ? "left" : "right");
+        figure.addChild("bone").setLocalPosition({x, 0, 0});
+        auto material = std::make_shared<Material>();
+        material->set(prop::Color, QVector4D(1, 0, 0, 1));
+        material->set(prop::Outline, 0.f);
+        ASSERT_EQ(figure.add<SkinnedMeshRenderer>(mesh, std::vector<MaterialPtr>{material}).bindBones(figure), 0);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        const QImage both = s.draw();
+        EXPECT_EQ(qAlpha(both.pixel(10, 32)), 255) << frame;
+        EXPECT_EQ(qAlpha(both.pixel(54, 32)), 255) << frame;
+    }
 }
 
 TEST(Render, HalfTransparentMaterialsComeBackWithStraightAlpha)

@@ -1,12 +1,14 @@
 import QtQuick
 import Quibix
 
-// A pastel stage: gradient, white halos, two sparkles and an oval podium with its shadow.
+// A pastel stage: gradient, white halos, two sparkles and an oval podium with its shadow. Sticker
+// stages leave the podium out: a sticker is a die-cut picture, with nothing to stand on.
 Item {
     id: root
     property color topColor: Theme.homeStageTop
     property color bottomColor: Theme.homeStageBottom
     property real podiumY: height * 0.62
+    property bool podium: true
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -18,8 +20,9 @@ Item {
     Rectangle { width: root.width * 0.62; height: width; radius: width / 2; color: "white"; opacity: 0.27; x: (root.width - width) / 2; y: root.podiumY - height * 0.9 }
     Sparkle { x: root.width * 0.78; y: root.height * 0.12 }
     Sparkle { x: root.width * 0.12; y: root.height * 0.34; scale: 0.7 }
-    Rectangle { width: root.width * 0.56; height: 30; radius: 15; color: Qt.rgba(0.2, 0.13, 0.18, 0.10); x: (root.width - width) / 2; y: root.podiumY + 10 }
+    Rectangle { visible: root.podium; width: root.width * 0.56; height: 30; radius: 15; color: Qt.rgba(0.2, 0.13, 0.18, 0.10); x: (root.width - width) / 2; y: root.podiumY + 10 }
     Rectangle {
+        visible: root.podium
         width: root.width * 0.52; height: 34; radius: 17
         x: (root.width - width) / 2; y: root.podiumY
         gradient: Gradient {

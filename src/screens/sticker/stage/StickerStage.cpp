@@ -80,6 +80,41 @@ void StickerStage::addCharacter(int slot, std::unique_ptr<Node> instance, const 
     m_actors.push_back({slot, &n, Rig::of(n), std::move(motion), controller.offset, unitFor(slot, ikType)});
 }
 
+void StickerStage::finishScene()
+{
+    attachHeldProps();
+    frameCamera();
+}
+
+void StickerStage::frameCamera()
+{
+    if (!m_camera)
+        return;
+    // Seen from the camera: x to the right, y up, through poses spread over the whole motion.
+    constexpr int Samples = 12;
+    const QMatrix4x4 view = m_camera->view();
+    Bounds seen{QVector3D(INFINITY, INFINITY, 0), QVector3D(-INFINITY, -INFINITY, 0)};
+    for (int i = 0; i <= Samples; ++i) {
+        poseThrough(float(i) / Samples);
+        for (const auto* r : m_scene->getInChildren<SkinnedMeshRenderer>(false))
+            for (const QVector3D& p : r->posed().positions) {
+                const QVector3D v = view.map(p);
+                seen.min = QVector3D(std::min(seen.min.x(), v.x()), std::min(seen.min.y(), v.y()), 0);
+                seen.max = QVector3D(std::max(seen.max.x(), v.x()), std::max(seen.max.y(), v.y()), 0);
+            }
+    }
+    if (seen.empty())
+        return;
+    const float half = std::max(seen.extents().x(), seen.extents().y()) / (1 - 2 * FrameMargin);
+    m_camera->orthographicSize = half;
+    // The figures stand on the picture's lower margin, whether they fill its height or a row of
+    // them its width: the caption then lies over their legs. An orthographic view slid across
+    // itself keeps its look, so the camera moves to where the picture's centre belongs.
+    const QVector3D centre(seen.center().x(), seen.min.y() + half * (1 - 2 * FrameMargin), 0);
+    Node& eye = m_camera->node();
+    eye.setWorldPosition(eye.worldPosition() + eye.worldRotation().rotatedVector(centre));
+}
+
 void StickerStage::attachHeldProps()
 {
     for (const StickerProp& p : m_template.stickerPrefab.props) {

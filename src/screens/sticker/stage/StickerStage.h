@@ -11,6 +11,10 @@
 #include <memory>
 #include <optional>
 
+/// Share of the picture's side kept clear around the figures: room for the die-cut edge and its
+/// soft rim.
+constexpr float FrameMargin = 0.05f;
+
 class StickerStage {
 public:
     /// `root` is the stage root; it stays, only what is below it changes.
@@ -32,8 +36,15 @@ public:
                       std::shared_ptr<const engine::HumanoidMotion> motion, float height, bool normalize,
                       bool posterize, IKAvatarType ikType);
 
-    /// Gives held props to the first character of their slot; after the characters are placed.
-    void attachHeldProps();
+    /// After the characters are placed: gives held props to the first character of their slot,
+    /// then frames the camera on everything the sticker shows as it plays (`frameCamera`).
+    void finishScene();
+
+    /// Frames the camera on the figures and props through the whole sticker: they fill the picture
+    /// less `FrameMargin` on each side along their longer extent, stand on its lower margin and
+    /// are centred across, so no pose of the motion leaves the picture and figures of any height
+    /// fill it alike. The template's camera gives only the direction of the view.
+    void frameCamera();
 
     /// Every character at `seconds` into its motion as it plays on, its limbs then reaching their
     /// IK targets: the live preview.
@@ -61,6 +72,7 @@ private:
     };
 
     std::optional<IKUnit> unitFor(int slot, IKAvatarType ikType) const;
+    void attachHeldProps();
     /// Poses each character at the time into its motion that `at` gives.
     void pose(const std::function<float(const Actor&)>& at);
     void reachTargets(const Actor& a) const;

@@ -42,7 +42,7 @@ Item {
             radius: Theme.radiusCard
             clip: true
             color: Theme.card
-            Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podiumY: height * 0.8 }
+            Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podium: false }
             Picture { control: root.sheet.m_StickerPreview; width: 170; height: 170; anchors.centerIn: parent }
             AppText {
                 control: root.sheet.m_NullTip

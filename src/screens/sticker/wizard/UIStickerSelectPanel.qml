@@ -22,7 +22,7 @@ PanelFrame {
         radius: Theme.radiusCard
         clip: true
         color: Theme.card
-        Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podiumY: height * 0.78 }
+        Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podium: false }
         Picture {
             control: root.panel.m_StickerPreview
             width: 210; height: 210
