@@ -12,9 +12,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace platform::desktop;
@@ -108,6 +111,21 @@ TEST(DesktopGallery, SavesIntoTheAlbumWithoutLeavingItOrOverwriting)
     EXPECT_TRUE(gallery.saveFile(video.fileName()));
     EXPECT_TRUE(QFile::exists(album + "/clip.mp4"));
     EXPECT_FALSE(gallery.saveFile(dir.filePath("missing.mp4")));
+}
+
+TEST(DesktopGallery, ATestProgramsAlbumAndFoldersLieInATemporaryHomeOfItsOwn)
+{
+    const QString realHome = QString::fromLocal8Bit(::getpwuid(::getuid())->pw_dir);
+    const QString home = QDir::homePath();
+    EXPECT_NE(QDir(home).canonicalPath(), QDir(realHome).canonicalPath());
+    EXPECT_TRUE(home.startsWith(QDir::tempPath())) << home.toStdString();
+    const QString folders[] = {DesktopGallery::defaultAlbumDir("Quibix"),
+                               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                               QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+                               QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                               QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)};
+    for (const QString& folder : folders)
+        EXPECT_TRUE(folder.startsWith(home + '/')) << folder.toStdString();
 }
 
 TEST(DesktopGallery, ASaveThatCannotFinishLeavesNoHalfFileInTheAlbum)
