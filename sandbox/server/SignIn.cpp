@@ -1,7 +1,8 @@
 // The stand-in for the sign-in providers: the account chooser lists sample accounts and hands
 // out the token that a provider would, which the sign-in routes then check. The maker's member
-// login is a web page of its own: it sends the chosen account's code to the app's redirect
-// address, whose page holds the sign-in answer.
+// login is a web page of its own: it sends the chosen account's code, with the state the app
+// sent, to the app's redirect address, whose page holds the sign-in answer. A code is good
+// once, for two minutes.
 #include "Members.h"
 #include "Topics.h"
 
@@ -27,30 +28,57 @@ const std::vector<std::pair<std::string, std::string>>& sampleAccounts()
     return accounts;
 }
 
-std::string memberCode(Sandbox& sb, const std::string& account)
+/// How long a member-login code may be exchanged, in seconds of the sandbox clock.
+constexpr std::int64_t kMemberCodeLifetime = 120;
+
+/// A fresh code for `account`, good for one exchange within its lifetime.
+std::string issueMemberCode(Sandbox& sb, const std::string& account)
 {
-    return "mbr." + account + "." + hmacHex(sb.key("signing"), "member:" + account);
+    Json& codes = sb.db["memberCodes"];
+    if (!codes.is_object())
+        codes = Json::object();
+    // Codes nobody exchanged in time go, so that the state does not grow with every page shown.
+    for (auto it = codes.begin(); it != codes.end();)
+        it = it.value()["expires"].get<std::int64_t>() <= sb.now() ? codes.erase(it) : std::next(it);
+    const std::string code = "mbr." + randomHex(16);
+    codes[code] = {{"account", account}, {"expires", sb.now() + kMemberCodeLifetime}};
+    sb.changed();
+    return code;
 }
 
-/// The account a member-login code was made for, or 401.
-std::string accountOfMemberCode(Sandbox& sb, const std::string& code)
+/// The account a member-login code was made for, or 401. A code is spent by its first use.
+std::string redeemMemberCode(Sandbox& sb, const std::string& code)
 {
-    const auto dot = code.rfind('.');
-    const std::string account = code.compare(0, 4, "mbr.") == 0 && dot > 4 ? code.substr(4, dot - 4) : "";
-    if (account.empty() || memberCode(sb, account) != code)
+    Json& codes = sb.db["memberCodes"];
+    const auto found = codes.is_object() ? codes.find(code) : codes.end();
+    if (found == codes.end())
         throw ApiError(401, "the member-login code is not valid", "40102");
-    return account;
+    const Json entry = *found;
+    codes.erase(found);
+    sb.changed();
+    if (entry["expires"].get<std::int64_t>() <= sb.now())
+        throw ApiError(401, "the member-login code has expired", "40102");
+    return entry["account"].get<std::string>();
+}
+
+/// The client's `state` travels back unchanged; it must need no escaping in an address or a page.
+bool stateValid(const std::string& state)
+{
+    return state.size() <= 128 &&
+           state.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_.~") ==
+               std::string::npos;
 }
 
 /// The member-login page: one button per sample account, each leading to the redirect address.
 /// Its lengths are fixed, so the buttons stand where a test taps: the n-th (from 0) is centred
 /// 116 + 70n pixels below the page's top.
-Reply memberLoginPage(Sandbox& sb, bool english)
+Reply memberLoginPage(Sandbox& sb, bool english, const std::string& state)
 {
+    const std::string echo = state.empty() ? std::string() : "&amp;state=" + state;
     std::string buttons;
     for (const auto& [account, name] : sampleAccounts())
         buttons += "<a class=\"account\" id=\"" + account + "\" href=\"" + kMemberRedirectPath +
-                   "?code=" + memberCode(sb, account) + "\">" + name + "</a>";
+                   "?code=" + issueMemberCode(sb, account) + echo + "\">" + name + "</a>";
     const std::string title = english ? "Member login" : "會員登入";
     return Reply::text("<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
                        "content=\"width=device-width\"><title>" +
@@ -80,11 +108,14 @@ void registerSignIn(Sandbox& sb, Router& router)
             throw ApiError(400, "unknown member-login client");
         if (c.query("redirect_uri").value_or("") != c.sb.baseUrl + kMemberRedirectPath)
             throw ApiError(400, "the redirect address is not the client's");
-        return memberLoginPage(c.sb, c.query("locale").value_or("") == "en_US");
+        const std::string state = c.query("state").value_or("");
+        if (!stateValid(state))
+            throw ApiError(400, "a state holds at most 128 of A-Z, a-z, 0-9, -, _, . and ~");
+        return memberLoginPage(c.sb, c.query("locale").value_or("") == "en_US", state);
     });
     // The redirect address: a page whose first object is the flat sign-in answer.
     router.add("GET", kMemberRedirectPath, Access::Plain, [](Call& c) {
-        const std::string account = accountOfMemberCode(c.sb, c.query("code").value_or(""));
+        const std::string account = redeemMemberCode(c.sb, c.query("code").value_or(""));
         const Json tokens = c.sb.issueTokens(signedInMember(c.sb, "member", account, account));
         return Reply::text("<!doctype html><html><body><pre>" + tokens.dump() + "</pre></body></html>",
                            "text/html; charset=utf-8");

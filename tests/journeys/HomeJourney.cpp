@@ -437,6 +437,12 @@ TEST(HomeJourney, SignsInThroughEveryOtherProviderAndTheMemberLoginPageAndStaysS
     const QString member = j.app().UserData().MemberId();
     ASSERT_FALSE(member.isEmpty());
     ASSERT_TRUE(j.waitForHomeAvatar());
+    // The login page loaded once: hiding the view at the redirect did not load it again.
+    int loginPages = 0;
+    for (const QJsonValue& request : j.sandbox()->call("GET", QStringLiteral("/control/log")).json().array())
+        loginPages +=
+            request[QStringLiteral("path")].toString().startsWith(QStringLiteral("/MemberOAuth/authPageLogin?"));
+    EXPECT_EQ(loginPages, 1);
 
     // A new start over the same data is still that member's, with no sign-in asked.
     j.restart();

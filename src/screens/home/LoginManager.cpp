@@ -17,7 +17,10 @@
 #include "screens/home/TelecomManager.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 
+#include <QRandomGenerator>
 #include <QScopeGuard>
+
+#include <array>
 
 using platform::SignInProvider;
 using platform::SignInResult;
@@ -175,13 +178,22 @@ QString LoginManager::memberRedirect() const
     return base + app.settings().memberRedirect;
 }
 
-QString LoginManager::memberLoginAddress(bool inOvt) const
+QString LoginManager::memberLoginAddress(bool inOvt, const QString& state) const
 {
     // The redirect address goes as it is: the member login expects it unencoded.
     return app.settings().memberLoginUrl.toString() + QStringLiteral("?response_type=code&client_id=") +
            app.settings().memberClientId + QStringLiteral("&redirect_uri=") + memberRedirect() +
            (app.GetLocale() != 0 ? QStringLiteral("&locale=en_US") : QStringLiteral("&locale=zh_TW")) +
-           (inOvt ? QStringLiteral("&ipQuery=Y") : QStringLiteral("&ipQuery=N"));
+           (inOvt ? QStringLiteral("&ipQuery=Y") : QStringLiteral("&ipQuery=N")) + QStringLiteral("&state=") + state;
+}
+
+QString LoginManager::newMemberLoginState()
+{
+    // Unguessable, so that no other page can hand the redirect a code of its own choosing.
+    std::array<quint32, 4> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words.data()), sizeof(words))
+                                   .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 void LoginManager::LoginWithOVT()
@@ -193,7 +205,8 @@ QCoro::Task<> LoginManager::loginWithOvt()
 {
     const bool inOvt = co_await app.telecomManager().CheckNetworkMobileAndOVTAsync();
     UIOVTLoginPanel::OVTWebviewData data;
-    data.url = memberLoginAddress(inOvt);
+    data.state = newMemberLoginState();
+    data.url = memberLoginAddress(inOvt, data.state);
     data.redirectUrl = memberRedirect();
     data.host = memberLoginHost();
     data.loginHandler = [this](QString content) { ovtLoginHanler(content); };

@@ -29,8 +29,11 @@ public:
 
     /// The first "{" to the first "}" of a redirect page, or nothing without both.
     static std::optional<QString> loginJsonOf(const QString& pageContent);
-    /// The member-login address: client, redirect, then the locale and the carrier answer.
-    QString memberLoginAddress(bool inOvt) const;
+    /// The member-login address: client, redirect, then the locale, the carrier answer and the
+    /// `state` that the redirect must bring back.
+    QString memberLoginAddress(bool inOvt, const QString& state) const;
+    /// A fresh random `state` for one member login.
+    static QString newMemberLoginState();
     /// The origin of the member-login pages, with a trailing "/".
     QString memberLoginHost() const;
     /// Where the member login answers.

@@ -8,6 +8,7 @@
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "screens/home/UILoginPanel.h"
+#include "screens/home/web/UIOVTLoginPanel.h"
 #include "support/AnalyticsEvents.h"
 #include "support/TestApp.h"
 
@@ -97,12 +98,64 @@ TEST_F(SignInTest, TheMemberLoginAddressEndsWithTheLocaleAndTheCarrierAnswer)
     const QString start = QStringLiteral("http://127.0.0.1:8700/MemberOAuth/authPageLogin?response_type=code&client_id="
                                          "quibix&redirect_uri=http://127.0.0.1:8700/oauth/ovt&locale=");
     t.setLocale(0);
-    EXPECT_EQ(login.memberLoginAddress(true), start + QStringLiteral("zh_TW&ipQuery=Y"));
+    EXPECT_EQ(login.memberLoginAddress(true, QStringLiteral("S")), start + QStringLiteral("zh_TW&ipQuery=Y&state=S"));
     for (const int locale : {1, 2}) {
         t.setLocale(locale);
-        EXPECT_EQ(login.memberLoginAddress(false), start + QStringLiteral("en_US&ipQuery=N")) << locale;
+        EXPECT_EQ(login.memberLoginAddress(false, QStringLiteral("S")),
+                  start + QStringLiteral("en_US&ipQuery=N&state=S"))
+            << locale;
     }
     EXPECT_EQ(login.memberLoginHost(), QStringLiteral("http://127.0.0.1:8700/"));
+}
+
+TEST_F(SignInTest, EachMemberLoginHasAStateOfItsOwnThatTheRedirectMustBringBack)
+{
+    const QString state = LoginManager::newMemberLoginState();
+    EXPECT_GE(state.size(), 22) << "128 random bits";
+    EXPECT_NE(LoginManager::newMemberLoginState(), state);
+    EXPECT_EQ(QUrl::toPercentEncoding(state), state.toLatin1()) << "it needs no escaping in an address";
+
+    const QString redirect = QStringLiteral("http://127.0.0.1:8700/oauth/ovt?code=c");
+    const struct {
+        QString address;
+        bool carries;
+    } cases[] = {
+        {redirect + QStringLiteral("&state=") + state, true},
+        {redirect, false},
+        {redirect + QStringLiteral("&state=forged"), false},
+        {redirect + QStringLiteral("&state=") + state + QStringLiteral("x"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UIOVTLoginPanel::carriesState(QUrl(c.address), state), c.carries) << c.address.toStdString();
+    EXPECT_FALSE(UIOVTLoginPanel::carriesState(QUrl(redirect + QStringLiteral("&state=")), QString()));
+}
+
+TEST_F(SignInTest, ARedirectWithAnotherStateFailsTheSignInWithoutReadingThePage)
+{
+    UIOVTLoginPanel web;
+    web.Init(&t.app());
+    QStringList handed;
+    int reads = 0;
+    QObject::connect(&web.m_WebView, &WebViewState::htmlRequested, [&](int) { ++reads; });
+    UIOVTLoginPanel::OVTWebviewData data;
+    data.url = QStringLiteral("http://127.0.0.1:8700/MemberOAuth/authPageLogin?state=mine");
+    data.redirectUrl = QStringLiteral("http://127.0.0.1:8700/oauth/ovt");
+    data.host = QStringLiteral("http://127.0.0.1:8700/");
+    data.state = QStringLiteral("mine");
+    data.loginHandler = [&](const QString& content) { handed << content; };
+    web.OnOpen({std::any(data)});
+
+    web.m_WebView.pageFinished(200, QUrl(QStringLiteral("http://127.0.0.1:8700/oauth/ovt?code=c&state=theirs")));
+    EXPECT_EQ(handed, QStringList{QString()}) << "an empty answer: the sign-in fails";
+    EXPECT_EQ(reads, 0) << "the page that carries the other login's tokens is not read";
+    EXPECT_FALSE(web.m_WebView.visible());
+
+    handed.clear();
+    web.OnOpen({std::any(data)});
+    web.m_WebView.pageFinished(200, QUrl(QStringLiteral("http://127.0.0.1:8700/oauth/ovt?code=c&state=mine")));
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(handed.isEmpty()) << "the handler waits for the page's HTML";
+    web.OnClose();
 }
 
 TEST_F(SignInTest, TheRedirectPageAnswerIsItsFirstBraceToItsFirstClosingBrace)

@@ -3,6 +3,9 @@
 #include "screens/home/web/UIWebPagePanel.h"
 #include "screens/home/web/WebViewState.h"
 
+#include <QMetaProperty>
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 TEST(WebPages, LanguagePartFollowsTheStoredLocaleOnly)
@@ -37,6 +40,21 @@ TEST(WebPages, MemberLoginRedirectAndDecline)
     EXPECT_TRUE(UIOVTLoginPanel::isDenied(QStringLiteral("http://127.0.0.1:8700/Member/x?error=access_denied"), host));
     EXPECT_FALSE(UIOVTLoginPanel::isDenied(QStringLiteral("http://127.0.0.1:8700/member/x?error=DENIED"), host));
     EXPECT_FALSE(UIOVTLoginPanel::isDenied(QStringLiteral("http://elsewhere.test/denied"), host));
+}
+
+TEST(WebPages, ShowingOrHidingAViewDoesNotTellItToLoadItsAddressAgain)
+{
+    QObject owner;
+    WebViewState view(&owner, QStringLiteral("m_WebView"));
+    // What the layout's address binding listens to.
+    const QMetaProperty url = view.metaObject()->property(view.metaObject()->indexOfProperty("url"));
+    ASSERT_TRUE(url.hasNotifySignal());
+    QSignalSpy reloads(&view, url.notifySignal());
+    view.Load(QUrl(QStringLiteral("https://site.test/login")));
+    EXPECT_EQ(reloads.size(), 1);
+    view.setVisible(false); // as when the login's redirect page arrives
+    view.setVisible(true);
+    EXPECT_EQ(reloads.size(), 1);
 }
 
 TEST(WebPages, HtmlAnswersReachTheirRequestOnce)

@@ -1,8 +1,11 @@
 #include "screens/home/web/UIOVTLoginPanel.h"
 
+#include "app/AppLogger.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/Task.h"
 #include "screens/home/PanelClosing.h"
+
+#include <QUrlQuery>
 
 UIOVTLoginPanel::UIOVTLoginPanel(QObject* parent) : UIWebViewPanel(parent)
 {
@@ -18,6 +21,11 @@ QString UIOVTLoginPanel::PanelTitle() const
 bool UIOVTLoginPanel::isRedirect(int status, const QString& address, const QString& redirectUrl)
 {
     return status == 200 && !address.isEmpty() && address.toLower().startsWith(redirectUrl.toLower());
+}
+
+bool UIOVTLoginPanel::carriesState(const QUrl& address, const QString& state)
+{
+    return !state.isEmpty() && QUrlQuery(address).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) == state;
 }
 
 bool UIOVTLoginPanel::isDenied(const QString& address, const QString& host)
@@ -38,11 +46,19 @@ void UIOVTLoginPanel::openWebView(const OVTWebviewData& data)
 {
     const QString redirect = data.redirectUrl;
     const QString host = data.host;
-    m_WebView.onPageFinished([this, redirect](int status, const QUrl& url) {
+    const QString state = data.state;
+    m_WebView.onPageFinished([this, redirect, state](int status, const QUrl& url) {
         if (!isRedirect(status, url.toString(), redirect))
             return;
-        m_WebView.ReadHtml([this](const QString& html) { htmlContentHandler(html); });
         m_WebView.setVisible(false);
+        if (!carriesState(url, state)) {
+            // Not the answer to this login: its tokens are not taken, and the sign-in fails.
+            AppLogger::LogError(QStringLiteral("Member login redirect without its state: ") +
+                                url.toString(QUrl::RemoveQuery));
+            htmlContentHandler(QString());
+            return;
+        }
+        m_WebView.ReadHtml([this](const QString& html) { htmlContentHandler(html); });
     });
     m_WebView.onPageStarted([this, host](const QUrl& url) {
         if (isDenied(url.toString(), host))

@@ -24,6 +24,7 @@ void WebViewState::Load(const QUrl& url)
     m_Url = isAllowed(url) ? url : QUrl();
     m_Alive = true;
     ++m_Generation;
+    emit urlChanged();
     notify();
 }
 
@@ -34,6 +35,8 @@ void WebViewState::Destroy(bool cleanCache)
     if (cleanCache)
         emit cacheCleanRequested();
     m_Alive = false;
+    // The view goes with the state's change; telling it of the cleared address first would only
+    // send it to a blank page on its way out.
     m_Url.clear();
     m_HtmlRequests.clear();
     notify();

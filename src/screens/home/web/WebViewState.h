@@ -13,7 +13,9 @@ class WebViewState : public ControlState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by a panel")
-    Q_PROPERTY(QUrl url READ url NOTIFY changed)
+    // A signal of its own: a view that rebinds its address whenever it is shown or hidden
+    // would load its first page again over the one it has reached.
+    Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
     Q_PROPERTY(bool alive READ alive NOTIFY changed)
     Q_PROPERTY(int generation READ generation NOTIFY changed)
 public:
@@ -48,6 +50,7 @@ public:
     Q_INVOKABLE void shouldClose();
 
 signals:
+    void urlChanged();
     /// Asks the view for its HTML; it answers with htmlRead(request, ...).
     void htmlRequested(int request);
     void cacheCleanRequested();
