@@ -1,9 +1,14 @@
 #include "app/AppLogger.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <execinfo.h>
+#include <memory>
 #include <typeinfo>
 
 namespace {
@@ -11,6 +16,42 @@ std::vector<LogDestination*>& destinations()
 {
     static std::vector<LogDestination*> d;
     return d;
+}
+
+/// A C++ name as it is written, not as the compiler encodes it; the encoded form when that fails.
+QString readableName(const char* encoded)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(encoded, nullptr, nullptr, &status),
+                                                           &std::free);
+    return QString::fromUtf8(status == 0 && name ? name.get() : encoded);
+}
+
+/// One frame of backtrace_symbols ("module(function+0x1f) [0x...]") with its function readable.
+QString readableFrame(const char* frame)
+{
+    const QString text = QString::fromUtf8(frame);
+    const qsizetype open = text.indexOf(QLatin1Char('('));
+    const qsizetype plus = text.indexOf(QLatin1Char('+'), open);
+    if (open < 0 || plus <= open + 1)
+        return text;
+    return text.left(open + 1) + readableName(text.mid(open + 1, plus - open - 1).toUtf8().constData()) +
+           text.mid(plus);
+}
+
+/// The calling thread's frames below the logger, innermost first. A C++ exception carries no
+/// trace of its own, so this is the trace of the code that logs it.
+[[gnu::noinline]] QString stackTrace()
+{
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(::backtrace_symbols(frames, count), &std::free);
+    if (!symbols)
+        return {};
+    QStringList lines;
+    for (int i = 2; i < count; ++i) // past stackTrace and LogException
+        lines << QStringLiteral("  at ") + readableFrame(symbols.get()[i]);
+    return lines.join(QLatin1Char('\n'));
 }
 } // namespace
 
@@ -36,15 +77,17 @@ QString AppLogger::describe(std::exception_ptr e)
     try {
         std::rethrow_exception(e);
     } catch (const std::exception& ex) {
-        return QStringLiteral("%1: %2").arg(QString::fromLatin1(typeid(ex).name()), QString::fromUtf8(ex.what()));
+        return QStringLiteral("%1: %2").arg(readableName(typeid(ex).name()), QString::fromUtf8(ex.what()));
     } catch (...) {
-        return QStringLiteral("unknown exception");
+        const std::type_info* type = abi::__cxa_current_exception_type();
+        return type ? readableName(type->name()) : QStringLiteral("unknown exception");
     }
 }
 
 void AppLogger::LogException(LogLevel level, std::exception_ptr e, const CustomKeys& keys)
 {
-    const QString text = describe(e);
+    const QString trace = stackTrace();
+    const QString text = trace.isEmpty() ? describe(e) : describe(e) + QLatin1Char('\n') + trace;
     for (LogDestination* d : destinations()) {
         d->postErrorLog(level, text);
         d->recordException(level, text, keys);

@@ -27,9 +27,10 @@ public:
 class AppLogger {
 public:
     static QString levelName(LogLevel level);
-    /// The text form of an exception: its type and message.
+    /// The text form of an exception: its type as written in C++, and its message.
     static QString describe(std::exception_ptr e);
 
+    /// Sends the exception's type, its message and the stack of the call that logs it.
     static void LogException(LogLevel level, std::exception_ptr e, const CustomKeys& keys = {});
     static void LogError(const QString& message, bool logToServer = true);
     static void LogWarning(const QString& message, bool logToServer = false);

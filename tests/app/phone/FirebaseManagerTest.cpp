@@ -13,6 +13,7 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using Kind = platform::FetchStatus::Kind;
 
@@ -163,4 +164,15 @@ TEST(FirebaseManager, CrashReportsAndEventsLandAsJsonLines)
     EXPECT_EQ(events[0]["params"].toObject()["resume"].toString(), "重回App頁面");
     EXPECT_EQ(events[1]["event"].toString(), "app_screen");
     EXPECT_EQ(events[1]["params"].toObject()["page_title"].toString(), "啟動頁");
+}
+
+TEST(AppLogger, AnExceptionIsSentWithItsTypeAsWrittenItsMessageAndTheStackThatLoggedIt)
+{
+    SentLines sent;
+    AppLogger::LogException(LogLevel::ERROR, std::make_exception_ptr(std::out_of_range("index 7")));
+    AppLogger::LogException(LogLevel::CRITICAL, std::make_exception_ptr(42));
+    ASSERT_EQ(sent.lines.size(), 2);
+    EXPECT_TRUE(sent.lines[0].startsWith("ERROR: std::out_of_range: index 7\n  at ")) << sent.lines[0].toStdString();
+    EXPECT_TRUE(sent.lines[0].contains("_Test::TestBody()")) << "the frames name their functions";
+    EXPECT_TRUE(sent.lines[1].startsWith("CRITICAL: int\n  at ")) << sent.lines[1].toStdString();
 }
