@@ -7,6 +7,7 @@
 #include "app/Utility.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "platform/Transport.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
@@ -49,10 +50,28 @@ void saveResult(bool saved, const ExternalToolWrapper::Callback& onSucceed, cons
 }
 } // namespace
 
+bool ExternalToolWrapper::MayOpen(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("mailto"))
+        return url.isValid() && !url.path().isEmpty();
+    if (scheme != QLatin1String("https") && scheme != QUrl(GameConst::URL_Store()).scheme().toLower())
+        return false;
+    // A web address keeps to the transport rule whatever the store page's scheme.
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+        return platform::transportAllowed(url);
+    return url.isValid();
+}
+
 void ExternalToolWrapper::OpenUrl(const QString& url)
 {
-    // A bare path parses as a relative address: it has no scheme, and the links refuse it.
-    phone().links().open(QUrl(url, QUrl::StrictMode));
+    // A bare path parses as a relative address: it has no scheme, and is refused with the rest.
+    const QUrl address(url, QUrl::StrictMode);
+    if (!MayOpen(address)) {
+        AppLogger::LogWarning(QStringLiteral("Link ignored: ") + platform::loggedAddress(address), true);
+        return;
+    }
+    phone().links().open(address);
 }
 
 void ExternalToolWrapper::OpenStore()

@@ -4,6 +4,7 @@
 // through the running controller's phone services. Optional callbacks may be empty.
 #include <QImage>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 
@@ -11,9 +12,11 @@ class ExternalToolWrapper {
 public:
     using Callback = std::function<void()>;
 
-    /// Opens `url` in the app registered for it. Local files and bare paths are refused: the
-    /// address may come from a push or the server.
+    /// Opens `url` in the app registered for it. The address may come from a push, a notice or
+    /// the server, so only https, mailto and the store page's own scheme open, web addresses
+    /// within the transport rule; anything else is ignored and logged.
     static void OpenUrl(const QString& url);
+    static bool MayOpen(const QUrl& url);
     static void OpenStore();
     static void OpenMap(const QString& location);
     static void CloseApp();

@@ -1,7 +1,8 @@
 #include "app/Settings.h"
 
+#include "platform/Transport.h"
+
 #include <QFile>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -25,7 +26,7 @@ public:
         const QUrl u(text(key), QUrl::StrictMode);
         if (!u.isValid() || (u.scheme() != QLatin1String("https") && u.scheme() != QLatin1String("http")))
             fail(key, "is not an http or https address");
-        if (!Settings::transportAllowed(u))
+        if (!platform::transportAllowed(u))
             fail(key, "uses plain http to a host that is not this machine");
         return u;
     }
@@ -42,17 +43,6 @@ private:
 };
 
 } // namespace
-
-bool Settings::transportAllowed(const QUrl& url)
-{
-    if (url.scheme() == QLatin1String("https"))
-        return true;
-    if (url.scheme() != QLatin1String("http"))
-        return false;
-    // An address, not a name that merely starts like one ("127.example.com" is somebody else's).
-    const QString host = url.host();
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
-}
 
 QString Settings::defaultPath()
 {

@@ -32,6 +32,4 @@ struct Settings {
     static Settings load(const QString& path);
     /// Where the settings live when no --settings is given.
     static QString defaultPath();
-    /// Whether plain http may be used for `url` (loopback only).
-    static bool transportAllowed(const QUrl& url);
 };

@@ -55,20 +55,6 @@ TEST(Settings, NamesTheMissingOrMalformedValue)
     EXPECT_EQ(loadError(QJsonDocument(validSettings()).toJson()), "");
 }
 
-TEST(Settings, PlainHttpOnlyToThisMachine)
-{
-    const struct {
-        const char* url;
-        bool allowed;
-    } cases[] = {
-        {"https://api.example.org", true}, {"http://127.0.0.1:8080", true}, {"http://localhost", true},
-        {"http://[::1]:9000", true},       {"http://127.0.0.9", true},      {"http://example.org", false},
-        {"http://127.example.org", false}, {"http://10.0.0.1", false},      {"ftp://127.0.0.1", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(Settings::transportAllowed(QUrl(QLatin1String(c.url))), c.allowed) << c.url;
-}
-
 TEST(PlayerPrefs, OwnerOnlyAndADamagedFileStartsEmpty)
 {
     QTemporaryDir dir;

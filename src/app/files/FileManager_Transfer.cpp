@@ -2,6 +2,8 @@
 #include "app/AppLogger.h"
 #include "app/files/FileManager.h"
 #include "app/files/FileManagerState.h"
+#include "platform/NetworkAccess.h"
+#include "platform/Transport.h"
 
 #include <QCoroNetworkReply>
 #include <QDir>
@@ -11,16 +13,6 @@
 #include <QSaveFile>
 
 namespace {
-/// Addresses come from outside: only the web's own schemes, never local files.
-QUrl checkedUrl(const QString& url)
-{
-    const QUrl u(url, QUrl::StrictMode);
-    const QString scheme = u.scheme().toLower();
-    if (!u.isValid() || u.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
-        throw std::invalid_argument(QStringLiteral("refused address \"%1\"").arg(url).toStdString());
-    return u;
-}
-
 /// A reply belongs to the network access that made it and goes with it when the app shuts
 /// down, so a transfer resuming after that must not free it a second time.
 class Reply {
@@ -64,12 +56,12 @@ void throwUnlessSucceeded(const QNetworkReply& reply, const QByteArray& response
 {
     if (succeeded(reply))
         return;
-    // The transfer timeout surfaces as a cancellation; nothing else here cancels a request.
-    const QString error = reply.error() == QNetworkReply::OperationCanceledError
-                              ? QStringLiteral("no byte moved for %1 ms").arg(timeout.count())
-                              : reply.errorString();
-    throw TransferError(QStringLiteral("%1: %2").arg(reply.url().toString(QUrl::RemoveQuery), error), statusOf(reply),
-                        QString::fromUtf8(responseText));
+    // The transfer timeout surfaces as a cancellation; nothing else here cancels a request
+    // but a refused redirect, which the description names.
+    QString error = platform::NetworkAccess::describeFailure(reply);
+    if (reply.error() == QNetworkReply::OperationCanceledError && !error.startsWith(QLatin1String("refused")))
+        error += QStringLiteral(": no byte moved for %1 ms").arg(timeout.count());
+    throw TransferError(error, statusOf(reply), QString::fromUtf8(responseText));
 }
 
 /// Depending on when it reads the close, the network layer may end a reply whose connection
@@ -86,7 +78,7 @@ void throwIfCutShort(const QNetworkReply& reply, qint64 received)
     if (!cutShort(reply, received))
         return;
     throw TransferError(QStringLiteral("%1: %2 of %3 bytes arrived")
-                            .arg(reply.url().toString(QUrl::RemoveQuery))
+                            .arg(platform::loggedAddress(reply.url()))
                             .arg(received)
                             .arg(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong()),
                         statusOf(reply), {});
@@ -99,9 +91,11 @@ void FileManager::setTransferTimeout(std::chrono::milliseconds timeout)
 }
 
 namespace {
-QNetworkRequest makeRequest(const QUrl& url, std::chrono::milliseconds timeout)
+/// Addresses come from outside; the network access refuses those that the transport rule does
+/// not allow, local files among them, as a failed transfer.
+QNetworkRequest makeRequest(const QString& url, std::chrono::milliseconds timeout)
 {
-    QNetworkRequest request(url);
+    QNetworkRequest request(QUrl(url, QUrl::StrictMode));
     request.setTransferTimeout(int(timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     return request;
@@ -111,7 +105,7 @@ QNetworkRequest makeRequest(const QUrl& url, std::chrono::milliseconds timeout)
 QCoro::Task<QByteArray> FileManager::DownloadData(QString url)
 {
     const auto timeout = state().transferTimeout;
-    QNetworkRequest request = makeRequest(checkedUrl(url), timeout);
+    QNetworkRequest request = makeRequest(url, timeout);
     request.setRawHeader("Cache-Control", "no-store");
     Reply reply(network().get(request));
     co_await reply.get();
@@ -124,7 +118,7 @@ QCoro::Task<QByteArray> FileManager::DownloadData(QString url)
 QCoro::Task<> FileManager::DownloadFile(QString url, QString outputPath, QString updatedTime)
 {
     const auto timeout = state().transferTimeout;
-    QNetworkRequest request = makeRequest(checkedUrl(url), timeout);
+    QNetworkRequest request = makeRequest(url, timeout);
     request.setRawHeader("Cache-Control", "no-store");
     if (!QDir().mkpath(QFileInfo(outputPath).absolutePath()))
         throw std::runtime_error(QStringLiteral("cannot create the folder of %1").arg(outputPath).toStdString());
@@ -184,7 +178,7 @@ QCoro::Task<> sendPut(QNetworkAccessManager* network, QNetworkRequest request, Q
 QCoro::Task<> FileManager::UploadImage(QString url, QImage texture)
 {
     const auto timeout = state().transferTimeout;
-    QNetworkRequest request = makeRequest(checkedUrl(url), timeout);
+    QNetworkRequest request = makeRequest(url, timeout);
     request.setRawHeader("Cache-Control", "no-store");
     request.setRawHeader("Content-Type", "image/png");
     co_await sendPut(&network(), request, EncodePng(texture), timeout);
@@ -196,7 +190,7 @@ QCoro::Task<bool> FileManager::UploadImageLimitSize(QString url, QImage texture)
         co_return false;
     try {
         const auto timeout = state().transferTimeout;
-        QNetworkRequest request = makeRequest(checkedUrl(url), timeout);
+        QNetworkRequest request = makeRequest(url, timeout);
         request.setRawHeader("Content-Type", "image/jpeg");
         // The signed address accepts objects of 0 to 5 MiB only.
         request.setRawHeader("X-Goog-Content-Length-Range", "0,5242880");

@@ -12,6 +12,7 @@
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/FrameLoop.h"
 #include "platform/NetworkAccess.h"
+#include "platform/Transport.h"
 
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
@@ -146,10 +147,9 @@ QCoro::Task<QString> ApiClient::transfer(QNetworkRequest request, QByteArray met
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // A body cut short arrives with a good status and an error set: both count as failures.
     if (reply->error() != QNetworkReply::NoError || status >= 400 || status == 0)
-        throw RequestError(status, text,
-                           QStringLiteral("RequestError: HTTP %1 %2 %3 (%4)")
-                               .arg(status)
-                               .arg(QString::fromLatin1(method), request.url().path(), reply->errorString()));
+        throw RequestError(
+            status, text,
+            QStringLiteral("%1 %2").arg(QString::fromLatin1(method), platform::NetworkAccess::describeFailure(*reply)));
     co_return text;
 }
 
@@ -211,7 +211,7 @@ QCoro::Task<std::optional<QString>> ApiClient::send(QByteArray method, QString e
     // A failing error log never reports itself.
     if (endpoint != API::Url_ErrorLog)
         AppLogger::LogError(QStringLiteral("[Error Request] %1 %2\n %3")
-                                .arg(QString::fromLatin1(method), prepared.url().toString(QUrl::RemoveQuery),
+                                .arg(QString::fromLatin1(method), platform::loggedAddress(prepared.url()),
                                      AppLogger::describe(failure)),
                             true);
     if (!handler) {

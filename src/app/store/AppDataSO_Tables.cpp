@@ -100,7 +100,9 @@ QCoro::Task<std::optional<std::vector<GiphyData>>> AppDataSO::GetGiphyData(QStri
     std::unique_ptr<QNetworkReply> reply(network.get(request));
     co_await qCoro(reply.get()).waitForFinished();
     if (reply->error() != QNetworkReply::NoError) {
-        AppLogger::LogError(QStringLiteral("Get Giphy List Failed: ") + reply->errorString());
+        // Qt's own error text would repeat the address, API key and search text included.
+        AppLogger::LogError(QStringLiteral("Get Giphy List Failed: ") +
+                            platform::NetworkAccess::describeFailure(*reply));
         co_return std::nullopt;
     }
     auto res = JsonConvertWrapper::DeserializeObject<GiphyAPIResponse>(QString::fromUtf8(reply->readAll()));

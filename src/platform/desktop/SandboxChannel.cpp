@@ -45,7 +45,7 @@ void HttpSandboxChannel::finish(QNetworkReply* reply, Done done)
             out.body = reply->readAll();
         // A body cut short arrives with status 200 and an error set: never take it as an answer.
         if (reply->error() != QNetworkReply::NoError && out.status < 400)
-            out.error = reply->errorString();
+            out.error = NetworkAccess::describeFailure(*reply);
         done(out);
     });
 }

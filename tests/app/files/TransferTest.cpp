@@ -229,15 +229,33 @@ TEST_F(TransferTest, ATransferThatStallsFails)
     server.release();
 }
 
-TEST_F(TransferTest, OnlyWebAddressesAreFetched)
+TEST_F(TransferTest, OnlyAddressesTheTransportRuleAllowsAreFetchedOrUploadedTo)
 {
     QFile secret(FM::Path_User() + "/secret.txt");
     ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
     secret.write("x");
     secret.close();
     for (const QString& url : {QUrl::fromLocalFile(secret.fileName()).toString(), QStringLiteral("ftp://127.0.0.1/a"),
-                               QStringLiteral("qrc:/texts/en.json"), QStringLiteral("")})
-        EXPECT_THROW(awaitReal(t, FM::DownloadData(url)), std::invalid_argument) << url.toStdString();
+                               QStringLiteral("qrc:/texts/en.json"), QStringLiteral(""),
+                               QStringLiteral("http://203.0.113.9/a?sig=SECRET")}) {
+        SCOPED_TRACE(url.toStdString());
+        try {
+            awaitReal(t, FM::DownloadData(url));
+            ADD_FAILURE() << "fetched";
+        } catch (const TransferError& e) {
+            EXPECT_EQ(e.statusCode(), 0);
+            EXPECT_FALSE(QString::fromUtf8(e.what()).contains(QStringLiteral("SECRET"))) << e.what();
+        }
+    }
+    EXPECT_THROW(awaitReal(t, FM::UploadImage(QStringLiteral("http://203.0.113.9/put?sig=SECRET"), testPicture())),
+                 TransferError);
+    EXPECT_FALSE(
+        awaitReal(t, FM::UploadImageLimitSize(QStringLiteral("http://203.0.113.9/put?sig=SECRET"), testPicture())));
+    ASSERT_EQ(log.lines.size(), 1u) << "the failure is logged, its address without the signature";
+    EXPECT_TRUE(log.lines[0].second.contains(QStringLiteral("http://203.0.113.9/put")))
+        << log.lines[0].second.toStdString();
+    EXPECT_FALSE(log.lines[0].second.contains(QStringLiteral("SECRET")));
+    EXPECT_TRUE(server.seen().empty());
 }
 
 TEST_F(TransferTest, UploadsSendTheirPictureAndHeaders)
@@ -254,8 +272,11 @@ TEST_F(TransferTest, UploadsSendTheirPictureAndHeaders)
     EXPECT_FALSE(seen[1].has_header("Cache-Control"));
 
     EXPECT_THROW(awaitReal(t, FM::UploadImage(server.url("/denied"), testPicture())), TransferError);
-    EXPECT_FALSE(awaitReal(t, FM::UploadImageLimitSize(server.url("/denied"), testPicture())));
-    EXPECT_TRUE(log.has(LogLevel::CRITICAL, "signature") || log.has(LogLevel::CRITICAL, "denied"));
+    // A signed address's failure is logged by its code, status and path: Qt's own error text
+    // would repeat the signature.
+    EXPECT_FALSE(awaitReal(t, FM::UploadImageLimitSize(server.url("/denied?X-Goog-Signature=SECRET"), testPicture())));
+    EXPECT_TRUE(log.has(LogLevel::CRITICAL, "HTTP 403") && log.has(LogLevel::CRITICAL, "/denied"));
+    EXPECT_FALSE(log.has(LogLevel::CRITICAL, "SECRET"));
     log.lines.clear();
     EXPECT_FALSE(awaitReal(t, FM::UploadImageLimitSize("", testPicture())));
     EXPECT_TRUE(log.lines.empty());

@@ -1,5 +1,6 @@
 #include "app/ExternalToolWrapper.h"
 
+#include "PhoneFakes.h"
 #include "app/PhoneServices.h"
 #include "app/Settings.h"
 #include "app/store/UserDataSO.h"
@@ -33,17 +34,28 @@ struct Phone {
 };
 } // namespace
 
-TEST(ExternalToolWrapper, AddressesFromOutsideNeverOpenLocalFiles)
+TEST(ExternalToolWrapper, LinksFromOutsideOpenOnlyHttpsMailAndTheStorePagesScheme)
 {
     Phone p;
-    for (const char* refused : {"file:///etc/passwd", "/home/user/.bashrc", "notes.txt", "", "x:y"})
+    SentLines sent;
+    // The test settings' store page is plain http on this machine.
+    for (const char* refused :
+         {"file:///etc/passwd", "/home/user/.bashrc", "notes.txt", "", "x:y", "intent://scan#Intent",
+          "tel:+886212345678", "javascript:alert(1)", "http://203.0.113.9/promo?token=SECRET", "mailto:"})
         ExternalToolWrapper::OpenUrl(QString::fromUtf8(refused));
     EXPECT_TRUE(p.opened.isEmpty()) << p.opened.value(0).toString().toStdString();
+    EXPECT_EQ(sent.lines.size(), 10) << "each one is logged";
+    EXPECT_EQ(sent.lines.filter(QStringLiteral("WARNING: Link ignored: http://203.0.113.9/promo")).size(), 1)
+        << sent.lines.join('\n').toStdString();
+    EXPECT_TRUE(sent.lines.filter(QStringLiteral("SECRET")).isEmpty());
+
     ExternalToolWrapper::OpenUrl("https://quibix.test/promo?id=1");
+    ExternalToolWrapper::OpenUrl("mailto:help@quibix.test");
+    ExternalToolWrapper::OpenUrl("http://127.0.0.1:8700/pages/other");
     ExternalToolWrapper::OpenStore();
-    ASSERT_EQ(p.opened.size(), 2);
+    ASSERT_EQ(p.opened.size(), 4);
     EXPECT_EQ(p.opened[0].toString(), "https://quibix.test/promo?id=1");
-    EXPECT_EQ(p.opened[1].toString(), p.t.app().settings().storePageUrl.toString());
+    EXPECT_EQ(p.opened[3].toString(), p.t.app().settings().storePageUrl.toString());
 }
 
 TEST(ExternalToolWrapper, SupportMailsGoToTheMailAppEscaped)

@@ -18,13 +18,34 @@ TEST(WebPages, LanguagePartFollowsTheStoredLocaleOnly)
     EXPECT_EQ(UIWebPagePanel::pageAddress(site, terms, 7), QUrl(QStringLiteral("https://site.test/zh/appTerms/")));
 }
 
-TEST(WebPages, OnlyWebAddressesLoad)
+TEST(WebPages, OnlyAddressesTheTransportRuleAllowsLoadOrAreFollowed)
 {
-    EXPECT_TRUE(WebViewState::isAllowed(QUrl(QStringLiteral("https://site.test/a"))));
-    EXPECT_TRUE(WebViewState::isAllowed(QUrl(QStringLiteral("http://127.0.0.1:8700/member"))));
-    EXPECT_FALSE(WebViewState::isAllowed(QUrl(QStringLiteral("file:///etc/passwd"))));
-    EXPECT_FALSE(WebViewState::isAllowed(QUrl(QStringLiteral("/etc/passwd"))));
-    EXPECT_FALSE(WebViewState::isAllowed(QUrl(QStringLiteral("javascript:alert(1)"))));
+    QObject owner;
+    WebViewState view(&owner, QStringLiteral("m_WebView"));
+    QStringList errors;
+    view.onPageError([&](int, const QString& message) { errors << message; });
+    view.Load(QUrl(QStringLiteral("https://site.test/a")));
+    view.Load(QUrl(QStringLiteral("http://127.0.0.1:8700/member")));
+    EXPECT_EQ(view.url(), QUrl(QStringLiteral("http://127.0.0.1:8700/member")));
+    EXPECT_TRUE(errors.isEmpty());
+    for (const char* refused :
+         {"http://pay.example.org/card?order=SECRET", "file:///etc/passwd", "/etc/passwd", "javascript:alert(1)"}) {
+        view.Load(QUrl(QLatin1String(refused)));
+        EXPECT_TRUE(view.url().isEmpty()) << refused;
+        EXPECT_TRUE(view.mayNavigate(QUrl(QStringLiteral("https://site.test/b"))));
+        EXPECT_FALSE(view.mayNavigate(QUrl(QLatin1String(refused)))) << refused;
+    }
+    ASSERT_EQ(errors.size(), 4) << "each refused page is a page error: logged, and the network dialog";
+    EXPECT_EQ(errors[0], QStringLiteral("refused by the transport rule: http://pay.example.org/card"));
+
+    EXPECT_TRUE(WebViewState::sameOrigin(QUrl(QStringLiteral("https://Pay.test/a")),
+                                         QUrl(QStringLiteral("https://pay.test:443/b?c"))));
+    EXPECT_FALSE(WebViewState::sameOrigin(QUrl(QStringLiteral("https://pay.test/a")),
+                                          QUrl(QStringLiteral("http://pay.test/a"))));
+    EXPECT_FALSE(WebViewState::sameOrigin(QUrl(QStringLiteral("https://pay.test/a")),
+                                          QUrl(QStringLiteral("https://pay.test.evil/a"))));
+    EXPECT_FALSE(WebViewState::sameOrigin(QUrl(QStringLiteral("http://127.0.0.1:8700/a")),
+                                          QUrl(QStringLiteral("http://127.0.0.1:8701/a"))));
 }
 
 TEST(WebPages, MemberLoginRedirectAndDecline)
@@ -65,10 +86,6 @@ TEST(WebPages, HtmlAnswersReachTheirRequestOnce)
     QObject::connect(&view, &WebViewState::htmlRequested, [&](int) { ++asked; });
     view.ReadHtml([](QString) {});
     EXPECT_EQ(asked, 0) << "no view, nothing to read";
-
-    view.Load(QUrl(QStringLiteral("file:///tmp/x.html")));
-    EXPECT_TRUE(view.alive());
-    EXPECT_TRUE(view.url().isEmpty()) << "a local file never loads";
 
     view.Load(QUrl(QStringLiteral("https://site.test/")));
     QStringList got;

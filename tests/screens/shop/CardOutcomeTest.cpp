@@ -1,6 +1,7 @@
 // What the card provider's pages tell the payment page: only the text after the first "url="
-// and before its double quote names an outcome.
+// and before its double quote names an outcome, and only on the payment address's own origin.
 #include "screens/shop/purchase/UICreditWebviewPanel.h"
+#include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -24,4 +25,23 @@ TEST(CardOutcome, OnlyTheReturnTextNamesTheOutcome)
     };
     for (const auto& c : cases)
         EXPECT_EQ(UICreditWebviewPanel::ReadOutcome(c.html), c.outcome) << c.what;
+}
+
+TEST(CardOutcome, OnlyAPageOnThePaymentAddresssOriginIsRead)
+{
+    TestApp t;
+    UICreditWebviewPanel card;
+    card.Init(&t.app());
+    int reads = 0;
+    QObject::connect(&card.m_WebView, &WebViewState::htmlRequested, [&](int) { ++reads; });
+    card.OnOpen({std::any(std::make_shared<LocalTempAvatarOrderData>()),
+                 std::any(UICreditWebviewPanel::CreditWebviewData{QStringLiteral("https://pay.test/card?o=1"), "1"}),
+                 std::any(InvoiceBuyType::IpStoreStickerBuy)});
+    for (const char* elsewhere :
+         {"https://pay.test.evil/r?url=webSuccess", "http://pay.test/r", "https://pay.test:8443/r"})
+        card.m_WebView.pageFinished(200, QUrl(QLatin1String(elsewhere)));
+    EXPECT_EQ(reads, 0);
+    card.m_WebView.pageFinished(200, QUrl(QStringLiteral("https://PAY.test/done")));
+    EXPECT_EQ(reads, 1);
+    card.OnClose();
 }

@@ -29,8 +29,7 @@ WebEngineView {
         }
     }
     onNavigationRequested: function(request) {
-        const scheme = request.url.toString().split(":")[0].toLowerCase()
-        if (scheme !== "http" && scheme !== "https")
+        if (!view.control.mayNavigate(request.url))
             request.action = WebEngineNavigationRequest.IgnoreRequest
     }
     onNewWindowRequested: function(request) { view.url = request.requestedUrl }

@@ -1,5 +1,8 @@
 #include "screens/home/web/WebViewState.h"
 
+#include "app/AppLogger.h"
+#include "platform/Transport.h"
+
 #include <unistd.h>
 
 namespace {
@@ -11,21 +14,33 @@ void allowWebEngineAsRoot()
 }
 } // namespace
 
-bool WebViewState::isAllowed(const QUrl& url)
+bool WebViewState::sameOrigin(const QUrl& a, const QUrl& b)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http"));
+    const auto defaultPort = [](const QUrl& u) { return u.scheme().toLower() == QLatin1String("https") ? 443 : 80; };
+    return a.scheme().toLower() == b.scheme().toLower() && a.host().toLower() == b.host().toLower() &&
+           a.port(defaultPort(a)) == b.port(defaultPort(b));
 }
 
 void WebViewState::Load(const QUrl& url)
 {
     allowWebEngineAsRoot();
     m_HtmlRequests.clear();
-    m_Url = isAllowed(url) ? url : QUrl();
+    const bool allowed = platform::transportAllowed(url);
+    m_Url = allowed ? url : QUrl();
     m_Alive = true;
     ++m_Generation;
     emit urlChanged();
     notify();
+    if (!allowed)
+        pageError(0, QStringLiteral("refused by the transport rule: ") + platform::loggedAddress(url));
+}
+
+bool WebViewState::mayNavigate(const QUrl& url) const
+{
+    if (platform::transportAllowed(url))
+        return true;
+    AppLogger::LogWarning(QStringLiteral("Web page link refused: ") + platform::loggedAddress(url), true);
+    return false;
 }
 
 void WebViewState::Destroy(bool cleanCache)

@@ -28,8 +28,11 @@ void UICreditWebviewPanel::OnOpen(const UIParams& uiParams)
     fromBuyType = uiParam<InvoiceBuyType>(uiParams, 2).value_or(InvoiceBuyType::IpStoreStickerBuy);
     m_CurrentOrder = app()->UserData().CurrentStickerOrder();
     m_OutcomeTaken = false;
-    m_WebView.onPageFinished([this](int status, const QUrl& url) {
-        if (status != 200 || url.isEmpty())
+    const QUrl payment(data->url);
+    m_WebView.onPageFinished([this, payment](int status, const QUrl& url) {
+        // Only the provider's own pages tell the outcome: a page elsewhere that a link led to
+        // could name any.
+        if (status != 200 || url.isEmpty() || !WebViewState::sameOrigin(url, payment))
             return;
         m_WebView.ReadHtml([this](const QString& html) { htmlContentHandler(html); });
     });

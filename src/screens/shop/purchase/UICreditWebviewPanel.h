@@ -1,6 +1,7 @@
 #pragma once
-// The card payment provider's page in the in-app web view. The provider's last page names the
-// outcome after "url="; success completes the order, failure leads to the payment result.
+// The card payment provider's page in the in-app web view. The provider's last page, on the
+// payment address's own origin, names the outcome after "url="; success completes the order,
+// failure leads to the payment result.
 #include "app/records/Commerce.h"
 #include "app/records/StickerOrders.h"
 #include "screens/home/web/UIWebViewPanel.h"
