@@ -40,11 +40,18 @@ public:
         put(t.rotation);
         put(t.scale);
     }
+    void put(const BlendShapeInBetween& s)
+    {
+        put(s.weight);
+        put(s.positionDeltas);
+        put(s.normalDeltas);
+    }
     void put(const BlendShapeData& s)
     {
         put(s.name);
         put(s.positionDeltas);
         put(s.normalDeltas);
+        put(s.inBetweens);
     }
     void put(const MeshData& m)
     {
@@ -155,11 +162,18 @@ public:
         get(t.rotation);
         get(t.scale);
     }
+    void get(BlendShapeInBetween& s)
+    {
+        get(s.weight);
+        get(s.positionDeltas);
+        get(s.normalDeltas);
+    }
     void get(BlendShapeData& s)
     {
         get(s.name);
         get(s.positionDeltas);
         get(s.normalDeltas);
+        get(s.inBetweens);
     }
     void get(MeshData& m)
     {

@@ -30,6 +30,32 @@ Transform Transform::fromMatrix(const QMatrix4x4& m)
     return t;
 }
 
+ShapeSpan blendShapeAt(const BlendShapeData& shape, float weight)
+{
+    // The targets lie at their weights, the rest at 0 and the full one at 1.
+    const auto& steps = shape.inBetweens;
+    std::size_t next = 0; // the first in-between at or above the weight; steps.size(): the full one
+    while (next < steps.size() && weight > steps[next].weight)
+        ++next;
+    ShapeSpan span;
+    float from = 0, to = 1;
+    if (next > 0) {
+        from = steps[next - 1].weight;
+        span.firstPositions = &steps[next - 1].positionDeltas;
+        span.firstNormals = &steps[next - 1].normalDeltas;
+    }
+    if (next < steps.size()) {
+        to = steps[next].weight;
+        span.secondPositions = &steps[next].positionDeltas;
+        span.secondNormals = &steps[next].normalDeltas;
+    } else {
+        span.secondPositions = &shape.positionDeltas;
+        span.secondNormals = &shape.normalDeltas;
+    }
+    span.t = to > from ? (weight - from) / (to - from) : 1.f;
+    return span;
+}
+
 int ModelData::findNode(const QString& name) const
 {
     for (std::size_t i = 0; i < nodes.size(); ++i)

@@ -26,12 +26,33 @@ struct Transform {
     static Transform fromMatrix(const QMatrix4x4& m);
 };
 
-/// Per-vertex offsets of one named shape; a weight of 1 adds them once.
-struct BlendShapeData {
-    QString name;
+/// A target that a shape reaches on its way to the full one: at `weight` its offsets are these.
+struct BlendShapeInBetween {
+    float weight = 0.5f; ///< between 0 and 1
     std::vector<QVector3D> positionDeltas;
     std::vector<QVector3D> normalDeltas; ///< empty when the file gave none
 };
+
+/// Per-vertex offsets of one named shape; a weight of 1 adds them once. With in-between targets
+/// the offsets run from target to target as the weight passes each one's weight (see blendShapeAt).
+struct BlendShapeData {
+    QString name;
+    std::vector<QVector3D> positionDeltas;
+    std::vector<QVector3D> normalDeltas;         ///< empty when the file gave none
+    std::vector<BlendShapeInBetween> inBetweens; ///< by ascending weight
+};
+
+/// The two targets that a weight falls between and how far it lies from the first to the second:
+/// the shape's offsets at `weight` are `first * (1 - t) + second * t`. A null target is the rest
+/// (no offset). Below the first target and past the full one the nearest piece runs on straight.
+struct ShapeSpan {
+    const std::vector<QVector3D>* firstPositions = nullptr;
+    const std::vector<QVector3D>* firstNormals = nullptr;
+    const std::vector<QVector3D>* secondPositions = nullptr;
+    const std::vector<QVector3D>* secondNormals = nullptr;
+    float t = 0;
+};
+ShapeSpan blendShapeAt(const BlendShapeData& shape, float weight);
 
 /// A run of triangles that uses one material slot of its mesh.
 struct SubMesh {

@@ -56,6 +56,15 @@ void requireSize(const std::vector<T>& values, std::size_t size, bool mayBeEmpty
         fail(what + QStringLiteral(" has %1 entries for %2 vertices").arg(values.size()).arg(size));
 }
 
+void requireTarget(const std::vector<QVector3D>& positions, const std::vector<QVector3D>& normals, std::size_t n,
+                   const QString& what)
+{
+    requireSize(positions, n, false, what);
+    requireSize(normals, n, true, what + " normals");
+    requireFinite(positions, what);
+    requireFinite(normals, what);
+}
+
 void validateSkin(MeshData& mesh, const QString& what)
 {
     if (mesh.jointNames.size() > 0xFFFF || mesh.inverseBindMatrices.size() != mesh.jointNames.size())
@@ -105,10 +114,16 @@ void validateMesh(MeshData& mesh, std::size_t materialCount, const ModelLimits& 
     if (mesh.blendShapes.size() > limits.maxBlendShapes)
         fail(what + " has too many blend shapes");
     for (const auto& s : mesh.blendShapes) {
-        requireSize(s.positionDeltas, n, false, what + " shape \"" + s.name + "\"");
-        requireSize(s.normalDeltas, n, true, what + " shape \"" + s.name + "\" normals");
-        requireFinite(s.positionDeltas, what + " shape \"" + s.name + "\"");
-        requireFinite(s.normalDeltas, what + " shape \"" + s.name + "\" normals");
+        const QString shape = what + " shape \"" + s.name + "\"";
+        requireTarget(s.positionDeltas, s.normalDeltas, n, shape);
+        float below = 0;
+        for (const auto& step : s.inBetweens) {
+            // Each piece of the blend runs from one target's weight to a higher one's.
+            if (!(step.weight > below && step.weight < 1))
+                fail(shape + " has in-between targets out of order");
+            below = step.weight;
+            requireTarget(step.positionDeltas, step.normalDeltas, n, shape + " in-between");
+        }
     }
     validateSkin(mesh, what);
 }

@@ -43,7 +43,8 @@ void include(Bounds& b, const Bounds& box, const QMatrix4x4& m, float inside, fl
 }
 
 /// Where an unskinned mesh can reach: its box, grown by each shape at most its longest offset
-/// times its weight. Skinned meshes are posed on the CPU, and bounded by where they are.
+/// (of any of its targets) times the weights of the two targets that the shape's weight blends.
+/// Skinned meshes are posed on the CPU, and bounded by where they are.
 struct Reach {
     Bounds whole = noBounds();
     std::vector<float> shapes; ///< the longest offset of each shape
@@ -52,12 +53,26 @@ struct Reach {
     {
         for (const auto& p : mesh.positions)
             include(whole, p);
+        auto longest = [](const std::vector<QVector3D>& deltas, float from) {
+            for (const auto& d : deltas)
+                from = std::max(from, d.length());
+            return from;
+        };
         for (const auto& shape : mesh.blendShapes) {
-            float longest = 0;
-            for (const auto& d : shape.positionDeltas)
-                longest = std::max(longest, d.length());
-            shapes.push_back(longest);
+            float most = longest(shape.positionDeltas, 0);
+            for (const auto& step : shape.inBetweens)
+                most = longest(step.positionDeltas, most);
+            shapes.push_back(most);
         }
+    }
+
+    /// How far shape `s` of `mesh` at `weight` can move a vertex.
+    float shaped(const MeshData& mesh, std::size_t s, float weight) const
+    {
+        if (weight == 0 || s >= shapes.size())
+            return 0;
+        const ShapeSpan span = blendShapeAt(mesh.blendShapes[s], weight);
+        return shapes[s] * ((span.firstPositions ? std::abs(1 - span.t) : 0.f) + std::abs(span.t));
     }
 };
 
@@ -220,8 +235,8 @@ struct Renderer::Impl {
             g.sentWeights = wanted;
         }
         float shaped = 0;
-        for (std::size_t s = 0; s < w.size() && s < g.reach->shapes.size(); ++s)
-            shaped += std::abs(w[s]) * g.reach->shapes[s];
+        for (std::size_t s = 0; s < w.size(); ++s)
+            shaped += g.reach->shaped(*r.mesh(), s, w[s]);
         if (!g.reach->whole.empty())
             engine::include(world, g.reach->whole, r.node().worldMatrix(), shaped, outline);
     }

@@ -83,16 +83,21 @@ std::vector<QMatrix4x4> SkinnedMeshRenderer::jointMatrices() const
 PosedMesh SkinnedMeshRenderer::morphed() const
 {
     PosedMesh out{m_mesh->positions, m_mesh->normals};
+    // Adds `deltas` times `w` to `values`; a target without such offsets adds nothing.
+    auto add = [](std::vector<QVector3D>& values, const std::vector<QVector3D>* deltas, float w) {
+        if (!deltas || deltas->empty() || w == 0)
+            return;
+        for (std::size_t v = 0; v < values.size(); ++v)
+            values[v] += (*deltas)[v] * w;
+    };
     for (std::size_t s = 0; s < m_weights.size(); ++s) {
-        const float w = m_weights[s];
-        if (w == 0)
+        if (m_weights[s] == 0)
             continue;
-        const BlendShapeData& shape = m_mesh->blendShapes[s];
-        for (std::size_t v = 0; v < out.positions.size(); ++v)
-            out.positions[v] += shape.positionDeltas[v] * w;
-        if (!shape.normalDeltas.empty())
-            for (std::size_t v = 0; v < out.normals.size(); ++v)
-                out.normals[v] += shape.normalDeltas[v] * w;
+        const ShapeSpan span = blendShapeAt(m_mesh->blendShapes[s], m_weights[s]);
+        add(out.positions, span.firstPositions, 1 - span.t);
+        add(out.positions, span.secondPositions, span.t);
+        add(out.normals, span.firstNormals, 1 - span.t);
+        add(out.normals, span.secondNormals, span.t);
     }
     return out;
 }

@@ -323,7 +323,8 @@ TEST(ModelStream, ValidationCatchesWhatWouldReadOutOfBounds)
              me.joints[1][1] = 5;
              me.weights[1] = {0.5f, 0.5f, 0, 0};
          }},
-        {"shape of the wrong size", [](ModelData& m) { m.meshes[0].blendShapes.push_back({"s", {{0, 0, 0}}, {}}); }},
+        {"shape of the wrong size",
+         [](ModelData& m) { m.meshes[0].blendShapes.push_back({"s", {{0, 0, 0}}, {}, {}}); }},
         {"keys out of order",
          [](ModelData& m) { m.clips.push_back({"c", 1, {{"root", {{1, {}}, {0.5f, {}}}, {}, {}}}, {}}); }},
     };

@@ -19,7 +19,7 @@ MeshPtr square()
     m->indices = {0, 1, 2, 0, 2, 3};
     m->subMeshes = {{0, 6, 0}};
     m->uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    m->blendShapes.push_back({"up", std::vector<QVector3D>(4, QVector3D(0, 0.5f, 0)), {}});
+    m->blendShapes.push_back({"up", std::vector<QVector3D>(4, QVector3D(0, 0.5f, 0)), {}, {}});
     return m;
 }
 

@@ -127,7 +127,7 @@ private:
         for (auto& s : out.blendShapes)
             if (s.name == name)
                 return s;
-        out.blendShapes.push_back({name, {}, {}});
+        out.blendShapes.push_back({name, {}, {}, {}});
         return out.blendShapes.back();
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace engine::helper {
@@ -65,46 +66,92 @@ public:
     }
 
 private:
-    // A channel with in-between targets is represented by its full target, the last one.
+    // A channel blends its targets by their full weights: percentages, one per target, at which
+    // each target is reached; the highest is the full target.
     void addChannel(FbxShapedMesh& mesh, const FbxRecord& channel) const
     {
-        const auto targets = children(channel.integer(0), "Geometry");
-        if (targets.empty())
+        const auto geometries = children(channel.integer(0), "Geometry");
+        if (geometries.empty())
             return;
-        const FbxRecord& target = *targets.back();
+        const auto* full = channel.child("FullWeights");
+        const auto weights = full ? full->numbers(0) : std::vector<double>();
         FbxShape shape;
-        shape.name = objectName(target.text(1));
-        if (const auto* i = target.child("Indexes"))
-            shape.indices = i->integers(0);
-        if (const auto* v = target.child("Vertices"))
-            shape.offsets = triples(v->numbers(0));
-        if (const auto* n = target.child("Normals"))
-            shape.normalOffsets = triples(n->numbers(0));
-        if (shape.offsets.size() != shape.indices.size())
-            return;
-        if (shape.normalOffsets.size() != shape.indices.size())
-            shape.normalOffsets.clear();
-        scaleByVertexWeights(shape, channel, targets.size());
+        for (std::size_t i = 0; i < geometries.size(); ++i) {
+            auto target = readTarget(*geometries[i]);
+            if (!target)
+                return;
+            // Without a weight for each target they lie evenly up to the full one.
+            const float given = weights.size() == geometries.size() ? float(weights[i] / 100.0) : NAN;
+            target->weight = std::isfinite(given) ? given : float(i + 1) / float(geometries.size());
+            shape.targets.push_back(std::move(*target));
+        }
+        std::sort(shape.targets.begin(), shape.targets.end(),
+                  [](const FbxShapeTarget& a, const FbxShapeTarget& b) { return a.weight < b.weight; });
+        shape.name = objectName(geometries[fullIndex(geometries.size(), weights)]->text(1));
+        if (shape.targets.size() == 1)
+            scaleByVertexWeights(shape.targets.front(), weights);
+        normaliseWeights(shape);
         for (const auto& link : m_links)
             if (link.parent == channel.integer(0) && link.property == "DeformPercent")
                 addCurve(mesh, shape.name, link.child);
         mesh.shapes.push_back(std::move(shape));
     }
 
-    // A channel's full weights list one percentage per target; with one target and one entry per
-    // moved point, as some exporters write them, they weight each point's offset instead.
-    static void scaleByVertexWeights(FbxShape& shape, const FbxRecord& channel, std::size_t targets)
+    static std::optional<FbxShapeTarget> readTarget(const FbxRecord& geometry)
     {
-        const auto* full = channel.child("FullWeights");
-        const auto weights = full ? full->numbers(0) : std::vector<double>();
-        if (targets != 1 || weights.size() != shape.indices.size())
+        FbxShapeTarget target;
+        if (const auto* i = geometry.child("Indexes"))
+            target.indices = i->integers(0);
+        if (const auto* v = geometry.child("Vertices"))
+            target.offsets = triples(v->numbers(0));
+        if (const auto* n = geometry.child("Normals"))
+            target.normalOffsets = triples(n->numbers(0));
+        if (target.offsets.size() != target.indices.size())
+            return std::nullopt;
+        if (target.normalOffsets.size() != target.indices.size())
+            target.normalOffsets.clear();
+        return target;
+    }
+
+    // The target that names the shape: the one with the highest full weight, else the last.
+    static std::size_t fullIndex(std::size_t targets, const std::vector<double>& weights)
+    {
+        if (weights.size() != targets)
+            return targets - 1;
+        return std::size_t(std::max_element(weights.begin(), weights.end()) - weights.begin());
+    }
+
+    // The full target stands at weight 1 and the in-betweens at their share of its weight, each
+    // above the one below; of targets that share a weight one is kept.
+    static void normaliseWeights(FbxShape& shape)
+    {
+        const float top = shape.targets.back().weight;
+        std::vector<FbxShapeTarget> kept;
+        for (auto& t : shape.targets) {
+            t.weight = top > 0 ? t.weight / top : 1.f;
+            if (!(t.weight > 0))
+                continue;
+            if (!kept.empty() && !(t.weight > kept.back().weight))
+                kept.pop_back();
+            kept.push_back(std::move(t));
+        }
+        kept.back().weight = 1; // the last target always stays, at 1 when it was the highest
+        shape.targets = std::move(kept);
+    }
+
+    // With one target and one entry per moved point, as some exporters write them, the full
+    // weights weight each point's offset instead; the target is then reached at 100.
+    static void scaleByVertexWeights(FbxShapeTarget& target, const std::vector<double>& weights)
+    {
+        if (weights.size() != target.indices.size() || weights.size() == 1)
             return;
         for (std::size_t i = 0; i < weights.size(); ++i) {
             const float w = float(weights[i] / 100.0);
-            shape.offsets[i] *= w;
-            if (!shape.normalOffsets.empty())
-                shape.normalOffsets[i] *= w;
+            target.offsets[i] *= w;
+            if (!target.normalOffsets.empty())
+                target.normalOffsets[i] *= w;
         }
+        target.weight = 1;
     }
 
     void addCurve(FbxShapedMesh& mesh, const QString& shape, std::int64_t curveNode) const
@@ -225,6 +272,23 @@ std::vector<QVector3D> spread(const std::vector<std::int64_t>& indices, const st
     return dense;
 }
 
+// The offsets of one target at each converted vertex, matched to its control point.
+void spreadTarget(const FbxShapeTarget& target, const std::vector<std::optional<std::size_t>>& point, std::size_t count,
+                  float scale, std::vector<QVector3D>& positions, std::vector<QVector3D>& normals)
+{
+    const auto moves = spread(target.indices, target.offsets, count, scale);
+    const auto turns = spread(target.indices, target.normalOffsets, count, 1.f);
+    positions.assign(point.size(), QVector3D());
+    normals.assign(target.normalOffsets.empty() ? 0 : point.size(), QVector3D());
+    for (std::size_t v = 0; v < point.size(); ++v) {
+        if (!point[v])
+            continue;
+        positions[v] = moves[*point[v]];
+        if (!normals.empty())
+            normals[v] = turns[*point[v]];
+    }
+}
+
 void reshape(MeshData& mesh, const FbxShapedMesh& source)
 {
     const float scale = importScale(source.controlPoints, mesh.positions);
@@ -235,17 +299,12 @@ void reshape(MeshData& mesh, const FbxShapedMesh& source)
     const std::size_t count = source.controlPoints.size();
     mesh.blendShapes.clear();
     for (const auto& shape : source.shapes) {
-        BlendShapeData out{shape.name, std::vector<QVector3D>(point.size()), {}};
-        const auto moves = spread(shape.indices, shape.offsets, count, scale);
-        const auto turns = spread(shape.indices, shape.normalOffsets, count, 1.f);
-        if (!shape.normalOffsets.empty())
-            out.normalDeltas.resize(point.size());
-        for (std::size_t v = 0; v < point.size(); ++v) {
-            if (!point[v])
-                continue;
-            out.positionDeltas[v] = moves[*point[v]];
-            if (!out.normalDeltas.empty())
-                out.normalDeltas[v] = turns[*point[v]];
+        BlendShapeData out{shape.name, {}, {}, {}};
+        spreadTarget(shape.targets.back(), point, count, scale, out.positionDeltas, out.normalDeltas);
+        for (std::size_t t = 0; t + 1 < shape.targets.size(); ++t) {
+            BlendShapeInBetween& step = out.inBetweens.emplace_back();
+            step.weight = shape.targets[t].weight;
+            spreadTarget(shape.targets[t], point, count, scale, step.positionDeltas, step.normalDeltas);
         }
         mesh.blendShapes.push_back(std::move(out));
     }

@@ -6,12 +6,18 @@
 
 namespace engine::helper {
 
-/// One target of a mesh: offsets of some control points.
-struct FbxShape {
-    QString name;
+/// One target of a shape: offsets of some control points, reached at `weight`.
+struct FbxShapeTarget {
+    float weight = 1;                     ///< 0 to 1; the full target's is 1
     std::vector<std::int64_t> indices;    ///< control points that move
     std::vector<QVector3D> offsets;       ///< one per index
     std::vector<QVector3D> normalOffsets; ///< one per index, or empty
+};
+
+/// One shape of a mesh: its in-between targets by ascending weight, then the full one.
+struct FbxShape {
+    QString name;
+    std::vector<FbxShapeTarget> targets;
 };
 
 /// A weight curve of one shape in one animation stack; weights from 0 to 1.

@@ -28,19 +28,24 @@ std::vector<QVector3D> vertexNormals(const std::vector<QVector3D>& positions, co
 void fillShapeNormals(MeshData& mesh)
 {
     std::vector<QVector3D> rest;
-    for (auto& shape : mesh.blendShapes) {
-        const bool moves = std::any_of(shape.positionDeltas.begin(), shape.positionDeltas.end(),
-                                       [](const QVector3D& d) { return !d.isNull(); });
-        if (!shape.normalDeltas.empty() || !moves || shape.positionDeltas.size() != mesh.positions.size())
-            continue;
+    auto fill = [&](const std::vector<QVector3D>& positionDeltas, std::vector<QVector3D>& normalDeltas) {
+        const bool moves =
+            std::any_of(positionDeltas.begin(), positionDeltas.end(), [](const QVector3D& d) { return !d.isNull(); });
+        if (!normalDeltas.empty() || !moves || positionDeltas.size() != mesh.positions.size())
+            return;
         if (rest.empty())
             rest = vertexNormals(mesh.positions, mesh.indices);
         std::vector<QVector3D> moved = mesh.positions;
         for (std::size_t v = 0; v < moved.size(); ++v)
-            moved[v] += shape.positionDeltas[v];
-        shape.normalDeltas = vertexNormals(moved, mesh.indices);
+            moved[v] += positionDeltas[v];
+        normalDeltas = vertexNormals(moved, mesh.indices);
         for (std::size_t v = 0; v < moved.size(); ++v)
-            shape.normalDeltas[v] -= rest[v];
+            normalDeltas[v] -= rest[v];
+    };
+    for (auto& shape : mesh.blendShapes) {
+        fill(shape.positionDeltas, shape.normalDeltas);
+        for (auto& step : shape.inBetweens)
+            fill(step.positionDeltas, step.normalDeltas);
     }
 }
 

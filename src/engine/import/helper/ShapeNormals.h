@@ -6,7 +6,7 @@
 namespace engine::helper {
 
 /// Gives every shape of `mesh` that moves vertices but has no normal offsets the change of the
-/// vertex normals that its full weight makes: the area-weighted normals of the triangles around
+/// vertex normals that each of its targets makes: the area-weighted normals of the triangles around
 /// each vertex, moved, minus the same unmoved.
 void fillShapeNormals(MeshData& mesh);
 
