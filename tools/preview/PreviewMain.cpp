@@ -1,9 +1,13 @@
 // quibix-preview MODEL [--texture FILE] [--motion FILE] [--time SECONDS] [--shape NAME=WEIGHT]
-//                [--size WxH] [--duration SECONDS] [--frames DIR] --out FILE.png|FILE.gif
+//                [--size WxH] [--duration SECONDS] [--frames DIR] [--joints FILE.json] [--check]
+//                --out FILE.png|FILE.gif
 // Draws a model through the app's own importer, animation and renderer, framed whole from the
 // front. With --out FILE.gif it draws the motion from --time on for --duration seconds at 20
 // frames a second, as the app's GIF stickers are made; --frames DIR also writes those frames as
-// PNG files. Exit code 0, or 1 with the reason on standard error.
+// PNG files. With a motion, --joints writes where each humanoid bone stands at each of those
+// times, and --check prints the bones that the motion drives and fails when, at --time, the lowest
+// foot joint stands more than 2 % of the model's height off its rest floor or a mesh node moved
+// against its parent. Exit code 0, or 1 with the reason on standard error.
 #include "engine/animation/ClipPose.h"
 #include "engine/animation/Retarget.h"
 #include "engine/import/Importer.h"
@@ -16,6 +20,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cmath>
 #include <cstdio>
@@ -27,7 +34,8 @@ using namespace engine;
 namespace {
 
 struct Options {
-    QString model, texture, motion, out, framesDir;
+    QString model, texture, motion, out, framesDir, joints;
+    bool check = false;
     float time = 0;
     float duration = 2;
     QList<QPair<QString, float>> shapes;
@@ -45,6 +53,8 @@ Options parse(const QStringList& args)
     p.addOption({"size", "picture size", "WxH", "512x768"});
     p.addOption({"duration", "seconds of a GIF", "seconds", "2"});
     p.addOption({"frames", "folder for the GIF's frames as PNG files", "dir"});
+    p.addOption({"joints", "JSON file of the humanoid bones' positions over the motion", "file"});
+    p.addOption({"check", "check that the motion keeps the feet on the floor and the meshes on their bones"});
     p.addOption({"out", "PNG or GIF to write", "file"});
     p.process(args);
     Options o;
@@ -62,6 +72,10 @@ Options parse(const QStringList& args)
     if (!ok || o.duration <= 0 || o.duration > 60)
         throw std::runtime_error("--duration needs a number of seconds up to 60");
     o.framesDir = p.value("frames");
+    o.joints = p.value("joints");
+    o.check = p.isSet("check");
+    if ((o.check || !o.joints.isEmpty()) && o.motion.isEmpty())
+        throw std::runtime_error("--check and --joints go with a --motion");
     if (!o.framesDir.isEmpty() && !o.out.endsWith(".gif", Qt::CaseInsensitive))
         throw std::runtime_error("--frames goes with a GIF --out");
     for (const QString& s : p.values("shape")) {
@@ -114,6 +128,7 @@ public:
         m_motion = HumanoidMotion::fromClip(motion, motion->clips.front());
         m_rig = Rig::of(root);
     }
+    const Rig* rig() const { return m_rig ? &*m_rig : nullptr; }
     void pose(float time)
     {
         if (m_motion)
@@ -128,6 +143,66 @@ private:
     std::optional<HumanoidMotion> m_motion;
     std::optional<Rig> m_rig;
 };
+
+// The times that a GIF's frames show.
+std::vector<float> frameTimes(const Options& o)
+{
+    std::vector<float> times;
+    const int last = int(std::lround(o.duration * 20));
+    for (int i = 0; i <= last; ++i)
+        times.push_back(o.time + float(i) * 0.05f);
+    return times;
+}
+
+void writeJoints(const Options& o, Animator& animator)
+{
+    QJsonArray frames;
+    for (float t : frameTimes(o)) {
+        animator.pose(t);
+        QJsonObject frame{{"time", t}};
+        for (int b = 0; b < BoneCount; ++b)
+            if (const Node* n = animator.rig()->bone(Bone(b))) {
+                const QVector3D p = n->worldPosition();
+                frame[boneName(Bone(b))] = QJsonArray{p.x(), p.y(), p.z()};
+            }
+        frames.append(frame);
+    }
+    QFile out(o.joints);
+    const QByteArray json = QJsonDocument(QJsonObject{{"frames", frames}}).toJson();
+    if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size())
+        throw std::runtime_error("cannot write " + o.joints.toStdString());
+}
+
+// What the model looks like at rest: the floor its feet stand on, its height and where each mesh
+// node sits against its parent.
+struct Rest {
+    float floor = 0, height = 0;
+    std::vector<std::pair<const Node*, Transform>> parts;
+};
+
+float lowestFoot(const Rig& rig)
+{
+    float y = INFINITY;
+    for (Bone b : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes})
+        if (rig.bone(b))
+            y = std::min(y, rig.bone(b)->worldPosition().y());
+    return y;
+}
+
+// Prints the bones and fails when the pose left the floor or took a mesh off its bone.
+void check(const Rest& rest, const Rig& rig)
+{
+    for (int b = 0; b < BoneCount; ++b)
+        std::printf("%s: %s\n", boneName(Bone(b)), rig.bone(Bone(b)) ? qPrintable(rig.bone(Bone(b))->name()) : "-");
+    const float off = std::abs(lowestFoot(rig) - rest.floor) / rest.height;
+    int moved = 0;
+    for (const auto& [node, local] : rest.parts)
+        moved += !(node->local().translation == local.translation && node->local().rotation == local.rotation &&
+                   node->local().scale == local.scale);
+    std::printf("feet off the floor: %.4f of the height\nmesh nodes off their bones: %d\n", double(off), moved);
+    if (off > 0.02f || moved > 0)
+        throw std::runtime_error("the motion takes the model off its floor or its bones");
+}
 
 Bounds boundsOf(const Node& root)
 {
@@ -147,9 +222,8 @@ Bounds boundsOf(const Node& root)
 void writeGif(const Options& o, const std::function<QImage(float)>& draw)
 {
     std::vector<QImage> frames;
-    const int last = int(std::lround(o.duration * 20));
-    for (int i = 0; i <= last; ++i)
-        frames.push_back(draw(o.time + float(i) * 0.05f));
+    for (float t : frameTimes(o))
+        frames.push_back(draw(t));
     if (!o.framesDir.isEmpty()) {
         if (!QDir().mkpath(o.framesDir))
             throw std::runtime_error("cannot make " + o.framesDir.toStdString());
@@ -170,7 +244,18 @@ int run(const Options& o)
     Node& character = scene.addChild(instantiate(model));
     dress(character, o);
     Animator animator(character, model, o);
+    Rest rest;
+    if (const Rig* rig = animator.rig()) {
+        rest.floor = lowestFoot(*rig);
+        rest.height = boundsOf(scene).extents().y() * 2;
+        for (const auto* r : character.getInChildren<SkinnedMeshRenderer>(true))
+            rest.parts.emplace_back(&r->node(), r->node().local());
+    }
+    if (!o.joints.isEmpty())
+        writeJoints(o, animator);
     animator.pose(o.time);
+    if (o.check)
+        check(rest, *animator.rig());
     // Framed on the first pose, so that the motion moves within a still picture.
     const Bounds b = boundsOf(scene);
 

@@ -1,107 +1,381 @@
 #include "engine/animation/Humanoid.h"
 
+#include "engine/scene/SkinnedMeshRenderer.h"
+
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 namespace {
 
+// ---- Names: only to break ties that the shape of the skeleton leaves ----
+
 enum class Side { None, Left, Right };
 
-struct Parsed {
-    Side side = Side::None;
-    QString core; ///< lower-case letters only, tool prefixes and the side removed
-};
-
-Parsed parse(const QString& name)
+/// Lower-case words that name the side, in the conventions and languages that rigs come in.
+Side sideOfName(const QString& name)
 {
-    Parsed p;
-    QString s = name.section(QLatin1Char(':'), -1).toLower();
-    static const QRegularExpression prefixes(
-        QStringLiteral("^(mixamorig|bip0*1|bip|def-|def_|character1_|armature_|jnt_|bn_)"));
-    s.remove(prefixes);
-    if (s.contains(QLatin1String("left")))
-        p.side = Side::Left, s.remove(QLatin1String("left"));
-    else if (s.contains(QLatin1String("right")))
-        p.side = Side::Right, s.remove(QLatin1String("right"));
-    else {
-        // A lone l or r between separators or at an end: "upper_arm.L", "L_Thigh", "bip01 l calf".
-        static const QRegularExpression lone(QStringLiteral("(^|[^a-z0-9])([lr])([^a-z0-9]|$)"));
-        if (auto m = lone.match(s); m.hasMatch()) {
-            p.side = m.captured(2) == QLatin1String("l") ? Side::Left : Side::Right;
-            s.remove(m.capturedStart(2), 1);
+    const QString s = name.section(QLatin1Char(':'), -1).toLower();
+    static const QRegularExpression left(QStringLiteral(
+        "left|links|gauche|izquierd|sinistr|esquerd|lewy|левый|左|ひだり|(^|[^a-z])(l|g|izq|sx)([^a-z]|$)"));
+    static const QRegularExpression right(
+        QStringLiteral("right|rechts|droit|derech|destr|direit|prawy|правый|右|みぎ|(^|[^a-z])(r|d|der|dx)([^a-z]|$)"));
+    const bool l = s.contains(left), r = s.contains(right);
+    return l == r ? Side::None : l ? Side::Left : Side::Right;
+}
+
+/// Whether a name holds a word for a role, in some common languages.
+bool namesRole(const QString& name, Bone role)
+{
+    static const std::unordered_map<int, QRegularExpression> words = {
+        {int(Bone::Hips), QRegularExpression(QStringLiteral("hip|pelvi|bassin|becken|cadera|bacino|骨盤|腰|盆|臀"))},
+        {int(Bone::Head), QRegularExpression(QStringLiteral("head|t[eê]te|kopf|cabeza|testa|頭|头|あたま"))},
+        {int(Bone::Spine), QRegularExpression(QStringLiteral("spine|chest|torso|colonne|dos|wirbel|columna|"
+                                                             "spina|背|脊|胸"))},
+        {int(Bone::LeftUpperLeg), QRegularExpression(QStringLiteral("leg|thigh|cuisse|jambe|bein|pierna|muslo|"
+                                                                    "gamba|coscia|脚|腿|もも"))},
+        {int(Bone::LeftUpperArm), QRegularExpression(QStringLiteral("arm|shoulder|clavicle|collar|bras|épaule|"
+                                                                    "brazo|braccio|spalla|腕|肩|臂"))},
+    };
+    const auto it = words.find(int(role));
+    return it != words.end() && name.toLower().contains(it->second);
+}
+
+/// Whether a name marks the end of a chain, as exporters add one ("HeadTop_End", "Bip01 HeadNub").
+bool namesEnd(const QString& name)
+{
+    static const QRegularExpression end(QStringLiteral("end|nub|top|tip|ende|fin$|末端"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return name.contains(end);
+}
+
+// ---- The skeleton: the joints that skins follow, with their rest positions ----
+
+class Skeleton {
+public:
+    explicit Skeleton(const Node& root) : m_root(root)
+    {
+        const_cast<Node&>(root).visit([&](Node& n) { m_order.emplace(&n, int(m_order.size())); });
+        std::unordered_set<const Node*> meshes, joints;
+        for (auto* r : root.getInChildren<SkinnedMeshRenderer>(true)) {
+            meshes.insert(&r->node());
+            addWeightedJoints(*r, joints);
+        }
+        // With a skin, the bones are the joints that move some of it and whatever joins them;
+        // without one (a motion on its own) every node that draws nothing, in the largest tree
+        // (not the cameras and lights beside it). Mesh, control and helper nodes that no skin
+        // follows, and the ends that files add to chains, are never bones.
+        m_skinned = !joints.empty();
+        if (!m_skinned)
+            addLargestTree(root, meshes);
+        else
+            for (const Node* j : joints)
+                for (const Node* n = j; n && n != &root && !m_bones.count(n); n = n->parent())
+                    m_bones.insert(n);
+        for (const Node* b : m_bones)
+            m_kids[parentBone(b)].push_back(const_cast<Node*>(b));
+        for (auto& [parent, kids] : m_kids) // the order of the file, so that equal choices stay stable
+            std::sort(kids.begin(), kids.end(), [&](Node* a, Node* b) { return order(a) < order(b); });
+        // Nodes above the skin's topmost joint (armatures, groups) that only lead to it.
+        if (!joints.empty())
+            trimAbove(joints);
+        float lo = INFINITY, hi = -INFINITY;
+        for (const Node* b : m_bones)
+            lo = std::min(lo, pos(b).y()), hi = std::max(hi, pos(b).y());
+        m_height = m_bones.empty() ? 0 : hi - lo;
+    }
+
+    // The joints that move some vertex, each where the skin was bound to it.
+    void addWeightedJoints(const SkinnedMeshRenderer& r, std::unordered_set<const Node*>& joints)
+    {
+        const MeshData* mesh = r.mesh().get();
+        if (!mesh || !mesh->skinned())
+            return;
+        const QMatrix4x4 meshAt = restMatrix(&r.node());
+        for (std::size_t v = 0; v < mesh->weights.size(); ++v)
+            for (int k = 0; k < 4; ++k) {
+                const std::size_t j = mesh->joints[v][std::size_t(k)];
+                if (mesh->weights[v][k] <= 0 || j >= r.bones().size() || !r.bones()[j] ||
+                    !joints.insert(r.bones()[j]).second)
+                    continue;
+                bool invertible = false;
+                const QMatrix4x4 bound = meshAt * mesh->inverseBindMatrices[j].inverted(&invertible);
+                if (invertible)
+                    m_bound.emplace(r.bones()[j], bound);
+            }
+    }
+
+    void addLargestTree(const Node& root, const std::unordered_set<const Node*>& meshes)
+    {
+        std::vector<const Node*> best;
+        for (const auto& top : root.children()) {
+            std::vector<const Node*> tree;
+            top->visit([&](Node& n) {
+                if (!meshes.count(&n))
+                    tree.push_back(&n);
+            });
+            if (tree.size() > best.size())
+                best = std::move(tree);
+        }
+        m_bones.insert(best.begin(), best.end());
+    }
+
+    const std::vector<Node*>& kids(const Node* n) const
+    {
+        static const std::vector<Node*> none;
+        auto it = m_kids.find(n);
+        return it == m_kids.end() ? none : it->second;
+    }
+    std::vector<Node*> all() const
+    {
+        std::vector<Node*> out;
+        for (const Node* b : m_bones)
+            out.push_back(const_cast<Node*>(b));
+        std::sort(out.begin(), out.end(), [&](Node* a, Node* b) { return order(a) < order(b); });
+        return out;
+    }
+    float height() const { return m_height; }
+    /// Whether the bones came from a skin, which leaves out the ends that files add to chains.
+    bool skinned() const { return m_skinned; }
+    /// The nearest bone above `n`, or null.
+    const Node* parentBone(const Node* n) const
+    {
+        for (n = n->parent(); n; n = n->parent())
+            if (m_bones.count(n))
+                return n;
+        return nullptr;
+    }
+
+    /// Rest position in the model's space: where the skin was bound to a joint, else where the
+    /// node stands below its parent's rest.
+    QVector3D pos(const Node* n) const { return restMatrix(n).column(3).toVector3D(); }
+
+    /// The lowest height in the subtree of `n`, and the farthest that it reaches from `from`.
+    float lowest(const Node* n) const
+    {
+        float y = pos(n).y();
+        for (const Node* k : kids(n))
+            y = std::min(y, lowest(k));
+        return y;
+    }
+    float highest(const Node* n) const
+    {
+        float y = pos(n).y();
+        for (const Node* k : kids(n))
+            y = std::max(y, highest(k));
+        return y;
+    }
+    float reach(const Node* n, QVector3D from) const
+    {
+        float r = (pos(n) - from).length();
+        for (const Node* k : kids(n))
+            r = std::max(r, reach(k, from));
+        return r;
+    }
+    /// The point of the subtree of `n` farthest from `from`.
+    QVector3D farthest(const Node* n, QVector3D from) const
+    {
+        QVector3D best = pos(n);
+        for (const Node* k : kids(n)) {
+            const QVector3D p = farthest(k, from);
+            if ((p - from).lengthSquared() > (best - from).lengthSquared())
+                best = p;
+        }
+        return best;
+    }
+
+private:
+    int order(const Node* n) const { return m_order.at(n); }
+    QMatrix4x4 restMatrix(const Node* n) const
+    {
+        if (!n || n == &m_root)
+            return {};
+        if (auto it = m_rest.find(n); it != m_rest.end())
+            return it->second;
+        auto bound = m_bound.find(n);
+        const QMatrix4x4 m = bound != m_bound.end() ? bound->second : restMatrix(n->parent()) * n->local().matrix();
+        return m_rest[n] = m;
+    }
+
+    // Groups above the skeleton that lead to it alone (an armature) are no bones; the joint where
+    // it branches is.
+    void trimAbove(const std::unordered_set<const Node*>& joints)
+    {
+        for (;;) {
+            const auto& tops = kids(nullptr);
+            if (tops.size() != 1 || joints.count(tops.front()) || kids(tops.front()).size() != 1)
+                return;
+            const Node* top = tops.front();
+            m_bones.erase(top);
+            std::vector<Node*> below = kids(top);
+            m_kids.erase(top);
+            m_kids[nullptr] = std::move(below);
         }
     }
-    static const QRegularExpression nonLetters(QStringLiteral("[^a-z]"));
-    p.core = s.remove(nonLetters);
-    return p;
-}
 
-bool excluded(const QString& core)
-{
-    static const QRegularExpression skip(
-        QStringLiteral("thumb|index|middle|ring|pinky|little|finger|twist|end$|nub$|tip$|ctrl|ik$|roll|target|top"));
-    return core.contains(skip);
-}
-
-struct Rule {
-    Bone left, right; ///< the same for unsided roles
-    bool sided;
-    std::vector<QString> exact, contains; ///< in order of preference
+    const Node& m_root;
+    std::unordered_set<const Node*> m_bones;
+    std::unordered_map<const Node*, std::vector<Node*>> m_kids; ///< by parent bone; null: the top
+    std::unordered_map<const Node*, QMatrix4x4> m_bound;        ///< where the skin was bound to each joint
+    mutable std::unordered_map<const Node*, QMatrix4x4> m_rest;
+    std::unordered_map<const Node*, int> m_order; ///< place in the file
+    float m_height = 0;
+    bool m_skinned = false;
 };
 
-const std::vector<Rule>& rules()
+// ---- Structure ----
+
+/// Two chains that hang from one joint and mirror each other about the vertical through it.
+struct Pair {
+    Node* root = nullptr;
+    Node* a = nullptr; ///< first joint of each chain
+    Node* b = nullptr;
+    float score = 0;
+};
+
+/// `smallest` is the least reach, as a share of the skeleton's height, that counts as a limb.
+bool mirrored(const Skeleton& s, const Node* root, const Node* a, const Node* b, float smallest = 0.05f)
 {
-    static const std::vector<Rule> r = {
-        {Bone::Hips, Bone::Hips, false, {"hips", "hip", "pelvis", "hipcenter"}, {}},
-        {Bone::Neck, Bone::Neck, false, {"neck"}, {}},
-        {Bone::Head, Bone::Head, false, {"head"}, {}},
-        {Bone::LeftShoulder, Bone::RightShoulder, true, {}, {"clavicle", "collar", "shoulder"}},
-        {Bone::LeftUpperArm, Bone::RightUpperArm, true, {"arm", "uparm"}, {"upperarm"}},
-        {Bone::LeftLowerArm, Bone::RightLowerArm, true, {"elbow"}, {"forearm", "lowerarm"}},
-        {Bone::LeftHand, Bone::RightHand, true, {"wrist", "hand"}, {}},
-        {Bone::LeftUpperLeg, Bone::RightUpperLeg, true, {"upleg", "hip"}, {"upperleg", "thigh"}},
-        {Bone::LeftLowerLeg, Bone::RightLowerLeg, true, {"leg", "knee"}, {"lowerleg", "calf", "shin"}},
-        {Bone::LeftFoot, Bone::RightFoot, true, {"ankle", "foot"}, {}},
-        {Bone::LeftToes, Bone::RightToes, true, {}, {"toe", "ball"}},
-    };
-    return r;
+    const QVector3D o = s.pos(root);
+    const float ra = s.reach(a, o), rb = s.reach(b, o);
+    const float r = std::max(ra, rb);
+    if (r <= 1e-6f || r < smallest * s.height() || std::abs(ra - rb) > 0.15f * r)
+        return false;
+    const QVector3D ea = s.farthest(a, o) - o, eb = s.farthest(b, o) - o;
+    auto flat = [](QVector3D v) { return QVector2D(v.x(), v.z()); };
+    return std::abs(ea.y() - eb.y()) <= 0.15f * r && std::abs(flat(ea).length() - flat(eb).length()) <= 0.15f * r &&
+           (flat(ea) - flat(eb)).length() >= 0.08f * r;
 }
 
-int depth(const Node* n)
+/// The mirrored pairs among the chains below `root`, scored by `score`; the best first, names
+/// of `role` deciding between scores within a few percent.
+template <typename Score>
+std::optional<Pair> bestPair(const Skeleton& s, const std::vector<Node*>& roots, Bone role, Score score)
 {
-    int d = 0;
-    for (; n->parent(); n = n->parent())
-        ++d;
-    return d;
+    std::vector<Pair> pairs;
+    for (Node* root : roots) {
+        const auto& kids = s.kids(root);
+        for (std::size_t i = 0; i < kids.size(); ++i)
+            for (std::size_t j = i + 1; j < kids.size(); ++j)
+                if (mirrored(s, root, kids[i], kids[j]))
+                    pairs.push_back({root, kids[i], kids[j], score(root, kids[i], kids[j])});
+    }
+    if (pairs.empty())
+        return std::nullopt;
+    const float top =
+        std::max_element(pairs.begin(), pairs.end(), [](auto& x, auto& y) { return x.score < y.score; })->score;
+    std::optional<Pair> best;
+    for (const Pair& p : pairs) {
+        if (p.score < top * 0.97f)
+            continue;
+        const bool named = namesRole(p.a->name(), role) && namesRole(p.b->name(), role);
+        if (!best || (named && !(namesRole(best->a->name(), role) && namesRole(best->b->name(), role))))
+            best = p;
+    }
+    return best;
 }
 
-bool isAncestor(const Node* a, const Node* n)
+/// Down a limb from its first joint: through single children and past side twigs (twist and
+/// helper joints, much shorter than the way on) to where it ends or splits into like branches
+/// (fingers).
+std::vector<Node*> limb(const Skeleton& s, Node* first, bool& splits)
 {
-    for (n = n ? n->parent() : nullptr; n; n = n->parent())
-        if (n == a)
-            return true;
-    return false;
-}
-
-// The first preference that some bone meets wins; among those bones the one nearest the root.
-Node* pick(const std::vector<std::pair<Node*, Parsed>>& bones, const Rule& rule, Side side)
-{
-    auto matches = [&](const Parsed& p, const QString& word, bool exact) {
-        return p.side == side && (exact ? p.core == word : p.core.contains(word));
-    };
-    for (bool exact : {true, false})
-        for (const QString& word : exact ? rule.exact : rule.contains) {
-            Node* best = nullptr;
-            for (const auto& [node, parsed] : bones)
-                if (matches(parsed, word, exact) && (!best || depth(node) < depth(best)))
-                    best = node;
-            if (best)
-                return best;
+    std::vector<Node*> chain{first};
+    splits = false;
+    for (Node* n = first;;) {
+        const auto& kids = s.kids(n);
+        if (kids.empty())
+            return chain;
+        Node* on = kids.front();
+        if (kids.size() > 1) {
+            std::vector<std::pair<float, Node*>> reach;
+            for (Node* k : kids)
+                reach.emplace_back(s.reach(k, s.pos(n)), k);
+            std::sort(reach.begin(), reach.end(), [](auto& x, auto& y) { return x.first > y.first; });
+            if (reach[0].first < 2 * reach[1].first) {
+                splits = true;
+                return chain;
+            }
+            on = reach[0].second;
         }
-    return nullptr;
+        chain.push_back(on);
+        n = on;
+    }
+}
+
+struct Limb {
+    Node *base = nullptr, *upper = nullptr, *lower = nullptr, *end = nullptr, *after = nullptr;
+};
+
+/// The upper and lower bones are the two longest segments in a row; the end joint follows them.
+/// A limb that splits at its end (a hand into fingers) ends there.
+std::optional<Limb> limbRoles(const Skeleton& s, Node* first, bool endAtSplit)
+{
+    bool splits = false;
+    const std::vector<Node*> chain = limb(s, first, splits);
+    if (chain.size() < 3)
+        return std::nullopt;
+    std::size_t at = 0;
+    if (endAtSplit && splits) {
+        at = chain.size() - 3;
+    } else {
+        float best = -1;
+        for (std::size_t i = 0; i + 2 < chain.size(); ++i) {
+            const float run =
+                (s.pos(chain[i + 1]) - s.pos(chain[i])).length() + (s.pos(chain[i + 2]) - s.pos(chain[i + 1])).length();
+            if (run > best * 1.001f)
+                best = run, at = i;
+        }
+    }
+    Limb l;
+    l.base = at > 0 ? chain[at - 1] : nullptr;
+    l.upper = chain[at];
+    l.lower = chain[at + 1];
+    l.end = chain[at + 2];
+    l.after = at + 3 < chain.size() ? chain[at + 3] : nullptr;
+    return l;
+}
+
+/// From the hips up through the joint that goes highest, past the joints where pairs branch off
+/// (arms), to the head: the last joint above which only a mirrored pair (eyes, ears) or nothing
+/// goes up.
+std::vector<Node*> spineUp(const Skeleton& s, Node* hips, const std::unordered_set<const Node*>& legs)
+{
+    std::vector<Node*> chain{hips};
+    const float step = 0.01f * s.height();
+    for (Node* n = hips;;) {
+        std::vector<Node*> up;
+        for (Node* k : s.kids(n))
+            if (!legs.count(k) && s.highest(k) > s.pos(n).y() + step)
+                up.push_back(k);
+        if (up.empty())
+            return chain;
+        // Drop the mirrored pairs; what is left and goes highest is the way on.
+        std::vector<Node*> on;
+        for (Node* k : up) {
+            bool paired = false;
+            for (Node* other : up)
+                paired = paired || (other != k && mirrored(s, n, k, other, 0));
+            if (!paired)
+                on.push_back(k);
+        }
+        if (on.empty())
+            return chain;
+        Node* next = on.front();
+        for (Node* k : on) {
+            const float dk = s.highest(k), dn = s.highest(next);
+            if (dk > dn * 1.03f + step || (std::abs(dk - dn) <= dn * 0.03f + step &&
+                                           namesRole(k->name(), Bone::Spine) && !namesRole(next->name(), Bone::Spine)))
+                next = k;
+        }
+        chain.push_back(next);
+        n = next;
+    }
 }
 
 Node*& at(HumanoidMap& m, Bone b)
@@ -109,48 +383,64 @@ Node*& at(HumanoidMap& m, Bone b)
     return m[std::size_t(b)];
 }
 
-// Tools disagree on what "shoulder", "hip" and "foot" mean; the tree settles it.
-void settleByShape(HumanoidMap& m)
+[[noreturn]] void missing(Bone b)
 {
-    // A limb's upper bone is whatever its lower bone hangs from ("ShoulderLeft" above "ElbowLeft").
-    for (auto [shoulder, upper, lower] : {std::tuple{Bone::LeftShoulder, Bone::LeftUpperArm, Bone::LeftLowerArm},
-                                          std::tuple{Bone::RightShoulder, Bone::RightUpperArm, Bone::RightLowerArm},
-                                          std::tuple{Bone::Count, Bone::LeftUpperLeg, Bone::LeftLowerLeg},
-                                          std::tuple{Bone::Count, Bone::RightUpperLeg, Bone::RightLowerLeg}}) {
-        if (at(m, upper) || !at(m, lower) || !at(m, lower)->parent())
-            continue;
-        at(m, upper) = at(m, lower)->parent();
-        if (shoulder != Bone::Count && at(m, shoulder) == at(m, upper))
-            at(m, shoulder) = nullptr;
-    }
-    for (auto [foot, toes] : {std::pair{Bone::LeftFoot, Bone::LeftToes}, std::pair{Bone::RightFoot, Bone::RightToes}})
-        if (at(m, toes) && !isAncestor(at(m, foot), at(m, toes)))
-            at(m, toes) = nullptr;
-    if (at(m, Bone::Hips) && at(m, Bone::LeftUpperLeg) && !isAncestor(at(m, Bone::Hips), at(m, Bone::LeftUpperLeg)))
-        at(m, Bone::Hips) = nullptr;
-    if (!at(m, Bone::Hips) && at(m, Bone::LeftUpperLeg) && at(m, Bone::LeftUpperLeg)->parent())
-        at(m, Bone::Hips) = at(m, Bone::LeftUpperLeg)->parent();
-    if (!at(m, Bone::Neck) && at(m, Bone::Head))
-        at(m, Bone::Neck) = at(m, Bone::Head)->parent();
+    throw std::runtime_error(std::string("no humanoid bone found for ") + boneName(b));
 }
 
-// The bones between the hips and the neck become spine, chest and upper chest.
-void mapSpine(HumanoidMap& m)
+/// Which way the figure faces: the way its toes point from its ankles; else its names' sides
+/// settle it; else forward is +Z, as models are made.
+QVector3D facing(const Skeleton& s, const Limb& a, const Limb& b)
 {
-    Node* hips = at(m, Bone::Hips);
-    Node* neck = at(m, Bone::Neck);
-    if (!hips || !neck)
+    QVector3D toes;
+    for (const Limb* l : {&a, &b})
+        if (l->after)
+            toes += s.pos(l->after) - s.pos(l->end);
+    toes.setY(0);
+    if (toes.length() > 0.02f * s.height())
+        return toes.normalized();
+    QVector3D across = s.pos(a.upper) - s.pos(b.upper);
+    across.setY(0);
+    const Side sa = sideOfName(a.upper->name()), sb = sideOfName(b.upper->name());
+    if (sa != Side::None && sb != Side::None && sa != sb && across.length() > 0) {
+        // X to the figure's left means forward is left turned a quarter about Y.
+        const QVector3D left = (sa == Side::Left ? across : -across).normalized();
+        return QVector3D(-left.z(), 0, left.x()).normalized();
+    }
+    return {0, 0, 1};
+}
+
+void assignLimb(HumanoidMap& m, const Limb& l, Bone base, Bone upper, Bone lower, Bone end, Bone after)
+{
+    if (base != Bone::Count)
+        at(m, base) = l.base;
+    at(m, upper) = l.upper;
+    at(m, lower) = l.lower;
+    at(m, end) = l.end;
+    if (after != Bone::Count)
+        at(m, after) = l.after;
+}
+
+/// Spine, chest and upper chest between the hips and the neck (or the head).
+void mapSpine(HumanoidMap& m, const std::vector<Node*>& chain, const Node* armsRoot)
+{
+    // The joint below the head is the neck when it lies above where the arms hang.
+    std::size_t top = chain.size() - 1;
+    at(m, Bone::Head) = chain[top];
+    const std::size_t arms = std::size_t(std::find(chain.begin(), chain.end(), armsRoot) - chain.begin());
+    const std::size_t neck = top - 1;
+    if (neck > arms) {
+        at(m, Bone::Neck) = chain[neck];
+        top = neck;
+    }
+    std::vector<Node*> between(chain.begin() + 1, chain.begin() + std::ptrdiff_t(top));
+    if (between.empty())
         return;
-    std::vector<Node*> chain;
-    for (Node* n = neck->parent(); n && n != hips; n = n->parent())
-        chain.insert(chain.begin(), n);
-    if (chain.empty())
-        return;
-    at(m, Bone::Spine) = chain.front();
-    if (chain.size() >= 2)
-        at(m, Bone::Chest) = chain.size() >= 3 ? chain[chain.size() - 2] : chain.back();
-    if (chain.size() >= 3)
-        at(m, Bone::UpperChest) = chain.back();
+    at(m, Bone::Spine) = between.front();
+    if (between.size() >= 2)
+        at(m, Bone::Chest) = between.size() >= 3 ? between[between.size() - 2] : between.back();
+    if (between.size() >= 3)
+        at(m, Bone::UpperChest) = between.back();
 }
 
 } // namespace
@@ -167,28 +457,68 @@ const char* boneName(Bone b)
 
 HumanoidMap mapHumanoid(const Node& root)
 {
-    std::vector<std::pair<Node*, Parsed>> bones;
-    const_cast<Node&>(root).visit([&](Node& n) {
-        Parsed p = parse(n.name());
-        if (!excluded(p.core))
-            bones.emplace_back(&n, p);
+    const Skeleton s(root);
+    const std::vector<Node*> bones = s.all();
+
+    // The legs: the two mirrored chains that reach farthest down from where they hang.
+    const auto legs = bestPair(s, bones, Bone::LeftUpperLeg, [&](Node* r, Node* a, Node* b) {
+        return s.pos(r).y() - std::max(s.lowest(a), s.lowest(b));
     });
-    HumanoidMap m{};
-    for (const Rule& rule : rules()) {
-        if (rule.sided) {
-            at(m, rule.left) = pick(bones, rule, Side::Left);
-            at(m, rule.right) = pick(bones, rule, Side::Right);
-        } else {
-            at(m, rule.left) = pick(bones, rule, Side::None);
-        }
+    if (!legs || legs->score <= 0.1f * s.height())
+        missing(Bone::Hips);
+    const std::unordered_set<const Node*> legWay{legs->a, legs->b, legs->root};
+    // The hips join the legs and the spine: where the legs hang, or the first joint above it
+    // from which something goes up.
+    Node* hips = legs->root;
+    std::vector<Node*> spine = spineUp(s, hips, legWay);
+    while (spine.size() < 2 && s.parentBone(hips)) {
+        hips = const_cast<Node*>(s.parentBone(hips));
+        spine = spineUp(s, hips, legWay);
     }
-    settleByShape(m);
-    mapSpine(m);
-    for (Bone b : {Bone::Hips, Bone::Head, Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand, Bone::RightUpperArm,
-                   Bone::RightLowerArm, Bone::RightHand, Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot,
-                   Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot})
-        if (!at(m, b))
-            throw std::runtime_error(std::string("no humanoid bone found for ") + boneName(b));
+    // Without a skin, the marker that some files put at the end of a chain is a node too: a leaf
+    // above the head, which only its name tells from a head without one.
+    if (!s.skinned() && spine.size() > 2 && s.kids(spine.back()).empty() && namesEnd(spine.back()->name()))
+        spine.pop_back();
+    if (spine.size() < 2)
+        missing(Bone::Head);
+
+    const auto legA = limbRoles(s, legs->a, false);
+    const auto legB = limbRoles(s, legs->b, false);
+    if (!legA || !legB)
+        missing(Bone::LeftLowerLeg);
+
+    // The arms: the mirrored pair that reaches farthest from a joint of the spine above the hips.
+    const std::vector<Node*> torso(spine.begin() + 1, spine.end() - 1);
+
+    const auto arms = bestPair(s, torso, Bone::LeftUpperArm, [&](Node* r, Node* a, Node* b) {
+        return std::min(s.reach(a, s.pos(r)), s.reach(b, s.pos(r)));
+    });
+    if (!arms)
+        missing(Bone::LeftUpperArm);
+    const auto armA = limbRoles(s, arms->a, true);
+    const auto armB = limbRoles(s, arms->b, true);
+    if (!armA || !armB)
+        missing(Bone::LeftLowerArm);
+
+    // Sides from where the limbs lie across the way the figure faces.
+    const QVector3D forward = facing(s, *legA, *legB);
+    const QVector3D left = QVector3D::crossProduct(QVector3D(0, 1, 0), forward);
+    auto leftFirst = [&](const Limb& a, const Limb& b) {
+        return QVector3D::dotProduct(s.pos(a.end) - s.pos(b.end), left) >= 0;
+    };
+    const bool legsLeft = leftFirst(*legA, *legB), armsLeft = leftFirst(*armA, *armB);
+
+    HumanoidMap m{};
+    at(m, Bone::Hips) = hips;
+    mapSpine(m, spine, arms->root);
+    assignLimb(m, legsLeft ? *legA : *legB, Bone::Count, Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot,
+               Bone::LeftToes);
+    assignLimb(m, legsLeft ? *legB : *legA, Bone::Count, Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot,
+               Bone::RightToes);
+    assignLimb(m, armsLeft ? *armA : *armB, Bone::LeftShoulder, Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand,
+               Bone::Count);
+    assignLimb(m, armsLeft ? *armB : *armA, Bone::RightShoulder, Bone::RightUpperArm, Bone::RightLowerArm,
+               Bone::RightHand, Bone::Count);
     return m;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// Humanoid roles and the mapping of a skeleton's bones to them by general naming rules: the
-// conventions of common tools ("mixamorig:LeftUpLeg", "upper_arm.L", "Bip01 L Thigh",
-// "ShoulderLeft", "thigh_l") and, where names say nothing, the shape of the tree.
+// Humanoid roles and the mapping of a skeleton's bones to them by the skeleton's shape, whatever
+// its bones are called: the hips are where the two mirrored chains that reach farthest down (the
+// legs) hang, the spine runs up from them to the head, the arms are the mirrored pair that
+// branches off it, and along each limb the two longest segments in a row are its upper and lower
+// bones, with the hand or foot at their end. Sides come from where the limbs lie across the way the
+// figure faces. Names, in whatever language, only settle what the shape leaves even.
 #include "engine/scene/Node.h"
 
 #include <array>
@@ -37,8 +40,10 @@ constexpr int BoneCount = int(Bone::Count);
 
 using HumanoidMap = std::array<Node*, BoneCount>;
 
-/// Maps the bones below `root`. Hips, both legs' upper and lower bones and feet, the arms and
-/// the head must be found; otherwise it throws std::runtime_error naming what is missing.
+/// Maps the bones below `root`: the joints that its skins follow (never a mesh, control or helper
+/// node), or, in a file without a skin, every node that draws nothing. Hips, both legs' upper and
+/// lower bones and feet, the arms and the head must be found; otherwise it throws
+/// std::runtime_error naming the first role missing.
 HumanoidMap mapHumanoid(const Node& root);
 
 const char* boneName(Bone b);

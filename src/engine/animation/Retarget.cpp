@@ -67,6 +67,19 @@ std::optional<Bone> next(Bone b)
     }
 }
 
+// The next mapped bone up the spine from a spine bone.
+std::optional<Bone> nextUp(const HumanoidMap& m, Bone b)
+{
+    constexpr Bone spine[] = {Bone::Spine, Bone::Chest, Bone::UpperChest, Bone::Neck, Bone::Head};
+    const auto* at = std::find(std::begin(spine), std::end(spine), b);
+    if (at == std::end(spine))
+        return std::nullopt;
+    for (++at; at != std::end(spine); ++at)
+        if (m[std::size_t(*at)])
+            return *at;
+    return std::nullopt;
+}
+
 int depthOf(const Node* n)
 {
     int d = 0;
@@ -99,15 +112,17 @@ Rig Rig::of(const Node& root)
     rig.m_root = &root;
     rig.m_bones = mapHumanoid(root);
     auto pos = [&](Bone b) { return rig.modelPosition(rig.bone(b)); };
-    QVector3D left = (pos(Bone::LeftUpperLeg) - pos(Bone::RightUpperLeg)).normalized();
-    QVector3D up = pos(Bone::Head) - pos(Bone::Hips);
-    up = (up - left * QVector3D::dotProduct(up, left)).normalized();
+    // Models stand with Y up, whatever pose they arrive in: a rest pose that leans or lifts a leg
+    // still has the body upright and the floor level.
+    const QVector3D up(0, 1, 0);
+    QVector3D left = pos(Bone::LeftUpperLeg) - pos(Bone::RightUpperLeg);
+    left.setY(0);
+    left = left.lengthSquared() > 1e-12f ? left.normalized() : QVector3D(1, 0, 0);
     const QVector3D forward = QVector3D::crossProduct(left, up);
     rig.m_frame = QQuaternion::fromAxes(left, up, forward);
     rig.m_restHips = pos(Bone::Hips);
-    const float footHeight =
-        std::min(QVector3D::dotProduct(pos(Bone::LeftFoot), up), QVector3D::dotProduct(pos(Bone::RightFoot), up));
-    rig.m_hipsHeight = std::max(1e-3f, QVector3D::dotProduct(rig.m_restHips, up) - footHeight);
+    rig.m_restFloor = rig.footHeight();
+    rig.m_hipsHeight = std::max(1e-3f, QVector3D::dotProduct(rig.m_restHips, up) - rig.m_restFloor);
 
     for (int i = 0; i < BoneCount; ++i) {
         const Bone b = Bone(i);
@@ -120,8 +135,8 @@ Rig Rig::of(const Node& root)
         std::optional<QVector3D> target;
         if (auto nb = next(b); nb && rig.bone(*nb))
             target = pos(*nb);
-        else if (dir && b != Bone::LeftHand && b != Bone::RightHand && !n->children().empty())
-            target = rig.modelPosition(n->children().front().get());
+        else if (auto up = nextUp(rig.m_bones, b))
+            target = pos(*up);
         if (dir && target && (*target - pos(b)).lengthSquared() > 1e-10f)
             t = QQuaternion::rotationTo((*target - pos(b)).normalized(), rig.m_frame.rotatedVector(*dir)) * t;
         rig.m_tpose[std::size_t(i)] = t;
@@ -143,7 +158,18 @@ HumanoidPose Rig::capture() const
         pose.present[i] = true;
     }
     pose.hipsOffset = toBody.rotatedVector(modelPosition(bone(Bone::Hips)) - m_restHips) / m_hipsHeight;
+    pose.footLift = (footHeight() - m_restFloor) / m_hipsHeight;
     return pose;
+}
+
+float Rig::footHeight() const
+{
+    const QVector3D up = m_frame.rotatedVector(QVector3D(0, 1, 0));
+    float lowest = INFINITY;
+    for (Bone b : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes})
+        if (bone(b))
+            lowest = std::min(lowest, QVector3D::dotProduct(modelPosition(bone(b)), up));
+    return lowest;
 }
 
 void Rig::apply(const HumanoidPose& pose) const
@@ -159,11 +185,17 @@ void Rig::apply(const HumanoidPose& pose) const
         n->setLocalRotation((modelRotation(n->parent()).inverted() * world).normalized());
     }
     Node* hips = bone(Bone::Hips);
-    const QVector3D target = m_restHips + m_frame.rotatedVector(pose.hipsOffset * m_hipsHeight);
+    QVector3D target = m_restHips + m_frame.rotatedVector(pose.hipsOffset * m_hipsHeight);
     QMatrix4x4 parent;
     for (const Node* p = hips->parent(); p && p != m_root; p = p->parent())
         parent = p->local().matrix() * parent;
-    hips->setLocalPosition(parent.inverted().map(target));
+    const QMatrix4x4 toParent = parent.inverted();
+    hips->setLocalPosition(toParent.map(target));
+    // Legs of other lengths and rest stances put the feet elsewhere than the source's: the floor
+    // that the source's feet kept is what carries over.
+    const float off = m_restFloor + pose.footLift * m_hipsHeight - footHeight();
+    target += m_frame.rotatedVector(QVector3D(0, off, 0));
+    hips->setLocalPosition(toParent.map(target));
 }
 
 HumanoidMotion HumanoidMotion::fromClip(const Model& model, const ClipData& clip)
@@ -196,6 +228,7 @@ HumanoidPose HumanoidMotion::sample(float seconds, bool loop) const
         out.rotation[std::size_t(i)] =
             QQuaternion::slerp(m_frames[a].rotation[std::size_t(i)], m_frames[b].rotation[std::size_t(i)], f);
     out.hipsOffset = m_frames[a].hipsOffset + (m_frames[b].hipsOffset - m_frames[a].hipsOffset) * f;
+    out.footLift = m_frames[a].footLift + (m_frames[b].footLift - m_frames[a].footLift) * f;
     return out;
 }
 

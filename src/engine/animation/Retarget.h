@@ -2,8 +2,9 @@
 // Carries poses from one humanoid to another. Each rig is first brought into a T-pose of its own
 // (limbs swung along the body's axes from whatever rest pose it has, A or T); a humanoid pose
 // is the rotation of each bone away from that T-pose, in a frame fixed to the body (X to the
-// character's left, Y up, Z forward), and the hips' offset in hip heights. So one clip plays on
-// rigs with other rest poses, bone axes and proportions.
+// character's left, Y up, Z forward), the hips' offset in hip heights, and how high the lowest
+// foot joint stands above the rest floor, also in hip heights. So one clip plays on rigs with other
+// rest poses, bone axes and proportions, and the feet keep to the floor they stood on at rest.
 #include "engine/animation/Humanoid.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ struct HumanoidPose {
     std::array<QQuaternion, BoneCount> rotation{}; ///< identity: as in the T-pose
     std::array<bool, BoneCount> present{};
     QVector3D hipsOffset; ///< from the rest hips, in hip heights, body frame
+    float footLift = 0;   ///< the lowest foot or toe joint above the rest floor, in hip heights
 };
 
 class Rig {
@@ -20,11 +22,16 @@ public:
     static Rig of(const Node& root);
 
     HumanoidPose capture() const;
-    /// Poses the rig's bones; bones that the pose lacks keep their rest rotation.
+    /// Poses the rig's bones; bones that the pose lacks keep their rest rotation. The hips then
+    /// rise or sink so that the lowest foot joint stands the pose's foot lift above the floor.
     void apply(const HumanoidPose& pose) const;
 
     Node* bone(Bone b) const { return m_bones[std::size_t(b)]; }
     float hipsHeight() const { return m_hipsHeight; }
+    /// Height of the lowest foot or toe joint, in the model's space along the body's up; at
+    /// rest, the floor.
+    float footHeight() const;
+    float restFloor() const { return m_restFloor; }
 
 private:
     QQuaternion modelRotation(const Node* n) const;
@@ -38,6 +45,7 @@ private:
     QQuaternion m_frame;       ///< body frame to model space
     QVector3D m_restHips;
     float m_hipsHeight = 1;
+    float m_restFloor = 0;
 };
 
 /// A humanoid clip sampled at a fixed rate, ready to play on any rig.

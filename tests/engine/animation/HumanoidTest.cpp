@@ -1,8 +1,13 @@
+#include "engine/animation/Playback.h"
 #include "engine/animation/Retarget.h"
 #include "engine/import/Importer.h"
 #include "engine/scene/ModelInstance.h"
+#include "support/HumanoidRigs.h"
 #include "support/TestData.h"
 
+#include <QDir>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -127,11 +132,98 @@ TEST(Humanoid, MapsTheNamingOfCommonTools)
     }
 }
 
-TEST(Humanoid, MissingLimbsAreNamed)
+namespace {
+std::unique_ptr<Node> built(const testrig::Options& o)
 {
-    Node root("root");
-    root.addChild("Hips").addChild("Spine").addChild("Head");
-    EXPECT_THROW(mapHumanoid(root), std::runtime_error);
+    return instantiate(std::make_shared<const ModelData>(testrig::humanoid(o)));
+}
+
+// The role that each joint of the built skeleton plays.
+const std::pair<Bone, testrig::Joint> Roles[] = {
+    {Bone::Hips, testrig::Hips},
+    {Bone::Spine, testrig::Spine},
+    {Bone::Neck, testrig::Neck},
+    {Bone::Head, testrig::Head},
+    {Bone::LeftShoulder, testrig::LeftShoulder},
+    {Bone::LeftUpperArm, testrig::LeftUpperArm},
+    {Bone::LeftLowerArm, testrig::LeftLowerArm},
+    {Bone::LeftHand, testrig::LeftHand},
+    {Bone::RightShoulder, testrig::RightShoulder},
+    {Bone::RightUpperArm, testrig::RightUpperArm},
+    {Bone::RightLowerArm, testrig::RightLowerArm},
+    {Bone::RightHand, testrig::RightHand},
+    {Bone::LeftUpperLeg, testrig::LeftUpperLeg},
+    {Bone::LeftLowerLeg, testrig::LeftLowerLeg},
+    {Bone::LeftFoot, testrig::LeftFoot},
+    {Bone::LeftToes, testrig::LeftToes},
+    {Bone::RightUpperLeg, testrig::RightUpperLeg},
+    {Bone::RightLowerLeg, testrig::RightLowerLeg},
+    {Bone::RightFoot, testrig::RightFoot},
+    {Bone::RightToes, testrig::RightToes},
+};
+
+struct Kind {
+    const char* what;
+    testrig::Options options;
+};
+
+testrig::Options with(testrig::Names names, std::function<void(testrig::Options&)> change = {})
+{
+    testrig::Options o;
+    o.names = names;
+    if (change)
+        change(o);
+    return o;
+}
+
+// Rigs that no naming rule knows, whose meshes or controls are named like bones, or that stand
+// otherwise than the reference.
+const Kind Kinds[] = {
+    {"palms below arms named the other way round", with(testrig::Palms)},
+    {"French names", with(testrig::French)},
+    {"a mesh node a part, named like its bone", with(testrig::Standard, [](auto& o) { o.meshParts = true; })},
+    {"IK control nodes beside the joints", with(testrig::Standard, [](auto& o) { o.controls = true; })},
+    {"fingers, eyes and a longer spine",
+     with(testrig::Palms, [](auto& o) { o.fingers = 5, o.face = true, o.extraSpineJoints = 4; })},
+    {"facing away", with(testrig::French, [](auto& o) { o.turn = 180; })},
+    {"legs spread and short", with(testrig::Standard, [](auto& o) { o.legSpread = 20, o.legScale = 0.8f; })},
+};
+} // namespace
+
+TEST(Humanoid, MapsBonesByTheSkeletonsShapeWhateverTheyAreCalled)
+{
+    for (const Kind& kind : Kinds) {
+        SCOPED_TRACE(kind.what);
+        auto root = built(kind.options);
+        const HumanoidMap m = mapHumanoid(*root);
+        for (auto [role, joint] : Roles) {
+            const Node* n = m[std::size_t(role)];
+            EXPECT_EQ((n ? n->name() : QString("-")).toStdString(), testrig::jointName(kind.options, joint))
+                << boneName(role);
+        }
+    }
+}
+
+TEST(Humanoid, RefusesWhatHasNoHumanoidShapeAndNamesTheMissingRole)
+{
+    auto message = [](const Node& root) {
+        try {
+            mapHumanoid(root);
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("mapped");
+    };
+    Node column("root");
+    column.addChild("Hips").addChild("Spine").addChild("Head").setLocalPosition({0, 1, 0});
+    EXPECT_EQ(message(column), "no humanoid bone found for Hips");
+
+    // Legs and a spine but nothing that branches off it.
+    auto armless = built({});
+    armless->findDeep(u"Body")->detach();
+    for (auto joint : {testrig::LeftShoulder, testrig::RightShoulder})
+        armless->findDeep(QString::fromUtf8(testrig::jointName({}, joint)))->detach();
+    EXPECT_EQ(message(*armless), "no humanoid bone found for LeftUpperArm");
 }
 
 namespace {
@@ -173,6 +265,74 @@ const char* const OutsideHumanoids[] = {"quaternius_man.fbx", "pab_arnaud.fbx",
 const char* const CastHumanoids[] = {"characters/kestra_bill.glb", "scanned/scan_ben/model.fbx",
                                      "selfie/female/avatar/model.fbx"};
 } // namespace
+
+namespace {
+std::vector<QString> catalogueMotions()
+{
+    std::vector<QString> out;
+    for (const QString& f : QDir(QStringLiteral(QUIBIX_CAST_DIR "/motions")).entryList({"*.glb"}))
+        out.push_back(QStringLiteral(QUIBIX_CAST_DIR "/motions/") + f);
+    EXPECT_FALSE(out.empty());
+    return out;
+}
+
+QVector3D at(const Rig& rig, Bone b)
+{
+    return rig.bone(b)->worldPosition();
+}
+} // namespace
+
+// Kinds that share the reference's skeleton: every motion must put their joints where it puts the
+// reference's, turned as the figure is turned.
+TEST(Retarget, EveryKindOfRigMovesItsJointsAsTheReferenceDoes)
+{
+    auto reference = built({});
+    const Rig ref = Rig::of(*reference);
+    for (const QString& file : catalogueMotions()) {
+        const HumanoidMotion motion = motionIn(file);
+        for (const Kind& kind : Kinds) {
+            if (kind.options.legSpread != 0 || kind.options.extraSpineJoints != 0)
+                continue; // another skeleton
+            SCOPED_TRACE(kind.what);
+            auto root = built(kind.options);
+            const Rig rig = Rig::of(*root);
+            const QQuaternion turn = QQuaternion::fromAxisAndAngle(0, 1, 0, kind.options.turn);
+            float worst = 0;
+            for (float t = 0; t < motion.duration(); t += motion.duration() / 5) {
+                ref.apply(motion.sample(t));
+                rig.apply(motion.sample(t));
+                for (auto [role, joint] : Roles)
+                    worst = std::max(worst, (at(rig, role) - turn.rotatedVector(at(ref, role))).length());
+            }
+            EXPECT_LT(worst, 0.002f) << file.toStdString();
+        }
+    }
+}
+
+// Legs that stand out at rest straighten in a T-pose and bend otherwise in each motion: the hips
+// follow, so that the lowest foot joint stays on the floor it stood on at rest.
+TEST(Retarget, TheFeetKeepTheRestFloorInEveryMotion)
+{
+    testrig::Options o;
+    o.controls = true;
+    o.legSpread = 20;
+    o.legScale = 0.8f;
+    auto root = built(o);
+    const Rig rig = Rig::of(*root);
+    auto floor = [&] {
+        float y = INFINITY;
+        for (Bone b : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes})
+            y = std::min(y, at(rig, b).y());
+        return y;
+    };
+    const float rest = floor(), height = at(rig, Bone::Head).y() - rest;
+    rig.apply(tPose());
+    EXPECT_NEAR(floor(), rest, 0.02f * height) << "in the T-pose";
+    for (const QString& file : catalogueMotions()) {
+        rig.apply(motionIn(file).sample(0));
+        EXPECT_NEAR(floor(), rest, 0.02f * height) << "at the idle frame of " << file.toStdString();
+    }
+}
 
 TEST(Retarget, OutsideWalkAndOurDancePlayUprightOnEveryRig)
 {

@@ -1,0 +1,80 @@
+#pragma once
+// Small humanoids built in code, all on one skeleton (1.6 m, A-pose, facing +Z, X to its left),
+// in the kinds of rig that artists and studios hand in: names of any tool or language, meshes
+// named like bones, IK control nodes beside the joints. Each can be written as a glTF binary, so
+// that the importer and the tools take it as they take any file.
+#include "engine/import/ModelData.h"
+
+#include <array>
+
+namespace testrig {
+
+/// The skeleton's joints, parents before children.
+enum Joint {
+    Hips,
+    Spine,
+    Chest,
+    Neck,
+    Head,
+    LeftShoulder,
+    LeftUpperArm,
+    LeftLowerArm,
+    LeftHand,
+    RightShoulder,
+    RightUpperArm,
+    RightLowerArm,
+    RightHand,
+    LeftUpperLeg,
+    LeftLowerLeg,
+    LeftFoot,
+    LeftToes,
+    RightUpperLeg,
+    RightLowerLeg,
+    RightFoot,
+    RightToes,
+    JointCount
+};
+
+using Names = std::array<const char*, JointCount>;
+
+/// The names of a common tool, the reference that the others are compared with.
+inline constexpr Names Standard = {
+    "Hips",        "Spine",    "Chest",         "Neck",       "Head",         "LeftShoulder", "LeftArm",
+    "LeftForeArm", "LeftHand", "RightShoulder", "RightArm",   "RightForeArm", "RightHand",    "LeftUpLeg",
+    "LeftLeg",     "LeftFoot", "LeftToeBase",   "RightUpLeg", "RightLeg",     "RightFoot",    "RightToeBase"};
+/// Hands called palms, feet soles, below limbs named the other way round.
+inline constexpr Names Palms = {"Root",       "Torso",      "Ribs",       "Collar",     "Skull",      "Shoulder.L",
+                                "UpperArm.L", "LowerArm.L", "Palm.L",     "Shoulder.R", "UpperArm.R", "LowerArm.R",
+                                "Palm.R",     "UpperLeg.L", "LowerLeg.L", "Sole.L",     "Tip.L",      "UpperLeg.R",
+                                "LowerLeg.R", "Sole.R",     "Tip.R"};
+/// French.
+inline constexpr Names French = {"bassin",  "colonne", "poitrine",  "cou",      "tête",    "épaule_g", "bras_g",
+                                 "avant_g", "main_g",  "épaule_d",  "bras_d",   "avant_d", "main_d",   "cuisse_g",
+                                 "jambe_g", "pied_g",  "orteils_g", "cuisse_d", "jambe_d", "pied_d",   "orteils_d"};
+
+struct Options {
+    Names names = Standard;
+    float legSpread = 0;      ///< degrees each leg stands out from straight down at rest
+    float legScale = 1;       ///< the legs' length against the reference's
+    int fingers = 0;          ///< on each hand, three joints each
+    bool face = false;        ///< eyes and a jaw on the head
+    bool meshParts = false;   ///< one skinned mesh node a body part beside the skeleton, named like its bone
+    bool controls = false;    ///< IK control nodes beside the joints, which no skin follows
+    int extraSpineJoints = 0; ///< more joints in a row between the chest and the neck
+    float turn = 0;           ///< degrees the whole figure is turned about Y
+    QString name = "figure";
+};
+
+/// The built model: one skinned body, or one skinned mesh a part, and no clip.
+engine::ModelData humanoid(const Options& options);
+
+/// The rig's joint names in the order of Joint.
+inline const char* jointName(const Options& o, Joint j)
+{
+    return o.names[std::size_t(j)];
+}
+
+/// Writes `model` (nodes, meshes, skins; no clips or pictures) as a glTF binary.
+QByteArray glb(const engine::ModelData& model);
+
+} // namespace testrig

@@ -1,0 +1,120 @@
+// quibix-preview plays every catalogue motion on rigs of the kinds that artists and studios hand in,
+// draws it, and reports where the humanoid bones went: on each rig the feet keep their floor and
+// no mesh leaves its bone, and rigs that share a skeleton move their joints alike.
+#include "support/HumanoidRigs.h"
+#include "support/TestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQuaternion>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+std::vector<QString> catalogueMotions()
+{
+    std::vector<QString> out;
+    for (const QString& f : QDir(QStringLiteral(QUIBIX_CAST_DIR "/motions")).entryList({"*.glb"}))
+        out.push_back(QStringLiteral(QUIBIX_CAST_DIR "/motions/") + f);
+    EXPECT_FALSE(out.empty());
+    return out;
+}
+
+// Runs the check of one motion on one model; answers the bones' positions, frame by frame.
+QJsonArray check(const QString& model, const QString& motion, const QDir& dir)
+{
+    const QString joints = dir.filePath(QFileInfo(model).baseName() + "_" + QFileInfo(motion).baseName() + ".json");
+    QProcess p;
+    p.start(QStringLiteral(QUIBIX_PREVIEW), {model, "--motion", motion, "--check", "--joints", joints, "--duration",
+                                             "1", "--size", "96x144", "--out", dir.filePath("pose.png")});
+    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile f(joints);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(f.readAll()).object()["frames"].toArray();
+}
+
+QVector3D point(const QJsonValue& v)
+{
+    const QJsonArray a = v.toArray();
+    return {float(a[0].toDouble()), float(a[1].toDouble()), float(a[2].toDouble())};
+}
+
+// How far apart two runs put the same bones, the second turned back by `turn` degrees about Y.
+float farthestApart(const QJsonArray& a, const QJsonArray& b, float turn)
+{
+    EXPECT_EQ(a.size(), b.size());
+    const QQuaternion back = QQuaternion::fromAxisAndAngle(0, 1, 0, -turn);
+    float worst = 0;
+    for (qsizetype f = 0; f < std::min(a.size(), b.size()); ++f) {
+        const QJsonObject fa = a[f].toObject(), fb = b[f].toObject();
+        EXPECT_EQ(fa.keys(), fb.keys());
+        for (const QString& bone : fa.keys())
+            if (bone != "time")
+                worst = std::max(worst, (point(fa[bone]) - back.rotatedVector(point(fb[bone]))).length());
+    }
+    return worst;
+}
+
+QString write(const QDir& dir, const testrig::Options& o)
+{
+    const QString path = dir.filePath(o.name + ".glb");
+    QFile f(path);
+    const QByteArray bytes = testrig::glb(testrig::humanoid(o));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    return path;
+}
+} // namespace
+
+TEST(PreviewCheck, RigsOfEveryKindPlayEveryMotionAsTheReferenceDoes)
+{
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    testrig::Options reference;
+    reference.name = "reference";
+    struct Kind {
+        testrig::Options options;
+        bool sameSkeleton; ///< as the reference's, so its joints must move alike
+    };
+    std::vector<Kind> kinds;
+    auto kind = [&](const char* name, testrig::Names names, bool same, auto change) {
+        testrig::Options o;
+        o.name = name;
+        o.names = names;
+        change(o);
+        kinds.push_back({o, same});
+    };
+    kind("palms", testrig::Palms, true, [](auto& o) { o.fingers = 5; });
+    kind("french_facing_away", testrig::French, true, [](auto& o) { o.turn = 180; });
+    kind("mesh_parts", testrig::Standard, true, [](auto& o) { o.meshParts = true; });
+    kind("controls", testrig::Standard, false, [](auto& o) { o.controls = true, o.legSpread = 20, o.legScale = 0.8f; });
+    const QString referenceFile = write(dir, reference);
+    for (const QString& motion : catalogueMotions()) {
+        SCOPED_TRACE(motion.toStdString());
+        const QJsonArray expected = check(referenceFile, motion, dir);
+        ASSERT_FALSE(expected.isEmpty());
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(k.options.name.toStdString());
+            const QJsonArray moved = check(write(dir, k.options), motion, dir);
+            if (k.sameSkeleton)
+                EXPECT_LT(farthestApart(expected, moved, k.options.turn), 0.002f);
+        }
+    }
+}
+
+TEST(PreviewCheck, OutsideHumanoidsPlayEveryMotionOnTheirFloor)
+{
+    QUIBIX_REQUIRE_TEST_DATA(data);
+    QTemporaryDir tmp;
+    for (const char* rig : {"quaternius_man.fbx", "pab_arnaud.fbx", "maya_kenney_character_7700_binary.fbx"}) {
+        SCOPED_TRACE(rig);
+        for (const QString& motion : catalogueMotions())
+            EXPECT_FALSE(check(data + "/humanoids/" + rig, motion, QDir(tmp.path())).isEmpty()) << motion.toStdString();
+    }
+}
