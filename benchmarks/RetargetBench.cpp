@@ -1,6 +1,6 @@
-// bench-retarget: mapping a 60-bone humanoid and carrying one catalogue motion onto it, every
-// frame of it, against importing that humanoid. Prints: retarget FIGURE ours X baseline Y, in
-// seconds, each the median of seven runs; at most 0.2.
+// bench-retarget: mapping a 60-bone humanoid and carrying a two-second motion of another rig onto
+// it, every frame of it, against importing that humanoid. Prints: retarget FIGURE ours X baseline
+// Y, in seconds, each the median of seven runs; at most 0.2.
 #include "engine/animation/Retarget.h"
 #include "engine/import/Importer.h"
 #include "engine/scene/ModelInstance.h"
@@ -10,12 +10,31 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 
 using namespace engine;
 
 namespace {
+// Every joint of the reference rig swinging about all three axes, keyed ten times a second.
+Model motion()
+{
+    ModelData m = testrig::humanoid({});
+    ClipData& clip = m.clips.emplace_back();
+    clip.name = "swing";
+    clip.duration = 2;
+    for (int j = 0; j < testrig::JointCount; ++j) {
+        NodeTrack& track = clip.nodes.emplace_back();
+        track.node = testrig::jointName({}, testrig::Joint(j));
+        for (int k = 0; k <= 20; ++k) {
+            const float t = float(k) / 10, a = 20 * std::sin(t * 3 + float(j));
+            track.rotations.push_back({t, QQuaternion::fromEulerAngles(a, a / 2, -a)});
+        }
+    }
+    return std::make_shared<const ModelData>(std::move(m));
+}
+
 double median(const std::function<void()>& run)
 {
     std::vector<double> seconds;
@@ -38,14 +57,13 @@ int main(int argc, char** argv)
     o.face = true;
     o.extraSpineJoints = 6;
     const QByteArray rig = testrig::glb(testrig::humanoid(o));
-    const Model motion =
-        importModelFile(QStringLiteral(QUIBIX_BUILD_DIR "/content/cast/motions/bboy_hip_hop_move.glb"));
+    const Model source = motion();
     Model figure;
     const double baseline = median([&] { figure = importModelBlocking(rig, ModelFormat::Glb); });
     auto root = instantiate(figure);
     const double ours = median([&] {
         const Rig target = Rig::of(*root);
-        const HumanoidMotion carried = HumanoidMotion::fromClip(motion, motion->clips.front());
+        const HumanoidMotion carried = HumanoidMotion::fromClip(source, source->clips.front());
         for (float t = 0; t <= carried.duration(); t += 1 / HumanoidMotion::Rate)
             target.apply(carried.sample(t));
     });

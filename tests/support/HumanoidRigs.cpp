@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 
@@ -283,6 +284,67 @@ QByteArray glb(const ModelData& model)
     out.append("BIN", 4);
     out.append(w.bin);
     return out;
+}
+
+namespace {
+
+QByteArray numbers(const std::vector<double>& values)
+{
+    QByteArray out = "*" + QByteArray::number(qsizetype(values.size())) + " { a: ";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        out += (i ? "," : "") + QByteArray::number(values[i], 'g', 9);
+    return out + " }";
+}
+
+} // namespace
+
+QByteArray bulgingFbx()
+{
+    const Options o;
+    const std::vector<Bone> bones = skeleton(o);
+    const std::vector<QVector3D> at = restPositions(bones);
+    // Ids: 1 the mesh model, 2 its geometry, 10 on the joints, 1000 on the shape's parts.
+    QByteArray objects, links;
+    for (std::size_t j = 0; j < bones.size(); ++j) {
+        const QVector3D t = bones[j].offset;
+        objects += "Model: " + QByteArray::number(10 + j) + ", \"Model::" + bones[j].name.toUtf8() +
+                   "\", \"LimbNode\" {\n Version: 232\n Properties70: {\n  P: \"Lcl Translation\", \"Lcl "
+                   "Translation\", \"\", \"A\"," +
+                   QByteArray::number(t.x()) + "," + QByteArray::number(t.y()) + "," + QByteArray::number(t.z()) +
+                   "\n }\n}\n";
+        const int parent = bones[j].parent < 0 ? 0 : 10 + bones[j].parent;
+        links += "C: \"OO\"," + QByteArray::number(10 + j) + "," + QByteArray::number(parent) + "\n";
+    }
+    MeshData body;
+    for (std::size_t j = 0; j < bones.size(); ++j)
+        addBox(body, at[j], 0);
+    std::vector<double> vertices, polygons;
+    for (const auto& p : body.positions)
+        vertices.insert(vertices.end(), {p.x(), p.y(), p.z()});
+    for (std::size_t i = 0; i < body.indices.size(); ++i)
+        polygons.push_back(i % 3 == 2 ? -double(body.indices[i]) - 1 : double(body.indices[i]));
+    objects += "Geometry: 2, \"Geometry::Body\", \"Mesh\" {\n Vertices: " + numbers(vertices) +
+               "\n PolygonVertexIndex: " + numbers(polygons) + "\n GeometryVersion: 124\n}\n";
+    objects += "Model: 1, \"Model::Body\", \"Mesh\" {\n Version: 232\n}\n";
+    links += "C: \"OO\",1,0\nC: \"OO\",2,1\n";
+    // The head's box is the fifth joint's; its top corners are those with a set second bit.
+    const double first = double(Head * 8);
+    auto target = [&](int id, const char* name, float lift) {
+        return "Geometry: " + QByteArray::number(id) + ", \"Geometry::" + name +
+               "\", \"Shape\" {\n Version: 100\n Indexes: " + numbers({first + 2, first + 3, first + 6, first + 7}) +
+               "\n Vertices: " + numbers({0, lift, 0, 0, lift, 0, 0, lift, 0, 0, lift, 0}) + "\n}\n";
+    };
+    objects += target(1002, "bulge_half", BulgeHalf) + target(1003, "bulge", BulgeFull);
+    objects += "Deformer: 1000, \"Deformer::Shapes\", \"BlendShape\" {\n Version: 100\n}\n";
+    objects += "Deformer: 1001, \"SubDeformer::bulge\", \"BlendShapeChannel\" {\n Version: 100\n DeformPercent: 0\n "
+               "FullWeights: " +
+               numbers({50, 100}) + "\n}\n";
+    links += "C: \"OO\",1000,2\nC: \"OO\",1001,1000\nC: \"OO\",1002,1001\nC: \"OO\",1003,1001\n";
+    return "; FBX 7.4.0 project file\nFBXHeaderExtension: {\n FBXHeaderVersion: 1003\n FBXVersion: 7400\n}\n"
+           "GlobalSettings: {\n Version: 1000\n Properties70: {\n  P: \"UpAxis\", \"int\", \"Integer\", \"\",1\n"
+           "  P: \"UnitScaleFactor\", \"double\", \"Number\", \"\",100\n }\n}\n"
+           "Objects: {\n" +
+           objects + "}\nConnections: {\n" + links + "}\n";
 }
 
 } // namespace testrig

@@ -77,4 +77,10 @@ inline const char* jointName(const Options& o, Joint j)
 /// Writes `model` (nodes, meshes, skins; no clips or pictures) as a glTF binary.
 QByteArray glb(const engine::ModelData& model);
 
+/// The reference skeleton as an FBX text file whose body (boxes around the joints, unskinned)
+/// carries the shape "bulge": at 50 % an in-between target lifts the top of the head's box by
+/// `BulgeHalf`, at 100 % the full target by `BulgeFull`.
+QByteArray bulgingFbx();
+inline constexpr float BulgeHalf = 0.2f, BulgeFull = 0.1f;
+
 } // namespace testrig

@@ -25,13 +25,16 @@ std::vector<QString> catalogueMotions()
     return out;
 }
 
-// Runs the check of one motion on one model; answers the bones' positions, frame by frame.
-QJsonArray check(const QString& model, const QString& motion, const QDir& dir)
+// Runs the check of one motion on one model; answers the bones' positions and the model's
+// bounds, frame by frame.
+QJsonArray check(const QString& model, const QString& motion, const QDir& dir, const QStringList& more = {})
 {
     const QString joints = dir.filePath(QFileInfo(model).baseName() + "_" + QFileInfo(motion).baseName() + ".json");
     QProcess p;
-    p.start(QStringLiteral(QUIBIX_PREVIEW), {model, "--motion", motion, "--check", "--joints", joints, "--duration",
-                                             "1", "--size", "96x144", "--out", dir.filePath("pose.png")});
+    p.start(QStringLiteral(QUIBIX_PREVIEW),
+            QStringList{model, "--motion", motion, "--check", "--joints", joints, "--duration", "1", "--size", "96x144",
+                        "--out", dir.filePath("pose.png")} +
+                more);
     EXPECT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QFile f(joints);
@@ -56,19 +59,27 @@ float farthestApart(const QJsonArray& a, const QJsonArray& b, float turn)
         const QJsonObject fa = a[f].toObject(), fb = b[f].toObject();
         EXPECT_EQ(fa.keys(), fb.keys());
         for (const QString& bone : fa.keys())
-            if (bone != "time")
+            if (bone != "time" && bone != "bounds")
                 worst = std::max(worst, (point(fa[bone]) - back.rotatedVector(point(fb[bone]))).length());
     }
     return worst;
 }
 
-QString write(const QDir& dir, const testrig::Options& o)
+QString write(const QString& path, const QByteArray& bytes)
 {
-    const QString path = dir.filePath(o.name + ".glb");
     QFile f(path);
-    const QByteArray bytes = testrig::glb(testrig::humanoid(o));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
     return path;
+}
+
+QString write(const QDir& dir, const testrig::Options& o)
+{
+    return write(dir.filePath(o.name + ".glb"), testrig::glb(testrig::humanoid(o)));
+}
+
+float top(const QJsonArray& frames)
+{
+    return float(frames[0].toObject()["bounds"].toArray()[4].toDouble());
 }
 } // namespace
 
@@ -106,6 +117,33 @@ TEST(PreviewCheck, RigsOfEveryKindPlayEveryMotionAsTheReferenceDoes)
                 EXPECT_LT(farthestApart(expected, moved, k.options.turn), 0.002f);
         }
     }
+}
+
+// The reference skeleton in an FBX file whose body bulges through an in-between target: it plays
+// as the reference does, and the shape lifts the head as far as each target says.
+TEST(PreviewCheck, AShapeWithAnInBetweenPlaysAndBlendsFromTargetToTarget)
+{
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    testrig::Options reference;
+    reference.name = "reference";
+    const QString referenceFile = write(dir, reference),
+                  bulging = write(dir.filePath("bulging.fbx"), testrig::bulgingFbx());
+    const QString motion = QStringLiteral(QUIBIX_CAST_DIR "/motions/wave.glb");
+    const QJsonArray rest = check(bulging, motion, dir);
+    ASSERT_FALSE(rest.isEmpty());
+    EXPECT_LT(farthestApart(check(referenceFile, motion, dir), rest, 0), 0.002f);
+    const struct {
+        const char* weight;
+        float lift;
+    } expected[] = {{"0.25", testrig::BulgeHalf / 2},
+                    {"0.5", testrig::BulgeHalf},
+                    {"0.75", (testrig::BulgeHalf + testrig::BulgeFull) / 2},
+                    {"1", testrig::BulgeFull}};
+    for (const auto& e : expected)
+        EXPECT_NEAR(top(check(bulging, motion, dir, {"--shape", QStringLiteral("bulge=") + e.weight})) - top(rest),
+                    e.lift, 1e-3f)
+            << "at " << e.weight;
 }
 
 TEST(PreviewCheck, OutsideHumanoidsPlayEveryMotionOnTheirFloor)

@@ -5,9 +5,9 @@
 // front. With --out FILE.gif it draws the motion from --time on for --duration seconds at 20
 // frames a second, as the app's GIF stickers are made; --frames DIR also writes those frames as
 // PNG files. With a motion, --joints writes where each humanoid bone stands at each of those
-// times, and --check prints the bones that the motion drives and fails when, at --time, the lowest
-// foot joint stands more than 2 % of the model's height off its rest floor or a mesh node moved
-// against its parent. Exit code 0, or 1 with the reason on standard error.
+// times and the model's bounds, and --check prints the bones that the motion drives and fails when, at --time, the
+// lowest foot joint stands more than 2 % of the model's height off its rest floor or a mesh node moved against its
+// parent. Exit code 0, or 1 with the reason on standard error.
 #include "engine/animation/ClipPose.h"
 #include "engine/animation/Retarget.h"
 #include "engine/import/Importer.h"
@@ -144,6 +144,21 @@ private:
     std::optional<Rig> m_rig;
 };
 
+Bounds boundsOf(const Node& root)
+{
+    Bounds all{QVector3D(INFINITY, INFINITY, INFINITY), QVector3D(-INFINITY, -INFINITY, -INFINITY)};
+    for (auto* r : root.getInChildren<SkinnedMeshRenderer>(false)) {
+        const Bounds b = r->bounds();
+        all.min = QVector3D(std::min(all.min.x(), b.min.x()), std::min(all.min.y(), b.min.y()),
+                            std::min(all.min.z(), b.min.z()));
+        all.max = QVector3D(std::max(all.max.x(), b.max.x()), std::max(all.max.y(), b.max.y()),
+                            std::max(all.max.z(), b.max.z()));
+    }
+    if (all.empty())
+        throw std::runtime_error("the model shows nothing");
+    return all;
+}
+
 // The times that a GIF's frames show.
 std::vector<float> frameTimes(const Options& o)
 {
@@ -154,12 +169,15 @@ std::vector<float> frameTimes(const Options& o)
     return times;
 }
 
-void writeJoints(const Options& o, Animator& animator)
+void writeJoints(const Options& o, Animator& animator, const Node& model)
 {
     QJsonArray frames;
     for (float t : frameTimes(o)) {
         animator.pose(t);
-        QJsonObject frame{{"time", t}};
+        const Bounds box = boundsOf(model);
+        QJsonObject frame{
+            {"time", t},
+            {"bounds", QJsonArray{box.min.x(), box.min.y(), box.min.z(), box.max.x(), box.max.y(), box.max.z()}}};
         for (int b = 0; b < BoneCount; ++b)
             if (const Node* n = animator.rig()->bone(Bone(b))) {
                 const QVector3D p = n->worldPosition();
@@ -204,21 +222,6 @@ void check(const Rest& rest, const Rig& rig)
         throw std::runtime_error("the motion takes the model off its floor or its bones");
 }
 
-Bounds boundsOf(const Node& root)
-{
-    Bounds all{QVector3D(INFINITY, INFINITY, INFINITY), QVector3D(-INFINITY, -INFINITY, -INFINITY)};
-    for (auto* r : root.getInChildren<SkinnedMeshRenderer>(false)) {
-        const Bounds b = r->bounds();
-        all.min = QVector3D(std::min(all.min.x(), b.min.x()), std::min(all.min.y(), b.min.y()),
-                            std::min(all.min.z(), b.min.z()));
-        all.max = QVector3D(std::max(all.max.x(), b.max.x()), std::max(all.max.y(), b.max.y()),
-                            std::max(all.max.z(), b.max.z()));
-    }
-    if (all.empty())
-        throw std::runtime_error("the model shows nothing");
-    return all;
-}
-
 void writeGif(const Options& o, const std::function<QImage(float)>& draw)
 {
     std::vector<QImage> frames;
@@ -252,7 +255,7 @@ int run(const Options& o)
             rest.parts.emplace_back(&r->node(), r->node().local());
     }
     if (!o.joints.isEmpty())
-        writeJoints(o, animator);
+        writeJoints(o, animator, character);
     animator.pose(o.time);
     if (o.check)
         check(rest, *animator.rig());

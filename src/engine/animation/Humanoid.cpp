@@ -29,21 +29,17 @@ Side sideOfName(const QString& name)
     return l == r ? Side::None : l ? Side::Left : Side::Right;
 }
 
-/// Whether a name holds a word for a role, in some common languages.
+/// Whether a name holds a word for a role (a leg, an arm, the spine), in some common languages.
 bool namesRole(const QString& name, Bone role)
 {
-    static const std::unordered_map<int, QRegularExpression> words = {
-        {int(Bone::Hips), QRegularExpression(QStringLiteral("hip|pelvi|bassin|becken|cadera|bacino|骨盤|腰|盆|臀"))},
-        {int(Bone::Head), QRegularExpression(QStringLiteral("head|t[eê]te|kopf|cabeza|testa|頭|头|あたま"))},
-        {int(Bone::Spine), QRegularExpression(QStringLiteral("spine|chest|torso|colonne|dos|wirbel|columna|"
-                                                             "spina|背|脊|胸"))},
-        {int(Bone::LeftUpperLeg), QRegularExpression(QStringLiteral("leg|thigh|cuisse|jambe|bein|pierna|muslo|"
-                                                                    "gamba|coscia|脚|腿|もも"))},
-        {int(Bone::LeftUpperArm), QRegularExpression(QStringLiteral("arm|shoulder|clavicle|collar|bras|épaule|"
-                                                                    "brazo|braccio|spalla|腕|肩|臂"))},
-    };
-    const auto it = words.find(int(role));
-    return it != words.end() && name.toLower().contains(it->second);
+    static const QRegularExpression leg(
+        QStringLiteral("leg|thigh|cuisse|jambe|bein|pierna|muslo|gamba|coscia|脚|腿|もも"));
+    static const QRegularExpression arm(
+        QStringLiteral("arm|shoulder|clavicle|collar|bras|épaule|brazo|braccio|spalla|腕|肩|臂"));
+    static const QRegularExpression spine(
+        QStringLiteral("spine|chest|torso|colonne|dos|wirbel|columna|spina|背|脊|胸"));
+    const QRegularExpression& words = role == Bone::LeftUpperLeg ? leg : role == Bone::LeftUpperArm ? arm : spine;
+    return name.toLower().contains(words);
 }
 
 /// Whether a name marks the end of a chain, as exporters add one ("HeadTop_End", "Bip01 HeadNub").
@@ -134,6 +130,7 @@ public:
     std::vector<Node*> all() const
     {
         std::vector<Node*> out;
+        out.reserve(m_bones.size());
         for (const Node* b : m_bones)
             out.push_back(const_cast<Node*>(b));
         std::sort(out.begin(), out.end(), [&](Node* a, Node* b) { return order(a) < order(b); });
@@ -294,6 +291,7 @@ std::vector<Node*> limb(const Skeleton& s, Node* first, bool& splits)
         Node* on = kids.front();
         if (kids.size() > 1) {
             std::vector<std::pair<float, Node*>> reach;
+            reach.reserve(kids.size());
             for (Node* k : kids)
                 reach.emplace_back(s.reach(k, s.pos(n)), k);
             std::sort(reach.begin(), reach.end(), [](auto& x, auto& y) { return x.first > y.first; });

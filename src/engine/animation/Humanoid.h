@@ -40,10 +40,11 @@ constexpr int BoneCount = int(Bone::Count);
 
 using HumanoidMap = std::array<Node*, BoneCount>;
 
-/// Maps the bones below `root`: the joints that its skins follow (never a mesh, control or helper
-/// node), or, in a file without a skin, every node that draws nothing. Hips, both legs' upper and
-/// lower bones and feet, the arms and the head must be found; otherwise it throws
-/// std::runtime_error naming the first role missing.
+/// Maps the bones below `root`: the joints that its skins move, where the skins were bound to them
+/// (never a mesh, control or helper node), or, in a file without a skin, every node that draws
+/// nothing, where it stands now, which must be its rest. Hips, both legs' upper and lower bones and
+/// feet, the arms and the head must be found; otherwise it throws std::runtime_error naming the
+/// first role missing.
 HumanoidMap mapHumanoid(const Node& root);
 
 const char* boneName(Bone b);

@@ -272,9 +272,10 @@ TEST(StickerManager, StillsPoseEveryFigureAtTheKeyFramesShareOfItsMotion)
                 engine::importModelFile(QStringLiteral(QUIBIX_BUILD_DIR "/content/cast/motions/%1.glb").arg(c.motion));
             const engine::ClipData& clip = motion->clips.front();
             const auto own = engine::instantiate(motion);
+            // A skeleton without a skin is mapped as it stands at rest, before the clip poses it.
+            const engine::HumanoidMap played = engine::mapHumanoid(*child), clipped = engine::mapHumanoid(*own);
             const float at = std::fmod(c.offset + t.keyFrameTime / t.seconds() * clip.duration, clip.duration);
             engine::applyClip(clip, at, *own);
-            const engine::HumanoidMap played = engine::mapHumanoid(*child), clipped = engine::mapHumanoid(*own);
             std::vector<std::pair<Bone, Bone>> limbs(std::begin(legs), std::end(legs));
             if (t.stickerPrefab.m_Units.empty())
                 limbs.insert(limbs.end(), std::begin(arms), std::end(arms));

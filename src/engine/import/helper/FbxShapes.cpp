@@ -11,11 +11,15 @@ namespace {
 
 constexpr double kTicksPerSecond = 46186158000.0;
 
-// Binary files write "Name\0\1Class"; the part before the separator is the object's name.
+// Binary files write "Name\0\1Class", text files "Class::Name": the object's name is the part
+// without the class.
 QString objectName(const QByteArray& raw)
 {
     const qsizetype cut = raw.indexOf(QByteArray("\x00\x01", 2));
-    return QString::fromUtf8(cut < 0 ? raw : raw.left(cut));
+    if (cut >= 0)
+        return QString::fromUtf8(raw.left(cut));
+    const qsizetype scope = raw.indexOf("::");
+    return QString::fromUtf8(scope < 0 ? raw : raw.mid(scope + 2));
 }
 
 std::vector<QVector3D> triples(const std::vector<double>& v)
