@@ -24,9 +24,11 @@ Model motion()
     ClipData& clip = m.clips.emplace_back();
     clip.name = "swing";
     clip.duration = 2;
-    for (int j = 0; j < testrig::JointCount; ++j) {
+    for (int j = 0; j < BoneCount; ++j) {
+        if (!testrig::Standard[std::size_t(j)])
+            continue;
         NodeTrack& track = clip.nodes.emplace_back();
-        track.node = testrig::jointName({}, testrig::Joint(j));
+        track.node = testrig::Standard[std::size_t(j)];
         for (int k = 0; k <= 20; ++k) {
             const float t = float(k) / 10, a = 20 * std::sin(t * 3 + float(j));
             track.rotations.push_back({t, QQuaternion::fromEulerAngles(a, a / 2, -a)});

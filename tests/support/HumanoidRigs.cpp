@@ -8,57 +8,58 @@
 #include <functional>
 
 using namespace engine;
+using engine::Bone;
 
 namespace testrig {
 
 namespace {
 
-struct Bone {
-    QString name;
-    int parent; ///< index into the list, -1 for the top
+struct Placed {
+    QString name; ///< empty for a role that the skeleton lacks
+    int parent;   ///< index into the list, -1 for the top
     QVector3D offset;
 };
 
 // The skeleton as offsets from each joint's parent; no joint turns at rest.
-std::vector<Bone> skeleton(const Options& o)
+std::vector<Placed> skeleton(const Options& o)
 {
-    std::vector<Bone> b(JointCount);
-    auto set = [&](Joint j, Joint parent, QVector3D offset) {
-        b[j] = {jointName(o, j), parent == JointCount ? -1 : int(parent), offset};
+    std::vector<Placed> b(BoneCount);
+    auto set = [&](Bone j, Bone parent, QVector3D offset) {
+        b[std::size_t(j)] = {jointName(o, j), parent == Bone::Count ? -1 : int(parent), offset};
     };
+    // The right side's roles follow the left's, four later.
+    auto side = [](Bone left, int s) { return Bone(int(left) + 4 * s); };
     const float spread = o.legSpread * float(M_PI) / 180, upper = 0.4f * o.legScale, lower = 0.38f * o.legScale;
-    set(Hips, JointCount, {0, 0.05f + (upper + lower) * std::cos(spread) + 0.07f, 0});
-    set(Spine, Hips, {0, 0.1f, 0});
-    set(Chest, Spine, {0, 0.15f, 0});
-    set(Neck, Chest, {0, 0.25f - 0.04f * float(o.extraSpineJoints), 0});
-    set(Head, Neck, {0, 0.1f, 0});
-    for (int side = 0; side < 2; ++side) {
-        const float x = side == 0 ? 1.f : -1.f;
-        const int arm = side == 0 ? 0 : RightShoulder - LeftShoulder;
-        const int leg = side == 0 ? 0 : RightUpperLeg - LeftUpperLeg;
-        set(Joint(LeftShoulder + arm), Chest, {x * 0.04f, 0.2f, 0});
-        set(Joint(LeftUpperArm + arm), Joint(LeftShoulder + arm), {x * 0.12f, 0, 0});
-        set(Joint(LeftLowerArm + arm), Joint(LeftUpperArm + arm), {x * 0.19f, -0.19f, 0});
-        set(Joint(LeftHand + arm), Joint(LeftLowerArm + arm), {x * 0.17f, -0.17f, 0});
-        set(Joint(LeftUpperLeg + leg), Hips, {x * 0.09f, -0.05f, 0});
-        set(Joint(LeftLowerLeg + leg), Joint(LeftUpperLeg + leg),
+    set(Bone::Hips, Bone::Count, {0, 0.05f + (upper + lower) * std::cos(spread) + 0.07f, 0});
+    set(Bone::Spine, Bone::Hips, {0, 0.1f, 0});
+    set(Bone::Chest, Bone::Spine, {0, 0.15f, 0});
+    set(Bone::Neck, Bone::Chest, {0, 0.25f - 0.04f * float(o.extraSpineJoints), 0});
+    set(Bone::Head, Bone::Neck, {0, 0.1f, 0});
+    for (int s = 0; s < 2; ++s) {
+        const float x = s == 0 ? 1.f : -1.f;
+        set(side(Bone::LeftShoulder, s), Bone::Chest, {x * 0.04f, 0.2f, 0});
+        set(side(Bone::LeftUpperArm, s), side(Bone::LeftShoulder, s), {x * 0.12f, 0, 0});
+        set(side(Bone::LeftLowerArm, s), side(Bone::LeftUpperArm, s), {x * 0.19f, -0.19f, 0});
+        set(side(Bone::LeftHand, s), side(Bone::LeftLowerArm, s), {x * 0.17f, -0.17f, 0});
+        set(side(Bone::LeftUpperLeg, s), Bone::Hips, {x * 0.09f, -0.05f, 0});
+        set(side(Bone::LeftLowerLeg, s), side(Bone::LeftUpperLeg, s),
             {x * upper * std::sin(spread), -upper * std::cos(spread), 0});
-        set(Joint(LeftFoot + leg), Joint(LeftLowerLeg + leg),
+        set(side(Bone::LeftFoot, s), side(Bone::LeftLowerLeg, s),
             {x * lower * std::sin(spread), -lower * std::cos(spread), 0});
-        set(Joint(LeftToes + leg), Joint(LeftFoot + leg), {0, -0.05f, 0.12f});
+        set(side(Bone::LeftToes, s), side(Bone::LeftFoot, s), {0, -0.05f, 0.12f});
     }
     // More joints up the spine: the neck then hangs from the last of them.
-    int below = Chest;
+    int below = int(Bone::Chest);
     for (int i = 0; i < o.extraSpineJoints; ++i) {
-        b.push_back({QStringLiteral("%1_%2").arg(jointName(o, Chest)).arg(i + 1), below, {0, 0.04f, 0}});
+        b.push_back({QStringLiteral("%1_%2").arg(jointName(o, Bone::Chest)).arg(i + 1), below, {0, 0.04f, 0}});
         below = int(b.size()) - 1;
     }
-    b[Neck].parent = below;
-    for (int side = 0; side < 2; ++side)
+    b[std::size_t(Bone::Neck)].parent = below;
+    for (int s = 0; s < 2; ++s)
         for (int f = 0; f < o.fingers; ++f) {
-            const float x = side == 0 ? 1.f : -1.f, z = (float(f) - float(o.fingers - 1) / 2) * 0.015f;
-            const Joint hand = side == 0 ? LeftHand : RightHand;
-            int at = hand;
+            const float x = s == 0 ? 1.f : -1.f, z = (float(f) - float(o.fingers - 1) / 2) * 0.015f;
+            const Bone hand = side(Bone::LeftHand, s);
+            int at = int(hand);
             for (int k = 0; k < 3; ++k) {
                 const QVector3D offset = k == 0 ? QVector3D(x * 0.05f, -0.05f, z) : QVector3D(x * 0.02f, -0.02f, 0);
                 b.push_back({QStringLiteral("%1_%2_%3").arg(jointName(o, hand)).arg(f + 1).arg(k + 1), at, offset});
@@ -66,15 +67,16 @@ std::vector<Bone> skeleton(const Options& o)
             }
         }
     if (o.face) {
-        b.push_back({QStringLiteral("eye_l"), Head, {0.03f, 0.08f, 0.08f}});
-        b.push_back({QStringLiteral("eye_r"), Head, {-0.03f, 0.08f, 0.08f}});
-        b.push_back({QStringLiteral("jaw"), Head, {0, -0.02f, 0.06f}});
+        const int head = int(Bone::Head);
+        b.push_back({QStringLiteral("eye_l"), head, {0.03f, 0.08f, 0.08f}});
+        b.push_back({QStringLiteral("eye_r"), head, {-0.03f, 0.08f, 0.08f}});
+        b.push_back({QStringLiteral("jaw"), head, {0, -0.02f, 0.06f}});
     }
     return b;
 }
 
 // Where each joint stands in the model.
-std::vector<QVector3D> restPositions(const std::vector<Bone>& bones)
+std::vector<QVector3D> restPositions(const std::vector<Placed>& bones)
 {
     std::vector<QVector3D> at(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i)
@@ -100,7 +102,7 @@ void addBox(MeshData& mesh, QVector3D centre, std::uint16_t joint)
         mesh.indices.push_back(first + i);
 }
 
-MeshData skinnedMesh(const QString& name, const std::vector<Bone>& bones, const std::vector<QVector3D>& at,
+MeshData skinnedMesh(const QString& name, const std::vector<Placed>& bones, const std::vector<QVector3D>& at,
                      const std::vector<std::size_t>& joints)
 {
     MeshData mesh;
@@ -117,16 +119,16 @@ MeshData skinnedMesh(const QString& name, const std::vector<Bone>& bones, const 
 }
 
 // What each body part's mesh is called when the parts come apart: like its bone, not the same.
-const char* const PartNames[JointCount] = {"Body",   "Belly",     "Chest.mesh", "Neck.mesh",  "Face",  "Shoulder.L",
-                                           "Arm.L",  "ForeArm.L", "Hand.L",     "Shoulder.R", "Arm.R", "ForeArm.R",
-                                           "Hand.R", "Thigh.L",   "Leg.L",      "Foot.L",     "Toe.L", "Thigh.R",
-                                           "Leg.R",  "Foot.R",    "Toe.R"};
+const char* const PartNames[BoneCount] = {"Body",       "Belly",  "Chest.mesh", nullptr,  "Neck.mesh",  "Face",
+                                          "Shoulder.L", "Arm.L",  "ForeArm.L",  "Hand.L", "Shoulder.R", "Arm.R",
+                                          "ForeArm.R",  "Hand.R", "Thigh.L",    "Leg.L",  "Foot.L",     "Toe.L",
+                                          "Thigh.R",    "Leg.R",  "Foot.R",     "Toe.R"};
 
 } // namespace
 
 ModelData humanoid(const Options& o)
 {
-    const std::vector<Bone> bones = skeleton(o);
+    const std::vector<Placed> bones = skeleton(o);
     const std::vector<QVector3D> at = restPositions(bones);
     ModelData m;
     m.nodes.push_back({o.name, -1, {}, {}});
@@ -134,8 +136,12 @@ ModelData humanoid(const Options& o)
         {QStringLiteral("Armature"), 0, {{}, QQuaternion::fromAxisAndAngle(0, 1, 0, o.turn), {1, 1, 1}}, {}});
     // Parents before children: a joint goes in once its parent is in.
     std::vector<int> node(bones.size(), -1);
-    for (std::size_t placed = 0; placed < bones.size();)
-        for (std::size_t i = 0; i < bones.size(); ++i) {
+    std::vector<std::size_t> present;
+    for (std::size_t i = 0; i < bones.size(); ++i)
+        if (!bones[i].name.isEmpty())
+            present.push_back(i);
+    for (std::size_t placed = 0; placed < present.size();)
+        for (std::size_t i : present) {
             const int parent = bones[i].parent < 0 ? 1 : node[std::size_t(bones[i].parent)];
             if (node[i] >= 0 || parent < 0)
                 continue;
@@ -148,26 +154,22 @@ ModelData humanoid(const Options& o)
         m.meshes.push_back(std::move(mesh));
     };
     if (o.meshParts) {
-        for (std::size_t j = 0; j < JointCount; ++j)
-            addMesh(skinnedMesh(PartNames[j], bones, at, {j}));
+        for (std::size_t j : present)
+            if (j < BoneCount)
+                addMesh(skinnedMesh(PartNames[j], bones, at, {j}));
     } else {
-        std::vector<std::size_t> all(bones.size());
-        for (std::size_t j = 0; j < all.size(); ++j)
-            all[j] = j;
-        addMesh(skinnedMesh(QStringLiteral("Body"), bones, at, all));
+        addMesh(skinnedMesh(QStringLiteral("Body"), bones, at, present));
     }
     if (o.controls)
         for (int side = 0; side < 2; ++side) {
             const QString s = side == 0 ? QStringLiteral("Left") : QStringLiteral("Right");
-            const int foot = side == 0 ? LeftFoot : RightFoot, knee = side == 0 ? LeftLowerLeg : RightLowerLeg;
-            const QVector3D ground(at[std::size_t(foot)].x(), 0, at[std::size_t(foot)].z());
+            const auto foot = std::size_t(side == 0 ? Bone::LeftFoot : Bone::RightFoot);
+            const auto knee = std::size_t(side == 0 ? Bone::LeftLowerLeg : Bone::RightLowerLeg);
+            const QVector3D ground(at[foot].x(), 0, at[foot].z());
             m.nodes.push_back({s + "FootIK", 0, {ground, {}, {1, 1, 1}}, {}});
-            m.nodes.push_back({s + "KneePole", 0, {at[std::size_t(knee)] + QVector3D(0, 0, 0.5f), {}, {1, 1, 1}}, {}});
+            m.nodes.push_back({s + "KneePole", 0, {at[knee] + QVector3D(0, 0, 0.5f), {}, {1, 1, 1}}, {}});
             // Below the ankle, on the floor: a chain that looks like the foot's way on.
-            m.nodes.push_back({s + "FootCtrl",
-                               node[std::size_t(foot)],
-                               {QVector3D(0, -at[std::size_t(foot)].y(), 0.3f), {}, {1, 1, 1}},
-                               {}});
+            m.nodes.push_back({s + "FootCtrl", node[foot], {QVector3D(0, -at[foot].y(), 0.3f), {}, {1, 1, 1}}, {}});
         }
     m.materials.push_back({});
     return m;
@@ -301,11 +303,18 @@ QByteArray numbers(const std::vector<double>& values)
 QByteArray bulgingFbx()
 {
     const Options o;
-    const std::vector<Bone> bones = skeleton(o);
+    const std::vector<Placed> bones = skeleton(o);
     const std::vector<QVector3D> at = restPositions(bones);
     // Ids: 1 the mesh model, 2 its geometry, 10 on the joints, 1000 on the shape's parts.
     QByteArray objects, links;
+    MeshData body;
+    double headCorner = 0; ///< the head's box's first vertex
     for (std::size_t j = 0; j < bones.size(); ++j) {
+        if (bones[j].name.isEmpty())
+            continue;
+        if (j == std::size_t(Bone::Head))
+            headCorner = double(body.positions.size());
+        addBox(body, at[j], 0);
         const QVector3D t = bones[j].offset;
         objects += "Model: " + QByteArray::number(10 + j) + ", \"Model::" + bones[j].name.toUtf8() +
                    "\", \"LimbNode\" {\n Version: 232\n Properties70: {\n  P: \"Lcl Translation\", \"Lcl "
@@ -315,9 +324,6 @@ QByteArray bulgingFbx()
         const int parent = bones[j].parent < 0 ? 0 : 10 + bones[j].parent;
         links += "C: \"OO\"," + QByteArray::number(10 + j) + "," + QByteArray::number(parent) + "\n";
     }
-    MeshData body;
-    for (std::size_t j = 0; j < bones.size(); ++j)
-        addBox(body, at[j], 0);
     std::vector<double> vertices, polygons;
     for (const auto& p : body.positions)
         vertices.insert(vertices.end(), {p.x(), p.y(), p.z()});
@@ -327,8 +333,8 @@ QByteArray bulgingFbx()
                "\n PolygonVertexIndex: " + numbers(polygons) + "\n GeometryVersion: 124\n}\n";
     objects += "Model: 1, \"Model::Body\", \"Mesh\" {\n Version: 232\n}\n";
     links += "C: \"OO\",1,0\nC: \"OO\",2,1\n";
-    // The head's box is the fifth joint's; its top corners are those with a set second bit.
-    const double first = double(Head * 8);
+    // The top corners of a box are those with a set second bit.
+    const double first = headCorner;
     auto target = [&](int id, const char* name, float lift) {
         return "Geometry: " + QByteArray::number(id) + ", \"Geometry::" + name +
                "\", \"Shape\" {\n Version: 100\n Indexes: " + numbers({first + 2, first + 3, first + 6, first + 7}) +

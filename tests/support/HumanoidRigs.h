@@ -3,54 +3,34 @@
 // in the kinds of rig that artists and studios hand in: names of any tool or language, meshes
 // named like bones, IK control nodes beside the joints. Each can be written as a glTF binary, so
 // that the importer and the tools take it as they take any file.
+#include "engine/animation/Humanoid.h"
 #include "engine/import/ModelData.h"
 
 #include <array>
 
 namespace testrig {
 
-/// The skeleton's joints, parents before children.
-enum Joint {
-    Hips,
-    Spine,
-    Chest,
-    Neck,
-    Head,
-    LeftShoulder,
-    LeftUpperArm,
-    LeftLowerArm,
-    LeftHand,
-    RightShoulder,
-    RightUpperArm,
-    RightLowerArm,
-    RightHand,
-    LeftUpperLeg,
-    LeftLowerLeg,
-    LeftFoot,
-    LeftToes,
-    RightUpperLeg,
-    RightLowerLeg,
-    RightFoot,
-    RightToes,
-    JointCount
-};
-
-using Names = std::array<const char*, JointCount>;
+/// The skeleton's joints are the humanoid roles but the upper chest, in the roles' order, which
+/// puts parents before children.
+using Joint = engine::Bone;
+/// A name for each joint; none for the upper chest.
+using Names = std::array<const char*, engine::BoneCount>;
 
 /// The names of a common tool, the reference that the others are compared with.
 inline constexpr Names Standard = {
-    "Hips",        "Spine",    "Chest",         "Neck",       "Head",         "LeftShoulder", "LeftArm",
-    "LeftForeArm", "LeftHand", "RightShoulder", "RightArm",   "RightForeArm", "RightHand",    "LeftUpLeg",
-    "LeftLeg",     "LeftFoot", "LeftToeBase",   "RightUpLeg", "RightLeg",     "RightFoot",    "RightToeBase"};
+    "Hips",        "Spine",       "Chest",         nullptr,    "Neck",         "Head",        "LeftShoulder", "LeftArm",
+    "LeftForeArm", "LeftHand",    "RightShoulder", "RightArm", "RightForeArm", "RightHand",   "LeftUpLeg",    "LeftLeg",
+    "LeftFoot",    "LeftToeBase", "RightUpLeg",    "RightLeg", "RightFoot",    "RightToeBase"};
 /// Hands called palms, feet soles, below limbs named the other way round.
-inline constexpr Names Palms = {"Root",       "Torso",      "Ribs",       "Collar",     "Skull",      "Shoulder.L",
-                                "UpperArm.L", "LowerArm.L", "Palm.L",     "Shoulder.R", "UpperArm.R", "LowerArm.R",
-                                "Palm.R",     "UpperLeg.L", "LowerLeg.L", "Sole.L",     "Tip.L",      "UpperLeg.R",
-                                "LowerLeg.R", "Sole.R",     "Tip.R"};
+inline constexpr Names Palms = {"Root",       "Torso",      "Ribs",       nullptr,      "Collar",     "Skull",
+                                "Shoulder.L", "UpperArm.L", "LowerArm.L", "Palm.L",     "Shoulder.R", "UpperArm.R",
+                                "LowerArm.R", "Palm.R",     "UpperLeg.L", "LowerLeg.L", "Sole.L",     "Tip.L",
+                                "UpperLeg.R", "LowerLeg.R", "Sole.R",     "Tip.R"};
 /// French.
-inline constexpr Names French = {"bassin",  "colonne", "poitrine",  "cou",      "tête",    "épaule_g", "bras_g",
-                                 "avant_g", "main_g",  "épaule_d",  "bras_d",   "avant_d", "main_d",   "cuisse_g",
-                                 "jambe_g", "pied_g",  "orteils_g", "cuisse_d", "jambe_d", "pied_d",   "orteils_d"};
+inline constexpr Names French = {"bassin",   "colonne", "poitrine", nullptr,    "cou",      "tête",
+                                 "épaule_g", "bras_g",  "avant_g",  "main_g",   "épaule_d", "bras_d",
+                                 "avant_d",  "main_d",  "cuisse_g", "jambe_g",  "pied_g",   "orteils_g",
+                                 "cuisse_d", "jambe_d", "pied_d",   "orteils_d"};
 
 struct Options {
     Names names = Standard;
@@ -68,7 +48,7 @@ struct Options {
 /// The built model: one skinned body, or one skinned mesh a part, and no clip.
 engine::ModelData humanoid(const Options& options);
 
-/// The rig's joint names in the order of Joint.
+/// The rig's name for a joint.
 inline const char* jointName(const Options& o, Joint j)
 {
     return o.names[std::size_t(j)];

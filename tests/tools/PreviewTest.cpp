@@ -1,6 +1,7 @@
 // quibix-preview plays every catalogue motion on rigs of the kinds that artists and studios hand in,
 // draws it, and reports where the humanoid bones went: on each rig the feet keep their floor and
 // no mesh leaves its bone, and rigs that share a skeleton move their joints alike.
+#include "support/CastMotions.h"
 #include "support/HumanoidRigs.h"
 #include "support/TestData.h"
 
@@ -16,14 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-std::vector<QString> catalogueMotions()
-{
-    std::vector<QString> out;
-    for (const QString& f : QDir(QStringLiteral(QUIBIX_CAST_DIR "/motions")).entryList({"*.glb"}))
-        out.push_back(QStringLiteral(QUIBIX_CAST_DIR "/motions/") + f);
-    EXPECT_FALSE(out.empty());
-    return out;
-}
 
 // Runs the check of one motion on one model; answers the bones' positions and the model's
 // bounds, frame by frame.
@@ -106,7 +99,7 @@ TEST(PreviewCheck, RigsOfEveryKindPlayEveryMotionAsTheReferenceDoes)
     kind("mesh_parts", testrig::Standard, true, [](auto& o) { o.meshParts = true; });
     kind("controls", testrig::Standard, false, [](auto& o) { o.controls = true, o.legSpread = 20, o.legScale = 0.8f; });
     const QString referenceFile = write(dir, reference);
-    for (const QString& motion : catalogueMotions()) {
+    for (const QString& motion : testdata::castMotions()) {
         SCOPED_TRACE(motion.toStdString());
         const QJsonArray expected = check(referenceFile, motion, dir);
         ASSERT_FALSE(expected.isEmpty());
@@ -152,7 +145,7 @@ TEST(PreviewCheck, OutsideHumanoidsPlayEveryMotionOnTheirFloor)
     QTemporaryDir tmp;
     for (const char* rig : {"quaternius_man.fbx", "pab_arnaud.fbx", "maya_kenney_character_7700_binary.fbx"}) {
         SCOPED_TRACE(rig);
-        for (const QString& motion : catalogueMotions())
+        for (const QString& motion : testdata::castMotions())
             EXPECT_FALSE(check(data + "/humanoids/" + rig, motion, QDir(tmp.path())).isEmpty()) << motion.toStdString();
     }
 }

@@ -2,10 +2,9 @@
 #include "engine/animation/Retarget.h"
 #include "engine/import/Importer.h"
 #include "engine/scene/ModelInstance.h"
+#include "support/CastMotions.h"
 #include "support/HumanoidRigs.h"
 #include "support/TestData.h"
-
-#include <QDir>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -138,29 +137,15 @@ std::unique_ptr<Node> built(const testrig::Options& o)
     return instantiate(std::make_shared<const ModelData>(testrig::humanoid(o)));
 }
 
-// The role that each joint of the built skeleton plays.
-const std::pair<Bone, testrig::Joint> Roles[] = {
-    {Bone::Hips, testrig::Hips},
-    {Bone::Spine, testrig::Spine},
-    {Bone::Neck, testrig::Neck},
-    {Bone::Head, testrig::Head},
-    {Bone::LeftShoulder, testrig::LeftShoulder},
-    {Bone::LeftUpperArm, testrig::LeftUpperArm},
-    {Bone::LeftLowerArm, testrig::LeftLowerArm},
-    {Bone::LeftHand, testrig::LeftHand},
-    {Bone::RightShoulder, testrig::RightShoulder},
-    {Bone::RightUpperArm, testrig::RightUpperArm},
-    {Bone::RightLowerArm, testrig::RightLowerArm},
-    {Bone::RightHand, testrig::RightHand},
-    {Bone::LeftUpperLeg, testrig::LeftUpperLeg},
-    {Bone::LeftLowerLeg, testrig::LeftLowerLeg},
-    {Bone::LeftFoot, testrig::LeftFoot},
-    {Bone::LeftToes, testrig::LeftToes},
-    {Bone::RightUpperLeg, testrig::RightUpperLeg},
-    {Bone::RightLowerLeg, testrig::RightLowerLeg},
-    {Bone::RightFoot, testrig::RightFoot},
-    {Bone::RightToes, testrig::RightToes},
-};
+// The roles of the built skeleton, which has no upper chest, and only its own spine's chest.
+std::vector<Bone> rolesOf(const testrig::Options& o)
+{
+    std::vector<Bone> roles;
+    for (int b = 0; b < BoneCount; ++b)
+        if (Bone(b) != Bone::UpperChest && (Bone(b) != Bone::Chest || o.extraSpineJoints == 0))
+            roles.push_back(Bone(b));
+    return roles;
+}
 
 struct Kind {
     const char* what;
@@ -196,9 +181,9 @@ TEST(Humanoid, MapsBonesByTheSkeletonsShapeWhateverTheyAreCalled)
         SCOPED_TRACE(kind.what);
         auto root = built(kind.options);
         const HumanoidMap m = mapHumanoid(*root);
-        for (auto [role, joint] : Roles) {
+        for (Bone role : rolesOf(kind.options)) {
             const Node* n = m[std::size_t(role)];
-            EXPECT_EQ((n ? n->name() : QString("-")).toStdString(), testrig::jointName(kind.options, joint))
+            EXPECT_EQ((n ? n->name() : QString("-")).toStdString(), testrig::jointName(kind.options, role))
                 << boneName(role);
         }
     }
@@ -221,7 +206,7 @@ TEST(Humanoid, RefusesWhatHasNoHumanoidShapeAndNamesTheMissingRole)
     // Legs and a spine but nothing that branches off it.
     auto armless = built({});
     armless->findDeep(u"Body")->detach();
-    for (auto joint : {testrig::LeftShoulder, testrig::RightShoulder})
+    for (auto joint : {Bone::LeftShoulder, Bone::RightShoulder})
         armless->findDeep(QString::fromUtf8(testrig::jointName({}, joint)))->detach();
     EXPECT_EQ(message(*armless), "no humanoid bone found for LeftUpperArm");
 }
@@ -267,14 +252,6 @@ const char* const CastHumanoids[] = {"characters/kestra_bill.glb", "scanned/scan
 } // namespace
 
 namespace {
-std::vector<QString> catalogueMotions()
-{
-    std::vector<QString> out;
-    for (const QString& f : QDir(QStringLiteral(QUIBIX_CAST_DIR "/motions")).entryList({"*.glb"}))
-        out.push_back(QStringLiteral(QUIBIX_CAST_DIR "/motions/") + f);
-    EXPECT_FALSE(out.empty());
-    return out;
-}
 
 QVector3D at(const Rig& rig, Bone b)
 {
@@ -288,7 +265,7 @@ TEST(Retarget, EveryKindOfRigMovesItsJointsAsTheReferenceDoes)
 {
     auto reference = built({});
     const Rig ref = Rig::of(*reference);
-    for (const QString& file : catalogueMotions()) {
+    for (const QString& file : testdata::castMotions()) {
         const HumanoidMotion motion = motionIn(file);
         for (const Kind& kind : Kinds) {
             if (kind.options.legSpread != 0 || kind.options.extraSpineJoints != 0)
@@ -301,7 +278,7 @@ TEST(Retarget, EveryKindOfRigMovesItsJointsAsTheReferenceDoes)
             for (float t = 0; t < motion.duration(); t += motion.duration() / 5) {
                 ref.apply(motion.sample(t));
                 rig.apply(motion.sample(t));
-                for (auto [role, joint] : Roles)
+                for (Bone role : rolesOf(kind.options))
                     worst = std::max(worst, (at(rig, role) - turn.rotatedVector(at(ref, role))).length());
             }
             EXPECT_LT(worst, 0.002f) << file.toStdString();
@@ -328,7 +305,7 @@ TEST(Retarget, TheFeetKeepTheRestFloorInEveryMotion)
     const float rest = floor(), height = at(rig, Bone::Head).y() - rest;
     rig.apply(tPose());
     EXPECT_NEAR(floor(), rest, 0.02f * height) << "in the T-pose";
-    for (const QString& file : catalogueMotions()) {
+    for (const QString& file : testdata::castMotions()) {
         rig.apply(motionIn(file).sample(0));
         EXPECT_NEAR(floor(), rest, 0.02f * height) << "at the idle frame of " << file.toStdString();
     }
