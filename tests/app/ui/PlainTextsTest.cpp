@@ -54,5 +54,6 @@ TEST(PlainTexts, EveryScreenTextIsPlain)
          it.hasNext();)
         files << it.next();
     ASSERT_GT(files.size(), 50);
-    EXPECT_EQ(rawTexts(files), QStringList());
+    const QStringList raw = rawTexts(files);
+    EXPECT_TRUE(raw.isEmpty()) << "Texts without textFormat: Text.PlainText:\n" << raw.join(u'\n').toStdString();
 }
