@@ -121,7 +121,7 @@ void registerSignIn(Sandbox& sb, Router& router)
                            "text/html; charset=utf-8");
     });
     // Form "provider" (apple, google or facebook) and "account": the token that provider's
-    // sign-in would give for that account.
+    // sign-in would give for that account. Apple's also shares the user's name, in its parts.
     router.add("POST", "/signin/token", Access::Plain, [](Call& c) {
         const std::string provider = c.require("provider");
         const std::string account = c.require("account");
@@ -129,8 +129,13 @@ void registerSignIn(Sandbox& sb, Router& router)
             throw ApiError(400, "unknown provider " + provider);
         if (!accountNameValid(account))
             throw ApiError(400, "an account name holds 1 to 32 of a-z, 0-9, - and _");
-        return Reply::of({{"token", "sbx." + provider + "." + account + "." +
-                                        hmacHex(c.sb.key("signing"), provider + ":" + account)}});
+        Json answer{{"token",
+                     "sbx." + provider + "." + account + "." + hmacHex(c.sb.key("signing"), provider + ":" + account)}};
+        if (provider == "apple") {
+            answer["givenName"] = "Mei";
+            answer["familyName"] = "Lin";
+        }
+        return Reply::of(answer);
     });
 }
 

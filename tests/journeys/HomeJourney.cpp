@@ -427,6 +427,8 @@ TEST(HomeJourney, SignsInThroughEveryOtherProviderAndTheMemberLoginPageAndStaysS
         j.tap(QStringLiteral("m_LoginBtn"));
         ASSERT_NO_FATAL_FAILURE(signInThrough(j, provider, "m_NewMemberBtn"));
         EXPECT_EQ(lastChannel(j), channel) << provider;
+        if (channel == 0)
+            EXPECT_EQ(j.app().UserData().UserName(), QStringLiteral("MeiLin")) << "the name Apple shared, in one";
         ASSERT_NO_FATAL_FAILURE(signOut(j));
     }
 

@@ -131,17 +131,32 @@ TEST(DesktopSignIn, TheChosenAccountGetsASandboxToken)
     EXPECT_TRUE(channel.calls.isEmpty()) << "a cancelled choice asks nobody";
 
     pick = SampleAccount::FurnishedMember;
-    channel.answers.push_back(okJson(R"({"token":"tok-1","name":"Mia"})"));
+    channel.answers.push_back(okJson(R"({"token":"tok-1","givenName":"Mei","familyName":"Lin"})"));
     const SignInResult ok = run(SignInProvider::Apple);
     EXPECT_EQ(askedFor, SignInProvider::Apple);
     EXPECT_EQ(ok.outcome, SignInResult::Outcome::SignedIn);
-    EXPECT_EQ(ok.token, "tok-1");
-    EXPECT_EQ(ok.userName, "Mia");
+    ASSERT_TRUE(ok.apple);
+    const auto* appleId = std::get_if<AppleIdCredential>(&*ok.apple);
+    ASSERT_NE(appleId, nullptr);
+    EXPECT_EQ(appleId->identityToken, "tok-1");
+    ASSERT_TRUE(appleId->fullName);
+    EXPECT_EQ(appleId->fullName->givenName, "Mei");
+    EXPECT_TRUE(appleId->fullName->middleName.isEmpty());
+    EXPECT_EQ(appleId->fullName->familyName, "Lin");
     ASSERT_EQ(channel.calls.size(), 1);
     EXPECT_EQ(channel.calls[0].verb, "POST");
     EXPECT_EQ(channel.calls[0].path, "/signin/token");
     EXPECT_EQ(channel.calls[0].query.queryItemValue("provider"), "apple");
     EXPECT_EQ(channel.calls[0].query.queryItemValue("account"), "regular");
+
+    channel.answers.push_back(okJson(R"({"token":"tok-2"})"));
+    const SignInResult unnamed = run(SignInProvider::Apple);
+    ASSERT_TRUE(unnamed.apple);
+    EXPECT_FALSE(std::get<AppleIdCredential>(*unnamed.apple).fullName) << "no name shared";
+    channel.answers.push_back(okJson(R"({"token":"tok-3"})"));
+    const SignInResult google = run(SignInProvider::Google);
+    EXPECT_EQ(google.token, "tok-3");
+    EXPECT_FALSE(google.apple);
 
     pick = SampleAccount::NewMember;
     channel.answers.push_back({500, R"({"error":"down"})", {}});

@@ -2,7 +2,8 @@
 // Sign-in providers as an account chooser in the window. The sandbox hands out a token for the
 // chosen account and later checks it when the app posts it to the provider's sign-in route:
 //   POST /signin/token  provider=apple|google|facebook & account=NAME (a new name for a new member)
-//     -> {"token": "...", "name": "..."}
+//     -> {"token": "..."}, and for Apple the shared name's parts: "givenName", "middleName",
+//        "familyName"
 // "new" is a fresh, empty member every time; "furnished" is the sample member with content.
 #include "platform/SignInProviders.h"
 #include "platform/desktop/SandboxChannel.h"

@@ -66,12 +66,33 @@ void LoginManager::LoginWithApple()
                                 true);
             return;
         }
-        if (r.token.isEmpty()) {
-            raiseLoginState(false);
-            return;
-        }
-        engine::forget(sendLoginRequest(LoginChannel::Apple, r.token, r.userName));
+        appleLoginHandler(r.apple);
     });
+}
+
+std::optional<LoginManager::ApplePost> LoginManager::appleLogin(const platform::AppleCredential& credential)
+{
+    if (const auto* appleId = std::get_if<platform::AppleIdCredential>(&credential)) {
+        if (appleId->identityToken.isEmpty())
+            return std::nullopt;
+        const auto& name = appleId->fullName;
+        return ApplePost{QString::fromUtf8(appleId->identityToken),
+                         name ? name->givenName + name->middleName + name->familyName : QString()};
+    }
+    const auto& password = std::get<platform::PasswordCredential>(credential);
+    if (password.password.isEmpty())
+        return std::nullopt;
+    return ApplePost{password.password, password.user};
+}
+
+void LoginManager::appleLoginHandler(const std::optional<platform::AppleCredential>& credential)
+{
+    const auto login = credential ? appleLogin(*credential) : std::nullopt;
+    if (!login) {
+        raiseLoginState(false);
+        return;
+    }
+    engine::forget(sendLoginRequest(LoginChannel::Apple, login->idToken, login->name));
 }
 
 void LoginManager::LoginWithGoogle()

@@ -5,9 +5,12 @@
 #include "app/AbstractAppManager.h"
 #include "app/records/Responses.h"
 #include "engine/loop/Task.h"
+#include "platform/SignInProviders.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class LoginManager : public AbstractAppManager {
 public:
@@ -27,6 +30,13 @@ public:
     /// Signs out of the provider that was used.
     void Logout();
 
+    /// What Sign in with Apple posts for `credential`: the id token and the user name. An Apple
+    /// ID gives its identity token and the name parts joined as they stand; a saved password
+    /// gives the password and its user. Nothing when the credential holds no token or password.
+    struct ApplePost {
+        QString idToken, name;
+    };
+    static std::optional<ApplePost> appleLogin(const platform::AppleCredential& credential);
     /// The first "{" to the first "}" of a redirect page, or nothing without both.
     static std::optional<QString> loginJsonOf(const QString& pageContent);
     /// The member-login address: client, redirect, then the locale, the carrier answer and the
@@ -43,6 +53,7 @@ public:
 
 private:
     void raiseLoginState(bool ok);
+    void appleLoginHandler(const std::optional<platform::AppleCredential>& credential);
     QCoro::Task<> loginWithOvt();
     void ovtLoginHanler(const QString& content);
     QCoro::Task<> sendLoginRequest(LoginChannel channel, QString idToken, QString name);

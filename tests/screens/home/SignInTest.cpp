@@ -1,12 +1,13 @@
 // Signing in: the mark on the provider used last time, the account hint of the last sign-in and
 // when its reminder comes before signing in; the member login's address and the answer that the
-// redirect page holds.
+// redirect page holds; what Sign in with Apple posts for each credential.
 #include "app/FirebaseConst.h"
 #include "app/GameConst.h"
 #include "app/PlayerPrefs.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "screens/home/LoginManager.h"
 #include "screens/home/UILoginPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "support/AnalyticsEvents.h"
@@ -166,4 +167,32 @@ TEST_F(SignInTest, TheRedirectPageAnswerIsItsFirstBraceToItsFirstClosingBrace)
         << "a nested object is cut at its closing brace";
     EXPECT_FALSE(LoginManager::loginJsonOf(QStringLiteral("<html>no answer</html>")));
     EXPECT_FALSE(LoginManager::loginJsonOf(QStringLiteral("} then {")));
+}
+
+TEST(AppleSignIn, PostsTheIdentityTokenWithTheNamePartsJoinedOrASavedPasswordWithItsUser)
+{
+    using platform::AppleIdCredential;
+    using platform::PasswordCredential;
+    using platform::PersonName;
+    const struct {
+        const char* what;
+        platform::AppleCredential credential;
+        std::optional<QString> idToken, name;
+    } cases[] = {
+        {"given and family", AppleIdCredential{"tok", PersonName{"Mei", {}, "Lin"}}, "tok", "MeiLin"},
+        {"all three parts", AppleIdCredential{"tok", PersonName{"Mei", "Ann", "Lin"}}, "tok", "MeiAnnLin"},
+        {"no name shared", AppleIdCredential{"tok", std::nullopt}, "tok", ""},
+        {"no identity token", AppleIdCredential{{}, PersonName{"Mei", {}, "Lin"}}, std::nullopt, std::nullopt},
+        {"a saved password", PasswordCredential{"mei@mail.test", "secret"}, "secret", "mei@mail.test"},
+        {"a saved password without its user", PasswordCredential{{}, "secret"}, "secret", ""},
+        {"no password", PasswordCredential{"mei@mail.test", {}}, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto post = LoginManager::appleLogin(c.credential);
+        ASSERT_EQ(post.has_value(), c.idToken.has_value()) << c.what;
+        if (post) {
+            EXPECT_EQ(post->idToken, *c.idToken) << c.what;
+            EXPECT_EQ(post->name, *c.name) << c.what;
+        }
+    }
 }
