@@ -68,12 +68,15 @@ QByteArray memberDigest(const QString& memberId)
     return QCryptographicHash::hash(memberId.toUtf8(), QCryptographicHash::Md5);
 }
 
+/// The kept text under `key`, made from the member id when none is kept. With neither, there is
+/// no key: one made from an empty id would be the same for everybody, so the cipher then leaves
+/// its text as it is.
 QString kept(const char* key, const QString& memberId, qsizetype from, qsizetype count)
 {
     PlayerPrefs& prefs = QuibixApp::instance()->prefs();
     const QString name = QLatin1String(key);
     QString value = prefs.GetString(name);
-    if (value.isEmpty()) {
+    if (value.isEmpty() && !memberId.isEmpty()) {
         value = QString::fromLatin1(memberDigest(memberId).mid(from, count).toHex().toUpper());
         prefs.SetString(name, value);
     }

@@ -3,7 +3,8 @@
 // passphrase's UTF-8 bytes) reads the fields the back end sends enciphered: shared scan
 // credentials and the stored invoice fields. The member cipher (AES-256-CBC) keeps the tokens
 // in the player preferences, with a key and vector built from the member id at first use and
-// kept under "K" and "I" until sign-out deletes them.
+// kept under "K" and "I" until sign-out deletes them; with neither kept values nor a member id
+// it has no key and gives its text back unchanged.
 #include <QString>
 
 #include <optional>
@@ -19,8 +20,9 @@ public:
     /// `cache`, deciphered from `cipherText` with `passphrase` on first successful use; a failure
     /// leaves it empty, so the next read tries again.
     static QString DecryptOnce(QString& cache, const QString& cipherText, const QString& passphrase);
-    /// 32 upper-case hex digits of MD5(memberId), kept under "K" once made.
+    /// 32 upper-case hex digits of MD5(memberId), kept under "K" once made; empty when nothing is
+    /// kept and `memberId` is empty.
     static QString GenerateAESKey(const QString& memberId);
-    /// Hex of MD5(memberId) bytes 4 to 11, kept under "I" once made.
+    /// Hex of MD5(memberId) bytes 4 to 11, kept under "I" once made; empty as the key is.
     static QString GenerateAESIv(const QString& memberId);
 };

@@ -71,6 +71,21 @@ TEST(Ciphers, MemberCipherAgreesWithOpensslAndKeepsItsKey)
     EXPECT_EQ(AES::DecryptStringcbc(QStringLiteral("plain-token"), member), QStringLiteral("plain-token"));
 }
 
+TEST(Ciphers, WithNothingKeptAndNoMemberIdTheMemberCipherMakesNoKey)
+{
+    TestApp t;
+    const QString token = QStringLiteral("eyJhbGciOi.token");
+    EXPECT_EQ(AES::EncryptStringcbc(token, QString()), token);
+    EXPECT_EQ(AES::DecryptStringcbc(AES::EncryptStringcbc(token, QStringLiteral("1024")), QString()), token)
+        << "a key once kept serves whatever id comes";
+    t.app().prefs().DeleteKey(QStringLiteral("K"));
+    t.app().prefs().DeleteKey(QStringLiteral("I"));
+    EXPECT_EQ(AES::DecryptStringcbc(QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA=="), QString()),
+              QStringLiteral("AAAAAAAAAAAAAAAAAAAAAA=="));
+    EXPECT_FALSE(t.app().prefs().HasKey(QStringLiteral("K")));
+    EXPECT_FALSE(t.app().prefs().HasKey(QStringLiteral("I")));
+}
+
 TEST(Ciphers, DamagedKeptKeyOrVectorLeavesTheTextAsItIs)
 {
     TestApp t;
