@@ -65,6 +65,13 @@ void PlayerPrefs::DeleteKey(const QString& key)
         m_Store->remove(key);
 }
 
+QStringList PlayerPrefs::KeysStartingWith(const QString& prefix) const
+{
+    QStringList keys = m_Store->allKeys();
+    keys.removeIf([&](const QString& key) { return !key.startsWith(prefix); });
+    return keys;
+}
+
 void PlayerPrefs::Save()
 {
     m_Store->sync();

@@ -16,6 +16,8 @@ public:
     void SetString(const QString& key, const QString& value);
     bool HasKey(const QString& key) const;
     void DeleteKey(const QString& key);
+    /// Every key that begins with `prefix`.
+    QStringList KeysStartingWith(const QString& prefix) const;
     /// Writes to disk now; the file is replaced whole, so a killed process leaves the old one.
     void Save();
 

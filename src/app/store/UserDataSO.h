@@ -379,6 +379,7 @@ private:
 
     QuibixApp& controller() const { return *app; }
     void restoreTempStickerOrder(StickerType type, int credit, bool ipTable);
+    static QString tempOrderKeyPrefix(StickerType type, bool ipTable);
     static QString tempOrderKey(StickerType type, int credit, bool ipTable);
     std::vector<AvatarIpData>& ipAvatarList(StickerType type);
     QCoro::Task<> reloadIpAvatars(StickerType type);

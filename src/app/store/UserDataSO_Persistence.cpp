@@ -14,11 +14,15 @@ constexpr int kLineCredits[] = {static_cast<int>(StickerCreditType::animated_8),
                                 static_cast<int>(StickerCreditType::animated_24)};
 } // namespace
 
+QString UserDataSO::tempOrderKeyPrefix(StickerType type, bool ipTable)
+{
+    return (ipTable ? QStringLiteral("TempIpStickerOrder_%1_") : QStringLiteral("TempStickerOrder_%1_"))
+        .arg(enumName(type));
+}
+
 QString UserDataSO::tempOrderKey(StickerType type, int credit, bool ipTable)
 {
-    return (ipTable ? QStringLiteral("TempIpStickerOrder_%1_%2") : QStringLiteral("TempStickerOrder_%1_%2"))
-        .arg(enumName(type))
-        .arg(credit);
+    return tempOrderKeyPrefix(type, ipTable) + QString::number(credit);
 }
 
 void UserDataSO::restoreTempStickerOrder(StickerType orderType, int credit, bool ipTable)
@@ -72,16 +76,6 @@ QCoro::Task<> UserDataSO::ClearUserData()
     currentStickerOrder.reset();
     currentAvatarOrder.reset();
     remoteInvoiceData.reset();
-
-    // The stored GIF orders of this account go too; their keys are known from the products read.
-    for (const StickerCreditData& product : gifCredits)
-        for (bool ipTable : {false, true})
-            controller().prefs().DeleteKey(tempOrderKey(StickerType::GIF, product.amount, ipTable));
-    for (const auto& table : {&DTempStickerOrder, &DIpTempStickerOrder})
-        for (const auto& [key, order] : *table)
-            if (key.first == StickerType::GIF)
-                for (bool ipTable : {false, true})
-                    controller().prefs().DeleteKey(tempOrderKey(key.first, key.second, ipTable));
 
     DStickerCredit.clear();
     DTempStickerOrder.clear();
@@ -137,6 +131,11 @@ QCoro::Task<> UserDataSO::ClearPlayerPrefs()
         prefs.DeleteKey(tempOrderKey(StickerType::LINE, credit, false));
         prefs.DeleteKey(tempOrderKey(StickerType::LINE, credit, true));
     }
+    // The stored GIF orders go too, so that none reaches the next member. Their amounts are the
+    // GIF products', which need not have been read since the start: every such key is found.
+    for (bool ipTable : {false, true})
+        for (const QString& key : prefs.KeysStartingWith(tempOrderKeyPrefix(StickerType::GIF, ipTable)))
+            prefs.DeleteKey(key);
     for (const char* key : {"AccessToken", "RefreshToken", "K", "I"})
         prefs.DeleteKey(QString::fromLatin1(key));
     prefs.Save();

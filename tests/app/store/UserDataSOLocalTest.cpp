@@ -49,10 +49,9 @@ TEST_F(StoreTest, SignOutEmptiesTheStoreAndItsKeysButKeepsTheLocale)
     t.setLocale(2);
     prefs().SetInt(QStringLiteral("OpenAR"), 0);
     prefs().SetInt(QStringLiteral("AR_Available"), 0);
+    // Stored before a restart; no GIF product was read since, so their amounts are not known.
     prefs().SetString(QStringLiteral("TempStickerOrder_GIF_5"), QStringLiteral("{}"));
-    StickerCreditData gif;
-    gif.amount = 5;
-    user().gifCredits.push_back(gif);
+    prefs().SetString(QStringLiteral("TempIpStickerOrder_GIF_12"), QStringLiteral("{}"));
     user().remoteAvatars.push_back(avatar(QStringLiteral("3"), QStringLiteral("vrc"), AvatarStatus::Scaned));
     user().currentAvatarOrder = std::make_shared<LocalTempAvatarOrderData>();
     user().SetStickerCreditCount(StickerType::LINE, 8, 2);
@@ -70,6 +69,7 @@ TEST_F(StoreTest, SignOutEmptiesTheStoreAndItsKeysButKeepsTheLocale)
     EXPECT_FALSE(app().mStartCampaignProgressStatus);
     EXPECT_FALSE(prefs().HasKey(QStringLiteral("AccessToken")));
     EXPECT_FALSE(prefs().HasKey(QStringLiteral("TempStickerOrder_GIF_5")));
+    EXPECT_FALSE(prefs().HasKey(QStringLiteral("TempIpStickerOrder_GIF_12")));
     EXPECT_EQ(LocaleUtility::GetCurLocaleId(), 2);
     EXPECT_EQ(prefs().GetInt(QStringLiteral("Locale")), 2);
     EXPECT_TRUE(user().ARAvaiable());
