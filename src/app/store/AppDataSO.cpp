@@ -44,6 +44,9 @@ QCoro::Task<bool> AppDataSO::InitData(QuibixApp* owner)
         failure = std::current_exception();
     }
     store::log(LogLevel::CRITICAL, failure);
+    // An answer that failed to apply left no server data: the packaged catalogue is local, so
+    // the next refresh asks the server at once.
+    source = AppDataSource::Local;
     co_await loadLocalAppData();
     co_return true;
 }

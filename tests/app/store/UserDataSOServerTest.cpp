@@ -298,6 +298,27 @@ TEST_F(ServerStoreTest, ABasicRefreshWhoseContentCatalogueFailsKeepsNoVersionSoT
     EXPECT_EQ(appData.assetVersion, basic.assetVersion);
 }
 
+TEST_F(ServerStoreTest, AStartUpWhoseContentCatalogueFailsStaysLocalSoTheNextRefreshAsksAtOnce)
+{
+    server.server.Get("/resources/basic", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.set_content(QStringLiteral(R"({"version":3,"assetUrl":"http://127.0.0.1:%1/assets/","assetVersion":"v3"})")
+                            .arg(server.port)
+                            .toStdString(),
+                        "application/json");
+    });
+    server.server.Get("/assets/catalog_Android_v3.json", [&](const httplib::Request& req, httplib::Response& res) {
+        server.record(req);
+        res.status = 500;
+    });
+    start();
+    AppDataSO& appData = app().AppData();
+    EXPECT_TRUE(await(appData.InitData(&app()))) << "the packaged catalogue stands in";
+    EXPECT_EQ(appData.Source(), AppDataSource::Local);
+    await(appData.tryUpdateAppData());
+    EXPECT_EQ(count("GET", "/resources/basic"), 2) << "a refresh on the packaged catalogue asks at once";
+}
+
 TEST_F(ServerStoreTest, AResourceAnswerWithoutAListKeepsTheStoredOneAndAnEmptyListEmptiesIt)
 {
     std::atomic<int> round = 0;
