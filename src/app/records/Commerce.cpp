@@ -43,7 +43,8 @@ QColor CouponData::BackgroundColor(qint64 nowUtc) const
 
 QString CouponData::FormatedEndTime() const
 {
-    return endTime ? Utility::GetDateStringFromUnixTimeStamp(*endTime) : TextConst::Date_None();
+    // A coupon without an end says so in these words whatever the language.
+    return endTime ? Utility::GetDateStringFromUnixTimeStamp(*endTime) : QStringLiteral("無");
 }
 
 QString TransactionData::FormatedBuyDate() const

@@ -4,6 +4,7 @@
 #include "app/records/Commerce.h"
 #include "app/ui/TextConst.h"
 #include "screens/shop/coupons/CouponCells.h"
+#include "support/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,16 @@ TEST(CouponWallet, BandsByKindAndGreyOnceSpent)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.c.BackgroundColor(kNow), c.band) << c.c.id.toStdString();
-    EXPECT_EQ(coupon("open", std::nullopt).FormatedEndTime(), TextConst::Date_None());
+}
+
+TEST(CouponWallet, ACouponWithoutAnEndShowsTheSameWordInEveryLanguage)
+{
+    TestApp t;
+    for (const int locale : {0, 1, 2}) {
+        t.setLocale(locale);
+        EXPECT_EQ(coupon("open", std::nullopt).FormatedEndTime(), QStringLiteral("無")) << locale;
+        EXPECT_EQ(coupon("dated", 1).FormatedEndTime(), QStringLiteral("2023.11.15")) << locale;
+    }
 }
 
 TEST(PurchaseList, DaysAreReadInUtcAndAMissingDaySaysNone)
