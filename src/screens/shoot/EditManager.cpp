@@ -68,7 +68,7 @@ QCoro::Task<> EditManager::OpenPictureEdit(QImage texture)
     EnableCanvasProcessing(true);
     preview().ShowScreenShot(texture);
     co_await LoadWatermark();
-    mEditPanel = co_await app.OpenPanelAsync<UIEditPanel>();
+    co_await openEditPanel();
 }
 
 QCoro::Task<> EditManager::OpenVideoEdit(QString videoPath)
@@ -78,7 +78,21 @@ QCoro::Task<> EditManager::OpenVideoEdit(QString videoPath)
     EnableCanvasProcessing(true);
     preview().ShowVideo(videoPath);
     co_await LoadWatermark();
+    co_await openEditPanel();
+}
+
+QCoro::Task<> EditManager::openEditPanel()
+{
+    // A tap as the shot was taken may have begun a panel operation, which refuses another open:
+    // the editor waits for it. An editor that still never opens leaves no edit behind it, and
+    // the mask of the recording comes down.
+    const UIManager& ui = app.uiManager();
+    co_await app.loop().until([&ui] { return !ui.IsLoadingPage(); });
     mEditPanel = co_await app.OpenPanelAsync<UIEditPanel>();
+    if (!mEditPanel) {
+        EditFinished();
+        app.EnableLoadingMask(false);
+    }
 }
 
 void EditManager::EnableCanvasProcessing(bool value)

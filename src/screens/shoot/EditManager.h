@@ -69,6 +69,8 @@ private:
     void OnItemDeselect(OverlayItem* item);
     void OnTextTap(TextEditItem* item);
     QCoro::Task<> LoadWatermark();
+    /// Opens the editor's page for the edit just set up, or undoes the edit when it cannot.
+    QCoro::Task<> openEditPanel();
     QImage CaptureCameraProcessing() const;
     QCoro::Task<> SavePhoto(bool share);
     /// Asks for the album's permission; granted, saves or shares the photo.

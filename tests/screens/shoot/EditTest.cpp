@@ -1,6 +1,11 @@
 // The editor's own rules: how fingers change an item, the text styles, the delete zone, the
 // merging of pictures, the output names and the length read from a recording.
 #include "app/ui/TextConst.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/UIPanelBase.h"
+#include "app/ui/overlays/UILoadingMask.h"
+#include "app/ui/overlays/UIMainCameraBackground.h"
+#include "engine/loop/FrameLoop.h"
 #include "screens/shoot/EditManager.h"
 #include "screens/shoot/edit/EditCanvas.h"
 #include "screens/shoot/edit/EditItems.h"
@@ -8,6 +13,7 @@
 #include "support/TestApp.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -135,6 +141,79 @@ TEST(EditManager, AnItemReleasedOverTheDeleteZoneIsDestroyedAndOneReleasedElsewh
     EXPECT_TRUE(canvas.Gifs().empty());
 }
 
+namespace fake {
+/// A page whose opening holds the panel framework's one operation until let go, as a slide does.
+class UIGalleryPanel : public UIPanel {
+    Q_OBJECT
+public:
+    static inline bool holding = false;
+    void OnOpen(const UIParams&) override {}
+    void OnClose() override {}
+    QCoro::Task<> Refresh(UIParams) override
+    {
+        co_await app()->loop().until([] { return !holding; });
+    }
+};
+
+/// An editor page that fails to open.
+class UIEditPanel : public UIPanel {
+    Q_OBJECT
+public:
+    void OnOpen(const UIParams&) override {}
+    void OnClose() override {}
+    QCoro::Task<> Refresh(UIParams) override
+    {
+        co_await app()->loop().nextFrame();
+        throw std::runtime_error("the editor's page failed");
+    }
+};
+} // namespace fake
+
+TEST(EditManager, AnEditOpenedDuringAnotherPanelOperationWaitsAndLeavesNothingSetUpWhenItsPageFails)
+{
+    TestApp t([](PanelCatalog& c) {
+        c.add<fake::UIGalleryPanel>();
+        c.add<fake::UIEditPanel>();
+    });
+    EditManager& editor = t.app().editManager();
+    UIManager& ui = t.app().uiManager();
+    QTemporaryDir dir;
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "photo");
+        fake::UIGalleryPanel::holding = true;
+        std::optional<fake::UIGalleryPanel*> other;
+        std::exception_ptr otherError;
+        bool otherDone = false;
+        auto opening =
+            testing_detail::capture(ui.OpenPanel<fake::UIGalleryPanel>(true, {}), other, otherError, otherDone);
+        ASSERT_TRUE(ui.IsLoadingPage());
+
+        const QString recording = dir.filePath(QStringLiteral("recording.mp4"));
+        QFile file(recording);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        t.app().EnableLoadingMask(true); // as the end of a recording raises it
+        QImage shot(8, 8, QImage::Format_RGBA8888);
+        shot.fill(Qt::red);
+        std::exception_ptr error;
+        bool done = false;
+        auto edit = testing_detail::captureVoid(video ? editor.OpenVideoEdit(recording) : editor.OpenPictureEdit(shot),
+                                                error, done);
+        t.frames(3);
+        EXPECT_FALSE(done) << "the edit waits for the operation that runs";
+        fake::UIGalleryPanel::holding = false;
+        t.runUntil([&] { return done && otherDone; });
+        EXPECT_FALSE(error);
+        EXPECT_EQ(editor.editMode(), EditMode::None);
+        EXPECT_EQ(editor.editPanel(), nullptr);
+        EXPECT_FALSE(editor.Canvas().Enabled()) << "the overlay stays on";
+        EXPECT_FALSE(ui.previewBackground()->Enabled()) << "the preview stays on";
+        EXPECT_TRUE(ui.previewBackground()->Picture().isNull());
+        EXPECT_FALSE(ui.loadingMask()->Enabled());
+        EXPECT_EQ(QFile::exists(recording), !video) << "the recording of an edit that never opened is let go";
+    }
+}
+
 TEST(EditManager, MergeKeepsTheBackgroundWhereTheForegroundIsClear)
 {
     QImage back(4, 2, QImage::Format_RGBA8888);
@@ -190,3 +269,5 @@ TEST(UIEditPanel, ProgressShowsWholePercentsUntilSaved)
     EXPECT_TRUE(panel.m_ProgressMask.visible());
     EXPECT_TRUE(panel.m_MsgText.text().contains(QLatin1Char('0')));
 }
+
+#include "EditTest.moc"
