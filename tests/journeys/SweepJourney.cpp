@@ -339,8 +339,15 @@ void sweepOne(Fault fault, int place, const Request& request)
     const bool finished = replay(j, done);
     EXPECT_TRUE(faultMet(j)) << "the replay never asked the request";
 
-    // Whatever the replay reached, the app settles with no mask up and takes taps again.
-    expectSettles(j);
+    // Whatever the replay reached, the app settles with no mask up and takes taps again. The
+    // settling's own Retry sends the failed request again: a payment or an order it resends was
+    // asked for by that tap. (Its body may reach the sandbox before or after the count below.)
+    bool retried = false;
+    expectSettles(j, &retried);
+    if (retried && request.path == API::Url_AvatarOrderPayment)
+        ++done.asked.payments;
+    if (retried && request.path.startsWith(API::Url_IPStore_StickerGroupOrder))
+        ++done.asked.orders;
     expectNothingFalse(j, done.asked);
     const auto [free, priced] = placedOrders(j);
     if (done.freeSetReceived)

@@ -4,6 +4,7 @@
 #include "app/net/API.h"
 #include "app/records/AES.h"
 #include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/UIDialog.h"
@@ -70,7 +71,7 @@ std::string sheetsAsking(Journey& j)
 }
 } // namespace
 
-bool expectSettles(Journey& j)
+bool expectSettles(Journey& j, bool* retried)
 {
     const auto maskDown = [&] { return !j.isShown(QStringLiteral("UILoadingMask")); };
     // A save that shares keeps its mask up under the share sheet until the user chooses, as a
@@ -83,8 +84,11 @@ bool expectSettles(Journey& j)
         settled = j.waitUntil(maskDown, StepFrames);
     }
     EXPECT_TRUE(settled) << "the loading mask stays up" << sheetsAsking(j);
-    if (j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty())
+    if (j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty()) {
+        if (retried)
+            *retried = j.app().uiManager().dialog()->m_YesBtn.text() == TextConst::Dialog_Default_Retry();
         j.tap(QStringLiteral("m_YesBtn"));
+    }
     // A dialog that asks takes taps as a panel does; what it answers may wait for it, as a
     // retry does whose request fails again.
     const bool panel = j.waitUntil([&] { return j.settledPanel() != nullptr || dialogAsks(j); }, StepFrames);

@@ -23,8 +23,9 @@ constexpr int StepFrames = 600;
 /// Fails the running test unless the app settles: the mask comes down (the share sheet that a
 /// save waits on under its mask is cancelled), a dialog waiting for its answer gets Yes, a panel
 /// settles, the screen it uncovers comes out from under its mask
-/// too, and a finger can reach some control. False when any of that fails.
-bool expectSettles(Journey& j);
+/// too, and a finger can reach some control. False when any of that fails. `retried`, when
+/// given, tells whether that Yes was a failed request's Retry, which sends the request again.
+bool expectSettles(Journey& j, bool* retried = nullptr);
 /// Fails it when the app is signed in with a token that the sandbox did not issue, or when
 /// more orders or payments were posted than taps asked for.
 void expectNothingFalse(Journey& j, const AskedByTaps& asked);
