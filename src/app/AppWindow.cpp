@@ -13,14 +13,14 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-AppWindow::AppWindow(QuibixApp& app) : m_App(app)
+AppWindow::AppWindow(QuibixApp& app, QSize size) : m_App(app)
 {
     engine::drawWithSharedContext(*this);
     // Beside the layouts' loading, which the main thread spends the next tens of milliseconds on.
     app.stageAhead().prepare();
     setTitle(QStringLiteral("Quibix"));
     setColor(QColor(QStringLiteral("#FFF9F3")));
-    resize(432, 936);
+    resize(size);
     setResizeMode(QQuickView::SizeRootObjectToView);
     engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine()->addImageProvider(QStringLiteral("icon"), new IconProvider);

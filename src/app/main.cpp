@@ -119,7 +119,7 @@ int main(int argc, char** argv)
         QString linkError;
         if (!app.phone().listenForLinks(a.link, &linkError))
             std::fprintf(stderr, "quibix: links from later starts cannot be taken: %s\n", qPrintable(linkError));
-        AppWindow window(app);
+        AppWindow window(app, a.windowSize);
         window.show();
         followApplicationState(app, qapp);
         quitOnSignals(qapp);

@@ -169,8 +169,7 @@ void waitForRowPictures(Journey& j, UIFriendListPanel* page)
 /// Taps `name` once it takes taps, after the pause a user makes between taps.
 void tapWhenFree(Journey& j, const QString& name)
 {
-    ASSERT_TRUE(j.waitForControl(name)) << name.toStdString();
-    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(name).isEmpty(); })) << j.whyNotTappable(name).toStdString();
+    ASSERT_TRUE(j.waitForControl(name)) << j.whyNotTappable(name).toStdString();
     j.frames(20);
     j.tap(name);
 }

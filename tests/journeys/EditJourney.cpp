@@ -218,7 +218,8 @@ TEST(EditJourney, PhotoWithAGifAndATextIsSavedAndShownInTheGallery)
     j.screenshot(QStringLiteral("UIEditPanel"));
 
     // Held, an item hides the tools and shows the delete zone; dropped there, it is gone.
-    j.drag(QStringLiteral("gif_") + gif, {0, -150});
+    // Sideways: above it lies the text, which a short screen puts within 150 points.
+    j.drag(QStringLiteral("gif_") + gif, {-100, 0});
     EXPECT_EQ(canvas(j).Gifs().size(), 1u) << "released away from the zone, the sticker stays";
     ASSERT_NO_FATAL_FAILURE(dropOnDeleteZone(j, QStringLiteral("gif_") + gif));
     EXPECT_TRUE(canvas(j).Gifs().empty());

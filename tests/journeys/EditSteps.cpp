@@ -22,7 +22,7 @@ namespace journey {
 
 void tapWhenFree(Journey& j, const QString& name)
 {
-    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(name).isEmpty(); })) << j.whyNotTappable(name).toStdString();
+    ASSERT_TRUE(j.waitForControl(name)) << j.whyNotTappable(name).toStdString();
     j.tap(name);
 }
 

@@ -137,7 +137,7 @@ void pickFromGallery(Journey& j, const QString& file)
 /// Where `world` shows on the shooting screen, in its points from the top-left corner.
 QPointF onScreen(Journey& j, QVector3D world)
 {
-    const engine::Camera& camera = j.app().arVideoManager().ArSession()->camera();
+    const engine::Camera& camera = *j.app().arVideoManager().recordCamera();
     const QSizeF view = j.find(QStringLiteral("m_StageGestures"))->size();
     const QVector3D ndc = (camera.projectionMatrix(float(view.width() / view.height())) * camera.view()).map(world);
     return {(ndc.x() + 1) / 2 * view.width(), (1 - ndc.y()) / 2 * view.height()};
@@ -350,6 +350,9 @@ TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
     EXPECT_NE(pose(), before);
     ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
     j.screenshot(QStringLiteral("UIARVideoPanel"));
+    // Its feet stand clear above the shutter, however short the screen.
+    const QQuickItem* shutter = j.find(QStringLiteral("m_ButtonCamera"));
+    EXPECT_LT(onScreen(j, holder(j)->worldPosition()).y(), shutter->mapToScene({0, 0}).y() - 4);
 
     // A drag to the right moves the model to the right of the screen, at the same depth.
     const QVector3D start = holder(j)->worldPosition();

@@ -37,7 +37,7 @@ bool maskGone(Journey& j)
 /// Taps `name` once the page has laid it out where it takes the tap.
 void tapWhenReady(Journey& j, const QString& name)
 {
-    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(name).isEmpty(); })) << j.whyNotTappable(name).toStdString();
+    ASSERT_TRUE(j.waitForControl(name)) << j.whyNotTappable(name).toStdString();
     j.tap(name);
 }
 
@@ -127,9 +127,9 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     EXPECT_TRUE(published.GetSpcificRecord(QStringLiteral("3003"))->thumbnailUrl.isEmpty());
     j.tap(QStringLiteral("tab_Launch"));
     // The pager slides to the tab: the row takes the tap once it has come to rest.
-    ASSERT_TRUE(j.waitUntil([&] {
-        return !list->pager()->isLerping() && j.whyNotTappable(QStringLiteral("order_") + published.id).isEmpty();
-    })) << j.whyNotTappable(QStringLiteral("order_") + published.id).toStdString();
+    ASSERT_TRUE(j.waitUntil([&] { return !list->pager()->isLerping(); }));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("order_") + published.id))
+        << j.whyNotTappable(QStringLiteral("order_") + published.id).toStdString();
     j.tap(QStringLiteral("order_") + published.id);
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
     auto* detail = static_cast<UIStickerOrderDetailPanel*>(j.settledPanel());
@@ -156,9 +156,8 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     // A rejected title asks only for a new name; a reason given by the reviewer is shown as it is.
     j.tap(QStringLiteral("tab_Fail"));
     const StickerOrderData renamed = orderTitled(j, QStringLiteral("Mochi & me"));
-    ASSERT_TRUE(j.waitUntil([&] {
-        return !list->pager()->isLerping() && j.whyNotTappable(QStringLiteral("order_") + renamed.id).isEmpty();
-    }));
+    ASSERT_TRUE(j.waitUntil([&] { return !list->pager()->isLerping(); }));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("order_") + renamed.id));
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Fail"));
     j.tap(QStringLiteral("order_") + renamed.id);
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));

@@ -1,5 +1,6 @@
 #include "support/Journey.h"
 
+#include "app/AppArguments.h"
 #include "app/AppLogger.h"
 #include "app/AppWindow.h"
 #include "app/PhoneServices.h"
@@ -24,12 +25,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -63,6 +67,26 @@ int screensLocale()
 QString screensLanguage(int localeId)
 {
     return localeId == 0 ? "zh" : localeId == 2 ? "ja" : "en";
+}
+
+/// The window's size: QUIBIX_WINDOW_SIZE (WIDTHxHEIGHT, as quibix --size takes it), else the usual.
+QSize windowSize()
+{
+    const QString asked = qEnvironmentVariable("QUIBIX_WINDOW_SIZE");
+    if (asked.isEmpty())
+        return AppWindow::kPhoneSize;
+    if (const auto size = AppArguments::parseSize(asked))
+        return *size;
+    throw std::runtime_error(("QUIBIX_WINDOW_SIZE is no window size: " + asked).toStdString());
+}
+
+/// build/screens/<lang>, or build/screens/<lang>-<size> for a window of another size than the usual.
+QString screensFolder(int localeId, QSize size)
+{
+    QString folder = QStringLiteral(QUIBIX_BUILD_DIR "/screens/") + screensLanguage(localeId);
+    if (size != AppWindow::kPhoneSize)
+        folder += QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+    return folder;
 }
 
 /// Whether `area` of `shot` (window coordinates) holds a pixel unlike its first one.
@@ -259,7 +283,7 @@ void Journey::startApp()
     m_App->prefs().SetInt(QStringLiteral("Locale"), locale);
     if (m_Options.campaignInstructionSeen)
         m_App->prefs().SetInt(QStringLiteral("ShowedAICampaignInstruction"), 1);
-    m_Window = std::make_unique<AppWindow>(*m_App);
+    m_Window = std::make_unique<AppWindow>(*m_App, windowSize());
     m_Window->show();
     if (!QTest::qWaitForWindowExposed(m_Window.get()))
         throw std::runtime_error("the window was never shown: is there a display?");
@@ -485,8 +509,91 @@ void Journey::typeIntoFocus(const QString& text)
     frames(1);
 }
 
+namespace {
+/// The properties of a Flickable along one axis.
+struct ScrollAxis {
+    const char* position;
+    const char* origin;
+    const char* extent;
+    const char* marginBefore;
+    const char* marginAfter;
+    bool vertical;
+};
+constexpr ScrollAxis kDown{"contentY", "originY", "contentHeight", "topMargin", "bottomMargin", true};
+constexpr ScrollAxis kAcross{"contentX", "originX", "contentWidth", "leftMargin", "rightMargin", false};
+
+/// How far `flick` can scroll its content along `axis` from where it is: {back, on}.
+std::pair<double, double> scrollRoom(const QQuickItem* flick, const ScrollAxis& axis)
+{
+    const auto value = [&](const char* name) { return flick->property(name).toDouble(); };
+    const double first = value(axis.origin) - value(axis.marginBefore);
+    const double view = axis.vertical ? flick->height() : flick->width();
+    const double last = value(axis.origin) + value(axis.extent) + value(axis.marginAfter) - view;
+    const double at = value(axis.position);
+    return {std::max(0.0, at - first), std::max(0.0, last - at)};
+}
+} // namespace
+
+void Journey::scrollIntoView(const QString& name)
+{
+    // A user scrolls a list to what lies past its edge, or under a button that floats over it,
+    // with a swipe held still at its end so that it does not fling on. A swipe that would start
+    // on something else than the list (a sheet over it, say) is not made.
+    constexpr int MaxSwipes = 12;
+    for (int swipe = 0; swipe < MaxSwipes; ++swipe) {
+        QQuickItem* item = find(name);
+        if (!item || !effectivelyVisible(item) || !effectivelyEnabled(item))
+            return;
+        polishAll(m_Window->contentItem());
+        const QPointF at = centreOf(item);
+        QQuickItem* top = topmostTouchable(m_Window->contentItem(), at);
+        const QRectF screen(0, 0, m_Window->width(), m_Window->height());
+        if (screen.contains(at) && top && isAncestorOrSelf(item, top))
+            return;
+        QQuickItem* flick = item->parentItem();
+        while (flick && !(flick->inherits("QQuickFlickable") && flick->property("interactive").toBool()))
+            flick = flick->parentItem();
+        if (!flick)
+            return;
+        // The finger moves the item towards the middle of the list's part on screen, by at most
+        // two thirds of the list and no further than the list goes.
+        const QRectF view = flick->mapRectToScene(flick->boundingRect()).intersected(screen);
+        QPointF by = view.center() - at;
+        const auto clampAxis = [&](double& move, const ScrollAxis& axis) {
+            const auto [back, on] = scrollRoom(flick, axis);
+            const double reach = (axis.vertical ? view.height() : view.width()) * 2 / 3;
+            // Content moves with the finger: a move up shows what lies further on.
+            move = std::clamp(move, -std::min(reach, on), std::min(reach, back));
+        };
+        clampAxis(by.ry(), kDown);
+        clampAxis(by.rx(), kAcross);
+        if (std::abs(by.x()) < 2 && std::abs(by.y()) < 2)
+            return;
+        // The list follows the finger only once it has moved past the drag threshold: the
+        // finger first goes that far, so that the whole of `by` is scrolled and none is a tap.
+        const double threshold = QGuiApplication::styleHints()->startDragDistance() + 2;
+        const QPointF lead = by / std::hypot(by.x(), by.y()) * threshold;
+        const QPointF from = view.center() - (lead + by) / 2;
+        QQuickItem* under = topmostTouchable(m_Window->contentItem(), from);
+        if (!under || !isAncestorOrSelf(flick, under))
+            return;
+        m_InputSinceStep = true;
+        QTest::mousePress(m_Window.get(), Qt::LeftButton, {}, from.toPoint());
+        QTest::mouseMove(m_Window.get(), (from + lead).toPoint(), 16);
+        constexpr int Steps = 8;
+        for (int i = 1; i <= Steps; ++i) {
+            QTest::mouseMove(m_Window.get(), (from + lead + by * i / Steps).toPoint(), 16);
+            frames(1);
+        }
+        // Held still a moment before it lifts, the finger leaves the list no speed to fling with.
+        QTest::mouseRelease(m_Window.get(), Qt::LeftButton, {}, (from + lead + by).toPoint(), 300);
+        waitUntil([&] { return !flick->property("moving").toBool(); }, 60);
+    }
+}
+
 QQuickItem* Journey::requireTappable(const QString& name)
 {
+    scrollIntoView(name);
     const QString why = whyNotTappable(name);
     if (!why.isEmpty())
         throw std::runtime_error(why.toStdString());
@@ -659,7 +766,12 @@ void Journey::wheel(const QString& name, int notches)
 
 bool Journey::waitForControl(const QString& name, int maxFrames)
 {
-    return waitUntil([&] { return whyNotTappable(name).isEmpty(); }, maxFrames);
+    return waitUntil(
+        [&] {
+            scrollIntoView(name);
+            return whyNotTappable(name).isEmpty();
+        },
+        maxFrames);
 }
 
 UIPanelBase* Journey::settledPanel()
@@ -780,6 +892,30 @@ bool Journey::waitForPage(WebViewState& view, const QString& marker)
     });
 }
 
+namespace {
+/// One line for each text shown under `item` that is set, or may shrink to fit, below 12 px:
+/// the smallest that a phone's reader can take in at a glance. A row too narrow for its labels
+/// scrolls or wraps them instead.
+void collectTinyTexts(const QQuickItem* item, QStringList& into)
+{
+    constexpr int Smallest = 12;
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    const bool text =
+        item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    if (text && !item->property("text").toString().isEmpty()) {
+        const QFont font = item->property("font").value<QFont>();
+        const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96 / 72);
+        const bool fits = item->property("fontSizeMode").toInt() != 0; // Text.FixedSize
+        const int least = fits ? std::min(size, item->property("minimumPixelSize").toInt()) : size;
+        if (least < Smallest)
+            into << QStringLiteral("\"%1\" can be %2 px").arg(item->property("text").toString().left(40)).arg(least);
+    }
+    for (const QQuickItem* child : item->childItems())
+        collectTinyTexts(child, into);
+}
+} // namespace
+
 QImage Journey::screenshot(const QString& name)
 {
     frames(2);
@@ -789,9 +925,13 @@ QImage Journey::screenshot(const QString& name)
         UIPanelBase* top = m_App->uiManager().CurrentPanel();
         file = top ? QString::fromLatin1(top->metaObject()->className()) : QStringLiteral("Screen");
     }
-    const QString dir = QStringLiteral(QUIBIX_BUILD_DIR "/screens/") + screensLanguage(m_App->GetLocale());
+    const QString dir = screensFolder(m_App->GetLocale(), m_Window->size());
     QDir().mkpath(dir);
     image.save(dir + QLatin1Char('/') + file + QStringLiteral(".png"));
+    QStringList tiny;
+    collectTinyTexts(m_Window->contentItem(), tiny);
+    for (const QString& text : tiny)
+        ADD_FAILURE() << file.toStdString() << ": " << text.toStdString();
     return image;
 }
 

@@ -139,6 +139,7 @@ public:
 
     /// Steps frames until `done` holds; false after `maxFrames`.
     bool waitUntil(const std::function<bool()>& done, int maxFrames = 900);
+    /// Waits until `name` can be tapped, scrolling its list to it.
     bool waitForControl(const QString& name, int maxFrames = 900);
     void frames(int n);
     /// The panel on top of the stack, once no panel operation runs and no slide moves.
@@ -147,7 +148,9 @@ public:
     /// Waits until the page in `view` holds `marker`, then until the view shows it.
     bool waitForPage(WebViewState& view, const QString& marker);
 
-    /// Saves the window as build/screens/<lang>/<name>.png (name: the top panel's class).
+    /// Saves the window as build/screens/<lang>/<name>.png (name: the top panel's class), in
+    /// build/screens/<lang>-<width>x<height>/ when the window is not of the usual size, and
+    /// fails the test on each text shown that is set, or may shrink, below 12 px.
     QImage screenshot(const QString& name = {});
     /// Every QML warning seen so far; a journey fails on any.
     static QStringList qmlWarnings();
@@ -165,7 +168,10 @@ private:
     void notePanelShown();
     /// Presses at `from`, moves to `to` over eight frames and lets go.
     void moveMouse(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers);
-    /// The control, once it can take the input about to be given it.
+    /// Swipes the list that holds `name` until `name` is on screen and uncovered, as far as the
+    /// list goes: a small screen shows less of a list than the phone that it was laid out on.
+    void scrollIntoView(const QString& name);
+    /// The control, scrolled into view, once it can take the input about to be given it.
     QQuickItem* requireTappable(const QString& name);
 
     JourneyOptions m_Options;

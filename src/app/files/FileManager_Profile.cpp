@@ -1,5 +1,6 @@
 // The member's profile photo, watermarks on a screen-sized canvas, and picture scaling.
 #include "app/AppLogger.h"
+#include "app/AppWindow.h"
 #include "app/files/FileManager.h"
 #include "app/files/FileManagerState.h"
 #include "app/store/UserDataSO.h"
@@ -116,8 +117,8 @@ QSize FileManager::ScreenSize()
 {
     if (QQuickWindow* window = AppWindow())
         return window->size() * window->devicePixelRatio();
-    // The phone-shaped window's own size, for work done before it is shown.
-    return {432, 936};
+    // The phone-shaped window's usual size, for work done before it is shown.
+    return ::AppWindow::kPhoneSize;
 }
 
 QImage FileManager::ProcessWatermark(const QImage& watermark, WatermarkAlignment alignment)

@@ -26,7 +26,8 @@ Item {
         Rectangle {
             id: tile
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Theme.s12
+            // A title on two lines lifts the icon to keep both inside the tile.
+            y: title.lineCount > 1 ? Theme.s8 : Theme.s12
             width: 36; height: 36; radius: Theme.radiusTile
             color: "white"
             Image {
@@ -38,6 +39,7 @@ Item {
             RedDot { visible: root.marked; x: parent.width - 6; y: -4 }
         }
         Text {
+            id: title
             anchors.top: tile.bottom
             anchors.topMargin: Theme.s4
             x: Theme.s4
@@ -49,8 +51,10 @@ Item {
             font.pixelSize: Theme.caption
             font.bold: true
             color: Theme.ink
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 10
+            // A title wider than a narrow phone's tile wraps rather than shrinking.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: 0.9
             elide: Text.ElideRight
         }
     }

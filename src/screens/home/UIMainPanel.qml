@@ -20,17 +20,22 @@ PanelFrame {
         // so that it hides no part of whoever stands there.
         readonly property real cardTop: loginCard.visible ? loginCard.y : statusBanner.visible ? statusBanner.y : height
         podiumY: Math.min(height * 0.80, cardTop - 40 - Theme.s8)
+        // Beside an avatar rail lying across, whoever stands here stands to its left.
+        podiumCentre: rail.across ? (rail.x - Theme.s8) / 2 : width / 2
+        podiumWidth: rail.across ? (rail.x - Theme.s8) * 0.8 : width * 0.52
     }
 
     // The main avatar dances on the podium; where none stands, Mochi below takes its place. The
     // camera stands the avatar at four fifths of the view's height, so the view ends where the
     // podium's four fifths put it: a lifted podium draws the whole avatar smaller above the card.
+    // Beside an avatar rail lying across, the avatar dances to its left, as Mochi stands, and
+    // under the title.
     StageView {
         objectName: "m_AvatarStage"
         anchors.left: stage.left
-        anchors.right: stage.right
-        anchors.top: stage.top
-        height: stage.podiumY / 0.80
+        y: rail.across ? topButtons.y + topButtons.height + Theme.s8 : 0
+        width: 2 * stage.podiumCentre
+        height: (stage.podiumY - y) / 0.80
         visible: !root.panel.m_UnknowIcon.visible && !root.panel.m_LoginBanner.visible
         stage: root.panel.avatarStage
         DragHandler {
@@ -51,9 +56,9 @@ PanelFrame {
     Item {
         objectName: root.panel.m_DeleteArea.objectName
         visible: root.panel.m_DeleteArea.visible
-        width: stage.width * 0.56
+        width: stage.podiumWidth * 1.08
         height: 56
-        x: (stage.width - width) / 2
+        x: stage.podiumCentre - width / 2
         y: stage.podiumY - height / 2
         Accessible.role: Accessible.Button
         Accessible.name: root.panel.m_DeleteArea.objectName
@@ -95,9 +100,9 @@ PanelFrame {
         id: unknown
         objectName: root.panel.m_UnknowIcon.objectName
         visible: root.panel.m_UnknowIcon.visible
-        // Mochi stands whole on the podium, above any card; a short screen makes it smaller, and
-        // keeps it clear of a rail lying across.
-        readonly property real ceiling: topButtons.y + topButtons.height + Theme.s8
+        // Mochi stands whole on the podium, above any card; a short screen makes it smaller,
+        // keeps it clear of a rail lying across and leaves room above it for its tip.
+        readonly property real ceiling: topButtons.y + topButtons.height + Theme.s8 + (tip.wanted ? tip.height + Theme.s8 : 0)
         readonly property real side: Math.min(220, stage.podiumY + 24 - ceiling, rail.across ? rail.x - Theme.s8 : 220)
         width: side; height: side
         x: rail.across ? Math.max(0, (rail.x - side) / 2) : (parent.width - side) / 2
@@ -109,13 +114,14 @@ PanelFrame {
             asynchronous: true
         }
         Rectangle {
+            id: tip
             objectName: "MochiTip"
-            // Centred over Mochi and clear of the upright avatar rail on either side; a screen too
-            // short to fit it under the top buttons leaves it out.
+            // Centred over Mochi and clear of the upright avatar rail on either side.
             readonly property real widest: root.width - 2 * (Theme.margin + (rail.across ? 0 : rail.width + Theme.s8))
             // The status banner, when it shows, tells of the avatar being made instead.
-            visible: root.panel.m_UnknowIcon.text !== "" && !root.panel.m_LoginBanner.visible && !statusBanner.visible
-                     && unknown.y - height >= topButtons.y + topButtons.height + Theme.s8
+            readonly property bool wanted: root.panel.m_UnknowIcon.text !== "" && !root.panel.m_LoginBanner.visible
+                                           && !statusBanner.visible
+            visible: wanted
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
             width: Math.min(bubble.implicitWidth + Theme.s24, widest)

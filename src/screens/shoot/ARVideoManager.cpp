@@ -23,7 +23,10 @@
 #include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIModelPanel.h"
 
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
 void showTitleDialog(QuibixApp& app, const QString& title)
@@ -37,8 +40,10 @@ void showTitleDialog(QuibixApp& app, const QString& title)
 ARVideoManager::ARVideoManager(QuibixApp& app)
     : AbstractAppManager(app), m_Parent(app.FindChild(QStringLiteral("ARVideo")))
 {
-    if (engine::Node* camera = app.FindChild(QStringLiteral("ARVideo/StageCamera")))
+    if (engine::Node* camera = app.FindChild(QStringLiteral("ARVideo/StageCamera"))) {
         m_MainCamera = camera->get<engine::Camera>();
+        m_MainCameraHeight = camera->local().translation.y();
+    }
     m_Stage.setSubject(m_Parent, m_MainCamera);
     m_ARTutorial.Init(&app);
     m_ARCameraImage.setVisible(false);
@@ -208,6 +213,20 @@ const engine::Camera* ARVideoManager::recordCamera() const
     return m_ArSession ? &m_ArSession->camera() : m_MainCamera;
 }
 
+void ARVideoManager::KeepFeetAbove(double share)
+{
+    if (!m_MainCamera)
+        return;
+    // Looking level from `distance`, the camera sees `seen` metres of height at the model, and
+    // shows a point `below` metres under itself at 0.5 + below / seen of the view's height.
+    engine::Node& node = m_MainCamera->node();
+    QVector3D at = node.local().translation;
+    const double distance = std::abs(at.z());
+    const double seen = 2 * distance * std::tan(qDegreesToRadians(m_MainCamera->fieldOfView / 2));
+    at.setY(float(std::min<double>(m_MainCameraHeight, m_FeetHeight + seen * (share - 0.5))));
+    node.setLocalPosition(at);
+}
+
 void ARVideoManager::updateAR()
 {
     if (!m_ArSession || !m_ArSession->origin().activeSelf())
@@ -295,7 +314,7 @@ QCoro::Task<> ARVideoManager::initModel()
 
 void ARVideoManager::resetModelTransform()
 {
-    m_CurrentModel->setLocalPosition({0, 0.1f, 0});
+    m_CurrentModel->setLocalPosition({0, m_FeetHeight, 0});
     m_CurrentModel->setLocalRotation(QQuaternion::fromEulerAngles(0, 180, 0));
     m_CurrentModel->setLocalScale({1, 1, 1});
 }

@@ -62,6 +62,13 @@ public:
     const engine::Node* CurrentModel() const { return m_CurrentModel; }
     /// The live picture of the stage, for the shooting screen.
     engine::LiveStage& Stage() { return m_Stage; }
+    /// The camera that the stage, its photos and its videos look through: the room's in AR
+    /// mode, else the stage's own.
+    const engine::Camera* recordCamera() const;
+    /// Lowers the stage's own camera, where need be, so that a model standing where it starts
+    /// shows its feet no lower than `share` of the view's height from the top: on a short screen
+    /// the shooting screen's controls take more of it.
+    void KeepFeetAbove(double share);
     /// What the AR camera films, behind the model; shown only in AR mode.
     PictureState& ARCameraImage() { return m_ARCameraImage; }
     UIARTutorial& ARTutorial() { return m_ARTutorial; }
@@ -143,7 +150,6 @@ private:
     void setPointCloudActive(bool active);
     void updatePlansMaterial(std::optional<QString> currentSelect);
     /// The camera that photos, videos and gestures use: the AR camera in AR mode.
-    const engine::Camera* recordCamera() const;
     std::shared_ptr<IModelData> startModel() const;
     /// After a background change: the stage films the background.
     void leaveAR();
@@ -164,6 +170,10 @@ private:
 
     engine::Node* m_Parent = nullptr;
     engine::Camera* m_MainCamera = nullptr;
+    /// The stage camera's height in the scene: the highest that KeepFeetAbove leaves it.
+    float m_MainCameraHeight = 0;
+    /// How high a model's feet stand where it starts.
+    static constexpr float m_FeetHeight = 0.1f;
     engine::Node* m_CurrentModel = nullptr;
     std::unique_ptr<engine::MotionPlayer> m_Dancer;
     std::optional<AnimationData> m_currentAnimation;

@@ -8,6 +8,9 @@ Item {
     property color topColor: Theme.homeStageTop
     property color bottomColor: Theme.homeStageBottom
     property real podiumY: height * 0.62
+    /// Where the podium's middle stands across the stage, and how wide it is.
+    property real podiumCentre: width / 2
+    property real podiumWidth: width * 0.52
     property bool podium: true
     Rectangle {
         anchors.fill: parent
@@ -16,15 +19,15 @@ Item {
             GradientStop { position: 1; color: root.bottomColor }
         }
     }
-    Rectangle { width: root.width * 0.9; height: width; radius: width / 2; color: "white"; opacity: 0.32; x: (root.width - width) / 2; y: root.podiumY - height * 0.8 }
-    Rectangle { width: root.width * 0.62; height: width; radius: width / 2; color: "white"; opacity: 0.27; x: (root.width - width) / 2; y: root.podiumY - height * 0.9 }
+    Rectangle { width: root.width * 0.9; height: width; radius: width / 2; color: "white"; opacity: 0.32; x: root.podiumCentre - width / 2; y: root.podiumY - height * 0.8 }
+    Rectangle { width: root.width * 0.62; height: width; radius: width / 2; color: "white"; opacity: 0.27; x: root.podiumCentre - width / 2; y: root.podiumY - height * 0.9 }
     Sparkle { x: root.width * 0.78; y: root.height * 0.12 }
     Sparkle { x: root.width * 0.12; y: root.height * 0.34; scale: 0.7 }
-    Rectangle { visible: root.podium; width: root.width * 0.56; height: 30; radius: 15; color: Qt.rgba(0.2, 0.13, 0.18, 0.10); x: (root.width - width) / 2; y: root.podiumY + 10 }
+    Rectangle { visible: root.podium; width: root.podiumWidth * 1.08; height: 30; radius: 15; color: Qt.rgba(0.2, 0.13, 0.18, 0.10); x: root.podiumCentre - width / 2; y: root.podiumY + 10 }
     Rectangle {
         visible: root.podium
-        width: root.width * 0.52; height: 34; radius: 17
-        x: (root.width - width) / 2; y: root.podiumY
+        width: root.podiumWidth; height: 34; radius: 17
+        x: root.podiumCentre - width / 2; y: root.podiumY
         gradient: Gradient {
             GradientStop { position: 0; color: "white" }
             GradientStop { position: 1; color: "#FFE9D2" }

@@ -35,6 +35,7 @@ UIARVideoPanel::UIARVideoPanel(QObject* parent) : UIPanel(parent) {}
 void UIARVideoPanel::Init(QuibixApp* app)
 {
     UIPanel::Init(app);
+    app->arVideoManager().KeepFeetAbove(m_FeetLine);
     m_ARBtn.setText(TextConst::ARVideo_AR());
     m_BGBtn.setText(TextConst::ARVideo_Background());
     m_ModelBtn.setText(TextConst::ARVideo_Cast());
@@ -181,6 +182,14 @@ void UIARVideoPanel::rotateModel(double degrees)
 void UIARVideoPanel::scaleModel(double rate)
 {
     app()->arVideoManager().ScaleModel(float(rate));
+}
+
+void UIARVideoPanel::keepFeetAbove(double share)
+{
+    // The layout is laid out before the panel is given the app: Init passes the line on then.
+    m_FeetLine = share;
+    if (app())
+        app()->arVideoManager().KeepFeetAbove(share);
 }
 
 void UIARVideoPanel::fingersLifted()

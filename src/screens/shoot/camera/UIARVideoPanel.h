@@ -70,6 +70,9 @@ public:
     Q_INVOKABLE void scaleModel(double rate);
     /// Every finger left the stage.
     Q_INVOKABLE void fingersLifted();
+    /// The controls at the foot of the screen start `share` of its height from the top: the
+    /// stage frames the model's feet above them.
+    Q_INVOKABLE void keepFeetAbove(double share);
 
 signals:
     void stateChanged();
@@ -97,6 +100,7 @@ private:
     bool m_Recording = false;
     bool m_Shown = true;
     double m_SheetShare = 0;
+    double m_FeetLine = 1; ///< the share of the height above the controls at the foot
     /// Frame time at which the running recording started.
     double mRecordStartTime = 0;
     double m_CoolDown = 0;

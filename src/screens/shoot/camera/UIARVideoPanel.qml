@@ -79,6 +79,11 @@ PanelFrame {
         }
     }
 
+    // The model stands with its feet above the shutter and its hint, however short the screen.
+    readonly property real feetLine: height > 0 ? (Math.min(shutter.y, hints.y) - Theme.s8) / height : 1
+    onFeetLineChanged: root.panel.keepFeetAbove(root.feetLine)
+    Component.onCompleted: root.panel.keepFeetAbove(root.feetLine)
+
     Item {
         anchors.fill: parent
         opacity: root.panel.controlsShown && root.panel.sheetShare === 0 ? 1 : 0
@@ -169,6 +174,7 @@ PanelFrame {
             }
         }
         Row {
+            id: hints
             visible: root.panel.groupsVisible
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom; anchors.bottomMargin: 30; spacing: 24

@@ -9,44 +9,55 @@ PanelFrame {
     base: panel
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
-    // The four states share the width, so that every tab is in reach without scrolling.
-    Row {
+    // The four states as chips: they share the width when their names fit, else each takes
+    // its name's width and the row scrolls, the next state peeking in at the edge.
+    Flickable {
         id: tabs
         anchors.top: bar.bottom
-        x: Theme.margin
-        spacing: Theme.s8
-        readonly property real chipWidth: (root.width - 2 * Theme.margin - 3 * spacing) / 4
-        Repeater {
-            model: root.panel.tags
-            Rectangle {
-                id: chip
-                required property UITagContent modelData
-                readonly property bool on: modelData.m_Toggle.checked
-                objectName: modelData.objectName
-                width: tabs.chipWidth
-                height: Theme.tabHeight
-                radius: height / 2
-                color: on ? Theme.ink : Theme.control
-                Accessible.role: Accessible.PageTab
-                Accessible.name: label.text
-                Text {
-                    id: label
-                    anchors.fill: parent
-                    anchors.leftMargin: Theme.s4
-                    anchors.rightMargin: Theme.s4
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: chip.modelData.m_Text.text
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.body
-                    font.bold: chip.modelData.bold
-                    // A long state name shrinks to fit its share rather than being cut.
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 10
-                    color: chip.on ? "white" : Theme.ink
+        width: parent.width
+        height: Theme.tabHeight
+        contentWidth: chips.width + 2 * Theme.margin
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width
+        clip: true
+        readonly property real shareWidth: (width - 2 * Theme.margin - 3 * chips.spacing) / 4
+        /// Scrolls the row so that `chip` shows whole, when the pager turns to its state.
+        function reveal(chip) {
+            const left = chip.x + chips.x - Theme.margin
+            const right = chip.x + chips.x + chip.width + Theme.margin - width
+            contentX = Math.max(0, Math.min(contentWidth - width, Math.max(right, Math.min(left, contentX))))
+        }
+        Row {
+            id: chips
+            x: Theme.margin
+            spacing: Theme.s8
+            Repeater {
+                model: root.panel.tags
+                Rectangle {
+                    id: chip
+                    required property UITagContent modelData
+                    readonly property bool on: modelData.m_Toggle.checked
+                    objectName: modelData.objectName
+                    width: Math.max(tabs.shareWidth, label.implicitWidth + 2 * Theme.s16)
+                    height: Theme.tabHeight
+                    radius: height / 2
+                    color: on ? Theme.ink : Theme.control
+                    onOnChanged: if (on) tabs.reveal(chip)
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: label.text
+                    Text {
+                        id: label
+                        anchors.centerIn: parent
+                        text: chip.modelData.m_Text.text
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.body
+                        font.bold: chip.modelData.bold
+                        color: chip.on ? "white" : Theme.ink
+                    }
+                    TapHandler { onTapped: if (!chip.on) chip.modelData.m_Toggle.toggle() }
                 }
-                TapHandler { onTapped: if (!chip.on) chip.modelData.m_Toggle.toggle() }
             }
         }
     }
