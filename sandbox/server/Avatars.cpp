@@ -34,14 +34,19 @@ void scanned(Sandbox& sb, const Json& job)
 
 } // namespace
 
+std::string scannedPerson(const std::string& avatarId)
+{
+    // Each slot gets one of the cast's scanned people, the same one on every run.
+    const std::vector<std::string> cast = castNames("scanned");
+    return cast.empty() ? std::string() : cast[std::stoul(avatarId) % cast.size()];
+}
+
 void finishScan(Sandbox& sb, Json& avatar)
 {
     const Json* owner = sb.member(avatar["memberId"].get<std::string>());
-    const std::vector<std::string> cast = castNames("scanned");
-    if (!owner || cast.empty())
+    const std::string person = scannedPerson(avatar["id"].get<std::string>());
+    if (!owner || person.empty())
         return;
-    // Each slot gets one of the cast's scanned people, the same one on every run.
-    const std::string& person = cast[std::stoul(avatar["id"].get<std::string>()) % cast.size()];
     sb.writeBlob("avatars/" + avatar["id"].get<std::string>() + "/scan.vrc",
                  castScanFile(person, (*owner)["vrcId"].get<std::string>(), (*owner)["vrcPassword"].get<std::string>(),
                               avatar["relationId"].get<std::string>()));

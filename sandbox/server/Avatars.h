@@ -22,6 +22,8 @@ std::vector<std::string> splitIds(const std::string& list);
 /// The studio's scan of a slot: the scan file seals one of the cast's scanned people for the
 /// owner's platform account, and the avatar counts as scanned.
 void finishScan(Sandbox& sb, Json& avatar);
+/// The cast's scanned person ("scan_aiko") who plays the scanned avatar `avatarId`.
+std::string scannedPerson(const std::string& avatarId);
 /// A selfie avatar's production from its uploaded photo: the archive, the fitted haircuts and
 /// the produced status.
 void finishProduction(Sandbox& sb, Json& avatar);

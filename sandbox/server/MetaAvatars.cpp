@@ -7,6 +7,7 @@
 #include "CastContent.h"
 #include "Notices.h"
 #include "SampleContent.h"
+#include "SampleWords.h"
 #include "SelfieFace.h"
 #include "Topics.h"
 
@@ -90,20 +91,6 @@ int appearanceGender(const std::string& code, int type)
 }
 
 /// A catalogue item made from the cast's haircut or outfit `code`.
-/// The colour of an appearance's thumbnail: the one its code names ("outfit_dress_mint"), else a
-/// hair or an outfit colour by its id.
-unsigned appearanceTint(const std::string& code, int type, int id)
-{
-    static const std::vector<std::pair<std::string, unsigned>> named{
-        {"coral", 0xff8a6bu}, {"mint", 0x7fd6b5u}, {"sky", 0x7ab8f5u}, {"lilac", 0xb59cf0u}, {"rose", 0xf59cbcu}};
-    for (const auto& [word, rgb] : named)
-        if (code.find(word) != std::string::npos)
-            return rgb;
-    static const unsigned hair[] = {0x5a3a28u, 0x2f2624u, 0x8a5a36u, 0xd9b36cu, 0xa0462eu};
-    static const unsigned outfits[] = {0xf5d06bu, 0x7ab8f5u, 0xb59cf0u, 0xf59cbcu, 0x7fd6b5u};
-    return type == 1 ? hair[std::size_t(id) % std::size(hair)] : outfits[std::size_t(id) % std::size(outfits)];
-}
-
 Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, const std::string& name)
 {
     const std::string stamp = std::to_string(sb.stamp());
@@ -114,8 +101,7 @@ Json appearanceItem(Sandbox& sb, int id, const std::string& code, int type, cons
                 {"type", type},
                 {"desplayName", name},
                 {"gender", appearanceGender(code, type)},
-                {"thumbnailUrl", samplePicture(sb, "appearance/thumb-" + code + ".png", appearanceTint(code, type, id),
-                                               128, 128, type == 1 ? Motif::Hair : Motif::Outfit)},
+                {"thumbnailUrl", castPicture(sb, (type == 1 ? "hair/" : "outfits/") + code + ".png")},
                 {"updatedTime", stamp},
                 {"createdTime", stamp},
                 {"archive", false}};
@@ -286,7 +272,11 @@ void registerMetaAvatars(Sandbox& sb, Router& router)
     });
 
     router.add("GET", base + "/appearance", Access::Member, [](Call& c) {
-        return Reply::of({{"msg", "success"}, {"appearance", expandUrls(c.sb, c.sb.db["appearances"])}});
+        Json items = c.sb.db["appearances"];
+        const std::size_t language = languageIndex(c.me().value("language", "1"));
+        for (Json& item : items)
+            item["desplayName"] = inLanguage(item["desplayName"].get<std::string>(), language);
+        return Reply::of({{"msg", "success"}, {"appearance", expandUrls(c.sb, std::move(items))}});
     });
     router.add("POST", base + "/appearance/thumbnailUrl", Access::Member, [](Call& c) {
         Json urls = Json::array();

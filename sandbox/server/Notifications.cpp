@@ -2,6 +2,7 @@
 // messaging ids, the error log, and the push messages that control routes send (read by the
 // app's messaging stand-in).
 #include "Notices.h"
+#include "SampleWords.h"
 #include "Topics.h"
 
 #include <array>
@@ -55,11 +56,6 @@ const NoticeText& noticeText(NoticeKind kind)
          {"打開訂單看看吧。", "Open the order to see it.", "注文を開いて確かめましょう。"}},
     };
     return texts[static_cast<int>(kind)];
-}
-
-std::size_t languageIndex(const std::string& language)
-{
-    return language == "2" ? 1 : language == "3" ? 2 : 0;
 }
 
 std::string withName(std::string text, const std::string& name)

@@ -32,32 +32,10 @@ Json tag(Sandbox& sb, int id, const std::string& name)
     return t;
 }
 
-Json sticker(Sandbox& sb, int id, int orders, const std::string& bundle, const Json& tags)
-{
-    Json s = entry(sb, id, orders);
-    s.update({{"tags", tags},
-              {"bundleId", bundle},
-              {"name", "Sticker " + std::to_string(orders)},
-              {"thumbnailUrl", samplePicture(sb, "stickers/" + bundle + ".png", 0x40a0e0u + 0x030507u * orders)},
-              {"promote", orders <= 2},
-              {"archive", false},
-              {"referenceBundleId", ""},
-              {"avatars", Json::array()}});
-    return s;
-}
-
 Json catalogueOf(Sandbox& sb)
 {
     Json c;
-    c["stickerTag"] = Json::array({tag(sb, 2001, "Greetings"), tag(sb, 2002, "Feelings"), tag(sb, 2003, "Dance")});
-    c["stickers"] = Json::array();
-    for (int i = 1; i <= 24; ++i)
-        c["stickers"].push_back(
-            sticker(sb, 3000 + i, i, "line-" + std::to_string(i), Json::array({std::to_string(2001 + i % 3)})));
-    c["stickersByGif"] = Json::array();
-    for (int i = 1; i <= 8; ++i)
-        c["stickersByGif"].push_back(
-            sticker(sb, 4000 + i, i, "gif-" + std::to_string(i), Json::array({std::to_string(2001 + i % 3)})));
+    // The sticker tags and stickers are seeded apart (StickerSamples.cpp).
     c["celebrityTag"] =
         Json::array({tag(sb, 2101, "Characters"), tag(sb, 2102, "Seasonal"), tag(sb, 2103, "Classics")});
 
@@ -80,7 +58,7 @@ Json catalogueOf(Sandbox& sb)
         a.update({{"bundleId", m.bundleId},
                   {"name", m.name},
                   {"tags", Json::array({m.tag})},
-                  {"thumbnailUrl", samplePicture(sb, "motions/" + std::to_string(i) + ".png", 0x60c060u + 0x10u * i)},
+                  {"thumbnailUrl", castPicture(sb, "motions/" + std::string(m.bundleId) + ".png")},
                   {"promote", i == 1}});
         c["animations"].push_back(a);
     }
@@ -95,7 +73,7 @@ Json catalogueOf(Sandbox& sb)
         ch.update({{"tags", Json::array({"2301"})},
                    {"bundleId", bundle},
                    {"name", name},
-                   {"thumbnailUrl", samplePicture(sb, "characters/" + std::to_string(i) + ".png", 0xe0c040u + i)},
+                   {"thumbnailUrl", castPicture(sb, "characters/" + std::string(bundle) + ".png")},
                    {"modelUrl", model},
                    {"defaultAnimation", "5001"},
                    {"limitAnimations", i == 2 ? Json::array({"5004"}) : Json::array()},
@@ -131,7 +109,7 @@ Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif
     a.update({{"memberId", "0"},
               {"avatarId", id},
               {"downloadSignUrl", file},
-              {"thumbnailUrl", samplePicture(sb, "ip/" + std::to_string(id) + ".png", 0xc080e0u + id % 7)},
+              {"thumbnailUrl", castPicture(sb, "characters/" + model + ".png")},
               {"haircutUrl", ""},
               {"vrcIdEncrypt", encipherForApp(relation, sb.key("keyAvatar"))},
               {"vrcPasswordEncrypt", encipherForApp(password, sb.key("keyAvatar"))},

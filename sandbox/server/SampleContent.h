@@ -1,20 +1,16 @@
 #pragma once
-// Small sample files made at first start: drawn pictures for thumbnails, covers and banners.
+// The sample content's pictures, which the build rendered from the cast (docs/content.md), served
+// as public content.
 #include "Sandbox.h"
 
 #include <QImage>
 
 namespace sandbox {
 
-/// What a sample picture shows: a little character, as on sticker and store pictures, or the
-/// piece of an avatar's look that a thumbnail offers.
-enum class Motif { Character, Hair, Outfit };
-
-/// Writes a PNG of `width` x `height` drawn in `rgb` to the public object "content/NAME" and
-/// gives that object's name. Records keep the name: the port, and so the URL, differs from one
-/// start to the next. The name also varies the drawing, so that pictures side by side differ.
-std::string samplePicture(Sandbox& sb, const std::string& name, unsigned rgb, int width = 256, int height = 256,
-                          Motif motif = Motif::Character);
+/// Publishes the rendered picture `relative` ("stickers/hello_wave.png") as the public object
+/// "content/pictures/RELATIVE" and gives that object's name. Records keep the name: the port,
+/// and so the URL, differs from one start to the next.
+std::string castPicture(Sandbox& sb, const std::string& relative);
 /// A flat PNG picture.
 std::string pngBytes(unsigned rgb, int width, int height);
 /// `image` as PNG bytes.

@@ -37,7 +37,8 @@ struct SetSpec {
     int full, reduced;
     bool event;
     bool expired;
-    unsigned tint;
+    const char* star;  ///< the cast character the set stars
+    const char* first; ///< the sticker it opens with, and shows on its card
 };
 
 // Sticker ids of the channels' catalogues (Resources.cpp): LINE 3001-3024, GIF 4001-4008.
@@ -65,7 +66,7 @@ Json makeSet(Sandbox& sb, const SetSpec& s, int orders)
                 {"groupName", s.zh},
                 {"groupNameEn", s.en},
                 {"groupNameJp", s.ja},
-                {"gThumbnailUrl", samplePicture(sb, "store/" + sid + ".png", s.tint)},
+                {"gThumbnailUrl", castPicture(sb, std::string("starring/") + s.star + "/" + s.first + ".png")},
                 {"amount", 8},
                 {"originalIapPrice", s.full},
                 {"disIapPrice", s.reduced},
@@ -76,7 +77,7 @@ Json makeSet(Sandbox& sb, const SetSpec& s, int orders)
                 {"endTime", end},
                 {"eventStartTime", s.event ? start : 0},
                 {"eventEndTime", s.event ? now + 30 * kDay : 0},
-                {"groupCover", samplePicture(sb, "store/" + sid + "-cover.png", s.tint, 432, 240)},
+                {"groupCover", castPicture(sb, std::string("covers/") + s.star + "/" + s.first + ".png")},
                 {"isCoupon", false},
                 {"subtitle", std::string(s.zh) + "，和你的分身一起登場"},
                 {"subtitleEn", std::string("Starring ") + s.en + " and your avatar"},
@@ -124,14 +125,16 @@ Json* orderByCard(Sandbox& sb, const std::string& cc)
 void seedShop(Sandbox& sb)
 {
     const SetSpec sets[] = {
-        {9001, "line", "麻糬的日常", "Mochi's Day", "モチの毎日", 90, 90, false, false, 0xffe3c4u},
-        {9002, "line", "米亞打招呼", "Mia Says Hi", "ミアのあいさつ", 60, 0, true, false, 0xffd6e4u},
-        {9003, "line", "里歐超給力", "Leo Powers Up", "レオのパワー", 120, 60, true, false, 0xd4f1e8u},
-        {9004, "line", "優娜謝謝你", "Thanks from Yuna", "ユナのありがとう", 90, 0, false, false, 0xe6e0ffu},
-        {9005, "line", "妮雅的派對", "Nia's Party", "ニアのパーティー", 60, 60, false, true, 0xfff0c0u},
-        {9101, "gif", "麻糬跳跳", "Mochi Hops", "モチぴょん", 60, 60, false, false, 0xffe3c4u},
-        {9102, "gif", "米亞跳舞", "Mia Dances", "ミアのダンス", 90, 45, true, false, 0xffd6e4u},
-        {9103, "gif", "里歐揮揮手", "Leo Waves", "レオのバイバイ", 30, 0, true, false, 0xd4f1e8u},
+        {9001, "line", "麻糬的日常", "Mochi's Day", "モチの毎日", 90, 90, false, false, "mochi", "hello_wave"},
+        {9002, "line", "米亞打招呼", "Mia Says Hi", "ミアのあいさつ", 60, 0, true, false, "mia_maple", "hello_wave"},
+        {9003, "line", "里歐超給力", "Leo Powers Up", "レオのパワー", 120, 60, true, false, "kestra_bill", "congrats"},
+        {9004, "line", "優娜謝謝你", "Thanks from Yuna", "ユナのありがとう", 90, 0, false, false, "yuna_bloom",
+         "thanks_bow"},
+        {9005, "line", "妮雅的派對", "Nia's Party", "ニアのパーティー", 60, 60, false, true, "nia_sunny",
+         "dance_party"},
+        {9101, "gif", "麻糬跳跳", "Mochi Hops", "モチぴょん", 60, 60, false, false, "mochi", "dance_party"},
+        {9102, "gif", "米亞跳舞", "Mia Dances", "ミアのダンス", 90, 45, true, false, "mia_maple", "dance_party"},
+        {9103, "gif", "里歐揮揮手", "Leo Waves", "レオのバイバイ", 30, 0, true, false, "kestra_bill", "hello_wave"},
     };
     Json& store = sb.db["store"];
     store["groups"] = Json::array();
@@ -150,14 +153,14 @@ void seedShop(Sandbox& sb)
     store["categories"] =
         Json{{"1", lineCategories}, {"5", lineCategories}, {"2", gifCategories}, {"6", gifCategories}};
     const std::int64_t now = sb.now();
-    store["banner"] = Json::array({{{"imageUrl", samplePicture(sb, "store/banner-line.png", 0x7059f2u, 432, 180)},
+    store["banner"] = Json::array({{{"imageUrl", castPicture(sb, "banners/leo.png")},
                                     {"startTime", now - kDay},
                                     {"endTime", now + 365 * kDay},
                                     {"action", 2},
                                     {"sGroupId", "9003"},
                                     {"archive", false},
                                     {"channel", "line"}},
-                                   {{"imageUrl", samplePicture(sb, "store/banner-gif.png", 0x5840e0u, 432, 180)},
+                                   {{"imageUrl", castPicture(sb, "banners/mochi.png")},
                                     {"startTime", now - kDay},
                                     {"endTime", now + 365 * kDay},
                                     {"action", 1},

@@ -151,40 +151,19 @@ QImage cover(unsigned tint, int seed)
 
 struct Scene {
     const char* name;
-    QColor sky, horizon, ground;
+    const char* picture; ///< the painted scene (sandbox/content/art/Scenes.cpp)
     bool wide;
 };
 
 const std::vector<Scene>& scenes()
 {
     static const std::vector<Scene> all = {
-        {"Sunset Beach", QColor(255, 170, 120), QColor(255, 220, 160), QColor(90, 170, 200), false},
-        {"Candy Park", QColor(170, 220, 255), QColor(230, 245, 255), QColor(140, 210, 120), false},
-        {"Starry Night", QColor(30, 30, 80), QColor(90, 70, 150), QColor(40, 50, 70), true},
-        {"Snow Field", QColor(200, 225, 250), QColor(245, 250, 255), QColor(250, 250, 255), true},
+        {"Blue Sky", "sky", false},
+        {"Park", "park", false},
+        {"My Room", "room", true},
+        {"Stage", "stage", true},
     };
     return all;
-}
-
-QImage sceneImage(const Scene& s, QSize size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = size.width(), h = size.height();
-    QLinearGradient sky(0, 0, 0, h * 0.65);
-    sky.setColorAt(0, s.sky);
-    sky.setColorAt(1, s.horizon);
-    p.fillRect(QRectF(0, 0, w, h * 0.65), sky);
-    p.fillRect(QRectF(0, h * 0.65, w, h * 0.35), s.ground);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 160));
-    const double unit = std::min(w, h);
-    p.drawEllipse(QPointF(w * 0.72, h * 0.22), unit * 0.12, unit * 0.12);
-    p.setBrush(s.ground.darker(115));
-    p.drawEllipse(QPointF(w * 0.2, h * 0.68), w * 0.45, h * 0.08);
-    p.drawEllipse(QPointF(w * 0.85, h * 0.7), w * 0.35, h * 0.06);
-    return image;
 }
 
 /// The app's mark: a white "Q" ring with its tail on an orange tile, and a shadow under it.
@@ -368,48 +347,6 @@ void makeMediaFiles(Sandbox& sb)
     }
 }
 
-/// A figure in one of the sample motions' poses on a soft round backdrop: 0 looks around,
-/// 1 waves, 2 cheers, 3 dances. `body` dresses it and `hair` tops its head.
-QImage poseImage(int pose, QColor tint, QColor body, QColor hair)
-{
-    QImage image(256, 256, QImage::Format_ARGB32);
-    image.fill(tint.lighter(150));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(tint);
-    p.drawEllipse(QPointF(128, 136), 100, 100);
-    p.setBrush(QColor(0, 0, 0, 40));
-    p.drawEllipse(QPointF(128, 226), 52, 10);
-    struct Limbs {
-        QPointF leftHand, rightHand, leftFoot, rightFoot;
-    };
-    const Limbs poses[] = {{{92, 160}, {164, 160}, {108, 222}, {148, 222}},
-                           {{92, 160}, {178, 66}, {108, 222}, {148, 222}},
-                           {{78, 70}, {178, 70}, {108, 222}, {148, 222}},
-                           {{70, 112}, {176, 150}, {84, 214}, {172, 222}}};
-    const Limbs& l = poses[pose % 4];
-    const QPointF neck(128, 102), hip(128, 166);
-    p.setPen(QPen(body.darker(130), 14, Qt::SolidLine, Qt::RoundCap));
-    for (const QPointF& hand : {l.leftHand, l.rightHand})
-        p.drawLine(QPointF(128, 112), hand);
-    p.setPen(QPen(QColor(40, 50, 90), 16, Qt::SolidLine, Qt::RoundCap));
-    for (const QPointF& foot : {l.leftFoot, l.rightFoot})
-        p.drawLine(hip, foot);
-    p.setPen(QPen(body, 34, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(neck + QPointF(0, 10), hip);
-    p.setPen(Qt::NoPen);
-    const QPointF head(pose == 0 ? 136 : 128, 74);
-    p.setBrush(QColor(250, 214, 186));
-    p.drawEllipse(head, 24, 26);
-    p.setBrush(hair);
-    p.drawChord(QRectF(head.x() - 26, head.y() - 30, 52, 44), 0, 180 * 16);
-    p.setBrush(QColor(50, 40, 40));
-    for (const double dx : {-9.0, 9.0})
-        p.drawEllipse(head + QPointF(dx + (pose == 0 ? 5 : 0), 4), 3, 3.5);
-    return image;
-}
-
 } // namespace
 
 void seedStageSamples(Sandbox& sb)
@@ -433,34 +370,20 @@ void seedStageSamples(Sandbox& sb)
     cat["backgrounds"] = Json::array();
     int id = 6201;
     for (const Scene& s : scenes()) {
-        const QSize full = s.wide ? QSize(960, 540) : QSize(540, 960);
+        const std::string picture = std::string("scenes/") + s.picture + (s.wide ? "-wide" : "");
+        const std::string full = castPicture(sb, picture + ".png");
         const QSize thumb = s.wide ? QSize(240, 135) : QSize(135, 240);
-        const std::string key = "backgrounds/" + std::to_string(id);
         Json b = entryOf(sb, std::to_string(id), id - 6200);
         b.update({{"name", s.name},
-                  {"thumbnailUrl", content(sb, key + "-thumb.png", [&] { return pngBytes(sceneImage(s, thumb)); })},
-                  {"url", content(sb, key + ".png", [&] { return pngBytes(sceneImage(s, full)); })}});
+                  {"thumbnailUrl", content(sb, "backgrounds/" + std::to_string(id) + "-thumb.png",
+                                           [&] {
+                                               const QImage scene(QString::fromStdString(sb.blobPath(full).string()));
+                                               return pngBytes(scene.scaled(thumb, Qt::IgnoreAspectRatio,
+                                                                            Qt::SmoothTransformation));
+                                           })},
+                  {"url", full}});
         cat["backgrounds"].push_back(b);
         ++id;
-    }
-    // The plain catalogue's motions and characters get pictures of the figure: each motion's
-    // pose, and each character in its own colours.
-    int pose = 0;
-    for (Json& a : cat["animations"]) {
-        const std::string key = "motions/pose-" + a["id"].get<std::string>() + ".png";
-        a["thumbnailUrl"] = content(sb, key, [&] {
-            return pngBytes(poseImage(pose, QColor(120, 200, 170), QColor(240, 150, 60), QColor(70, 50, 40)));
-        });
-        ++pose;
-    }
-    const QColor dress[][2] = {{QColor(90, 170, 120), QColor(40, 50, 110)}, {QColor(230, 90, 80), QColor(140, 90, 50)}};
-    int look = 0;
-    for (Json& c : cat["characters"]) {
-        const std::string key = "characters/figure-" + c["id"].get<std::string>() + ".png";
-        c["thumbnailUrl"] = content(sb, key, [&] {
-            return pngBytes(poseImage(look == 0 ? 1 : 2, QColor(240, 200, 90), dress[look % 2][0], dress[look % 2][1]));
-        });
-        ++look;
     }
     // The characters name this watermark.
     Json mark = entryOf(sb, "7001", 1);

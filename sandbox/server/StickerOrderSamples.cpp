@@ -4,11 +4,8 @@
 // sets, the free one and a bought one with a sticker whose avatar is gone. Every sticker has
 // its picture but one of each channel, which the app renders again and uploads.
 #include "Avatars.h"
+#include "CastContent.h"
 #include "StickerOrders.h"
-
-#include <QBuffer>
-#include <QImage>
-#include <QPainter>
 
 namespace sandbox {
 
@@ -21,31 +18,15 @@ constexpr int kLiveCharacter = 8001, kGoneCharacter = 8003;
 /// No such avatar: its sticker can no longer be rendered.
 const char* const kGoneAvatar = "999999";
 
-/// A sticker's picture as the app would have uploaded it: a figure waving on a tinted tile.
-std::string stickerPicture(unsigned tint)
+/// A sticker's picture as the app would have uploaded it: the sticker played by the scanned
+/// avatar's person, as the build rendered it.
+std::string stickerPicture(Sandbox& sb, const std::string& stickerId, const std::string& person)
 {
-    QImage image(256, 256, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromRgb(tint).lighter(150));
-    p.drawRoundedRect(QRectF(8, 8, 240, 240), 40, 40);
-    p.setBrush(QColor::fromRgb(tint));
-    p.drawRoundedRect(QRectF(78, 130, 100, 96), 40, 40);
-    p.drawEllipse(QPointF(196, 110), 18, 18);
-    p.setBrush(QColor(0xE8B894));
-    p.drawEllipse(QPointF(128, 92), 52, 52);
-    p.setBrush(QColor(0x3B2416));
-    p.drawChord(QRectF(76, 40, 104, 80), 0, 180 * 16);
-    p.drawEllipse(QPointF(110, 98), 6, 6);
-    p.drawEllipse(QPointF(146, 98), 6, 6);
-    p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
+    for (const char* list : {"stickers", "stickersByGif"})
+        for (const Json& s : sb.db["catalogue"][list])
+            if (s["id"] == stickerId)
+                return castFile("../pictures/starring/" + person + "/" + s["bundleId"].get<std::string>() + ".png");
+    throw std::logic_error("no sample sticker " + stickerId);
 }
 
 struct SampleOrder {
@@ -99,6 +80,8 @@ void giveSampleStickerOrders(Sandbox& sb, const std::string& memberId)
     std::string scan, selfie;
     for (const Json* a : avatarsOf(sb, memberId))
         ((*a)["avatarType"] == "vrc" ? scan : selfie) = (*a)["id"].get<std::string>();
+    // The stickers' pictures show the scanned avatar, or the default character without one.
+    const std::string person = scan.empty() ? std::string("kestra_bill") : scannedPerson(scan);
     const std::int64_t now = sb.now();
     std::int64_t age = static_cast<std::int64_t>(samples().size());
     for (const SampleOrder& s : samples()) {
@@ -116,12 +99,9 @@ void giveSampleStickerOrders(Sandbox& sb, const std::string& memberId)
         o["customFailureMessage"] = s.customFailureMessage;
         if (s.state == kLaunch && std::string(s.channel) == "line")
             o["lineStickerUrl"] = "https://line.me/S/sticker/" + o["id"].get<std::string>();
-        unsigned tint = 0x5B8DEFu;
-        for (const char* sticker : s.stickers) {
-            tint = (tint * 7 + 0x2A4F13u) & 0xFFFFFFu;
+        for (const char* sticker : s.stickers)
             if (std::string(sticker) != s.missingPicture)
-                sb.writeBlob(thumbnailObject(o, sticker), stickerPicture(tint | 0x404040u));
-        }
+                sb.writeBlob(thumbnailObject(o, sticker), stickerPicture(sb, sticker, person));
     }
     sb.changed();
 }

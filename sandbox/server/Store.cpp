@@ -32,7 +32,7 @@ Json group(Sandbox& sb, int id, const std::string& channel, int price, int order
                 {"groupName", "Bunny set " + std::to_string(orders)},
                 {"groupNameEn", "Bunny set " + std::to_string(orders)},
                 {"groupNameJp", "Bunny set " + std::to_string(orders)},
-                {"gThumbnailUrl", samplePicture(sb, "store/" + sid + ".png", 0xf0d080u + orders)},
+                {"gThumbnailUrl", castPicture(sb, "starring/juno_star/hello_wave.png")},
                 {"amount", 8},
                 {"originalIapPrice", price},
                 {"disIapPrice", price / 2},
@@ -43,7 +43,7 @@ Json group(Sandbox& sb, int id, const std::string& channel, int price, int order
                 {"endTime", sb.now() + 3650 * 24 * 3600},
                 {"eventStartTime", 0},
                 {"eventEndTime", 0},
-                {"groupCover", samplePicture(sb, "store/" + sid + "-cover.png", 0xf0e0a0u + orders, 432, 240)},
+                {"groupCover", castPicture(sb, "covers/juno_star/hello_wave.png")},
                 {"isCoupon", false},
                 {"subtitle", "A sample set"},
                 {"subtitleJp", "A sample set"},
@@ -124,7 +124,7 @@ void seedStore(Sandbox& sb)
                                   {"orders", 2},
                                   {"archive", true}}});
     store["codes"] = Json{{"BUNNYFREE", "9001"}};
-    store["banner"] = Json::array({{{"imageUrl", samplePicture(sb, "store/banner.png", 0xa0e0c0u, 432, 180)},
+    store["banner"] = Json::array({{{"imageUrl", castPicture(sb, "banners/bunny.png")},
                                     {"startTime", sb.now() - 3600},
                                     {"endTime", sb.now() + 3650 * 24 * 3600},
                                     {"action", 2},

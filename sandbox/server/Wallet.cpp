@@ -1,6 +1,7 @@
 // The wallet: coupons, redeeming and checking codes, the purchase history, the stored e-invoice
 // data (three fields enciphered with the invoice passphrase), paying for a store order by card
 // page or points, and the points balance.
+#include "SampleWords.h"
 #include "StickerOrders.h"
 #include "Topics.h"
 
@@ -38,6 +39,16 @@ Json& invoiceOf(Json& me)
     return me["invoice"];
 }
 
+/// A coupon with its words in the language of `me`; the wallet keeps them in English.
+Json inMembersLanguage(const Json& me, Json coupon)
+{
+    const std::size_t language = languageIndex(me.value("language", "1"));
+    for (const char* field : {"title", "description", "rule"})
+        if (coupon.contains(field) && coupon[field].is_string())
+            coupon[field] = inLanguage(coupon[field].get<std::string>(), language);
+    return coupon;
+}
+
 } // namespace
 
 void seedWallet(Sandbox& sb)
@@ -68,8 +79,12 @@ void seedWallet(Sandbox& sb)
 void registerWallet(Sandbox& sb, Router& router)
 {
     const std::string base = "/v1.10/user";
-    router.add("GET", base + "/coupon", Access::Member,
-               [](Call& c) { return Reply::of({{"coupons", couponsOf(c.me())}}); });
+    router.add("GET", base + "/coupon", Access::Member, [](Call& c) {
+        Json coupons = Json::array();
+        for (const Json& coupon : couponsOf(c.me()))
+            coupons.push_back(inMembersLanguage(c.me(), coupon));
+        return Reply::of({{"coupons", coupons}});
+    });
     // A redeemed code answers the coupon itself.
     router.add("POST", base + "/coupon", Access::Member, [](Call& c) {
         const std::string code = promoCode(c.require("code"));
@@ -95,7 +110,7 @@ void registerWallet(Sandbox& sb, Router& router)
         }
         mine.push_back(coupon);
         c.sb.changed();
-        return Reply::of(coupon);
+        return Reply::of(inMembersLanguage(c.me(), coupon));
     });
     router.add("GET", base + "/coupon/codeValid/{code}", Access::Member, [](Call& c) {
         const std::string code = promoCode(c.param("code"));

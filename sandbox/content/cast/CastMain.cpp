@@ -98,6 +98,19 @@ void character(const Output& out, const std::string& id, const Look& l)
     out.json("characters/" + name + ".json", o);
 }
 
+// Mochi, the app's fox, made as a catalogue character so that the app's pictures of it are
+// rendered like every other character.
+void fox(const Output& out)
+{
+    Asset a{"mochi", Figure(Proportions::toy()), RigNames::character(), ToyMetres, {}, {}};
+    a.parts.push_back(makePart("Body", foxShells(a.figure, {0, 0, 3}), ToyCell, 2048));
+    writeGlb(a, out.path("characters/mochi.glb"));
+    QJsonObject o = info(a, "character", "character");
+    o.insert("bundleId", "mochi");
+    o.insert("model", "mochi.glb");
+    out.json("characters/mochi.json", o);
+}
+
 // An avatar that arrives whole, as scanned ones and licensed characters do: one FBX on the
 // scanned rig with one texture beside it.
 void wholeAvatar(const Output& out, const QString& folder, const std::string& id, const Look& l, bool person)
@@ -310,6 +323,7 @@ void run(const QString& outDir, const QString& motionDir)
                       look(0xFFE2CF, 0xF58FB4, 0x8D6BF0, Hair::Tails, Outfit::Dress, 0x9B85F7, 0x9B85F7, 0xFFFFFF,
                            0x624BEE, true, {0, 0, 0}));
         },
+        [&] { fox(out); },
         // Licensed characters, invented for the sandbox.
         [&] {
             wholeAvatar(out, "licensed", "pip_comet",

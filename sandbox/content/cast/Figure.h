@@ -81,5 +81,8 @@ struct Figure {
 std::vector<Shell> bodyShells(const Figure& f, const Look& look, bool torso);
 std::vector<Shell> hairShells(const Figure& f, const Look& look);
 std::vector<Shell> outfitShells(const Figure& f, const Look& look);
+/// Mochi the fox on the toy skeleton: fur with a cream belly, muzzle and paws, cone ears, cheek
+/// tufts, a fat tail and a purple scarf, in `face`'s expression.
+std::vector<Shell> foxShells(const Figure& f, const Expression& face);
 
 } // namespace cast

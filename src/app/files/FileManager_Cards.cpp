@@ -51,7 +51,7 @@ QImage paintBanner()
     paintSky(p, banner.rect(), QColor(0xc8, 0x24, 0x2c));
     for (int i = 0; i < 5; ++i)
         paintLantern(p, QPointF(90 + i * 225, 0), i % 2 ? 1.3 : 1.0);
-    const QImage mochi = ArtProvider::drawMochi(300, false);
+    const QImage mochi = ArtProvider::picture(QStringLiteral("mochi-yay"), 300);
     p.drawImage(QPointF(390, 170), mochi);
     return banner;
 }
@@ -70,7 +70,7 @@ QImage paintPreview(const QString& productCode)
     p.drawEllipse(frame.adjusted(-10, -10, 10, 10));
     p.setBrush(QColor(0xff, 0xf4, 0xe0));
     p.drawEllipse(frame);
-    p.drawImage(frame.adjusted(30, 30, -30, -30), ArtProvider::drawMochi(200, false));
+    p.drawImage(frame.adjusted(30, 30, -30, -30), ArtProvider::picture(QStringLiteral("mochi-wave"), 200));
     return card;
 }
 

@@ -1,10 +1,10 @@
 #include "app/ui/ImageProviders.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSvgRenderer>
 
 IconProvider::IconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
@@ -44,69 +44,22 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
 {
     // An image not laid out yet asks for 0 x 0: it gets the full size rather than no picture.
     const int asked = std::max(requestedSize.width(), requestedSize.height());
-    const int side = asked > 0 ? asked : 256;
-    QImage packaged(QStringLiteral(":/art/%1.png").arg(id));
-    QImage image = packaged.isNull() ? drawMochi(side, id.contains(QLatin1String("surprised")))
-                                     : packaged.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage image = picture(id, asked > 0 ? asked : 256);
     if (size)
         *size = image.size();
     return image;
 }
 
-QImage ArtProvider::drawMochi(int side, bool surprised)
+QImage ArtProvider::picture(const QString& name, int side)
 {
-    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(side / 100.0, side / 100.0);
-    const QColor fur("#F9A23F"), cream("#FFF6E6"), ink("#33202E"), scarf("#624BEE");
-    p.setPen(QPen(ink, 1.6));
-    // ears
-    for (int s : {-1, 1}) {
-        QPainterPath ear;
-        ear.moveTo(50 + s * 14, 30);
-        ear.lineTo(50 + s * 30, 6);
-        ear.lineTo(50 + s * 34, 36);
-        ear.closeSubpath();
-        p.setBrush(fur);
-        p.drawPath(ear);
+    const QImage packaged(QStringLiteral(":/art/%1.png").arg(name));
+    if (packaged.isNull()) {
+        qWarning().noquote() << "no packaged art named" << name;
+        QImage clear(side, side, QImage::Format_ARGB32_Premultiplied);
+        clear.fill(Qt::transparent);
+        return clear;
     }
-    // body and scarf
-    p.setBrush(fur);
-    p.drawEllipse(QRectF(27, 58, 46, 40));
-    p.setBrush(scarf);
-    p.drawRoundedRect(QRectF(30, 60, 40, 9), 4, 4);
-    // head with cheek tufts
-    p.setBrush(fur);
-    p.drawEllipse(QRectF(18, 18, 64, 50));
-    p.setBrush(cream);
-    p.drawEllipse(QRectF(31, 42, 38, 24));
-    // eyes
-    p.setBrush(ink);
-    p.setPen(Qt::NoPen);
-    if (surprised) {
-        p.drawEllipse(QRectF(34, 36, 8, 10));
-        p.drawEllipse(QRectF(58, 36, 8, 10));
-        p.drawEllipse(QRectF(46, 54, 8, 8));
-    } else {
-        p.drawEllipse(QRectF(35, 37, 7, 9));
-        p.drawEllipse(QRectF(58, 37, 7, 9));
-        p.setBrush(Qt::white);
-        p.drawEllipse(QRectF(36.5, 38, 2.6, 2.6));
-        p.drawEllipse(QRectF(59.5, 38, 2.6, 2.6));
-        p.setPen(QPen(ink, 1.8, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(44, 50, 12, 8), 200 * 16, 140 * 16);
-    }
-    // nose and blush
-    p.setPen(Qt::NoPen);
-    p.setBrush(ink);
-    p.drawEllipse(QRectF(47.5, 47, 5, 3.5));
-    p.setBrush(QColor(255, 111, 125, 140));
-    p.drawEllipse(QRectF(26, 47, 9, 5));
-    p.drawEllipse(QRectF(65, 47, 9, 5));
-    return img;
+    return packaged.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 namespace {

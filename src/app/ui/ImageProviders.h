@@ -1,6 +1,7 @@
 #pragma once
 // Pictures that the layouts ask for by name: tinted Bootstrap icons ("image://icon/NAME?COLOR")
-// the app's own art ("image://art/NAME") and pictures made in memory ("image://texture/ID").
+// the app's own art ("image://art/NAME", rendered from the sample cast at build time) and pictures
+// made in memory ("image://texture/ID").
 #include <QQuickImageProvider>
 
 class IconProvider : public QQuickImageProvider {
@@ -15,8 +16,9 @@ class ArtProvider : public QQuickImageProvider {
 public:
     ArtProvider();
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
-    /// Draws the fox mascot when no rendered picture of it is packaged.
-    static QImage drawMochi(int side, bool surprised);
+    /// The packaged picture `name` ("mochi-wave", "mochi-surprised", "mochi-point", "mochi-yay",
+    /// "ar-default") fitted into `side` pixels square; a clear picture for a name not packaged.
+    static QImage picture(const QString& name, int side);
 };
 
 /// Pictures made in memory (thumbnails, downloads, captures), each shown under an id until it

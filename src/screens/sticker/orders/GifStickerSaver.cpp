@@ -149,7 +149,7 @@ QImage gifLogoStrip()
     strip.fill(QColor(0xFF8A3D));
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
-    p.drawImage(QRect(12, 4, 56, 56), ArtProvider::drawMochi(112, false));
+    p.drawImage(QRect(12, 4, 56, 56), ArtProvider::picture(QStringLiteral("mochi-wave"), 112));
     QFont font = p.font();
     font.setBold(true);
     font.setPixelSize(30);

@@ -17,7 +17,7 @@ PanelFrame {
         Rectangle {
             width: 160; height: 160; radius: 80; color: Theme.peach
             anchors.horizontalCenter: parent.horizontalCenter
-            Image { anchors.fill: parent; anchors.margins: 12; source: Theme.art("mochi-wave"); sourceSize: Qt.size(272, 272); asynchronous: true }
+            Image { anchors.fill: parent; anchors.margins: 12; source: Theme.art("mochi-point"); sourceSize: Qt.size(272, 272); asynchronous: true }
         }
         AppText { control: root.panel.m_Hint; width: parent.width; color: Theme.muted; horizontalAlignment: Text.AlignHCenter }
         Rectangle {

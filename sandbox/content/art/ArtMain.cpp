@@ -1,0 +1,105 @@
+// quibix-art OUTDIR CASTDIR TEMPLATEDIR: renders the sample content's pictures from the cast with
+// the app's engine and sticker stage, and paints the shooting stage's scenes. docs/content.md
+// lists what it writes.
+#include "Pictures.h"
+#include "Scenes.h"
+#include "engine/render/GpuContext.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+
+struct Output {
+    QDir root;
+    void save(const QString& relative, const QImage& image) const
+    {
+        const QString path = root.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        if (!image.save(path))
+            throw std::runtime_error("cannot write " + path.toStdString());
+    }
+};
+
+QStringList baseNames(const QDir& dir, const QString& pattern)
+{
+    QStringList names;
+    for (const QFileInfo& f : dir.entryInfoList({pattern}, QDir::Files, QDir::Name))
+        names << f.completeBaseName();
+    return names;
+}
+
+QStringList folders(const QDir& dir)
+{
+    return dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir& templates)
+{
+    const QStringList stickers = baseNames(templates, QStringLiteral("*.json"));
+    for (const QString& name : stickers)
+        out.save(QStringLiteral("stickers/%1.png").arg(name), art::stickerPicture(studio, name));
+    // Every sticker played by each scanned person: what the app uploads for their orders.
+    for (const QString& person : folders(QDir(cast.filePath("scanned"))))
+        for (const QString& name : stickers)
+            out.save(QStringLiteral("starring/%1/%2.png").arg(person, name), art::starringPicture(studio, person, name));
+    // Each character by itself, and in the stickers that the store's sets open with.
+    const QStringList starring = {QStringLiteral("hello_wave"), QStringLiteral("dance_party"),
+                                  QStringLiteral("thanks_bow"), QStringLiteral("congrats")};
+    for (const QString& id : baseNames(QDir(cast.filePath("characters")), QStringLiteral("*.json")) +
+                                 folders(QDir(cast.filePath("licensed")))) {
+        out.save(QStringLiteral("characters/%1.png").arg(id), art::characterPicture(studio, id));
+        for (const QString& sticker : starring) {
+            out.save(QStringLiteral("starring/%1/%2.png").arg(id, sticker), art::starringPicture(studio, id, sticker));
+            out.save(QStringLiteral("covers/%1/%2.png").arg(id, sticker), art::coverPicture(studio, id, sticker));
+        }
+    }
+    // The store's banners, each by the character of the set it leads to.
+    const std::tuple<const char*, const char*, const char*> banners[] = {
+        {"leo", "kestra_bill", "Leo Powers Up"}, {"mochi", "mochi", "Mochi Hops"}, {"bunny", "juno_star", "Bunny"}};
+    for (const auto& [name, id, heading] : banners)
+        out.save(QStringLiteral("banners/%1.png").arg(QLatin1String(name)),
+                 art::bannerPicture(studio, QLatin1String(id), QString::fromUtf8(heading)));
+    for (const QString& name : baseNames(QDir(cast.filePath("motions")), QStringLiteral("*.glb")))
+        if (name != QLatin1String("apose"))
+            out.save(QStringLiteral("motions/%1.png").arg(name), art::motionPicture(studio, name));
+    for (const QString& code : folders(QDir(cast.filePath("hair"))))
+        out.save(QStringLiteral("hair/%1.png").arg(code), art::haircutPicture(studio, code));
+    for (const QString& code : folders(QDir(cast.filePath("outfits"))))
+        out.save(QStringLiteral("outfits/%1.png").arg(code), art::outfitPicture(studio, code));
+    // The app's own: Mochi in its poses, and the shooting stage's scene when none is chosen.
+    for (const char* pose : {"wave", "surprised", "point", "yay"})
+        out.save(QStringLiteral("art/mochi-%1.png").arg(QLatin1String(pose)),
+                 art::mochiPicture(studio, QLatin1String(pose)));
+    out.save(QStringLiteral("art/ar-default.png"), art::paintScene(QStringLiteral("room"), QSize(540, 960)));
+    for (const QString& name : art::sceneNames()) {
+        out.save(QStringLiteral("scenes/%1.png").arg(name), art::paintScene(name, QSize(540, 960)));
+        out.save(QStringLiteral("scenes/%1-wide.png").arg(name), art::paintScene(name, QSize(960, 540)));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    engine::prepareApplicationForRendering();
+    QGuiApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: quibix-art OUTDIR CASTDIR TEMPLATEDIR\n");
+        return 1;
+    }
+    try {
+        const Output out{QDir(QString::fromLocal8Bit(argv[1]))};
+        const QDir cast(QString::fromLocal8Bit(argv[2])), templates(QString::fromLocal8Bit(argv[3]));
+        art::Studio studio(cast, templates);
+        render(studio, out, cast, templates);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quibix-art: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

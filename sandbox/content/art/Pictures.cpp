@@ -1,0 +1,148 @@
+#include "Pictures.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <map>
+#include <stdexcept>
+
+namespace art {
+
+namespace {
+
+// The stickers' captions in the catalogue's pictures are English: a picture has one language,
+// and the store's pictures read in English too.
+const QString Language = QStringLiteral("en");
+const QString SelfieBody = QStringLiteral("selfie/female/avatar/model.fbx");
+
+// The whole figure, feet to ears.
+Shot standing(const QString& motion, float share)
+{
+    return {motion, share, {0, 0.95f, 0}, 1.05f};
+}
+
+// Each character's tint from the look, behind its art.
+QColor tintOf(const QString& id)
+{
+    static const std::map<QString, QColor> tints = {
+        {QStringLiteral("mochi"), QColor(0xFFEBD6)},       {QStringLiteral("mia_maple"), QColor(0xFFE6EE)},
+        {QStringLiteral("kestra_bill"), QColor(0xDDF5EE)}, {QStringLiteral("yuna_bloom"), QColor(0xECE7FF)},
+        {QStringLiteral("nia_sunny"), QColor(0xFFF3C9)},   {QStringLiteral("juno_star"), QColor(0xFFE6EE)},
+        {QStringLiteral("pip_comet"), QColor(0xDFF0FF)}};
+    const auto it = tints.find(id);
+    return it == tints.end() ? QColor(0xFFEBD6) : it->second;
+}
+
+void sparkle(QPainter& p, QPointF c, qreal r)
+{
+    QPainterPath star;
+    star.moveTo(c.x(), c.y() - r);
+    star.quadTo(c, QPointF(c.x() + r, c.y()));
+    star.quadTo(c, QPointF(c.x(), c.y() + r));
+    star.quadTo(c, QPointF(c.x() - r, c.y()));
+    star.quadTo(c, QPointF(c.x(), c.y() - r));
+    p.fillPath(star, QColor(255, 255, 255, 220));
+}
+
+// `figure` standing on the right of a gradient from `top` to `bottom`, on a white halo between two
+// sparkles; `heading` on the left in `ink`, when given.
+QImage staged(const QImage& figure, QSize size, const QColor& top, const QColor& bottom, const QString& heading,
+              const QColor& ink)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0, top);
+    ground.setColorAt(1, bottom);
+    p.fillRect(image.rect(), ground);
+    const qreal side = size.height();
+    const QRectF place(heading.isEmpty() ? (size.width() - side) / 2 : size.width() - side * 1.05, 0, side, side);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 100));
+    p.drawEllipse(place.center() + QPointF(0, side * 0.04), side * 0.4, side * 0.4);
+    sparkle(p, QPointF(place.left() + side * 0.06, side * 0.24), side * 0.06);
+    sparkle(p, QPointF(place.right() - side * 0.08, side * 0.16), side * 0.045);
+    p.drawImage(place, figure);
+    if (!heading.isEmpty()) {
+        QFont font(QStringLiteral("Noto Sans CJK TC"));
+        font.setBold(true);
+        font.setPixelSize(int(side * 0.16));
+        p.setFont(font);
+        p.setPen(ink);
+        p.drawText(QRectF(side * 0.14, 0, place.left() - side * 0.14, side), Qt::AlignVCenter | Qt::TextWordWrap,
+                   heading);
+    }
+    return image;
+}
+
+} // namespace
+
+QImage coverPicture(Studio& studio, const QString& id, const QString& templateName)
+{
+    const QColor tint = tintOf(id);
+    return staged(starringPicture(studio, id, templateName), QSize(432, 240), tint.lighter(104), tint.darker(108), {},
+                  {});
+}
+
+QImage bannerPicture(Studio& studio, const QString& id, const QString& heading)
+{
+    const QImage waving = studio.still(studio.castFigure(id), standing(QStringLiteral("wave"), 0.25f), PictureSide);
+    return staged(waving, QSize(432, 180), QColor(0x7059F2), QColor(0x5840E0), heading, Qt::white);
+}
+
+QImage stickerPicture(Studio& studio, const QString& templateName)
+{
+    return starringPicture(studio, DefaultCharacter, templateName);
+}
+
+QImage starringPicture(Studio& studio, const QString& id, const QString& templateName)
+{
+    return studio.sticker(templateName, studio.castFigure(id), PictureSide, Language);
+}
+
+QImage characterPicture(Studio& studio, const QString& id)
+{
+    return studio.still(studio.castFigure(id), standing(QStringLiteral("idle"), 0.25f), PictureSide);
+}
+
+QImage motionPicture(Studio& studio, const QString& motion)
+{
+    // A third of the way in, where every motion of the cast is well under way.
+    return studio.still(studio.castFigure(DefaultCharacter), standing(motion, 0.34f), PictureSide);
+}
+
+QImage haircutPicture(Studio& studio, const QString& code)
+{
+    const Shot head{QStringLiteral("idle"), 0.25f, {0, 1.47f, 0}, 0.32f};
+    return studio.still({SelfieBody, {QStringLiteral("hair/%1/model.fbx").arg(code)}, 0}, head, PictureSide);
+}
+
+QImage outfitPicture(Studio& studio, const QString& code)
+{
+    const Shot whole{QStringLiteral("idle"), 0.25f, {0, 0.86f, 0}, 0.9f};
+    const Figure dressed{
+        SelfieBody, {QStringLiteral("hair/generated/model.fbx"), QStringLiteral("outfits/%1/model.fbx").arg(code)}, 0};
+    return studio.still(dressed, whole, PictureSide);
+}
+
+QImage mochiPicture(Studio& studio, const QString& pose)
+{
+    // Waist up, ears to hips, as it stands on the small discs and tiles that show it.
+    const QVector3D aim(0, 1.29f, 0);
+    const std::map<QString, Shot> poses = {
+        {QStringLiteral("wave"), {QStringLiteral("wave"), 0.25f, aim, 0.7f}},
+        {QStringLiteral("surprised"), {QStringLiteral("wow"), 0.5f, aim, 0.7f}},
+        {QStringLiteral("point"), {QStringLiteral("point"), 0.25f, aim, 0.7f}},
+        {QStringLiteral("yay"), {QStringLiteral("cheer"), 0.3f, aim, 0.7f}},
+    };
+    const auto it = poses.find(pose);
+    if (it == poses.end())
+        throw std::invalid_argument("Mochi has no pose " + pose.toStdString());
+    return studio.still(studio.castFigure(QStringLiteral("mochi")), it->second, 2 * PictureSide);
+}
+
+} // namespace art

@@ -1,0 +1,30 @@
+#pragma once
+// What each kind of catalogue picture shows, rendered the one way that the build and its tests
+// share: a sticker by its template posed with the default character, its caption and die-cut
+// edge; a character by itself; a motion by its key pose; a haircut and an outfit on the selfie
+// body; a store set's cover and banner by their character; Mochi in its poses.
+#include "Studio.h"
+
+namespace art {
+
+/// The catalogue's default character, that stands in every slot of a sticker cell.
+inline const QString DefaultCharacter = QStringLiteral("kestra_bill");
+/// Pixels a side of the catalogue's pictures.
+constexpr int PictureSide = 256;
+
+QImage stickerPicture(Studio& studio, const QString& templateName);
+/// The cast character `id` (catalogue or licensed) in the sticker `templateName`.
+QImage starringPicture(Studio& studio, const QString& id, const QString& templateName);
+/// The cast character `id` standing by itself.
+QImage characterPicture(Studio& studio, const QString& id);
+QImage motionPicture(Studio& studio, const QString& motion);
+QImage haircutPicture(Studio& studio, const QString& code);
+QImage outfitPicture(Studio& studio, const QString& code);
+/// A store set's cover: the character `id` in the sticker `templateName` over its own tint.
+QImage coverPicture(Studio& studio, const QString& id, const QString& templateName);
+/// A store banner: the character `id` waving beside `heading`, on the look's purple.
+QImage bannerPicture(Studio& studio, const QString& id, const QString& heading);
+/// Mochi in one of its poses: "wave", "surprised", "point" or "yay".
+QImage mochiPicture(Studio& studio, const QString& pose);
+
+} // namespace art

@@ -1,0 +1,61 @@
+#pragma once
+// Renders the sample cast with the app's engine: a sticker template on the app's sticker stage,
+// die-cut and captioned as the app finishes its stickers, or a figure of the cast alone in a pose
+// of its motions, seen whole or close on its head.
+#include "engine/animation/Retarget.h"
+#include "engine/import/Importer.h"
+#include "engine/render/Renderer.h"
+#include "screens/sticker/stage/StickerTemplate.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <map>
+#include <memory>
+
+namespace art {
+
+/// Who stands in a picture: a model of the cast, with parts that bind to its skeleton (a
+/// haircut and an outfit on a selfie body), scaled to `height` metres unless that is 0.
+struct Figure {
+    QString model;       ///< relative to the cast, "characters/mia_maple.glb"
+    QStringList parts;   ///< relative to the cast, bound to the model's bones by name
+    float height = 1.7f; ///< head-top height on the stage, 0 to keep the model's own
+};
+
+/// How a still is filmed: the share of its motion, and the camera's aim and half height.
+struct Shot {
+    QString motion;      ///< cast motion name, "wave"
+    float share = 0.25f; ///< 0 the motion's start, 1 its end
+    QVector3D target{0, 0.9f, 0};
+    float halfHeight = 1.05f;
+};
+
+class Studio {
+public:
+    Studio(QDir cast, QDir templates);
+    ~Studio();
+
+    /// The sticker of template `name` at its key frame, each slot played by `figure`, finished
+    /// with its die-cut edge and its caption in `language`; `side` pixels square.
+    QImage sticker(const QString& name, const Figure& figure, int side, const QString& language);
+    /// `figure` alone in `shot`, on a transparent ground; `side` pixels square.
+    QImage still(const Figure& figure, const Shot& shot, int side);
+
+    StickerTemplate stickerTemplate(const QString& name) const;
+    /// The cast's catalogue, licensed or scanned character `id` at a sticker's height.
+    Figure castFigure(const QString& id) const;
+
+private:
+    std::unique_ptr<engine::Node> instance(const Figure& figure);
+    std::shared_ptr<const engine::HumanoidMotion> motion(const QString& name);
+    QImage film(const StickerTemplate& t, const Figure& figure, float share, int side);
+
+    QDir m_cast, m_templates;
+    engine::GpuContext m_gpu;
+    engine::Renderer m_renderer;
+    std::map<QString, engine::Model> m_models;
+    std::map<QString, std::shared_ptr<const engine::HumanoidMotion>> m_motions;
+};
+
+} // namespace art

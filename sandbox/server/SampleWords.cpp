@@ -1,0 +1,42 @@
+#include "SampleWords.h"
+
+#include <array>
+#include <map>
+
+namespace sandbox {
+
+std::size_t languageIndex(const std::string& language)
+{
+    return language == "2" ? 1 : language == "3" ? 2 : 0;
+}
+
+std::string inLanguage(const std::string& english, std::size_t language)
+{
+    // Chinese, then Japanese.
+    static const std::map<std::string, std::array<const char*, 2>> words = {
+        {"Your own", {"你的髮型", "あなたの髪"}},
+        {"Bob", {"鮑伯頭", "ボブ"}},
+        {"Puffs", {"雙丸子頭", "おだんご"}},
+        {"Spiky", {"刺刺頭", "ツンツン"}},
+        {"Tails", {"雙馬尾", "ツインテール"}},
+        {"Everyday", {"日常", "ふだん着"}},
+        {"Casual", {"休閒", "カジュアル"}},
+        {"Hoodie skirt", {"帽T配短裙", "パーカーとスカート"}},
+        {"Overalls", {"吊帶褲", "オーバーオール"}},
+        {"Jacket coral", {"珊瑚色夾克", "コーラルのジャケット"}},
+        {"Dress mint", {"薄荷色洋裝", "ミントのワンピース"}},
+        {"A free set of 8", {"免費 8 張貼圖組", "8枚セット無料"}},
+        {"One LINE set of 8 stickers", {"一組 8 張的 LINE 貼圖", "LINEスタンプ8枚セット1つ"}},
+        {"A free GIF set", {"免費動圖組", "GIFセット無料"}},
+        {"One GIF set", {"一組動圖", "GIFセット1つ"}},
+        {"Once per member", {"每位會員限用一次", "お一人さま1回まで"}},
+        {"NT$30 off a set", {"貼圖組折抵 NT$30", "セットが NT$30 引き"}},
+        {"Use it on any store set", {"商店的任何貼圖組都能使用", "ストアのどのセットにも使えます"}},
+    };
+    const auto it = words.find(english);
+    if (language == 1 || it == words.end())
+        return english;
+    return it->second[language == 0 ? 0 : 1];
+}
+
+} // namespace sandbox

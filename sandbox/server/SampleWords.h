@@ -1,0 +1,14 @@
+#pragma once
+// The sample content's words (haircut and outfit names, coupon titles) in the member's language.
+#include <cstddef>
+#include <string>
+
+namespace sandbox {
+
+/// The app's language number ("1" Chinese, "2" English, "3" Japanese) as 0, 1 or 2.
+std::size_t languageIndex(const std::string& language);
+/// The sample word `english` in the language of index `language`; itself when it has no
+/// translation.
+std::string inLanguage(const std::string& english, std::size_t language);
+
+} // namespace sandbox
