@@ -46,6 +46,7 @@ const Member Members[] = {
     {"characters/mia_maple.glb", "Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", true, 0.8f, 1.3f},
     {"characters/nia_sunny.glb", "Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", true, 0.8f, 1.3f},
     {"characters/yuna_bloom.glb", "Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", true, 0.8f, 1.3f},
+    {"characters/mochi.glb", "Hips/Spine/Spine1/Spine2/Neck/Head/HeadTop_End", true, 0.8f, 1.3f},
     {"licensed/pip_comet/model.fbx", "NULL/HipCenter/Spine/Chest/ShoulderCenter/Neck/Head/HeadTop_End", false, 0.8f,
      1.3f},
     {"licensed/juno_star/model.fbx", "NULL/HipCenter/Spine/Chest/ShoulderCenter/Neck/Head/HeadTop_End", false, 0.8f,

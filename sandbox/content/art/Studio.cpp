@@ -113,8 +113,9 @@ std::shared_ptr<const engine::HumanoidMotion> Studio::motion(const QString& name
     return it->second;
 }
 
-// The template on the app's sticker stage, every slot played by `figure`.
-QImage Studio::film(const StickerTemplate& t, const Figure& figure, float share, int side)
+// The template on the app's sticker stage, every slot played by `figure`. A sticker's scene is
+// finished as the app finishes it; a still keeps its own shot.
+QImage Studio::film(const StickerTemplate& t, const Figure& figure, float share, int side, bool sticker)
 {
     engine::Node root(QStringLiteral("ARSticker"));
     StickerStage stage(root);
@@ -124,7 +125,8 @@ QImage Studio::film(const StickerTemplate& t, const Figure& figure, float share,
             stage.addCharacter(int(s), instance(figure), c, motion(motionName(c.motion)),
                                figure.height > 0 ? t.characters[s].normalizeHeight : 0,
                                figure.height > 0 && t.normalizeCharacter, false, IKAvatarType::Normal);
-    stage.attachHeldProps();
+    if (sticker)
+        stage.attachHeldProps();
     stage.poseThrough(share);
     engine::RenderTarget target(QSize(side, side), 4);
     m_renderer.render(*stage.camera(), root, target);
@@ -135,7 +137,7 @@ QImage Studio::sticker(const QString& name, const Figure& figure, int side, cons
 {
     const StickerTemplate t = stickerTemplate(name);
     const StickerFinisher finish(QSize(side, side), t.stickerPrefab.caption, language);
-    return finish(film(t, figure, t.keyFrameTime / t.seconds(), side));
+    return finish(film(t, figure, t.keyFrameTime / t.seconds(), side, true));
 }
 
 QImage Studio::still(const Figure& figure, const Shot& shot, int side)
@@ -154,7 +156,7 @@ QImage Studio::still(const Figure& figure, const Shot& shot, int side)
     camera.target = shot.target;
     camera.position = shot.target + QVector3D(0, 0.49f, 4);
     camera.orthographicSize = shot.halfHeight;
-    const QImage frame = film(t, figure, shot.share, side * 2);
+    const QImage frame = film(t, figure, shot.share, side * 2, false);
     return frame.convertToFormat(QImage::Format_ARGB32)
         .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -49,7 +49,7 @@ public:
 private:
     std::unique_ptr<engine::Node> instance(const Figure& figure);
     std::shared_ptr<const engine::HumanoidMotion> motion(const QString& name);
-    QImage film(const StickerTemplate& t, const Figure& figure, float share, int side);
+    QImage film(const StickerTemplate& t, const Figure& figure, float share, int side, bool sticker);
 
     QDir m_cast, m_templates;
     engine::GpuContext m_gpu;
