@@ -46,7 +46,8 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
     // Every sticker played by each scanned person: what the app uploads for their orders.
     for (const QString& person : folders(QDir(cast.filePath("scanned"))))
         for (const QString& name : stickers)
-            out.save(QStringLiteral("starring/%1/%2.png").arg(person, name), art::starringPicture(studio, person, name));
+            out.save(QStringLiteral("starring/%1/%2.png").arg(person, name),
+                     art::starringPicture(studio, person, name));
     // Each character by itself, and in the stickers that the store's sets open with.
     const QStringList starring = {QStringLiteral("hello_wave"), QStringLiteral("dance_party"),
                                   QStringLiteral("thanks_bow"), QStringLiteral("congrats")};

@@ -131,13 +131,13 @@ QImage outfitPicture(Studio& studio, const QString& code)
 
 QImage mochiPicture(Studio& studio, const QString& pose)
 {
-    // Waist up, ears to hips, as it stands on the small discs and tiles that show it.
-    const QVector3D aim(0, 1.29f, 0);
+    // Whole, feet to ears, close: it stands on the home stage's podium as on the small discs.
+    const QVector3D aim(0, 0.97f, 0);
     const std::map<QString, Shot> poses = {
-        {QStringLiteral("wave"), {QStringLiteral("wave"), 0.25f, aim, 0.7f}},
-        {QStringLiteral("surprised"), {QStringLiteral("wow"), 0.5f, aim, 0.7f}},
-        {QStringLiteral("point"), {QStringLiteral("point"), 0.25f, aim, 0.7f}},
-        {QStringLiteral("yay"), {QStringLiteral("cheer"), 0.3f, aim, 0.7f}},
+        {QStringLiteral("wave"), {QStringLiteral("wave"), 0.25f, aim, 1.0f}},
+        {QStringLiteral("surprised"), {QStringLiteral("wow"), 0.5f, aim, 1.0f}},
+        {QStringLiteral("point"), {QStringLiteral("point"), 0.25f, aim, 1.0f}},
+        {QStringLiteral("yay"), {QStringLiteral("cheer"), 0.3f, aim, 1.0f}},
     };
     const auto it = poses.find(pose);
     if (it == poses.end())

@@ -54,9 +54,7 @@ void paintFromBeside(engine::Node& node, const QString& modelPath)
 
 } // namespace
 
-Studio::Studio(QDir cast, QDir templates)
-    : m_cast(std::move(cast)), m_templates(std::move(templates)), m_renderer(m_gpu)
-{}
+Studio::Studio(const QDir& cast, const QDir& templates) : m_cast(cast), m_templates(templates), m_renderer(m_gpu) {}
 
 Studio::~Studio() = default;
 
@@ -126,7 +124,7 @@ QImage Studio::film(const StickerTemplate& t, const Figure& figure, float share,
                                figure.height > 0 ? t.characters[s].normalizeHeight : 0,
                                figure.height > 0 && t.normalizeCharacter, false, IKAvatarType::Normal);
     if (sticker)
-        stage.attachHeldProps();
+        stage.finishScene();
     stage.poseThrough(share);
     engine::RenderTarget target(QSize(side, side), 4);
     m_renderer.render(*stage.camera(), root, target);

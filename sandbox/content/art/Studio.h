@@ -33,7 +33,7 @@ struct Shot {
 
 class Studio {
 public:
-    Studio(QDir cast, QDir templates);
+    Studio(const QDir& cast, const QDir& templates);
     ~Studio();
 
     /// The sticker of template `name` at its key frame, each slot played by `figure`, finished

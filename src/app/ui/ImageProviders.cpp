@@ -52,7 +52,17 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
 
 QImage ArtProvider::picture(const QString& name, int side)
 {
-    const QImage packaged(QStringLiteral(":/art/%1.png").arg(name));
+    // Decoded once: the same few pictures show on many screens, asked for from loading threads.
+    static QMutex lock;
+    static QHash<QString, QImage> decoded;
+    QImage packaged;
+    {
+        QMutexLocker held(&lock);
+        auto it = decoded.find(name);
+        if (it == decoded.end())
+            it = decoded.insert(name, QImage(QStringLiteral(":/art/%1.png").arg(name)));
+        packaged = *it;
+    }
     if (packaged.isNull()) {
         qWarning().noquote() << "no packaged art named" << name;
         QImage clear(side, side, QImage::Format_ARGB32_Premultiplied);
