@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "Scenes.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -35,17 +37,6 @@ QColor tintOf(const QString& id)
     return it == tints.end() ? QColor(0xFFEBD6) : it->second;
 }
 
-void sparkle(QPainter& p, QPointF c, qreal r)
-{
-    QPainterPath star;
-    star.moveTo(c.x(), c.y() - r);
-    star.quadTo(c, QPointF(c.x() + r, c.y()));
-    star.quadTo(c, QPointF(c.x(), c.y() + r));
-    star.quadTo(c, QPointF(c.x() - r, c.y()));
-    star.quadTo(c, QPointF(c.x(), c.y() - r));
-    p.fillPath(star, QColor(255, 255, 255, 220));
-}
-
 // `figure` standing on the right of a gradient from `top` to `bottom`, on a white halo between two
 // sparkles; `heading` on the left in `ink`, when given.
 QImage staged(const QImage& figure, QSize size, const QColor& top, const QColor& bottom, const QString& heading,
@@ -64,8 +55,9 @@ QImage staged(const QImage& figure, QSize size, const QColor& top, const QColor&
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 100));
     p.drawEllipse(place.center() + QPointF(0, side * 0.04), side * 0.4, side * 0.4);
-    sparkle(p, QPointF(place.left() + side * 0.06, side * 0.24), side * 0.06);
-    sparkle(p, QPointF(place.right() - side * 0.08, side * 0.16), side * 0.045);
+    const QColor white(255, 255, 255, 220);
+    sparkle(p, QPointF(place.left() + side * 0.06, side * 0.24), side * 0.06, white);
+    sparkle(p, QPointF(place.right() - side * 0.08, side * 0.16), side * 0.045, white);
     p.drawImage(place, figure);
     if (!heading.isEmpty()) {
         QFont font(QStringLiteral("Noto Sans CJK TC"));

@@ -36,17 +36,6 @@ void cloud(QPainter& p, QPointF c, qreal r, int alpha = 235)
     p.drawPath(puff.simplified());
 }
 
-void sparkle(QPainter& p, QPointF c, qreal r, const QColor& colour)
-{
-    QPainterPath star;
-    star.moveTo(c.x(), c.y() - r);
-    star.quadTo(c, QPointF(c.x() + r, c.y()));
-    star.quadTo(c, QPointF(c.x(), c.y() + r));
-    star.quadTo(c, QPointF(c.x() - r, c.y()));
-    star.quadTo(c, QPointF(c.x(), c.y() - r));
-    p.fillPath(star, colour);
-}
-
 // A rolling hill whose top runs through `y` over the width.
 void hill(QPainter& p, qreal w, qreal h, qreal y, qreal bulge, qreal shift, const QColor& colour)
 {
@@ -201,6 +190,17 @@ void stage(QPainter& p, qreal w, qreal h)
 }
 
 } // namespace
+
+void sparkle(QPainter& p, QPointF c, qreal r, const QColor& colour)
+{
+    QPainterPath star;
+    star.moveTo(c.x(), c.y() - r);
+    star.quadTo(c, QPointF(c.x() + r, c.y()));
+    star.quadTo(c, QPointF(c.x(), c.y() + r));
+    star.quadTo(c, QPointF(c.x() - r, c.y()));
+    star.quadTo(c, QPointF(c.x(), c.y() - r));
+    p.fillPath(star, colour);
+}
 
 QStringList sceneNames()
 {
