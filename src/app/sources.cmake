@@ -143,6 +143,8 @@ list(APPEND QUIBIX_QML
   app/ui/qml/AppText.qml
   app/ui/qml/CardRow.qml
   app/ui/qml/CheckRow.qml
+  app/ui/qml/Chip.qml
+  app/ui/qml/ChoiceTile.qml
   app/ui/qml/InputField.qml
   app/ui/qml/BackgroundLayers.qml
   app/ui/qml/DialogSheet.qml
@@ -163,6 +165,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/RoundButton.qml
   app/ui/qml/BottomSheet.qml
   app/ui/qml/SecondaryButton.qml
+  app/ui/qml/TabTrack.qml
   app/ui/qml/ShareSheetView.qml
   app/ui/qml/Sparkle.qml
   app/ui/qml/Spinner.qml

@@ -20,6 +20,7 @@
 #include "screens/home/web/WebViewState.h"
 #include "support/Secrets.h"
 #include "support/TestApp.h"
+#include "support/TextLooks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QTest>
@@ -932,7 +934,15 @@ QImage Journey::screenshot(const QString& name)
     collectTinyTexts(m_Window->contentItem(), tiny);
     for (const QString& text : tiny)
         ADD_FAILURE() << file.toStdString() << ": " << text.toStdString();
+    for (const QString& fault : looks::textFaults(m_Window->contentItem(), image, themeColour("link")))
+        ADD_FAILURE() << file.toStdString() << ": " << fault.toStdString();
     return image;
+}
+
+QColor Journey::themeColour(const char* name) const
+{
+    const auto* theme = m_Window->engine()->singletonInstance<QObject*>(qmlTypeId("Quibix", 1, 0, "Theme"));
+    return theme ? theme->property(name).value<QColor>() : QColor();
 }
 
 void expectNoQmlWarnings()

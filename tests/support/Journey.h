@@ -6,6 +6,7 @@
 #include "app/QuibixApp.h"
 #include "support/SandboxProcess.h"
 
+#include <QColor>
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
@@ -150,8 +151,11 @@ public:
 
     /// Saves the window as build/screens/<lang>/<name>.png (name: the top panel's class), in
     /// build/screens/<lang>-<width>x<height>/ when the window is not of the usual size, and
-    /// fails the test on each text shown that is set, or may shrink, below 12 px.
+    /// fails the test on each text shown that is set, or may shrink, below 12 px, and on each
+    /// that the picture shows white on orange or with links in another colour than the theme's.
     QImage screenshot(const QString& name = {});
+    /// The theme's colour `name` (a property of the QML singleton Theme).
+    QColor themeColour(const char* name) const;
     /// Every QML warning seen so far; a journey fails on any.
     static QStringList qmlWarnings();
 

@@ -46,7 +46,6 @@ PanelFrame {
         control: root.panel.m_HyperText
         role: "caption"
         color: Theme.muted
-        linkColor: Theme.orangeText
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         anchors.bottom: parent.bottom

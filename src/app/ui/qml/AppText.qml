@@ -1,7 +1,8 @@
 import QtQuick
 import Quibix
 
-// A text in the theme's font: plain text unless its label asks for markup.
+// A text in the theme's font: plain text unless its label asks for markup, whose links are
+// the theme's orange.
 Text {
     id: root
     property LabelState control: null
@@ -16,5 +17,6 @@ Text {
                   : role === "badge" ? Theme.badge : Theme.body
     font.bold: role === "hero" || role === "heading" || role === "title" || role === "badge"
     color: control && control.color !== "" ? Theme.color(control.color) : Theme.ink
+    linkColor: Theme.link
     wrapMode: Text.Wrap
 }

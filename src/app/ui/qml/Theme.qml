@@ -11,6 +11,7 @@ QtObject {
     readonly property color orangeBottom: "#FF6700"
     readonly property color orangeLip: "#D45200"
     readonly property color orangeText: "#B34400"
+    readonly property color link: orangeText
     readonly property color purple: "#624BEE"
     readonly property color purpleTop: "#7059F2"
     readonly property color purpleBottom: "#5840E0"
@@ -25,6 +26,7 @@ QtObject {
     readonly property color divider: "#EAEAEA"
     readonly property color handle: "#D8D8D8"
     readonly property color controlBorder: "#8C8388"
+    readonly property color tabOff: "#B1B1B1" // the label of a tab that is off, where a screen asks for it
     readonly property color peach: "#FFEBD6"
     readonly property color rose: "#FFE6EE"
     readonly property color mint: "#DDF5EE"
@@ -81,6 +83,15 @@ QtObject {
         }
     }
     function tint(i) { return tints[Math.abs(i) % tints.length] }
+    // Ink or white, whichever reads better on `fill`: ink on the orange, grey and pale fills,
+    // white on purple and danger.
+    function onFill(fill) {
+        const c = Qt.lighter(fill, 1.0) // a colour from a colour or its name
+        const lum = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        const l = 0.2126 * lum(c.r) + 0.7152 * lum(c.g) + 0.0722 * lum(c.b)
+        const inkL = 0.0193 // relative luminance of ink
+        return (1.05 / (l + 0.05)) >= ((l + 0.05) / (inkL + 0.05)) ? "white" : ink
+    }
     function color(name) {
         switch (name) {
         case "muted": return muted

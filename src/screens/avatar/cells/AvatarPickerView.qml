@@ -37,25 +37,17 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 Repeater {
                     model: root.sheet.cells
-                    Rectangle {
+                    ChoiceTile {
                         id: cellItem
                         required property var modelData
-                        readonly property bool chosen: modelData.m_CheckmarkGO.visible
+                        chosen: modelData.m_CheckmarkGO.visible
+                        ring: !modelData.m_DisableBlock.visible
                         objectName: "avatar_" + modelData.objectName
-                        width: 96; height: 96; radius: Theme.radiusTile
-                        color: chosen ? Theme.peach : Theme.cell
-                        border.width: chosen ? 2 : 0
-                        border.color: Theme.orangeBottom
+                        width: 96; height: 96
                         opacity: modelData.m_DisableBlock.visible ? 0.4 : 1
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: modelData.objectName
                         Picture { control: cellItem.modelData.m_Thumbnail; anchors.fill: parent; anchors.margins: Theme.s8 }
-                        Rectangle {
-                            visible: cellItem.chosen
-                            anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 4
-                            width: 26; height: 26; radius: 13; color: Theme.orangeBottom
-                            Image { anchors.centerIn: parent; source: Theme.icon("check-lg", Theme.ink); width: 16; height: 16; sourceSize: Qt.size(32, 32) }
-                        }
                         TapHandler { onTapped: if (cellItem.modelData.m_Toggle.interactable) cellItem.modelData.m_Toggle.toggle() }
                     }
                 }

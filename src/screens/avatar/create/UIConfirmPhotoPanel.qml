@@ -29,13 +29,13 @@ PanelFrame {
         width: beautyRow.implicitWidth + 2 * Theme.s16
         height: 44
         radius: 22
-        color: root.panel.beautyOn ? Theme.orangeBottom : "#99000000"
+        color: root.panel.beautyOn ? Theme.orangeBottom : Theme.overlay
         Row {
             id: beautyRow
             anchors.centerIn: parent
             spacing: Theme.s8
-            Image { source: Theme.icon(root.panel.m_BeautyBtn.icon, "white"); width: 20; height: 20; sourceSize: Qt.size(40, 40); anchors.verticalCenter: parent.verticalCenter }
-            Text { textFormat: Text.PlainText; text: root.panel.m_BeautyBtn.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+            Image { source: Theme.icon(root.panel.m_BeautyBtn.icon, Theme.onFill(beauty.color)); width: 20; height: 20; sourceSize: Qt.size(40, 40); anchors.verticalCenter: parent.verticalCenter }
+            Text { textFormat: Text.PlainText; text: root.panel.m_BeautyBtn.text; color: Theme.onFill(beauty.color); font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
         }
         TapHandler { onTapped: root.panel.m_BeautyBtn.click() }
     }

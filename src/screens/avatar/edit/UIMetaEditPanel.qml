@@ -7,41 +7,13 @@ PanelFrame {
     base: panel
     backdrop: Theme.editorStageBottom
 
-    component Tab: Item {
-        id: tab
-        required property ToggleState control
-        objectName: control.objectName
-        visible: control.visible
-        width: tabs.width / 3
-        height: 44
-        Text {
-            textFormat: Text.PlainText
-            anchors.centerIn: parent
-            text: tab.control.text
-            font.family: Theme.fontFamily; font.pixelSize: Theme.body
-            font.bold: tab.control.checked
-            color: tab.control.checked ? "black" : Theme.muted
-        }
-        Rectangle {
-            visible: tab.control.checked
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width * 0.5; height: 3; radius: 2
-            color: Theme.orangeBottom
-        }
-        TapHandler { onTapped: if (!tab.control.checked) tab.control.toggle() }
-    }
-
-    component Cell: Rectangle {
+    component Cell: ChoiceTile {
         id: cell
         required property UIAvatarAppearanceContent modelData
         objectName: modelData.objectName
         width: (grid.width - 2 * Theme.gridGap) / 3 - 1
         height: width + nameText.height
-        radius: Theme.radiusTile
-        color: Theme.cell
-        border.width: modelData.m_CheckmarkGO.visible ? 3 : 0
-        border.color: Theme.orangeBottom
+        chosen: modelData.m_CheckmarkGO.visible
         Picture {
             id: thumbnail
             control: cell.modelData.m_Thumbnail
@@ -135,14 +107,12 @@ PanelFrame {
         width: parent.width
         radius: Theme.radiusSheet
         color: Theme.card
-        Row {
+        TabTrack {
             id: tabs
-            y: Theme.s8
+            y: Theme.s12
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
-            Tab { control: root.panel.m_TagFace }
-            Tab { control: root.panel.TagClothes }
-            Tab { control: root.panel.TagHair }
+            tabs: [root.panel.m_TagFace, root.panel.TagClothes, root.panel.TagHair]
         }
         Column {
             visible: root.panel.m_TagFace.checked

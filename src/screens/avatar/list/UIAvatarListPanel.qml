@@ -6,30 +6,6 @@ PanelFrame {
     required property UIAvatarListPanel panel
     base: panel
 
-    component Tab: Item {
-        id: tab
-        required property ToggleState control
-        objectName: control.objectName
-        width: parent.width / 2
-        height: 48
-        Text {
-            textFormat: Text.PlainText
-            anchors.centerIn: parent
-            text: tab.control.text
-            font.family: Theme.fontFamily; font.pixelSize: Theme.body
-            font.bold: tab.control.checked
-            color: tab.control.checked ? "black" : "#b1b1b1"
-        }
-        Rectangle {
-            visible: tab.control.checked
-            anchors.bottom: parent.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width * 0.5; height: 3; radius: 2
-            color: Theme.orangeBottom
-        }
-        TapHandler { onTapped: if (!tab.control.checked) tab.control.toggle() }
-    }
-
     component Row_: Rectangle {
         id: row
         required property UIAvatarListContent modelData
@@ -70,12 +46,13 @@ PanelFrame {
         title: root.panel.m_PanelTitle.text
         leftButton: root.panel.m_CloseBtn
     }
-    Row {
+    TabTrack {
         id: tabs
         anchors.top: bar.bottom
-        width: parent.width
-        Tab { control: root.panel.m_MetaTab }
-        Tab { control: root.panel.m_VrcTab }
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        tabs: [root.panel.m_MetaTab, root.panel.m_VrcTab]
+        offColour: Theme.tabOff
     }
     PagerView {
         anchors.top: tabs.bottom

@@ -10,36 +10,13 @@ PanelFrame {
     base: panel
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_AddFriendBtn }
-    Row {
+    TabTrack {
         id: tabs
         anchors.top: bar.bottom
         x: Theme.margin
-        spacing: Theme.s8
-        Repeater {
-            model: [root.panel.m_FriendTab, root.panel.m_InviteTab]
-            Rectangle {
-                id: tab
-                required property ToggleState modelData
-                objectName: modelData.objectName
-                height: Theme.tabHeight
-                width: label.implicitWidth + 2 * Theme.s16
-                radius: height / 2
-                color: modelData.checked ? Theme.ink : Theme.control
-                Accessible.role: Accessible.PageTab
-                Accessible.name: label.text
-                Text {
-                    id: label
-                    anchors.centerIn: parent
-                    text: tab.modelData.text
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.body
-                    font.bold: tab.modelData.checked
-                    color: tab.modelData.checked ? "white" : Theme.muted
-                }
-                TapHandler { onTapped: if (!tab.modelData.checked) tab.modelData.toggle() }
-            }
-        }
+        width: parent.width - 2 * Theme.margin
+        tabs: [root.panel.m_FriendTab, root.panel.m_InviteTab]
+        offColour: Theme.tabOff
     }
     PagerView {
         id: pages

@@ -22,12 +22,9 @@ PickerSheet {
             readonly property bool chosen: modelData.m_CheckmarkGO.visible
             objectName: "background_" + modelData.objectName
             width: grid.cellWidth; height: grid.cellHeight
-            Rectangle {
+            ChoiceTile {
                 anchors.fill: parent; anchors.margins: Theme.gridGap / 2
-                radius: Theme.radiusTile
-                color: Theme.cell
-                border.width: cellItem.chosen ? 3 : 0
-                border.color: Theme.orangeBottom
+                chosen: cellItem.chosen
                 clip: true
                 Picture { control: cellItem.modelData.m_Thumbnail; anchors.fill: parent; anchors.margins: 3 }
                 Spinner { anchors.centerIn: parent; visible: cellItem.modelData.m_IconDownloading.visible }
@@ -35,12 +32,6 @@ PickerSheet {
                     visible: cellItem.modelData.m_IconDownload.visible && !cellItem.modelData.m_IconDownloading.visible
                     anchors.right: parent.right; anchors.bottom: parent.bottom; anchors.margins: 6
                     source: Theme.icon("download", "white"); width: 18; height: 18; sourceSize: Qt.size(36, 36)
-                }
-                Rectangle {
-                    visible: cellItem.chosen
-                    anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6
-                    width: 24; height: 24; radius: 12; color: Theme.orangeBottom
-                    Image { anchors.centerIn: parent; source: Theme.icon("check-lg", "white"); width: 14; height: 14; sourceSize: Qt.size(28, 28) }
                 }
             }
             TapHandler { onTapped: if (cellItem.modelData.m_Toggle.interactable) cellItem.modelData.m_Toggle.toggle() }

@@ -62,14 +62,12 @@ PickerSheet {
             readonly property bool locked: modelData.m_IconLocked.visible
             objectName: "cell_" + modelData.objectName
             width: grid.cellWidth; height: grid.cellHeight
-            Rectangle {
+            ChoiceTile {
                 id: tile
                 x: Theme.gridGap / 2; y: Theme.gridGap / 2
                 width: parent.width - Theme.gridGap; height: width
-                radius: Theme.radiusTile
-                color: Theme.cell
-                border.width: cellItem.chosen ? 3 : 0
-                border.color: Theme.orangeBottom
+                chosen: cellItem.chosen
+                ring: !cellItem.locked
                 clip: true
                 opacity: cellItem.locked ? 0.45 : 1
                 Picture { control: cellItem.modelData.m_Thumbnail; anchors.fill: parent; anchors.margins: 3 }
@@ -79,12 +77,6 @@ PickerSheet {
                     anchors.left: parent.left; anchors.top: parent.top; anchors.margins: 6
                     width: 28; height: 20; radius: 10; color: Theme.dotRed
                     Image { anchors.centerIn: parent; source: Theme.icon("stars", "white"); width: 14; height: 14; sourceSize: Qt.size(28, 28) }
-                }
-                Rectangle {
-                    visible: cellItem.chosen
-                    anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 6
-                    width: 24; height: 24; radius: 12; color: Theme.orangeBottom
-                    Image { anchors.centerIn: parent; source: Theme.icon("check-lg", "white"); width: 14; height: 14; sourceSize: Qt.size(28, 28) }
                 }
             }
             Image {

@@ -23,7 +23,7 @@ Rectangle {
         AppText {
             control: root.cell.m_TypeName
             role: "badge"
-            color: "white"
+            color: Theme.onFill(band.color)
             anchors.centerIn: parent
             width: parent.width - Theme.s16
             horizontalAlignment: Text.AlignHCenter

@@ -29,14 +29,15 @@ PanelFrame {
                 color: root.panel.background
                 Column {
                     id: banner
+                    readonly property color textColour: Theme.onFill(root.panel.background)
                     x: Theme.s24
                     y: Theme.s24
                     width: parent.width - 2 * Theme.s24
                     spacing: Theme.s8
-                    AppText { control: root.panel.m_TypeName; role: "badge"; color: "white" }
-                    AppText { control: root.panel.m_Title; role: "heading"; color: "white"; width: parent.width }
-                    AppText { control: root.panel.m_Code; color: "white"; width: parent.width }
-                    AppText { control: root.panel.m_BannerEndTime; role: "caption"; color: "white" }
+                    AppText { control: root.panel.m_TypeName; role: "badge"; color: banner.textColour }
+                    AppText { control: root.panel.m_Title; role: "heading"; color: banner.textColour; width: parent.width }
+                    AppText { control: root.panel.m_Code; color: banner.textColour; width: parent.width }
+                    AppText { control: root.panel.m_BannerEndTime; role: "caption"; color: banner.textColour }
                 }
             }
             Repeater {

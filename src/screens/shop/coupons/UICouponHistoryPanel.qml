@@ -8,32 +8,13 @@ PanelFrame {
     base: panel
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
-    Row {
+    TabTrack {
         id: tabs
         anchors.top: bar.bottom
         x: Theme.margin
-        spacing: Theme.s8
-        Repeater {
-            model: [root.panel.m_IsUsedTag, root.panel.m_IsExpireTag]
-            Rectangle {
-                id: chip
-                required property ToggleState modelData
-                objectName: modelData.objectName
-                height: Theme.tabHeight
-                width: label.implicitWidth + 2 * Theme.s16
-                radius: height / 2
-                color: modelData.checked ? Theme.ink : Theme.card
-                Text {
-                    id: label
-                    anchors.centerIn: parent
-                    text: chip.modelData.text
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: chip.modelData.checked
-                    color: chip.modelData.checked ? "white" : Theme.ink
-                }
-                GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: if (!chip.modelData.checked) chip.modelData.toggle() }
-            }
-        }
+        width: parent.width - 2 * Theme.margin
+        tabs: [root.panel.m_IsUsedTag, root.panel.m_IsExpireTag]
+        offColour: Theme.tabOff
     }
     PagerView {
         objectName: "couponPager"

@@ -1,34 +1,31 @@
 import QtQuick
 import Quibix
 
-// A catalogue sticker: its thumbnail on a soft tile, ringed while it is previewed, with its new,
-// download and locked marks in the corners.
-Rectangle {
+// A catalogue sticker: its thumbnail on a soft tile, chosen or not, ringed in purple while it
+// is previewed, with its new and locked marks.
+ChoiceTile {
     id: root
     property var cell: null
     readonly property bool previewed: cell !== null && cell.m_CheckmarkGO.visible
+    readonly property bool locked: cell !== null && cell.m_IconLocked.visible
+    chosen: cell !== null && cell.m_SelectedMark.visible
+    ring: !locked
     objectName: cell ? "sticker_" + cell.objectName : ""
-    radius: Theme.radiusTile
-    color: previewed ? Theme.lilac : Theme.cell
-    border.width: previewed ? 2 : 0
-    border.color: Theme.purple
+    color: chosen ? Theme.peach : previewed ? Theme.lilac : Theme.cell
+    border.width: chosen || previewed ? 2 : 0
+    border.color: chosen ? Theme.orangeBottom : Theme.purple
     Accessible.role: Accessible.Button
     Accessible.name: objectName
     Picture { control: root.cell ? root.cell.m_Thumbnail : null; anchors.fill: parent; anchors.margins: Theme.s4 }
     Rectangle {
         visible: root.cell !== null && root.cell.m_IconNew.visible
-        anchors.top: parent.top; anchors.right: parent.right; anchors.margins: Theme.s4
+        anchors.top: parent.top; anchors.left: parent.left; anchors.margins: Theme.s8
         width: 10; height: 10; radius: 5; color: Theme.dotRed
-    }
-    Rectangle {
-        visible: root.cell !== null && root.cell.m_SelectedMark.visible
-        anchors.bottom: parent.bottom; anchors.right: parent.right; anchors.margins: Theme.s4
-        width: 20; height: 20; radius: 10; color: Theme.orangeBottom
     }
     Rectangle {
         anchors.fill: parent
         radius: parent.radius
-        visible: root.cell !== null && root.cell.m_IconLocked.visible
+        visible: root.locked
         color: "#66FFFFFF"
     }
     TapHandler { onTapped: if (root.cell && root.cell.m_ContentBtn.interactable) root.cell.m_ContentBtn.click() }

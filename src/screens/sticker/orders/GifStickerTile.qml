@@ -2,16 +2,13 @@ import QtQuick
 import Quibix
 
 // One sticker of a GIF order on a soft tile: its picture, or the placeholder with a hint to tap
-// it; an orange ring and a numbered-like tick while chosen; a veil over one that cannot be chosen.
-Rectangle {
+// it; chosen, peach with the ticked disc; a veil over one that cannot be chosen.
+ChoiceTile {
     id: root
     property UIStickerGifContent cell: null
-    readonly property bool chosen: cell !== null && cell.m_SelectedMark.visible
+    chosen: cell !== null && cell.m_SelectedMark.visible
+    ring: cell !== null && !cell.m_Mask.visible
     objectName: cell ? "gif_" + cell.objectName : ""
-    radius: Theme.radiusTile
-    color: chosen ? Theme.peach : Theme.cell
-    border.width: chosen ? 3 : 0
-    border.color: Theme.orangeBottom
     Accessible.role: Accessible.Button
     Accessible.name: objectName
     Picture {
@@ -34,13 +31,6 @@ Rectangle {
         elide: Text.ElideRight
     }
     Spinner { anchors.centerIn: parent; running: root.cell !== null && root.cell.m_IconDownloading.visible; visible: running }
-    Rectangle {
-        visible: root.chosen
-        anchors.top: parent.top; anchors.right: parent.right; anchors.margins: Theme.s4
-        width: 24; height: 24; radius: 12
-        color: Theme.orangeBottom
-        Image { anchors.centerIn: parent; source: Theme.icon("check-lg", "white"); width: 14; height: 14; sourceSize: Qt.size(28, 28) }
-    }
     Rectangle {
         anchors.fill: parent
         radius: parent.radius

@@ -45,10 +45,11 @@ Item {
                     spacing: Theme.s4
                     anchors.verticalCenter: title.verticalCenter
                     Rectangle {
+                        id: freeTag
                         visible: root.option.m_FreeTag.visible
                         height: 22; width: freeText.implicitWidth + Theme.s16; radius: 11
                         color: root.option.freeTagColor !== "" ? root.option.freeTagColor : Theme.dotRed
-                        AppText { id: freeText; control: root.option.m_FreeTagText; role: "badge"; anchors.centerIn: parent; wrapMode: Text.NoWrap }
+                        AppText { id: freeText; control: root.option.m_FreeTagText; role: "badge"; color: Theme.onFill(freeTag.color); anchors.centerIn: parent; wrapMode: Text.NoWrap }
                     }
                     Rectangle {
                         objectName: root.option.name + "_inProgress"

@@ -61,7 +61,7 @@ PanelFrame {
             readonly property real side: (parent.width - 3 * spacing) / 4
             Repeater {
                 model: root.panel.cells
-                StickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }
+                StickerTile { required property var modelData; cell: modelData; ring: false; width: grid.side; height: grid.side }
             }
         }
     }

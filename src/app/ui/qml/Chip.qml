@@ -1,0 +1,34 @@
+import QtQuick
+import Quibix
+
+// A tab as a 36 high chip. On, it is ink under white text, or white with an ink edge under
+// darker text; off, the control colour. A tap on a chip that is off asks for it (`tapped`).
+Rectangle {
+    id: root
+    property string text: ""
+    property bool on: false
+    property bool bold: on
+    /// The label's colour; white while on and ink while off unless the screen gives its own.
+    property color textColour: on ? "white" : Theme.ink
+    readonly property bool lightText: textColour.hslLightness > 0.8
+    signal tapped()
+    height: Theme.tabHeight
+    width: label.implicitWidth + 2 * Theme.s16
+    radius: height / 2
+    color: !on ? Theme.control : lightText ? Theme.ink : Theme.card
+    border.width: on && !lightText ? 2 : 0
+    border.color: Theme.ink
+    Accessible.role: Accessible.PageTab
+    Accessible.name: text
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: root.text
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.body
+        font.bold: root.bold
+        color: root.textColour
+    }
+    TapHandler { onTapped: if (!root.on) root.tapped() }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What a designer refuses in the texts of any screen, read off a picture of the window: white
+// text on the orange fills, which it cannot be read against, and a link in another colour than
+// the theme's.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QStringList>
+
+class QQuickItem;
+
+namespace looks {
+
+/// One of the orange fills of main buttons, chosen chips and badges.
+bool isOrange(QColor colour);
+/// The colour that most of `area` of `shot` shows, leaving out what is close to `text`: the
+/// ground that a text there stands on. Invalid when the area holds nothing else.
+QColor groundUnder(const QImage& shot, const QRect& area, QColor text);
+/// One line for each text shown under `root` that `shot` (the window, grabbed) shows white on
+/// orange, and for each link whose colour is not `link`.
+QStringList textFaults(QQuickItem* root, const QImage& shot, QColor link);
+
+} // namespace looks
