@@ -160,6 +160,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/PagerView.qml
   app/ui/qml/PanelFrame.qml
   app/ui/qml/Picture.qml
+  app/ui/qml/PillTrack.qml
   app/ui/qml/PermissionSheet.qml
   app/ui/qml/PrimaryButton.qml
   app/ui/qml/RoundButton.qml
@@ -172,6 +173,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/Stage.qml
   app/ui/qml/Theme.qml
   app/ui/qml/ToastView.qml
+  app/ui/qml/ToolRail.qml
   app/ui/qml/TopBar.qml
   app/ui/qml/VideoLayer.qml
   app/ui/qml/WhileShown.qml

@@ -15,6 +15,8 @@ void UIDialog::Init(QuibixApp* app)
 {
     UIAnimatedComponent::Init(app);
     for (UIButtons* b : {&m_YesBtn, &m_NoBtn}) {
+        b->m_BackgroundColor << QStringLiteral("danger");
+        b->m_ColorStyle << QStringLiteral("white");
         b->m_DisableBackgroundColor = QStringLiteral("control");
         b->RefreshButton();
     }

@@ -23,7 +23,8 @@ class UIDialog : public UIAnimatedComponent {
     Q_PROPERTY(double imageAspect READ imageAspect NOTIFY stateChanged)
 public:
     using DialogCallback = std::function<void()>;
-    enum class DialogBtnMode { Light = 0, Normal = 1 };
+    /// The style of a dialog button; Danger is the answer that deletes: danger fill, white text.
+    enum class DialogBtnMode { Light = 0, Normal = 1, Danger = 2 };
 
     struct DialogData {
         QString title;

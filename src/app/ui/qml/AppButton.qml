@@ -10,8 +10,10 @@ Item {
     property int styleOverride: -1
     property string look: ""
     property string textLook: ""
+    /// Shows the disabled look on a button that still takes taps (and says why it cannot act).
+    property bool looksDisabled: false
     readonly property int kind: look !== "" ? Theme.buttonKind(look) : styleOverride >= 0 ? styleOverride : control.style
-    readonly property bool active: control.interactable && enabled
+    readonly property bool active: control.interactable && enabled && !looksDisabled
     objectName: control.objectName
     visible: control.visible
     implicitHeight: Theme.buttonHeight

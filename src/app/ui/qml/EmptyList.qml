@@ -1,11 +1,34 @@
 import QtQuick
 import Quibix
 
-// What a list shows while it holds nothing: the mascot over one muted line.
+// What a list shows while it holds nothing: Mochi waving on a peach disc, the message as a
+// heading, an optional muted line and a button that fills the list. A list that could not be
+// loaded (`failed`) shows the surprised Mochi on rose, the cause, and its button tries again.
 Column {
     id: root
-    property alias text: line.text
+    property string text: ""
+    property string line: ""
+    property bool failed: false
+    property ButtonState button: null
+    width: parent ? Math.min(parent.width - 2 * Theme.s24, 360) : 0
     spacing: Theme.s12
-    Image { source: Theme.art("mochi-wave"); width: 120; height: 120; sourceSize: Qt.size(240, 240); anchors.horizontalCenter: parent.horizontalCenter }
-    AppText { id: line; color: Theme.muted; width: Math.min(implicitWidth, 360); horizontalAlignment: Text.AlignHCenter; anchors.horizontalCenter: parent.horizontalCenter }
+    Rectangle {
+        width: 160; height: 160; radius: 80
+        color: root.failed ? Theme.rose : Theme.peach
+        anchors.horizontalCenter: parent.horizontalCenter
+        Image {
+            anchors.fill: parent; anchors.margins: 16
+            source: Theme.art(root.failed ? "mochi-surprised" : "mochi-wave")
+            sourceSize: Qt.size(256, 256)
+            asynchronous: true
+        }
+    }
+    AppText { text: root.text; role: "title"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+    AppText { text: root.line; visible: text !== ""; color: Theme.muted; width: parent.width; horizontalAlignment: Text.AlignHCenter }
+    Loader {
+        active: root.button !== null
+        visible: active && root.button.visible
+        anchors.horizontalCenter: parent.horizontalCenter
+        sourceComponent: PrimaryButton { control: root.button }
+    }
 }

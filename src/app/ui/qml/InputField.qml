@@ -1,7 +1,8 @@
 import QtQuick
 import Quibix
 
-// A text field on the control colour with its label above and its error below. The keyboard's
+// A text field on the control colour with its label above and its error below: an edge of the
+// control border, orange in focus, danger with an icon and the message when the entry is wrong. The keyboard's
 // done ends the edit, Esc cancels it; the state decides what stays in the field. A finger held
 // on the field reports a long press through `longPressed`.
 Column {
@@ -37,8 +38,9 @@ Column {
         height: root.multiLine ? Theme.fieldHeight * 2 : Theme.fieldHeight
         radius: Theme.radiusField
         color: root.control && !root.control.interactable ? Theme.cell : Theme.control
-        border.width: input.activeFocus ? 2 : 0
-        border.color: Theme.orangeBottom
+        readonly property bool failed: root.control !== null && root.control.error !== ""
+        border.width: input.activeFocus || failed ? 2 : 1
+        border.color: failed ? Theme.danger : input.activeFocus ? Theme.orangeBottom : Theme.controlBorder
         TextInput {
             id: input
             objectName: root.control ? root.control.objectName : ""
@@ -75,13 +77,23 @@ Column {
             }
         }
     }
-    Text {
+    Row {
         width: parent.width
-        visible: text !== ""
-        text: root.control ? root.control.error : ""
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        font.family: Theme.fontFamily; font.pixelSize: Theme.caption
-        color: Theme.danger
+        visible: errorText.text !== ""
+        spacing: Theme.s4
+        Image {
+            source: Theme.icon("exclamation-circle-fill", Theme.danger)
+            width: 16; height: 16; sourceSize: Qt.size(32, 32)
+            y: (errorText.lineCount > 1 ? 0 : (errorText.implicitHeight - height) / 2) + 1
+        }
+        Text {
+            id: errorText
+            width: parent.width - 16 - parent.spacing
+            text: root.control ? root.control.error : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily; font.pixelSize: Theme.caption
+            color: Theme.danger
+        }
     }
 }

@@ -71,16 +71,10 @@ PanelFrame {
                 model: pageItem.page && pageItem.page.key === "Vrc" ? root.panel.vrcRows : root.panel.metaRows
                 delegate: Row_ {}
             }
-            Text {
-                textFormat: Text.PlainText
+            EmptyList {
                 anchors.centerIn: parent
-                width: parent.width - 2 * Theme.margin
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                visible: pageItem.page !== null && pageItem.page.backgroundText !== ""
+                visible: text !== ""
                 text: pageItem.page ? pageItem.page.backgroundText : ""
-                font.family: Theme.fontFamily; font.pixelSize: Theme.body
-                color: Theme.muted
             }
         }
     }

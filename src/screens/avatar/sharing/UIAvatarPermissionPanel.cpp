@@ -247,6 +247,7 @@ void UIAvatarPermissionPanel::OnDeleteBtnClick()
     d.description = TextConst::Dialog_AvatarDelete_Description();
     d.buttonYesText = TextConst::Dialog_AvatarDelete_Yes();
     d.buttonNoText = TextConst::Dialog_AvatarDelete_No();
+    d.buttonYesMode = UIDialog::DialogBtnMode::Danger;
     d.onYes = [this] {
         logDeleteClick(QStringLiteral("確定刪除"));
         engine::forget(Delete());

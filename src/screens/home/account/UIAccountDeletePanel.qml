@@ -74,6 +74,12 @@ PanelFrame {
         height: Theme.buttonHeight
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.s24
-        PrimaryButton { control: root.panel.m_SendTheApplication; anchors.fill: parent; opacity: root.panel.sendEnabled ? 1 : 0.45 }
+        // The last step deletes the account: its button is the destructive one.
+        AppButton {
+            control: root.panel.m_SendTheApplication
+            anchors.fill: parent
+            styleOverride: root.panel.m_ConfirmationPage.visible ? 2 : 0
+            looksDisabled: !root.panel.sendEnabled
+        }
     }
 }

@@ -31,11 +31,8 @@ PanelFrame {
                 id: page
                 property QtObject page: null
                 readonly property bool invites: page.page !== null && page.page.key === "Invite"
-                AppText {
+                EmptyList {
                     anchors.centerIn: parent
-                    width: parent.width - 2 * Theme.s24
-                    horizontalAlignment: Text.AlignHCenter
-                    color: Theme.muted
                     text: page.page ? page.page.backgroundText : ""
                     visible: text !== ""
                 }

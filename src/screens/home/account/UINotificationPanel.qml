@@ -9,12 +9,10 @@ PanelFrame {
     base: panel
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_ReadAllBtn }
-    AppText {
-        control: root.panel.m_EmptyText
+    EmptyList {
+        objectName: root.panel.m_EmptyText.objectName
         anchors.centerIn: parent
-        width: parent.width - 2 * Theme.s24
-        horizontalAlignment: Text.AlignHCenter
-        color: Theme.muted
+        text: root.panel.m_EmptyText.visible ? root.panel.m_EmptyText.text : ""
         visible: text !== ""
     }
     Flickable {

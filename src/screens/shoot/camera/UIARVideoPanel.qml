@@ -1,41 +1,14 @@
 import QtQuick
 import Quibix
 
-// Full-bleed scene; AR and Background pills and the close button on top, a labelled tool rail
-// on the right, and
-// the shutter (an 80 white ring with an orange core) over the Photo/Video hint.
+// Full-bleed scene; the AR/Background track and the close button on top, the labelled tool
+// rail on the right, and the shutter (an 80 white ring with an orange core) over the
+// Photo/Video pill.
 PanelFrame {
     id: root
     required property UIARVideoPanel panel
     base: panel
     backdrop: "transparent" // the stage shows through
-
-    component Pill: Rectangle {
-        id: pill
-        required property ButtonState control
-        property string label
-        objectName: control.objectName
-        visible: control.visible
-        height: 36; width: pillText.implicitWidth + 32; radius: 18
-        color: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.7)
-        Text { id: pillText; textFormat: Text.PlainText; anchors.centerIn: parent; text: pill.label; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.body; font.bold: true }
-        GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => pill.control.tapWithCount(count) }
-    }
-    component Tool: Column {
-        id: tool
-        required property ButtonState control
-        property string iconName
-        property string label
-        objectName: control.objectName
-        spacing: 4
-        Rectangle {
-            width: Theme.touch; height: Theme.touch; radius: width / 2
-            color: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.7)
-            Image { anchors.centerIn: parent; source: Theme.icon(tool.iconName, "white"); width: Theme.iconSize; height: Theme.iconSize; sourceSize: Qt.size(Theme.iconSize * 2, Theme.iconSize * 2) }
-            GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => tool.control.tapWithCount(count) }
-        }
-        Text { textFormat: Text.PlainText; anchors.horizontalCenter: parent.horizontalCenter; text: tool.label; color: "white"; style: Text.Outline; styleColor: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.6); font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
-    }
 
     // In AR mode the room that the phone films, drawn exactly under the stage.
     Image {
@@ -87,11 +60,13 @@ PanelFrame {
     Item {
         anchors.fill: parent
         opacity: root.panel.controlsShown && root.panel.sheetShare === 0 ? 1 : 0
-        Row {
+        // The AR button hides while AR films: AR is then the chosen mode and takes no tap.
+        PillTrack {
             visible: root.panel.groupsVisible
-            x: Theme.margin; y: Theme.s16; spacing: 8
-            Pill { control: root.panel.m_ARBtn; label: root.panel.m_ARBtn.text }
-            Pill { control: root.panel.m_BGBtn; label: root.panel.m_BGBtn.text }
+            x: Theme.margin; y: Theme.s16 - 2
+            items: [{ text: root.panel.m_ARBtn.text, chosen: !root.panel.m_ARBtn.visible,
+                      control: root.panel.m_ARBtn.visible ? root.panel.m_ARBtn : null },
+                    { text: root.panel.m_BGBtn.text, chosen: root.panel.m_ARBtn.visible, control: root.panel.m_BGBtn }]
         }
         RoundButton {
             visible: root.panel.groupsVisible
@@ -100,25 +75,25 @@ PanelFrame {
             anchors.right: parent.right; anchors.rightMargin: Theme.margin
             y: Theme.s16 - 4
         }
-        Column {
+        ToolRail {
             visible: root.panel.groupsVisible
             anchors.right: parent.right; anchors.rightMargin: Theme.margin
-            y: parent.height * 0.2; spacing: 14
-            Tool { control: root.panel.m_ModelBtn; iconName: "person"; label: root.panel.m_ModelBtn.text }
-            Tool { control: root.panel.m_AnimationBtn; iconName: "universal-access"; label: root.panel.m_AnimationBtn.text }
-            Tool { control: root.panel.m_MusicBtn; iconName: "music-note-beamed"; label: root.panel.m_MusicPlaying.text }
-            Tool { control: root.panel.m_BGBtn; objectName: ""; iconName: "image"; label: root.panel.m_SceneLabel.text }
+            y: parent.height * 0.16
+            tools: [{ control: root.panel.m_ModelBtn, icon: "person-fill" },
+                    { control: root.panel.m_AnimationBtn, icon: "universal-access" },
+                    { control: root.panel.m_MusicBtn, icon: "music-note-beamed", label: root.panel.m_MusicPlaying.text },
+                    { control: root.panel.m_BGBtn, icon: "image-fill", label: root.panel.m_SceneLabel.text, name: "" }]
         }
         // While AR looks for a surface: a hint above the shutter.
         Rectangle {
             objectName: "UIARTutorial"
             visible: root.panel.arTutorial ? root.panel.arTutorial.shown : false
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: shutter.top; anchors.bottomMargin: Theme.s16
+            anchors.bottom: shutter.top; anchors.bottomMargin: 40 + 2 * Theme.s12
             width: Math.min(parent.width - 2 * Theme.margin, tutorialText.implicitWidth + 2 * Theme.s16)
             height: tutorialText.implicitHeight + Theme.s12
             radius: height / 2
-            color: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.7)
+            color: Theme.overlay
             Text {
                 id: tutorialText
                 textFormat: Text.PlainText
@@ -136,7 +111,7 @@ PanelFrame {
             objectName: root.panel.m_ButtonCamera.objectName
             width: 80; height: 80
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom; anchors.bottomMargin: 64
+            anchors.bottom: parent.bottom; anchors.bottomMargin: 36
             Rectangle { anchors.fill: parent; radius: 40; color: "transparent"; border.width: 5; border.color: root.panel.recording ? Theme.shadow : "white" }
             Canvas {
                 // The share of the longest recording filmed so far, clockwise from the top.
@@ -173,13 +148,14 @@ PanelFrame {
                 onPressedChanged: if (!pressed) root.panel.releaseCamera()
             }
         }
-        Row {
+        // A tap takes a photo and a hold films: the pill shows which one the shutter does now.
+        PillTrack {
             id: hints
             visible: root.panel.groupsVisible
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom; anchors.bottomMargin: 30; spacing: 24
-            Text { textFormat: Text.PlainText; text: root.panel.m_PhotoHint.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
-            Text { textFormat: Text.PlainText; text: root.panel.m_VideoHint.text; color: "white"; opacity: 0.7; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+            anchors.bottom: shutter.top; anchors.bottomMargin: Theme.s12
+            items: [{ text: root.panel.m_PhotoHint.text, chosen: !root.panel.recording },
+                    { text: root.panel.m_VideoHint.text, chosen: root.panel.recording }]
         }
     }
 }

@@ -17,7 +17,7 @@ PanelFrame {
         spacing: 4
         Rectangle {
             width: Theme.touch; height: Theme.touch; radius: width / 2
-            color: Qt.rgba(0x33 / 255, 0x20 / 255, 0x2E / 255, 0.7)
+            color: Theme.overlay
             Image { anchors.centerIn: parent; source: Theme.icon(tool.control.icon, "white"); width: Theme.iconSize; height: Theme.iconSize; sourceSize: Qt.size(Theme.iconSize * 2, Theme.iconSize * 2) }
             GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => tool.control.tapWithCount(count) }
         }
@@ -40,11 +40,10 @@ PanelFrame {
             Tool { control: root.panel.m_ShareBtn }
             Tool { control: root.panel.m_DownloadBtn }
         }
-        Column {
+        ToolRail {
             anchors.right: parent.right; anchors.rightMargin: Theme.margin
-            y: parent.height * 0.25; spacing: 14
-            Tool { control: root.panel.m_GiphyBtn }
-            Tool { control: root.panel.m_TextBtn }
+            y: parent.height * 0.25
+            tools: [{ control: root.panel.m_GiphyBtn }, { control: root.panel.m_TextBtn }]
         }
     }
 

@@ -29,16 +29,10 @@ PanelFrame {
                 id: holder
                 property var page: null
                 readonly property var cells: !page ? [] : page.key === "Video" ? root.panel.videoCells : root.panel.photoCells
-                Text {
+                EmptyList {
                     anchors.centerIn: parent
-                    width: parent.width - 2 * Theme.margin
-                    visible: holder.page !== null && holder.page.backgroundText !== ""
+                    visible: text !== ""
                     text: holder.page ? holder.page.backgroundText : ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    horizontalAlignment: Text.AlignHCenter
-                    font.family: Theme.fontFamily; font.pixelSize: Theme.body
-                    color: Theme.muted
                 }
                 GridView {
                     objectName: holder.page ? "page-" + holder.page.key : ""

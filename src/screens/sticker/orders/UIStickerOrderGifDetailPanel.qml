@@ -49,12 +49,11 @@ PanelFrame {
             }
         }
     }
-    Column {
+    EmptyList {
+        objectName: root.panel.m_EmptyText.objectName
         anchors.centerIn: parent
-        spacing: Theme.s12
         visible: root.panel.m_EmptyText.visible
-        Image { source: Theme.art("mochi-wave"); width: 120; height: 120; sourceSize: Qt.size(240, 240); anchors.horizontalCenter: parent.horizontalCenter }
-        AppText { control: root.panel.m_EmptyText; color: Theme.muted; width: root.width - 2 * Theme.s24; horizontalAlignment: Text.AlignHCenter }
+        text: root.panel.m_EmptyText.text
     }
     GifSaveBar {
         id: foot

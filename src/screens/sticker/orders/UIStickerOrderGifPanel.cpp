@@ -44,6 +44,9 @@ void UIStickerOrderGifPanel::Init(QuibixApp* app)
                                     }));
     });
     m_PullRefresh.addRefreshListener([this] { engine::forget(OnPullToRefreshStickerOrder()); });
+    m_RetryBtn.setText(TextConst::Dialog_Default_Retry());
+    m_RetryBtn.setVisible(false);
+    m_RetryBtn.onClick([this] { engine::forget(OnPullToRefreshStickerOrder()); });
     // A new order is not in the stored list yet: the next listing asks the back end again.
     m_OrderListener = app->userStickerOrderNeedUpdateEvent.add([this] {
         m_ForceOrders = true;
@@ -203,6 +206,7 @@ void UIStickerOrderGifPanel::ShowEmptyText(bool empty)
     const bool failed = app()->UserData().StickerOrdersFailed(StickerType::GIF);
     m_EmptyText.setText(failed ? TextConst::StickerOrder_LoadFailed() : TextConst::StickerGif_Empty());
     m_EmptyText.setVisible(empty);
+    m_RetryBtn.setVisible(empty && failed);
 }
 
 void UIStickerOrderGifPanel::OnStickerOrderContentClick(UIStickerOrderContent* row)

@@ -20,6 +20,8 @@ class UIStickerOrderGifPanel : public UIAnimatedPanel {
     UI_CONTROL(ControlState, m_StickerPage)
     UI_CONTROL(ControlState, m_OrderScrollPage)
     UI_CONTROL(LabelState, m_EmptyText)
+    /// Shown under the empty text when the list could not be loaded: lists the orders again.
+    UI_CONTROL(ButtonState, m_RetryBtn)
     UI_CONTROL(ButtonState, m_TipBtn)
     UI_CONTROL(ButtonState, m_GenerateGifsBtn)
     UI_CONTROL(LabelState, m_GenerateText)

@@ -60,12 +60,13 @@ PanelFrame {
         }
         Spinner { anchors.horizontalCenter: parent.horizontalCenter; y: -list.topMargin / 2 - height / 2; running: list.pull.loadingIconShown; visible: running }
     }
-    Column {
+    EmptyList {
+        objectName: root.panel.m_EmptyText.objectName
         anchors.centerIn: list
-        spacing: Theme.s12
         visible: root.panel.m_EmptyText.visible
-        Image { source: Theme.art("mochi-wave"); width: 120; height: 120; sourceSize: Qt.size(240, 240); anchors.horizontalCenter: parent.horizontalCenter }
-        AppText { control: root.panel.m_EmptyText; color: Theme.muted; width: root.width - 2 * Theme.s24; horizontalAlignment: Text.AlignHCenter }
+        text: root.panel.m_EmptyText.text
+        failed: root.panel.m_RetryBtn.visible
+        button: root.panel.m_RetryBtn
     }
     GifSaveBar {
         id: foot

@@ -64,6 +64,9 @@ void UIStickerOrderPanel::Init(QuibixApp* app)
     std::ranges::sort(m_TagDatas, {}, &TagData::orders);
     m_HorizontalScroll.pageTemplate.pullRefresh = true;
     m_HorizontalScroll.OnRefresh = [this] { engine::forget(OnPullToRefresh()); };
+    m_RetryBtn.setText(TextConst::Dialog_Default_Retry());
+    m_RetryBtn.setVisible(false);
+    m_RetryBtn.onClick([this] { engine::forget(OnPullToRefresh()); });
     m_ReleaseListener = m_HorizontalScroll.onRelease.add([this](const QString& key) { OnScrollRelease(key); });
     m_OrderListener = app->userStickerOrderNeedUpdateEvent.add([this] { OnDataUpdated(); });
 }
@@ -115,6 +118,7 @@ QCoro::Task<> UIStickerOrderPanel::Refresh(UIParams)
         m_DTabStickerOrderContents[key].push_back(std::move(row));
     }
     const bool failed = user.StickerOrdersFailed(StickerType::LINE);
+    m_RetryBtn.setVisible(failed);
     for (const auto& [key, list] : m_DTabStickerOrderContents)
         m_HorizontalScroll.GetContentElement(key)->BackgroundText(failed         ? TextConst::StickerOrder_LoadFailed()
                                                                   : list.empty() ? TextConst::StickerOrder_Empty()

@@ -72,19 +72,13 @@ PanelFrame {
                 id: page
                 property QtObject page: null
                 readonly property var rows: page.page ? root.panel.rows[page.page.key] || [] : []
-                Column {
+                EmptyList {
+                    objectName: page.page ? "empty_" + page.page.key : ""
                     anchors.centerIn: parent
-                    spacing: Theme.s12
-                    visible: empty.text !== ""
-                    Image { source: Theme.art("mochi-wave"); width: 120; height: 120; sourceSize: Qt.size(240, 240); anchors.horizontalCenter: parent.horizontalCenter }
-                    AppText {
-                        id: empty
-                        objectName: page.page ? "empty_" + page.page.key : ""
-                        width: page.width - 2 * Theme.s24
-                        horizontalAlignment: Text.AlignHCenter
-                        color: Theme.muted
-                        text: page.page ? page.page.backgroundText : ""
-                    }
+                    visible: text !== ""
+                    text: page.page ? page.page.backgroundText : ""
+                    failed: root.panel.m_RetryBtn.visible
+                    button: root.panel.m_RetryBtn
                 }
                 Flickable {
                     id: list
