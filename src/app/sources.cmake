@@ -168,6 +168,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/SecondaryButton.qml
   app/ui/qml/TabTrack.qml
   app/ui/qml/ShareSheetView.qml
+  app/ui/qml/Shutter.qml
   app/ui/qml/Sparkle.qml
   app/ui/qml/Spinner.qml
   app/ui/qml/Stage.qml

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -310,6 +311,15 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     ASSERT_TRUE(j.waitUntil(
         [&] { return labelText(j, QStringLiteral("empty_Uncheck")) == TextConst::StickerOrder_LoadFailed(); }, 3000));
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Offline"));
+    // Back online, the failed list's own button lists the orders again.
+    const int port = QUrl(j.sandbox()->baseUrl()).port();
+    QString error;
+    ASSERT_TRUE(j.sandbox()->start(&error, port)) << error.toStdString();
+    j.tap(QStringLiteral("m_RetryBtn"));
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return labelText(j, QStringLiteral("empty_Uncheck")) == TextConst::StickerOrder_Empty(); }, 3000));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_RetryBtn")));
+    j.sandbox()->stop();
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMyStickerPanel"));
     // The GIF list needs the default avatars as well; without them it offers to try again.

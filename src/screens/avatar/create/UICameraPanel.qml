@@ -36,7 +36,7 @@ PanelFrame {
             width: Math.min(view.width - 2 * Theme.margin, tip.implicitWidth + 2 * Theme.s16)
             height: tip.implicitHeight + Theme.s12
             radius: height / 2
-            color: "#99000000"
+            color: Theme.overlay
             AppText {
                 id: tip
                 control: root.panel.m_GuideTip
@@ -64,16 +64,11 @@ PanelFrame {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 2 * Theme.s24
         Item { width: 56; height: 56 }
-        Rectangle {
+        Shutter {
             objectName: root.panel.capturePhotoButton.objectName
-            width: 76; height: 76; radius: 38
-            color: "transparent"
-            border.width: 4
-            border.color: "white"
-            opacity: root.panel.cameraReady ? 1 : 0.5
+            ready: root.panel.cameraReady
             Accessible.role: Accessible.Button
             Accessible.name: root.panel.capturePhotoButton.text
-            Rectangle { anchors.centerIn: parent; width: 60; height: 60; radius: 30; color: "white" }
             TapHandler { onTapped: root.panel.capturePhotoButton.click() }
         }
         RoundButton { control: root.panel.switchCameraButton; anchors.verticalCenter: parent.verticalCenter }

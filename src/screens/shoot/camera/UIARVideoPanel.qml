@@ -106,38 +106,13 @@ PanelFrame {
                 font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true
             }
         }
-        Item {
+        Shutter {
             id: shutter
             objectName: root.panel.m_ButtonCamera.objectName
-            width: 80; height: 80
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom; anchors.bottomMargin: 36
-            Rectangle { anchors.fill: parent; radius: 40; color: "transparent"; border.width: 5; border.color: root.panel.recording ? Theme.shadow : "white" }
-            Canvas {
-                // The share of the longest recording filmed so far, clockwise from the top.
-                objectName: "m_CoolDown"
-                anchors.fill: parent
-                visible: root.panel.recording
-                readonly property real progress: root.panel.recordProgress
-                onProgressChanged: requestPaint()
-                onPaint: {
-                    const ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.lineWidth = 5
-                    ctx.strokeStyle = Theme.orangeTop
-                    ctx.beginPath()
-                    ctx.arc(width / 2, height / 2, width / 2 - 2.5, -Math.PI / 2, -Math.PI / 2 + 2 * Math.PI * progress)
-                    ctx.stroke()
-                }
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: root.panel.recording ? 32 : 62; height: width; radius: root.panel.recording ? 8 : width / 2
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Theme.orangeTop }
-                    GradientStop { position: 1; color: Theme.orangeBottom }
-                }
-            }
+            recording: root.panel.recording
+            progress: root.panel.recordProgress
             GestureArea {
                 anchors.fill: parent
                 dragEnabled: false
