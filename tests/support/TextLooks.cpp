@@ -11,10 +11,14 @@ namespace {
 
 bool near(QRgb a, QColor b)
 {
-    return std::abs(qRed(a) - b.red()) < 48 && std::abs(qGreen(a) - b.green()) < 48 && std::abs(qBlue(a) - b.blue()) < 48;
+    return std::abs(qRed(a) - b.red()) < 48 && std::abs(qGreen(a) - b.green()) < 48 &&
+           std::abs(qBlue(a) - b.blue()) < 48;
 }
 
-bool isWhite(QColor c) { return c.alpha() > 128 && c.red() > 235 && c.green() > 235 && c.blue() > 235; }
+bool isWhite(QColor c)
+{
+    return c.alpha() > 128 && c.red() > 235 && c.green() > 235 && c.blue() > 235;
+}
 
 double shownOpacity(const QQuickItem* item)
 {
@@ -37,14 +41,16 @@ void walk(QQuickItem* item, const QImage& shot, QColor link, QStringList& faults
     if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
         const double scale = shot.devicePixelRatio();
         const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const QRect area = QRectF(scene.topLeft() * scale, scene.size() * scale).toAlignedRect().intersected(shot.rect());
+        const QRect area =
+            QRectF(scene.topLeft() * scale, scene.size() * scale).toAlignedRect().intersected(shot.rect());
         const QColor colour = item->property("color").value<QColor>();
         if (!area.isEmpty() && isWhite(colour) && isOrange(groundUnder(shot, area, colour)))
             faults << nameOf(item) + QStringLiteral(" is white on orange");
         const bool marked = item->property("textFormat").toInt() != 0; // Text.PlainText
         if (marked && item->property("text").toString().contains(QLatin1String("<a ")) &&
             item->property("linkColor").value<QColor>() != link)
-            faults << nameOf(item) + QStringLiteral(" has links in ") + item->property("linkColor").value<QColor>().name();
+            faults << nameOf(item) + QStringLiteral(" has links in ") +
+                          item->property("linkColor").value<QColor>().name();
     }
     const QList<QQuickItem*> children = item->childItems();
     for (QQuickItem* child : children)

@@ -28,12 +28,13 @@ TEST_P(TextLooks, RefusesWhiteOnOrangeAndStrayLinks)
     const Case c = GetParam();
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData(QStringLiteral("import QtQuick\nItem { width: 200; height: 100\n"
-                                     "  Text { x: 20; y: 20; width: 120; height: 40; textFormat: Text.StyledText\n"
-                                     "         text: 'Read <a href=\"terms\">the terms</a>'; color: '%1'; linkColor: '%2' } }")
-                          .arg(QLatin1String(c.text), QLatin1String(c.link))
-                          .toUtf8(),
-                      QUrl());
+    component.setData(
+        QStringLiteral("import QtQuick\nItem { width: 200; height: 100\n"
+                       "  Text { x: 20; y: 20; width: 120; height: 40; textFormat: Text.StyledText\n"
+                       "         text: 'Read <a href=\"terms\">the terms</a>'; color: '%1'; linkColor: '%2' } }")
+            .arg(QLatin1String(c.text), QLatin1String(c.link))
+            .toUtf8(),
+        QUrl());
     std::unique_ptr<QObject> root(component.create());
     ASSERT_TRUE(root) << component.errorString().toStdString();
 

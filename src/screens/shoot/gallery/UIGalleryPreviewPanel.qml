@@ -22,6 +22,6 @@ PanelFrame {
         AppText { control: root.panel.extraAction.m_Title; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
         PrimaryButton { control: root.panel.extraAction.m_SaveBtn; width: parent.width }
         SecondaryButton { control: root.panel.extraAction.m_ShareBtn; width: parent.width }
-        SecondaryButton { control: root.panel.extraAction.m_DeleteBtn; width: parent.width }
+        AppButton { control: root.panel.extraAction.m_DeleteBtn; width: parent.width }
     }
 }
