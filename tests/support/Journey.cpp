@@ -28,7 +28,8 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
-#include <QQmlEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QStyleHints>
 #include <QTest>
@@ -941,8 +942,10 @@ QImage Journey::screenshot(const QString& name)
 
 QColor Journey::themeColour(const char* name) const
 {
-    const auto* theme = m_Window->engine()->singletonInstance<QObject*>(qmlTypeId("Quibix", 1, 0, "Theme"));
-    return theme ? theme->property(name).value<QColor>() : QColor();
+    // The window's own layout imports the theme: read the value as its bindings do.
+    QObject* root = m_Window->rootObject();
+    QQmlExpression expression(qmlContext(root), root, QStringLiteral("Theme.") + QLatin1String(name));
+    return expression.evaluate().value<QColor>();
 }
 
 void expectNoQmlWarnings()

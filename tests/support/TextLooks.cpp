@@ -70,13 +70,18 @@ bool isOrange(QColor colour)
 QColor groundUnder(const QImage& shot, const QRect& area, QColor text)
 {
     QHash<QRgb, int> counts;
+    int ground = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb pixel = shot.pixel(x, y);
-            if (!near(pixel, text))
+            if (!near(pixel, text)) {
                 ++counts[pixel];
+                ++ground;
+            }
         }
-    if (counts.isEmpty())
+    // Glyphs cover a small share of their box: a box mostly of the text's colour is covered by
+    // something of that colour (a white card over a white label), and shows no ground to judge.
+    if (counts.isEmpty() || ground * 5 < area.width() * area.height() * 2)
         return {};
     const auto most = std::max_element(counts.cbegin(), counts.cend());
     return QColor::fromRgb(most.key());

@@ -14,7 +14,8 @@ namespace looks {
 /// One of the orange fills of main buttons, chosen chips and badges.
 bool isOrange(QColor colour);
 /// The colour that most of `area` of `shot` shows, leaving out what is close to `text`: the
-/// ground that a text there stands on. Invalid when the area holds nothing else.
+/// ground that a text there stands on. Invalid when less than 40% of the area is another colour
+/// than the text's: the text is then covered by something of its own colour.
 QColor groundUnder(const QImage& shot, const QRect& area, QColor text);
 /// One line for each text shown under `root` that `shot` (the window, grabbed) shows white on
 /// orange, and for each link whose colour is not `link`.

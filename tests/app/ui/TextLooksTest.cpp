@@ -64,9 +64,13 @@ TEST(TextLooks, GroundLeavesTheGlyphsOut)
     QImage shot(40, 20, QImage::Format_RGB32);
     shot.fill(QColor("#FF6700"));
     QPainter paint(&shot);
-    paint.fillRect(0, 0, 30, 20, Qt::white); // more glyph than ground
-    paint.end();
+    paint.fillRect(0, 0, 10, 20, Qt::white); // the glyphs
+    paint.fillRect(10, 0, 10, 20, QColor("#33202E"));
     EXPECT_EQ(looks::groundUnder(shot, shot.rect(), Qt::white), QColor("#FF6700"));
+    // A white card laid over most of a white label hides it: there is no ground to judge.
+    paint.fillRect(0, 0, 30, 20, Qt::white);
+    paint.end();
+    EXPECT_FALSE(looks::groundUnder(shot, shot.rect(), Qt::white).isValid());
     EXPECT_TRUE(looks::isOrange(QColor("#FF8F08")));
     EXPECT_FALSE(looks::isOrange(QColor("#B34400"))); // orange text, not a fill
     EXPECT_FALSE(looks::isOrange(QColor("#FFC590"))); // the home stage's foot
