@@ -74,6 +74,7 @@ PanelFrame {
                 readonly property var rows: page.page ? root.panel.rows[page.page.key] || [] : []
                 EmptyList {
                     objectName: page.page ? "empty_" + page.page.key : ""
+                    z: 1 // over the list, whose pull still works beside it
                     anchors.centerIn: parent
                     visible: text !== ""
                     text: page.page ? page.page.backgroundText : ""
