@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace looks {
 namespace {
@@ -34,27 +35,50 @@ QString nameOf(const QQuickItem* text)
     return name.isEmpty() ? QLatin1Char('"') + text->property("text").toString().left(40) + QLatin1Char('"') : name;
 }
 
-void walk(QQuickItem* item, const QImage& shot, QColor link, QStringList& faults)
+/// Every item shown under `item`, in the order they are painted: an item's children by their
+/// z, those below zero before the item itself.
+void paintOrder(QQuickItem* item, std::vector<QQuickItem*>& order)
 {
     if (!item->isVisible() || shownOpacity(item) < 0.05)
         return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
-        const double scale = shot.devicePixelRatio();
-        const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        const QRect area =
-            QRectF(scene.topLeft() * scale, scene.size() * scale).toAlignedRect().intersected(shot.rect());
-        const QColor colour = item->property("color").value<QColor>();
-        if (!area.isEmpty() && isWhite(colour) && isOrange(groundUnder(shot, area, colour)))
-            faults << nameOf(item) + QStringLiteral(" is white on orange");
-        const bool marked = item->property("textFormat").toInt() != 0; // Text.PlainText
-        if (marked && item->property("text").toString().contains(QLatin1String("<a ")) &&
-            item->property("linkColor").value<QColor>() != link)
-            faults << nameOf(item) + QStringLiteral(" has links in ") +
-                          item->property("linkColor").value<QColor>().name();
+    // By z, and in their own order where z is equal.
+    const QList<QQuickItem*> own = item->childItems();
+    std::vector<std::pair<double, int>> keys;
+    for (int i = 0; i < own.size(); ++i)
+        keys.emplace_back(own[i]->z(), i);
+    std::ranges::sort(keys);
+    std::vector<QQuickItem*> children;
+    for (const auto& key : keys)
+        children.push_back(own[key.second]);
+    auto above = std::ranges::find_if(children, [](const QQuickItem* c) { return c->z() >= 0; });
+    for (auto c = children.begin(); c != above; ++c)
+        paintOrder(*c, order);
+    order.push_back(item);
+    for (auto c = above; c != children.end(); ++c)
+        paintOrder(*c, order);
+}
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+/// Whether something painted after `text` hides its middle: a fill or a picture laid over it
+/// (a sheet, the scrim under it), which the picture then shows in the text's place.
+bool covered(const std::vector<QQuickItem*>& order, std::size_t at)
+{
+    const QQuickItem* text = order[at];
+    const QPointF middle = sceneRect(text).center();
+    for (std::size_t i = at + 1; i < order.size(); ++i) {
+        const QQuickItem* over = order[i];
+        if (text->isAncestorOf(over) || !sceneRect(over).contains(middle))
+            continue;
+        const bool fill = over->inherits("QQuickRectangle") &&
+                          over->property("color").value<QColor>().alphaF() * shownOpacity(over) >= 0.3;
+        if (fill || over->inherits("QQuickImage"))
+            return true;
     }
-    const QList<QQuickItem*> children = item->childItems();
-    for (QQuickItem* child : children)
-        walk(child, shot, link, faults);
+    return false;
 }
 
 } // namespace
@@ -89,8 +113,26 @@ QColor groundUnder(const QImage& shot, const QRect& area, QColor text)
 
 QStringList textFaults(QQuickItem* root, const QImage& shot, QColor link)
 {
+    std::vector<QQuickItem*> order;
+    paintOrder(root, order);
     QStringList faults;
-    walk(root, shot, link, faults);
+    const double scale = shot.devicePixelRatio();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const QQuickItem* item = order[i];
+        if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty())
+            continue;
+        const QRectF scene = sceneRect(item);
+        const QRect area =
+            QRectF(scene.topLeft() * scale, scene.size() * scale).toAlignedRect().intersected(shot.rect());
+        const QColor colour = item->property("color").value<QColor>();
+        if (!area.isEmpty() && isWhite(colour) && !covered(order, i) && isOrange(groundUnder(shot, area, colour)))
+            faults << nameOf(item) + QStringLiteral(" is white on orange");
+        const bool marked = item->property("textFormat").toInt() != 0; // Text.PlainText
+        if (marked && item->property("text").toString().contains(QLatin1String("<a ")) &&
+            item->property("linkColor").value<QColor>() != link)
+            faults << nameOf(item) + QStringLiteral(" has links in ") +
+                          item->property("linkColor").value<QColor>().name();
+    }
     return faults;
 }
 

@@ -19,6 +19,7 @@ struct Case {
     const char* ground;
     const char* link;
     int faults;
+    bool sheetOver = false; ///< a sheet laid over the text, whose own orange button the picture shows
 };
 
 class TextLooks : public testing::TestWithParam<Case> {};
@@ -31,8 +32,10 @@ TEST_P(TextLooks, RefusesWhiteOnOrangeAndStrayLinks)
     component.setData(
         QStringLiteral("import QtQuick\nItem { width: 200; height: 100\n"
                        "  Text { x: 20; y: 20; width: 120; height: 40; textFormat: Text.StyledText\n"
-                       "         text: 'Read <a href=\"terms\">the terms</a>'; color: '%1'; linkColor: '%2' } }")
-            .arg(QLatin1String(c.text), QLatin1String(c.link))
+                       "         text: 'Read <a href=\"terms\">the terms</a>'; color: '%1'; linkColor: '%2' }\n"
+                       "  Rectangle { visible: %3; width: 200; height: 100; color: 'white' } }")
+            .arg(QLatin1String(c.text), QLatin1String(c.link),
+                 c.sheetOver ? QStringLiteral("true") : QStringLiteral("false"))
             .toUtf8(),
         QUrl());
     std::unique_ptr<QObject> root(component.create());
@@ -57,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, TextLooks,
                                          Case{"#FFFFFF", "#624BEE", "#B34400", 0}, // white on purple
                                          Case{"#FFFFFF", "#FFFFFF", "#B34400", 0}, // nothing under it
                                          Case{"#6E6E64", "#FFFFFF", "#0000FF", 1}, // the default blue link
-                                         Case{"#FFFFFF", "#FF6700", "#0000FF", 2}));
+                                         Case{"#FFFFFF", "#FF6700", "#0000FF", 2},
+                                         Case{"#FFFFFF", "#FF6700", "#B34400", 0, true}));
 
 TEST(TextLooks, GroundLeavesTheGlyphsOut)
 {
