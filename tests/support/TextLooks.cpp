@@ -44,10 +44,12 @@ void paintOrder(QQuickItem* item, std::vector<QQuickItem*>& order)
     // By z, and in their own order where z is equal.
     const QList<QQuickItem*> own = item->childItems();
     std::vector<std::pair<double, int>> keys;
+    keys.reserve(own.size());
     for (int i = 0; i < own.size(); ++i)
         keys.emplace_back(own[i]->z(), i);
     std::ranges::sort(keys);
     std::vector<QQuickItem*> children;
+    children.reserve(keys.size());
     for (const auto& key : keys)
         children.push_back(own[key.second]);
     auto above = std::ranges::find_if(children, [](const QQuickItem* c) { return c->z() >= 0; });
