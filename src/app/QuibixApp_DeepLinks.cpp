@@ -19,6 +19,7 @@
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
+#include "platform/Transport.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -70,7 +71,7 @@ QCoro::Task<> QuibixApp::handleDeepLink(QString encodedUrl, bool showTip)
         }
     } catch (...) {
         // The link's query may carry personal values: only its path goes to the log.
-        const QString path = QUrl(encodedUrl).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+        const QString path = platform::loggedAddress(QUrl(encodedUrl));
         AppLogger::LogError(QStringLiteral("onDeepLinkActivated fail: ") + path + QStringLiteral(" -> error : ") +
                                 AppLogger::describe(std::current_exception()),
                             true);

@@ -9,6 +9,7 @@
 #include "app/store/AppDataSO.h"
 #include "engine/loop/Task.h"
 #include "engine/media/AudioClip.h"
+#include "platform/Transport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +125,7 @@ QCoro::Task<QImage> FileManager::LoadThumbnail(ThumbnailType thumbnailType, QStr
     } catch (const TransferError&) {
         // A signed address carries its signature in the query, which no log may hold.
         AppLogger::LogException(LogLevel::ERROR, std::current_exception(),
-                                {{QStringLiteral("url"), QUrl(url).toString(QUrl::RemoveQuery)}});
+                                {{QStringLiteral("url"), platform::loggedAddress(QUrl(url))}});
     } catch (...) {
         logLoadFailure(std::current_exception());
     }
@@ -173,7 +174,7 @@ QCoro::Task<QImage> FileManager::LoadBackground(QString id, QString url, QString
         } else {
             picture = loadPackagedTexture(url);
         }
-        backgroundTemps().insert(url, present(picture, url));
+        backgroundTemps().insert(url, present(picture, platform::loggedAddress(QUrl(url))));
         co_return picture;
     } catch (...) {
         logLoadFailure(std::current_exception());
@@ -199,7 +200,7 @@ QCoro::Task<QImage> FileManager::LoadWatermark(QString id, QString url, QString 
         } else {
             picture = LoadTexture2D(path);
         }
-        waterMarkerTemps().insert(url, present(picture, url));
+        waterMarkerTemps().insert(url, present(picture, platform::loggedAddress(QUrl(url))));
         co_return picture;
     } catch (...) {
         logLoadFailure(std::current_exception());
@@ -222,7 +223,8 @@ QCoro::Task<std::optional<QByteArray>> FileManager::LoadGif(QString id, QString 
         }
         const QByteArray bytes = co_await DownloadData(fixedWidthUrl);
         if (!isGif(bytes))
-            throw InvalidFileOperation(QStringLiteral("%1 answered no GIF").arg(fixedWidthUrl).toStdString());
+            throw InvalidFileOperation(
+                QStringLiteral("%1 answered no GIF").arg(platform::loggedAddress(QUrl(fixedWidthUrl))).toStdString());
         co_await SaveFile(path, bytes, {});
         co_return bytes;
     } catch (...) {

@@ -17,6 +17,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -349,15 +350,24 @@ TEST_F(TransferTest, MediaLoadsKeepWhatTheyFetched)
     t.app().AppData().source = AppDataSource::Remote;
     EXPECT_EQ(awaitReal(t, FM::LoadBackground("3", server.url("/picture"), "t1")).size(), QSize(6, 3));
     EXPECT_EQ(readText(FM::StampPath(FM::GetBackgroundFilePath("3"))), "t1");
-    EXPECT_TRUE(awaitReal(t, FM::LoadBackground("4", server.url("/html"), "t1")).isNull());
-    EXPECT_FALSE(FM::backgroundTemps().contains(server.url("/html")));
+    // What answered no picture is logged by its address without the query, which may be signed.
+    EXPECT_TRUE(awaitReal(t, FM::LoadBackground("4", server.url("/html?sig=SECRET"), "t1")).isNull());
+    EXPECT_FALSE(FM::backgroundTemps().contains(server.url("/html?sig=SECRET")));
 
     const QImage mark = awaitReal(t, FM::LoadWatermark("8", server.url("/picture"), "t1", WatermarkAlignment{1}));
     EXPECT_EQ(mark.size(), FM::ScreenSize());
     EXPECT_EQ(FM::LoadTexture2D(FM::Path_WaterMark() + "/8.png").size(), FM::ScreenSize());
 
-    EXPECT_EQ(awaitReal(t, FM::LoadGif("g1", server.url("/html"))), std::nullopt);
+    EXPECT_TRUE(
+        awaitReal(t, FM::LoadWatermark("9", server.url("/html?sig=SECRET"), "t1", WatermarkAlignment{1})).isNull());
+    EXPECT_EQ(awaitReal(t, FM::LoadGif("g1", server.url("/html?sig=SECRET"))), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(FM::GetGifFilePath("g1")));
+    const auto logged = [&](const QString& part) {
+        return std::count_if(log.lines.begin(), log.lines.end(),
+                             [&](const auto& l) { return l.second.contains(part); });
+    };
+    EXPECT_EQ(logged(QStringLiteral("/html")), 3) << "each failure is logged";
+    EXPECT_EQ(logged(QStringLiteral("SECRET")), 0);
 
     EXPECT_EQ(awaitReal(t, FM::LoadAICardThumbnail(server.url("/picture"), "c1")).size(), QSize(6, 3));
     EXPECT_TRUE(QFileInfo::exists(FM::GetAICardThumbnailFilePath("c1")));

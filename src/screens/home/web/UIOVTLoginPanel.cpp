@@ -3,6 +3,7 @@
 #include "app/AppLogger.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/Task.h"
+#include "platform/Transport.h"
 #include "screens/home/PanelClosing.h"
 
 #include <QUrlQuery>
@@ -54,7 +55,7 @@ void UIOVTLoginPanel::openWebView(const OVTWebviewData& data)
         if (!carriesState(url, state)) {
             // Not the answer to this login: its tokens are not taken, and the sign-in fails.
             AppLogger::LogError(QStringLiteral("Member login redirect without its state: ") +
-                                url.toString(QUrl::RemoveQuery));
+                                platform::loggedAddress(url));
             htmlContentHandler(QString());
             return;
         }
