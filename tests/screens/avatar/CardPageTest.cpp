@@ -171,6 +171,21 @@ TEST_F(CardPageTest, ARefusedOrUnreadableCardDownloadDropsTheMaskAndARefusalSays
     }
 }
 
+TEST_F(CardPageTest, ACardAtAnAddressTheTransportRuleRefusesFailsAsAnyFailedDownloadAndDropsTheMask)
+{
+    server.server.Get(".*/events/c1/cardsDownloadUrl", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(
+            R"({"cardsDownloadUrl":[{"productCode":"free_m","productDownloadUrl":"http://203.0.113.9/c.zip?sig=x"}]})",
+            "application/json");
+    });
+    serve(1, list({card("free_m", 1, 1, 4, 0)}));
+    refresh();
+    await(page.DownloadCardFromProductCode(QStringLiteral("free_m")));
+    EXPECT_FALSE(app().uiManager().loadingMask()->Enabled());
+    ASSERT_TRUE(dialog().isShowing());
+    EXPECT_EQ(dialog().m_Title.text(), TextConst::Dialog_AICardDownload_Fail_Title());
+}
+
 TEST_F(CardPageTest, TheCardBeingWorkedOnIsForgottenByANewFreeCardAndBySignOut)
 {
     serve(1, list({card("free_m", 1, 1, 4, 0), card("e1", 0, 1, 5, 1)}));
