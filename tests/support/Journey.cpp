@@ -52,7 +52,9 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext& ctx, const QSt
 {
     const bool fromQml = msg.contains(QLatin1String(".qml:")) ||
                          QLatin1String(ctx.category ? ctx.category : "").startsWith(QLatin1String("qt.qml"));
-    if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+    // A picture asked for by a name that is not packaged shows as a blank square.
+    const bool missingArt = msg.startsWith(QLatin1String("no packaged art named"));
+    if (type != QtDebugMsg && type != QtInfoMsg && (fromQml || missingArt))
         warnings() << msg;
     fprintf(stderr, "%s\n", qPrintable(msg));
 }

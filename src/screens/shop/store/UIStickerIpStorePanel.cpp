@@ -313,7 +313,7 @@ void UIStickerIpStorePanel::ProvideData(QObject* cell, int index, const QString&
         if (i == -2 && curBannerData) {
             row->Init(app(), *curBannerData, onSet);
         } else if (i < 0) {
-            row->Init(app(), QStringLiteral("store-entry"), stickerType);
+            row->Init(app(), QStringLiteral("mochi-point"), stickerType);
         } else {
             const auto& categories = m_CategoryDatas[tag];
             if (i >= int(categories.size()))
