@@ -312,8 +312,8 @@ std::vector<Op> operations()
          R"({"appearanceCodeList":["hair_bob"]})",
          [](World& w) {
              const auto r = w.test->wait(API::PostAvatarAppearanceThumbnailUrl({QStringLiteral("hair_bob")}));
-             EXPECT_TRUE((*r->appearanceUrls)[0].thumbnailUrl.endsWith(
-                 QLatin1String("/content/appearance/thumb-hair_bob.png")));
+             EXPECT_TRUE(
+                 (*r->appearanceUrls)[0].thumbnailUrl.endsWith(QLatin1String("/content/pictures/hair/hair_bob.png")));
          }},
         {"PostAvatarAppearanceDownloadUrl", "POST", "/v1.10/user/avatar/appearance/downloadUrl", B::Json,
          R"({"type":1,"appearanceCodeList":["hair_bob"]})",
