@@ -52,8 +52,10 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext& ctx, const QSt
 {
     const bool fromQml = msg.contains(QLatin1String(".qml:")) ||
                          QLatin1String(ctx.category ? ctx.category : "").startsWith(QLatin1String("qt.qml"));
-    // A picture asked for by a name that is not packaged shows as a blank square.
-    const bool missingArt = msg.startsWith(QLatin1String("no packaged art named"));
+    // A picture asked for by a name that is not packaged shows as a blank square (an empty name
+    // asks for no picture).
+    const bool missingArt = msg.startsWith(QLatin1String("no packaged art named ")) &&
+                            msg.size() > qsizetype(sizeof("no packaged art named ") - 1);
     if (type != QtDebugMsg && type != QtInfoMsg && (fromQml || missingArt))
         warnings() << msg;
     fprintf(stderr, "%s\n", qPrintable(msg));
