@@ -27,7 +27,8 @@ void limit(int resource, rlim_t value)
     setrlimit(resource, &r);
 }
 
-rlim_t fromEnvironment(const char* name, rlim_t fallback)
+// Unused in sanitized builds, which set no memory limit.
+[[maybe_unused]] rlim_t fromEnvironment(const char* name, rlim_t fallback)
 {
     const char* v = std::getenv(name);
     return v ? rlim_t(std::strtoull(v, nullptr, 10)) : fallback;
