@@ -2,10 +2,10 @@
 // Renders the sample cast with the app's engine: a sticker template on the app's sticker stage,
 // die-cut and captioned as the app finishes its stickers, or a figure of the cast alone in a pose
 // of its motions, seen whole or close on its head.
+#include "app/records/StickerTemplate.h"
 #include "engine/animation/Retarget.h"
 #include "engine/import/Importer.h"
 #include "engine/render/Renderer.h"
-#include "screens/sticker/stage/StickerTemplate.h"
 
 #include <QDir>
 #include <QImage>

@@ -6,8 +6,8 @@
 #include "app/files/FileManager.h"
 #include "app/files/FileManagerState.h"
 #include "app/records/StageCatalogue.h"
+#include "app/records/StickerTemplate.h"
 #include "engine/loop/FrameLoop.h"
-#include "screens/sticker/stage/StickerTemplate.h"
 
 #include <QDir>
 #include <QFileInfo>

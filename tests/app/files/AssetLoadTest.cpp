@@ -2,7 +2,7 @@
 #include "FilesTestKit.h"
 #include "app/files/FileManager.h"
 #include "app/records/StageCatalogue.h"
-#include "screens/sticker/stage/StickerTemplate.h"
+#include "app/records/StickerTemplate.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 // What turns a rendered frame into a sticker: a white die-cut edge around everything drawn, a
 // bold caption tilted 4 degrees over the lower part, and, for GIF files, the logo strip below.
-#include "screens/sticker/stage/StickerTemplate.h"
+#include "app/records/StickerTemplate.h"
 
 #include <QImage>
 

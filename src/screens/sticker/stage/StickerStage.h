@@ -3,9 +3,9 @@
 // characters standing in their slots and playing their motions, posed at any moment of the
 // sticker, and the camera that films it. It knows nothing of avatars or stores: the manager
 // hands it model instances and motions.
+#include "app/records/StickerTemplate.h"
 #include "engine/animation/Retarget.h"
 #include "engine/scene/Camera.h"
-#include "screens/sticker/stage/StickerTemplate.h"
 
 #include <functional>
 #include <memory>

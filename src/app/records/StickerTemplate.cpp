@@ -1,4 +1,4 @@
-#include "screens/sticker/stage/StickerTemplate.h"
+#include "app/records/StickerTemplate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
