@@ -9,12 +9,13 @@
 #include "app/records/StickerOrders.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
+#include "app/ui/StoreEntry.h"
 #include "app/ui/TextConst.h"
+#include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/NoAvatarDialog.h"
 #include "app/ui/overlays/UIDialog.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
-#include "screens/shop/store/UIStickerIpStorePanel.h"
 
 #include <QDateTime>
 
@@ -127,7 +128,7 @@ QCoro::Task<> FirebaseManager::openStoreTab(QString info)
         co_return;
     // Odd tabs hold LINE stickers, even ones GIF stickers.
     const StickerType type = tab % 2 == 1 ? StickerType::LINE : StickerType::GIF;
-    app.JumpToPanelForceRefresh<UIStickerIpStorePanel>(true, {type, IPStoreTabs(tab)});
+    app.jumpToPanel(UIPanelType::UIStickerIpStorePanel, true, true, {type, IPStoreTabs(tab)});
 }
 
 QCoro::Task<> FirebaseManager::openStoreSet(StickerType type, QString setId)
@@ -146,11 +147,12 @@ QCoro::Task<> FirebaseManager::openStoreSet(StickerType type, QString setId)
         app.OpenDialog(data, false);
     };
     if (changed) {
-        app.JumpToPanelForceRefresh<UIStickerIpStorePanel>(true, {type, tab});
+        app.jumpToPanel(UIPanelType::UIStickerIpStorePanel, true, true, {type, tab});
         co_await expired();
         co_return;
     }
-    UIStickerIpStorePanel* store = co_await app.JumpToPanelAsync<UIStickerIpStorePanel>(true, {type, tab});
+    auto* store = dynamic_cast<StoreEntry*>(
+        co_await app.jumpToPanelAsync(UIPanelType::UIStickerIpStorePanel, true, false, {type, tab}));
     if (set->IsExpire(QDateTime::currentSecsSinceEpoch()))
         co_await expired();
     else if (store)
@@ -164,7 +166,8 @@ QCoro::Task<> FirebaseManager::openStoreCategory(StickerType type, QString info)
     const IPStoreTabs tab = type == StickerType::LINE ? IPStoreTabs::Category_Line : IPStoreTabs::Category_Gif;
     bool isNumber = false;
     const int category = info.toInt(&isNumber);
-    UIStickerIpStorePanel* store = co_await app.JumpToPanelForceRefreshAsync<UIStickerIpStorePanel>(true, {type, tab});
+    auto* store = dynamic_cast<StoreEntry*>(
+        co_await app.jumpToPanelAsync(UIPanelType::UIStickerIpStorePanel, true, true, {type, tab}));
     if (isNumber && store)
         store->OnCategoryContentClick(category);
 }

@@ -18,7 +18,6 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "platform/DeepLinks.h"
-#include "screens/home/UIMainPanel.h"
 
 void QuibixApp::Start()
 {
@@ -59,7 +58,7 @@ QCoro::Task<> QuibixApp::InitData()
             m_MustUpgrade = true;
             co_return;
         }
-        co_await OpenPanelAsync<UIMainPanel>();
+        co_await openPanelAsync(UIPanelType::UIMainPanel, false, {});
         catchDialog(false);
         if (m_UserData->IsLogin() && !m_UiManager->dialog()->Enabled())
             engine::forget(m_UserData->CheckNotifyFriendInvite());

@@ -5,6 +5,7 @@
 // personal sticker packages and one strip per category; the event slot the cards of the first
 // event page under the promotion-code box; the category slot one row per category with its count.
 #include "app/records/StickerOrders.h"
+#include "app/ui/StoreEntry.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/lists/UILoopScrollRect.h"
 #include "app/ui/widgets/InputWidgets.h"
@@ -12,7 +13,7 @@
 
 #include <map>
 
-class UIStickerIpStorePanel : public UIAnimatedPanel {
+class UIStickerIpStorePanel : public UIAnimatedPanel, public StoreEntry {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
@@ -43,13 +44,12 @@ public:
     /// [`StickerType`] or [`StickerType`, `IPStoreTabs`]; none keeps the channel and the last tab.
     QCoro::Task<> Refresh(UIParams uiParams) override;
 
-    /// Opens the page of the category with this id in the tab shown.
-    void OnCategoryContentClick(int categoryId);
+    void OnCategoryContentClick(int categoryId) override;
     void OnCategoryContentClick(const IPStoreCategoryData& category);
     /// Set selection; awaited by the rows.
     QCoro::Task<> OnContentClick(QString sGroupId, bool isCoupon);
     /// The same, started for callers that opened the store first.
-    void OnContentCiick(const QString& sGroupId, bool isCoupon);
+    void OnContentCiick(const QString& sGroupId, bool isCoupon) override;
     void ProvideData(QObject* cell, int index, const QString& tag);
 
     void OnRedeemBtnClick();
