@@ -5,6 +5,7 @@
 #include "app/ui/PanelCatalog.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/render/GpuContext.h"
+#include "screens/AppScreens.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -64,6 +65,8 @@ struct App {
         env.settingsPath = settingsPath.isEmpty()
                                ? QStringLiteral(QUIBIX_SOURCE_DIR "/tests/support/offline-settings.json")
                                : settingsPath;
+        env.managers = screens::managers();
+        env.panels = screens::panels;
         env.extraPanels = std::move(panels);
         env.contentDirs = {QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content"),
                            QStringLiteral(QUIBIX_BUILD_DIR "/content")};

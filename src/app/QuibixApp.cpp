@@ -20,6 +20,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/LocaleManager.h"
 #include "app/ui/LocaleUtility.h"
+#include "app/ui/PanelCatalog.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
@@ -30,13 +31,6 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "engine/render/LiveStage.h"
-#include "screens/home/LoginManager.h"
-#include "screens/home/NotificationManager.h"
-#include "screens/home/TelecomManager.h"
-#include "screens/home/UIMainPanel.h"
-#include "screens/shoot/ARVideoManager.h"
-#include "screens/shoot/EditManager.h"
-#include "screens/sticker/StickerManager.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -114,7 +108,7 @@ QuibixApp::~QuibixApp()
     fontsRead().waitForFinished();
     AppLogger::removeDestination(m_ServerLog.get());
     m_Api.reset();
-    m_EditManager->OnDestroy();
+    DestroyEditManager();
     FileManager::DeleteAllTemp();
     m_UiManager->disposeAll();
     m_Loop->stop();
@@ -138,19 +132,21 @@ void QuibixApp::makeManagers(const AppEnvironment& env)
     FileManager::SetAssetSystem(std::make_unique<engine::AssetSystem>(
         FileManager::PackagedAssets(env.contentDirs), m_DataDir + QStringLiteral("/AssetDownloads"),
         [](QUrl url) { return FileManager::DownloadData(url.toString()); }));
-    PanelCatalog panels = PanelCatalog::appPanels();
+    if (!env.managers || !env.panels)
+        throw std::logic_error("the controller needs the screens' managers and panels");
+    PanelCatalog panels = env.panels();
     if (env.extraPanels)
         env.extraPanels(panels);
     m_UiManager = std::make_unique<UIManager>(*this, std::move(panels));
     m_AvatarManager = std::make_unique<AvatarManager>(*this, env.contentDirs);
-    m_ARVideoManager = std::make_unique<ARVideoManager>(*this);
-    m_EditManager = std::make_unique<EditManager>(*this);
-    m_StickerManager = std::make_unique<StickerManager>(*this, env.contentDirs);
-    m_NotificationManager = std::make_unique<NotificationManager>(*this);
-    m_LoginManager = std::make_unique<LoginManager>(*this);
+    m_ARVideoManager = env.managers->makeARVideoManager(*this);
+    m_EditManager = env.managers->makeEditManager(*this);
+    m_StickerManager = env.managers->makeStickerManager(*this, env.contentDirs);
+    m_NotificationManager = env.managers->makeNotificationManager(*this);
+    m_LoginManager = env.managers->makeLoginManager(*this);
     m_FirebaseManager = std::make_unique<FirebaseManager>(*this);
     m_LocaleManager = std::make_unique<LocaleManager>(*this);
-    m_TelecomManager = std::make_unique<TelecomManager>(*this);
+    m_TelecomManager = env.managers->makeTelecomManager(*this);
     m_AvatarAppearanceManager = std::make_unique<AvatarAppearanceManager>(*this);
     m_AppData = std::make_unique<AppDataSO>(*this);
     m_UserData = std::make_unique<UserDataSO>(*this);
@@ -270,48 +266,7 @@ void QuibixApp::OpenDropDownOptions(std::function<void(int)> selectCB, const QSt
         false, {std::move(selectCB), title, type, options, icons, defaultStr, height, std::move(closeCB)}));
 }
 
-// ---- signing in -------------------------------------------------------------------
-
-void QuibixApp::LoginWithApple()
-{
-    m_LoginManager->LoginWithApple();
-}
-
-void QuibixApp::LoginWithGoogle()
-{
-    m_LoginManager->LoginWithGoogle();
-}
-
-void QuibixApp::LoginWithFB()
-{
-    m_LoginManager->LoginWithFB();
-}
-
-void QuibixApp::LoginWithOVT()
-{
-    m_LoginManager->LoginWithOVT();
-}
-
-QCoro::Task<bool> QuibixApp::CheckNetworkMobileAndOVTAsync()
-{
-    co_return co_await m_TelecomManager->CheckNetworkMobileAndOVTAsync();
-}
-
 // ---- signing out, language, pages -------------------------------------------------
-
-QCoro::Task<> QuibixApp::Logout()
-{
-    engine::forget(API::Logout());
-    try {
-        m_LoginManager->Logout();
-    } catch (...) {
-        // The user data go all the same: a stuck provider must not keep the user signed in.
-        AppLogger::LogException(LogLevel::WARNING, std::current_exception());
-    }
-    co_await m_UserData->ClearUserData();
-    userInfoUpdateEvent.raise();
-    userLoginStateUpdateEvent.raise(false);
-}
 
 QCoro::Task<> QuibixApp::ChangeLocale(int localeID)
 {
@@ -358,51 +313,6 @@ void QuibixApp::OpenTerms()
     openPanel(UIPanelType::UITermsPanel, false, {});
 }
 
-QCoro::Task<> QuibixApp::LoadCardImage(QString memberId, AICardDownloadData cardDownloadData)
-{
-    co_await m_ARVideoManager->LoadCardImage(std::move(memberId), std::move(cardDownloadData));
-}
-
-QCoro::Task<> QuibixApp::OpenPictureEdit(QImage texture)
-{
-    co_await m_EditManager->OpenPictureEdit(std::move(texture));
-}
-
-QCoro::Task<> QuibixApp::OpenVideoEdit(QString videoPath)
-{
-    co_await m_EditManager->OpenVideoEdit(std::move(videoPath));
-}
-
-void QuibixApp::EnableCanvasProcessing(bool value)
-{
-    m_EditManager->EnableCanvasProcessing(value);
-}
-
-void QuibixApp::InitGiphyItem(GiphyData data)
-{
-    engine::forget(m_EditManager->InitGiphyItem(std::move(data)));
-}
-
-void QuibixApp::TextContentEndEdit(TextEditItem* item)
-{
-    m_EditManager->TextContentEndEdit(item);
-}
-
-void QuibixApp::ShareEdit()
-{
-    m_EditManager->ShareEdit();
-}
-
-void QuibixApp::DownloadEdit()
-{
-    m_EditManager->DownloadEdit();
-}
-
-void QuibixApp::FinishEdit()
-{
-    m_EditManager->EditFinished();
-}
-
 void QuibixApp::OpenPelkoPaymentInfo()
 {
     ExternalToolWrapper::OpenUrl(GameConst::PageForStoredLocale(GameConst::Url_pelkoPaymentSetting()));
@@ -437,62 +347,4 @@ void QuibixApp::StartProductionProgressStatus()
 void QuibixApp::StopProductionProgressStatus()
 {
     mStartCampaignProgressStatus = false;
-}
-
-// ---- forwarders to the sticker stage ------------------------------------------------
-
-QCoro::Task<QImage> QuibixApp::CaptureStickerThumbnail(StickerData stickerData, QString avatarIds,
-                                                       StickerType stickerType)
-{
-    co_return co_await m_StickerManager->CaptureThumbnail(std::move(stickerData), std::move(avatarIds), stickerType);
-}
-
-QCoro::Task<bool> QuibixApp::CaptureGifSticker(StickerData stickerData, QString avatarIds, QImage logo)
-{
-    const QString bundleId = stickerData.GetBundleId(false);
-    bool saved = false;
-    m_StickerManager->setEnableStickerPreview(true);
-    try {
-        saved = co_await m_StickerManager->CaptureGifSticker(std::move(stickerData), std::move(avatarIds),
-                                                             StickerType::GIF, std::move(logo));
-    } catch (const std::exception& e) {
-        AppLogger::Log(QStringLiteral("capture GifSticker fail: ") + bundleId + QStringLiteral(" -> ") +
-                       QString::fromUtf8(e.what()));
-    }
-    // Off after a failure too: a stage left on keeps rendering behind the screens.
-    m_StickerManager->setEnableStickerPreview(false);
-    co_return saved;
-}
-
-void QuibixApp::EnableStickerPreview(bool value, bool forceClear)
-{
-    m_StickerManager->ClearStickerCache(forceClear);
-    m_StickerManager->setEnableStickerPreview(value);
-}
-
-QCoro::Task<> QuibixApp::ChangeStickerPreview(StickerData stickerData, QString avatarIds, bool defaultAvatar,
-                                              StickerType stickerType)
-{
-    co_await m_StickerManager->ChangeStickerPreview(std::move(stickerData), std::move(avatarIds), defaultAvatar,
-                                                    stickerType);
-}
-
-void QuibixApp::ClearThumbnailsCatch()
-{
-    m_StickerManager->DestroyThumbnailCatch();
-}
-
-bool QuibixApp::IsStickerDownloaded(const StickerData& stickerData) const
-{
-    return m_StickerManager->IsStickerDownloaded(stickerData);
-}
-
-void QuibixApp::SetReferralBtnRecord(bool value)
-{
-    m_StickerManager->IsReferralBtnClicked = value;
-}
-
-bool QuibixApp::GetReferralBtnRecord() const
-{
-    return m_StickerManager->IsReferralBtnClicked;
 }

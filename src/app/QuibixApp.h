@@ -2,6 +2,7 @@
 // The app controller: the one object that lives for the whole run. It makes the managers and
 // the stores, holds every shared event object, and is how screens reach the rest of the app.
 // This header only forward-declares; include the manager you use.
+#include "app/ScreenManagers.h"
 #include "app/ui/UIPanelType.h"
 #include "app/ui/UIParams.h"
 #include "engine/loop/Event.h"
@@ -83,6 +84,10 @@ struct AppEnvironment {
     bool arUnsupported = false; ///< the device offers no AR tracking
     /// Content folders (sticker templates, motions, the sample cast), searched in order.
     QStringList contentDirs;
+    /// Makes the managers that live with their screens.
+    std::shared_ptr<const ScreenManagerFactory> managers;
+    /// Every panel of the app with its layout.
+    std::function<PanelCatalog()> panels;
     /// Adds panels to the app's own (tests add panels of their own).
     std::function<void(PanelCatalog&)> extraPanels;
 };
@@ -378,6 +383,8 @@ public:
 private:
     template <typename T> static UIPanelType typeOf() { return panelTypeFromName(T::staticMetaObject.className()); }
     void makeManagers(const AppEnvironment& env);
+    /// The edit manager's destruction operation (it finishes the edit in progress).
+    void DestroyEditManager();
     static void routeUnobservedFailure(std::exception_ptr e);
     QCoro::Task<> startSequence();
     void runStatusPolls();
@@ -399,14 +406,14 @@ private:
     std::unique_ptr<FileManager> m_FileManager;
     std::unique_ptr<UIManager> m_UiManager;
     std::unique_ptr<AvatarManager> m_AvatarManager;
-    std::unique_ptr<ARVideoManager> m_ARVideoManager;
-    std::unique_ptr<EditManager> m_EditManager;
-    std::unique_ptr<StickerManager> m_StickerManager;
-    std::unique_ptr<NotificationManager> m_NotificationManager;
-    std::unique_ptr<LoginManager> m_LoginManager;
+    ManagerPtr<ARVideoManager> m_ARVideoManager{nullptr, nullptr};
+    ManagerPtr<EditManager> m_EditManager{nullptr, nullptr};
+    ManagerPtr<StickerManager> m_StickerManager{nullptr, nullptr};
+    ManagerPtr<NotificationManager> m_NotificationManager{nullptr, nullptr};
+    ManagerPtr<LoginManager> m_LoginManager{nullptr, nullptr};
     std::unique_ptr<FirebaseManager> m_FirebaseManager;
     std::unique_ptr<LocaleManager> m_LocaleManager;
-    std::unique_ptr<TelecomManager> m_TelecomManager;
+    ManagerPtr<TelecomManager> m_TelecomManager{nullptr, nullptr};
     std::unique_ptr<AvatarAppearanceManager> m_AvatarAppearanceManager;
     std::unique_ptr<AppDataSO> m_AppData;
     std::unique_ptr<UserDataSO> m_UserData;

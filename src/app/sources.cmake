@@ -25,7 +25,7 @@ list(APPEND QUIBIX_SOURCES
   app/QuibixApp_Startup.cpp
   app/QuibixApp_Avatars.cpp
   app/QuibixApp_Stickers.cpp
-  app/QuibixApp_Shooting.cpp
+  app/ScreenManagers.h
   app/ScreenRecord.cpp
   app/Settings.cpp
   app/avatar/AvatarAnimator.cpp
@@ -104,13 +104,13 @@ list(APPEND QUIBIX_SOURCES
   app/ui/ImageProviders.cpp
   app/ui/LocaleManager.cpp
   app/ui/LocaleUtility.cpp
-  app/ui/PanelCatalog.cpp
   app/ui/TextConst.cpp
   app/ui/UIAnimatedComponent.cpp
   app/ui/UIAnimatedPanel.cpp
   app/ui/UIBase.cpp
   app/ui/UIManager.cpp
   app/ui/UIPanelBase.cpp
+  app/ui/StoreEntry.h
   app/ui/UIPanelType.h
   app/ui/controls/ControlStates.cpp
   app/ui/controls/GestureArea.cpp

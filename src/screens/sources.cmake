@@ -1,4 +1,10 @@
 list(APPEND QUIBIX_SOURCES
+  screens/AppPanels.cpp
+  screens/AppScreens.cpp
+  screens/home/QuibixApp_SignIn.cpp
+  screens/shoot/QuibixApp_Editing.cpp
+  screens/shoot/QuibixApp_Shooting.cpp
+  screens/sticker/QuibixApp_StickerStage.cpp
   screens/home/account/UIAccountDeletePanel.cpp
   screens/home/account/UIAccountDeletePanel.h
   screens/home/account/UIAccountSettingPanel.cpp

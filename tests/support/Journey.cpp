@@ -15,6 +15,7 @@
 #include "engine/render/LiveStage.h"
 #include "engine/scene/Node.h"
 #include "platform/NetworkAccess.h"
+#include "screens/AppScreens.h"
 #include "screens/home/UIMainPanel.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 #include "screens/home/web/WebViewState.h"
@@ -280,6 +281,8 @@ void Journey::startApp()
     env.settingsPath = m_SettingsPath;
     env.seed = m_Options.seed;
     env.manualClock = true;
+    env.managers = screens::managers();
+    env.panels = screens::panels;
     env.extraPanels = m_Options.extraPanels;
     env.contentDirs = {QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content"),
                        QStringLiteral(QUIBIX_BUILD_DIR "/content")};

@@ -4,6 +4,7 @@
 #include "app/ui/LocaleManager.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
+#include "screens/AppScreens.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +29,8 @@ TestApp::TestApp(std::function<void(PanelCatalog&)> panels, QString settingsPath
                                               : settingsPath;
     env.manualClock = true;
     answerNotificationsOn(env.dataDir);
+    env.managers = screens::managers();
+    env.panels = screens::panels;
     env.extraPanels = std::move(panels);
     env.contentDirs = {QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content"),
                        QStringLiteral(QUIBIX_BUILD_DIR "/content")};

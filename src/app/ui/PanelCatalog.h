@@ -16,9 +16,6 @@ public:
         QUrl layout; ///< empty: no layout (unit tests)
     };
 
-    /// Every panel of the app with its layout.
-    static PanelCatalog appPanels();
-
     template <typename T> void add(const QString& layout = {})
     {
         m_Entries[panelTypeFromName(T::staticMetaObject.className())] = {[] { return new T; },

@@ -1,5 +1,6 @@
 // The controller's one-line forwarders to the shooting stage.
 #include "app/QuibixApp.h"
+#include "app/records/Responses.h"
 #include "app/records/StageCatalogue.h"
 #include "engine/loop/Task.h"
 #include "screens/shoot/ARVideoManager.h"
@@ -112,4 +113,9 @@ std::optional<AnimationData> QuibixApp::CurrentAnimationData() const
 bool QuibixApp::IsRecording() const
 {
     return m_ARVideoManager->IsRecording();
+}
+
+QCoro::Task<> QuibixApp::LoadCardImage(QString memberId, AICardDownloadData cardDownloadData)
+{
+    co_await m_ARVideoManager->LoadCardImage(std::move(memberId), std::move(cardDownloadData));
 }

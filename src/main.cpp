@@ -9,6 +9,7 @@
 #include "engine/loop/Task.h"
 #include "engine/render/GpuContext.h"
 #include "platform/desktop/DeepLinkServer.h"
+#include "screens/AppScreens.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -110,6 +111,8 @@ int main(int argc, char** argv)
         env.settingsPath = a.settingsPath;
         env.cameraFile = a.cameraFile;
         env.arUnsupported = a.noAR;
+        env.managers = screens::managers();
+        env.panels = screens::panels;
         // An installed app finds its content beside its own program; one started from the
         // build tree finds it in the source and build folders.
         env.contentDirs = QStringList{QDir::cleanPath(QCoreApplication::applicationDirPath() +

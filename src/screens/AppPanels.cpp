@@ -1,6 +1,5 @@
-#include "app/ui/PanelCatalog.h"
-
 #include "app/ui/panels/UIResultPanel.h"
+#include "screens/AppScreens.h"
 #include "screens/avatar/card/UIAICardCampaignPanel.h"
 #include "screens/avatar/card/UIAICardLoadingPanel.h"
 #include "screens/avatar/create/UIAvatarCreationPanel.h"
@@ -73,7 +72,9 @@ QString layout(const char* path)
 } // namespace
 
 // One line per panel: its class and its layout. Panels come into being here and nowhere else.
-PanelCatalog PanelCatalog::appPanels()
+namespace screens {
+
+PanelCatalog panels()
 {
     PanelCatalog c;
     c.add<UIResultPanel>(layout("app/ui/panels/UIResultPanel.qml"));
@@ -143,3 +144,5 @@ PanelCatalog PanelCatalog::appPanels()
     c.add<UIStickerSucceedPanel>(layout("screens/sticker/wizard/UIStickerSucceedPanel.qml"));
     return c;
 }
+
+} // namespace screens
