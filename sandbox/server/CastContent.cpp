@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <zip.h>
 
 namespace sandbox {
@@ -54,20 +55,27 @@ QJsonObject castInfo(const std::string& relative)
     return QJsonDocument::fromJson(QByteArray::fromStdString(readCast(relative))).object();
 }
 
-/// The mean colour of the photo inside the ellipse at `centre` with radii `rx`, `ry`.
-QColor meanColour(const QImage& photo, QPointF centre, double rx, double ry)
+/// The skin's colour in the photo inside the ellipse at `centre` with radii `rx`, `ry`: the mean
+/// of its pixels between the 40th and the 90th of a hundred by brightness, so that eyes, brows,
+/// the mouth and shadows (darker) and shine (brighter) do not grey it.
+QColor skinColour(const QImage& photo, QPointF centre, double rx, double ry)
 {
-    double r = 0, g = 0, b = 0;
-    int n = 0;
+    std::vector<QRgb> inside;
     for (int y = std::max(0, int(centre.y() - ry)); y < std::min(photo.height(), int(centre.y() + ry) + 1); ++y)
         for (int x = std::max(0, int(centre.x() - rx)); x < std::min(photo.width(), int(centre.x() + rx) + 1); ++x) {
             const double dx = (x - centre.x()) / rx, dy = (y - centre.y()) / ry;
-            if (dx * dx + dy * dy > 1)
-                continue;
-            const QRgb c = photo.pixel(x, y);
-            r += qRed(c), g += qGreen(c), b += qBlue(c), ++n;
+            if (dx * dx + dy * dy <= 1)
+                inside.push_back(photo.pixel(x, y));
         }
-    return n ? QColor::fromRgb(int(r / n), int(g / n), int(b / n)) : QColor();
+    if (inside.empty())
+        return {};
+    std::sort(inside.begin(), inside.end(), [](QRgb a, QRgb b) { return qGray(a) < qGray(b); });
+    double r = 0, g = 0, b = 0;
+    const std::size_t from = inside.size() * 4 / 10, to = std::max(from + 1, inside.size() * 9 / 10);
+    for (std::size_t i = from; i < to; ++i)
+        r += qRed(inside[i]), g += qGreen(inside[i]), b += qBlue(inside[i]);
+    const double n = double(to - from);
+    return QColor::fromRgb(int(r / n), int(g / n), int(b / n));
 }
 
 bool nearColour(QRgb c, QColor reference)
@@ -206,7 +214,7 @@ QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& 
     const double unit = kFaceShare * std::min(photo.width(), photo.height()) / (2 * kMapFaceHalfWidth);
     const QPointF middle(photo.width() / 2.0, photo.height() / 2.0);
     // The tone of the cheeks and forehead, away from hair and background.
-    const QColor tone = meanColour(photo, middle, 0.5 * kMapFaceHalfWidth * unit, 0.6 * kMapFaceHalfWidth * unit);
+    const QColor tone = skinColour(photo, middle, 0.5 * kMapFaceHalfWidth * unit, 0.6 * kMapFaceHalfWidth * unit);
     const double tint[3] = {tone.red() / double(std::max(skin.red(), 1)),
                             tone.green() / double(std::max(skin.green(), 1)),
                             tone.blue() / double(std::max(skin.blue(), 1))};
@@ -214,10 +222,13 @@ QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& 
         auto* row = reinterpret_cast<QRgb*>(body.scanLine(y));
         const auto* where = reinterpret_cast<const QRgb*>(map.constScanLine(y));
         for (int x = 0; x < body.width(); ++x) {
-            QRgb c = row[x];
+            const double weight = qBlue(where[x]) / 255.0;
+            // The photo is the face: the body's painted eyes, brows and mouth give way to bare
+            // skin under it, so that its rim fades into skin and no painted eye shows beside the
+            // photo's own.
+            QRgb c = weight > 0 ? skin.rgb() : row[x];
             if (nearColour(c, skin))
                 c = qRgb(channel(qRed(c) * tint[0]), channel(qGreen(c) * tint[1]), channel(qBlue(c) * tint[2]));
-            const double weight = qBlue(where[x]) / 255.0;
             if (weight > 0) {
                 const int px = int(middle.x() + (qRed(where[x]) / 255.0 - 0.5) * unit);
                 const int py = int(middle.y() - (qGreen(where[x]) / 255.0 - 0.5) * unit);

@@ -7,6 +7,7 @@
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLVertexArrayObject>
 #include <QThread>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -283,6 +284,14 @@ struct Renderer::Impl {
     }
 };
 
+QVector3D Lighting::towardsLight(const Camera& camera) const
+{
+    // Only the heading: a camera that looks down on its scene keeps the light's height.
+    const QVector3D forward = camera.node().worldRotation().rotatedVector({0, 0, -1});
+    const float heading = qRadiansToDegrees(std::atan2(-forward.x(), -forward.z()));
+    return QQuaternion::fromAxisAndAngle(0, 1, 0, heading).rotatedVector(direction.normalized());
+}
+
 Renderer::Renderer(GpuContext& gpu) : m(std::make_unique<Impl>(gpu)) {}
 Renderer::~Renderer() = default;
 
@@ -341,7 +350,7 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
             continue;
         program->bind();
         program->setUniformValue("uViewProjection", viewProjection);
-        program->setUniformValue("uLight", lighting.direction.normalized());
+        program->setUniformValue("uLight", lighting.towardsLight(camera));
         program->setUniformValue("uShadowTint", lighting.shadowTint);
         program->setUniformValue("uInk", lighting.ink);
     }

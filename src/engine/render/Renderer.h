@@ -13,10 +13,16 @@
 namespace engine {
 
 struct Lighting {
-    QVector3D direction = QVector3D(-0.5f, 0.62f, 0.72f).normalized(); ///< towards the light
+    /// Towards the light, for a camera that looks along -Z: the light turns with the camera's
+    /// heading, so that a figure turned to face a camera is lit from the viewer's upper left
+    /// wherever that camera stands.
+    QVector3D direction = QVector3D(-0.5f, 0.62f, 0.72f).normalized();
     QVector3D shadowTint{0.82f, 0.74f, 0.84f};
     QVector4D ink{0x33 / 255.f, 0x20 / 255.f, 0x2E / 255.f, 1};
     float outlineWidth = 0.006f; ///< metres, where a material does not say
+
+    /// `direction` in the world, for `camera`.
+    QVector3D towardsLight(const Camera& camera) const;
 };
 
 class Renderer {

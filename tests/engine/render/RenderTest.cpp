@@ -138,6 +138,22 @@ TEST(Render, RenderersSharingASkinnedMeshEachDrawTheirOwnPose)
     }
 }
 
+// A figure turned to face a camera is lit from the viewer's side wherever the camera stands: the
+// thumbnail and shooting cameras look along +Z at figures turned half round.
+TEST(Render, TheLightTurnsWithTheCamerasHeading)
+{
+    for (const float heading : {0.f, 90.f, 180.f, 270.f}) {
+        Stage s({1, 1, 1, 1});
+        const QQuaternion turn = QQuaternion::fromAxisAndAngle(0, 1, 0, heading);
+        s.mesh->node().setLocalRotation(turn);
+        s.camera->node().setLocalPosition(turn.rotatedVector({0, 0, 3}));
+        s.camera->node().setLocalRotation(turn);
+        const QRgb centre = s.draw().pixel(32, 32);
+        EXPECT_EQ(qAlpha(centre), 255) << heading;
+        EXPECT_GT(qGreen(centre), 240) << heading << ": white, not the shadow's tint";
+    }
+}
+
 TEST(Render, HalfTransparentMaterialsComeBackWithStraightAlpha)
 {
     Stage s({0, 0, 1, 0.5f});
