@@ -50,6 +50,9 @@ void finishScan(Sandbox& sb, Json& avatar)
     sb.writeBlob("avatars/" + avatar["id"].get<std::string>() + "/scan.vrc",
                  castScanFile(person, (*owner)["vrcId"].get<std::string>(), (*owner)["vrcPassword"].get<std::string>(),
                               avatar["relationId"].get<std::string>()));
+    // The person's rendered head stands for the avatar until the app uploads its own render, so
+    // that a new scan shows as every other avatar does.
+    sb.writeBlob(thumbObject(avatar, "thumbnail"), castFile("../pictures/avatars/" + person + ".png"));
     avatar["status"] = 1;
     avatar["scannedTime"] = sb.now();
     touchAvatar(sb, avatar);

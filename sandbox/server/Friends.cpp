@@ -132,8 +132,7 @@ void befriend(Sandbox& sb, const std::string& a, const std::string& b)
     sb.changed();
 }
 
-/// The sample friend as a 256 x 256 PNG on `background`: her photo and the thumbnail of the
-/// avatar she shares, so that both show a person rather than a flat square.
+/// The sample friend's photo, 256 x 256 on `background`: a person rather than a flat square.
 std::string mikaPortrait(QColor background)
 {
     QImage image(256, 256, QImage::Format_RGB32);
@@ -181,7 +180,6 @@ void seedFriends(Sandbox& sb)
     finishScan(sb, a);
     a["status"] = 2;
     a["authStatus"] = 1;
-    sb.writeBlob("avatars/" + a["id"].get<std::string>() + "/thumbnail.png", mikaPortrait(QColor(0xD8E8F4)));
 }
 
 void registerFriends(Sandbox& sb, Router& router)

@@ -121,6 +121,25 @@ TEST_F(CataloguePictures, LicensedCharactersShowThemselves)
     }
 }
 
+// What stands for a scanned avatar until the app renders it (the sandbox hands it out as the
+// scan's picture) is a render of the person's head.
+TEST_F(CataloguePictures, ScannedPeopleStandForTheirScansAsRendersOfTheirHeads)
+{
+    const QDir cast(QStringLiteral(QUIBIX_CAST_DIR));
+    const QStringList people =
+        QDir(cast.filePath(QStringLiteral("scanned"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_GE(people.size(), 2);
+    for (const QString& id : people)
+        EXPECT_LT(difference(QImage(cast.filePath(QStringLiteral("../pictures/avatars/%1.png").arg(id))),
+                             art::scannedHeadPicture(*studio, id)),
+                  Tolerance)
+            << id.toStdString();
+    EXPECT_GT(
+        difference(art::scannedHeadPicture(*studio, people.first()), art::scannedHeadPicture(*studio, people.last())),
+        10 * Tolerance)
+        << "each head is its own person's";
+}
+
 } // namespace
 
 int main(int argc, char** argv)

@@ -44,10 +44,12 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
     for (const QString& name : stickers)
         out.save(QStringLiteral("stickers/%1.png").arg(name), art::stickerPicture(studio, name));
     // Every sticker played by each scanned person: what the app uploads for their orders.
-    for (const QString& person : folders(QDir(cast.filePath("scanned"))))
+    for (const QString& person : folders(QDir(cast.filePath("scanned")))) {
+        out.save(QStringLiteral("avatars/%1.png").arg(person), art::scannedHeadPicture(studio, person));
         for (const QString& name : stickers)
             out.save(QStringLiteral("starring/%1/%2.png").arg(person, name),
                      art::starringPicture(studio, person, name));
+    }
     // Each character by itself, and in the stickers that the store's sets open with.
     const QStringList starring = {QStringLiteral("hello_wave"), QStringLiteral("dance_party"),
                                   QStringLiteral("thanks_bow"), QStringLiteral("congrats")};

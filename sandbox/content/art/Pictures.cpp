@@ -25,6 +25,9 @@ Shot standing(const QString& motion, float share)
     return {motion, share, {0, 0.95f, 0}, 1.05f};
 }
 
+// A person's head and shoulders, at a person's own height.
+const Shot PersonHead{QStringLiteral("idle"), 0.25f, {0, 1.47f, 0}, 0.32f};
+
 // Each character's tint from the look, behind its art.
 QColor tintOf(const QString& id)
 {
@@ -109,8 +112,12 @@ QImage motionPicture(Studio& studio, const QString& motion)
 
 QImage haircutPicture(Studio& studio, const QString& code)
 {
-    const Shot head{QStringLiteral("idle"), 0.25f, {0, 1.47f, 0}, 0.32f};
-    return studio.still({SelfieBody, {QStringLiteral("hair/%1/model.fbx").arg(code)}, 0}, head, PictureSide);
+    return studio.still({SelfieBody, {QStringLiteral("hair/%1/model.fbx").arg(code)}, 0}, PersonHead, PictureSide);
+}
+
+QImage scannedHeadPicture(Studio& studio, const QString& id)
+{
+    return studio.still({QStringLiteral("scanned/%1/model.fbx").arg(id), {}, 0}, PersonHead, PictureSide);
 }
 
 QImage outfitPicture(Studio& studio, const QString& code)

@@ -19,6 +19,9 @@ QImage starringPicture(Studio& studio, const QString& id, const QString& templat
 QImage characterPicture(Studio& studio, const QString& id);
 QImage motionPicture(Studio& studio, const QString& motion);
 QImage haircutPicture(Studio& studio, const QString& code);
+/// A scanned person's head and shoulders, framed as the haircuts are: the picture that stands
+/// for their avatar until the app has rendered its own.
+QImage scannedHeadPicture(Studio& studio, const QString& id);
 QImage outfitPicture(Studio& studio, const QString& code);
 /// A store set's cover: the character `id` in the sticker `templateName` over its own tint.
 QImage coverPicture(Studio& studio, const QString& id, const QString& templateName);

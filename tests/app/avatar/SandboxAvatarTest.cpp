@@ -12,7 +12,9 @@
 #include "engine/scene/SkinnedMeshRenderer.h"
 #include "support/DiskFull.h"
 
+#include <QDir>
 #include <QFile>
+#include <QUrl>
 
 #include <map>
 
@@ -135,6 +137,22 @@ TEST_F(SandboxAvatar, TheScanAndTheSelfieAvatarGoFromTheSandboxToRenderedPicture
     ASSERT_NE(wait(avatars().LoadAvatar(user().VrcAvatars().front())), nullptr);
     ASSERT_NE(loadSelfie(), nullptr);
     EXPECT_EQ(downloadsAfter(seq), QStringList());
+}
+
+// Before the app has rendered a scan's picture, the sandbox shows the person's rendered head, as
+// it does for the sample friend's shared avatar: no placeholder and no drawing beside renders.
+TEST_F(SandboxAvatar, AScanThatTheAppHasNotRenderedYetShowsItsPersonsRenderedHead)
+{
+    signInFurnished();
+    QList<QByteArray> renders;
+    for (const QFileInfo& f : QDir(QStringLiteral(QUIBIX_CAST_DIR "/../pictures/avatars")).entryInfoList(QDir::Files))
+        renders << contents(f.filePath());
+    ASSERT_EQ(renders.size(), 2);
+    const auto scan = user().VrcAvatars().front();
+    ASSERT_EQ(scan->status, AvatarStatus::Scaned) << "its picture is not the app's own yet";
+    ASSERT_FALSE(scan->thumbnailUrl.isEmpty());
+    const QUrl url(scan->thumbnailUrl);
+    EXPECT_TRUE(renders.contains(sandbox().call("GET", url.path() + QLatin1Char('?') + url.query()).body));
 }
 
 TEST_F(SandboxAvatar, HairOutfitAndFaceValuesChangeThePictureWhereTheyShould)
