@@ -30,9 +30,9 @@ QStringList templateBundles()
     return bundles;
 }
 
-QCoro::Task<> preview(QuibixApp& app, StickerData sticker, bool* done)
+QCoro::Task<> preview(QuibixApp* app, StickerData sticker, bool* done)
 {
-    co_await app.ChangeStickerPreview(std::move(sticker), QString(), true, StickerType::LINE);
+    co_await app->ChangeStickerPreview(std::move(sticker), QString(), true, StickerType::LINE);
     *done = true;
 }
 
@@ -44,7 +44,7 @@ bool previewOne(QuibixApp& app, const QString& bundle, int n)
     sticker.bundleId = bundle;
     sticker.name = bundle;
     bool done = false;
-    auto task = preview(app, std::move(sticker), &done);
+    auto task = preview(&app, std::move(sticker), &done);
     while (!done)
         bench::run(0.01);
     bench::run(0.2); // a few frames of it playing

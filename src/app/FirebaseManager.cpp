@@ -50,7 +50,7 @@ FirebaseManager::~FirebaseManager()
 QCoro::Task<> FirebaseManager::InitFirebaseSDK()
 {
     platform::RemoteService& remote = app.phone().remote();
-    engine::FrameLoop& loop = app.loop();
+    engine::FrameLoop* loop = &app.loop();
     dependencyStatus = co_await answerOf<DependencyStatus>(
         loop, [&remote](std::function<void(DependencyStatus)> done) { remote.checkDependencies(std::move(done)); });
     if (dependencyStatus != DependencyStatus::Available) {
@@ -93,7 +93,7 @@ QCoro::Task<> FirebaseManager::InitFirebaseSDK()
 QCoro::Task<> FirebaseManager::FetchRemoteConfig(std::function<void(bool)> finished)
 {
     platform::RemoteService& remote = app.phone().remote();
-    engine::FrameLoop& loop = app.loop();
+    engine::FrameLoop* loop = &app.loop();
     try {
         const FetchStatus status = co_await answerOf<FetchStatus>(
             loop, [&remote](std::function<void(FetchStatus)> done) { remote.fetch(0, std::move(done)); });

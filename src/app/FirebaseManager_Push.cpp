@@ -14,6 +14,7 @@
 #include "app/ui/UIPanelBase.h"
 #include "app/ui/overlays/NoAvatarDialog.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 
@@ -21,10 +22,20 @@
 
 namespace {
 
-QCoro::Task<> waitFrames(engine::FrameLoop& loop, int n)
+QCoro::Task<> waitFrames(engine::FrameLoop* loop, int n)
 {
     for (int i = 0; i < n; ++i)
-        co_await loop.nextFrame();
+        co_await loop->nextFrame();
+}
+
+/// Tells that the set has ended, once the store that a push opened has settled.
+QCoro::Task<> showSetExpired(QuibixApp* app)
+{
+    co_await waitFrames(&app->loop(), 3);
+    UIDialog::DialogData data;
+    data.title = TextConst::IpStore_StickerExpiredTitle();
+    data.description = TextConst::IpStore_StickerExpiredDesciption();
+    app->OpenDialog(data, false);
 }
 
 } // namespace
@@ -108,7 +119,7 @@ QCoro::Task<bool> FirebaseManager::storeReady()
 {
     UserDataSO& user = app.UserData();
     if (!user.HasScannedAvatar()) {
-        co_await waitFrames(app.loop(), 3);
+        co_await waitFrames(&app.loop(), 3);
         app.OpenDialog(noAvatarDialog(app, FirebaseConst::Event_CouponPanel_Check_Click,
                                       FirebaseConst::Value_CouponPanel_GoCreateAvatar,
                                       FirebaseConst::Value_CouponPanel_CancelCreateAvatar),
@@ -139,22 +150,15 @@ QCoro::Task<> FirebaseManager::openStoreSet(StickerType type, QString setId)
     const auto [set, changed] = co_await app.UserData().GetIPStoreSingleGroupsStickers(setId, false, true);
     if (!set)
         co_return;
-    const auto expired = [this]() -> QCoro::Task<> {
-        co_await waitFrames(app.loop(), 3);
-        UIDialog::DialogData data;
-        data.title = TextConst::IpStore_StickerExpiredTitle();
-        data.description = TextConst::IpStore_StickerExpiredDesciption();
-        app.OpenDialog(data, false);
-    };
     if (changed) {
         app.jumpToPanel(UIPanelType::UIStickerIpStorePanel, true, true, {type, tab});
-        co_await expired();
+        co_await showSetExpired(&app);
         co_return;
     }
     auto* store = dynamic_cast<StoreEntry*>(
         co_await app.jumpToPanelAsync(UIPanelType::UIStickerIpStorePanel, true, false, {type, tab}));
-    if (set->IsExpire(QDateTime::currentSecsSinceEpoch()))
-        co_await expired();
+    if (set->IsExpire(engine::calendar().secsSinceEpoch()))
+        co_await showSetExpired(&app);
     else if (store)
         store->OnContentCiick(set->sGroupId, set->IsCoupon());
 }

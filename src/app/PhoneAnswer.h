@@ -41,10 +41,10 @@ template <typename T> struct Awaiter {
 };
 } // namespace phoneanswer
 
-template <typename T> QCoro::Task<T> answerOf(engine::FrameLoop& loop, std::function<void(std::function<void(T)>)> ask)
+template <typename T> QCoro::Task<T> answerOf(engine::FrameLoop* loop, std::function<void(std::function<void(T)>)> ask)
 {
     auto wait = std::make_shared<phoneanswer::Wait<T>>();
-    ask([loop = QPointer<engine::FrameLoop>(&loop), wait](T value) {
+    ask([loop = QPointer<engine::FrameLoop>(loop), wait](T value) {
         wait->answer = std::move(value);
         phoneanswer::arrived(loop, wait);
     });
@@ -54,24 +54,24 @@ template <typename T> QCoro::Task<T> answerOf(engine::FrameLoop& loop, std::func
 /// As answerOf, but gives `late` once `seconds` of the loop's time have passed without an answer;
 /// the answer that comes after it is dropped.
 template <typename T>
-QCoro::Task<T> answerWithin(engine::FrameLoop& loop, double seconds, T late,
+QCoro::Task<T> answerWithin(engine::FrameLoop* loop, double seconds, T late,
                             std::function<void(std::function<void(T)>)> ask)
 {
     auto wait = std::make_shared<phoneanswer::Wait<T>>();
-    auto give = [loop = QPointer<engine::FrameLoop>(&loop), wait](T value) {
+    auto give = [loop = QPointer<engine::FrameLoop>(loop), wait](T value) {
         if (wait->answer)
             return;
         wait->answer = std::move(value);
         phoneanswer::arrived(loop, wait);
     };
-    const int timeout = loop.callLater(seconds, [give, late] { give(late); });
+    const int timeout = loop->callLater(seconds, [give, late] { give(late); });
     ask(give);
     T answer = co_await phoneanswer::Awaiter<T>{wait};
-    loop.removeHandler(timeout);
+    loop->removeHandler(timeout);
     co_return answer;
 }
 
-inline QCoro::Task<> doneOf(engine::FrameLoop& loop, std::function<void(std::function<void()>)> ask)
+inline QCoro::Task<> doneOf(engine::FrameLoop* loop, std::function<void(std::function<void()>)> ask)
 {
     co_await answerOf<bool>(loop, [ask = std::move(ask)](std::function<void(bool)> done) {
         ask([done = std::move(done)] { done(true); });

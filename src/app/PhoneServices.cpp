@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIPhoneSheets.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "platform/desktop/DeepLinkServer.h"
 #include "platform/desktop/DesktopAnalytics.h"
@@ -136,8 +137,9 @@ void PhoneServices::makeServices()
                                                                      : SampleAccount::FurnishedMember);
                 });
         });
-    m_Analytics = std::make_unique<DesktopAnalytics>(dir.filePath(QStringLiteral("analytics.jsonl")));
-    m_CrashReports = std::make_unique<DesktopCrashReports>(dir.filePath(QStringLiteral("crash-reports.jsonl")));
+    const auto now = [] { return engine::calendar().now(); };
+    m_Analytics = std::make_unique<DesktopAnalytics>(dir.filePath(QStringLiteral("analytics.jsonl")), now);
+    m_CrashReports = std::make_unique<DesktopCrashReports>(dir.filePath(QStringLiteral("crash-reports.jsonl")), now);
     auto remote = std::make_unique<DesktopRemoteService>(*m_Channel, dir.filePath(QStringLiteral("remote")));
     m_DesktopRemote = remote.get();
     m_Remote = std::move(remote);
@@ -195,7 +197,7 @@ void PhoneServices::pollPushMessages()
 
 void PhoneServices::showDueReminders()
 {
-    for (const Reminder& r : m_Reminders->takeDue(QDateTime::currentDateTimeUtc()))
+    for (const Reminder& r : m_Reminders->takeDue(engine::calendar().nowUtc()))
         m_App.ShowToast(r.body.isEmpty() ? r.title : r.title + QLatin1Char('\n') + r.body, 3.0);
     m_ReminderCall = m_App.loop().callLater(ReminderCheckSeconds, [this] { showDueReminders(); });
 }

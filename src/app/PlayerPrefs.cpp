@@ -1,5 +1,7 @@
 #include "app/PlayerPrefs.h"
 
+#include "engine/loop/Calendar.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,7 @@ PlayerPrefs::PlayerPrefs(const QString& path) : m_Path(path)
     if (m_Store->status() != QSettings::NoError) {
         // Keep the damaged file for inspection and start afresh.
         m_Store.reset();
-        QFile::rename(path, path + QStringLiteral(".damaged-") + QString::number(QDateTime::currentSecsSinceEpoch()));
+        QFile::rename(path, path + QStringLiteral(".damaged-") + QString::number(engine::calendar().secsSinceEpoch()));
         open();
     }
 }

@@ -79,16 +79,21 @@ QuibixApp::QuibixApp(const AppEnvironment& env, QObject* parent) : QObject(paren
     // their own, they go back to the system when freed.
     mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
     QDir().mkpath(m_DataDir);
+    // The loop comes first: everything after it reads the time from it.
+    std::shared_ptr<engine::Clock> clock;
+    std::shared_ptr<engine::Calendar> calendar;
+    if (env.manualClock) {
+        clock = std::make_shared<engine::ManualClock>();
+        calendar = std::make_shared<engine::ManualCalendar>();
+    } else {
+        clock = std::make_shared<engine::SteadyClock>();
+        calendar = std::make_shared<engine::Calendar>();
+    }
+    m_Loop = std::make_unique<engine::FrameLoop>(clock, env.seed, nullptr, calendar);
     m_Settings = std::make_unique<Settings>(Settings::load(env.settingsPath));
     m_Prefs = std::make_unique<PlayerPrefs>(m_DataDir + QStringLiteral("/prefs.ini"));
     // Avatars, outfits and motions import once; later starts decode the kept answers.
     engine::modelcache::setFolder(m_DataDir + QStringLiteral("/ModelCache"));
-    std::shared_ptr<engine::Clock> clock;
-    if (env.manualClock)
-        clock = std::make_shared<engine::ManualClock>();
-    else
-        clock = std::make_shared<engine::SteadyClock>();
-    m_Loop = std::make_unique<engine::FrameLoop>(clock, env.seed);
     m_Loop->setFrameRate(GameConst::Target_FrameRate);
     engine::setUnobservedFailureHook(&QuibixApp::routeUnobservedFailure);
     m_Scene = buildAppScene();

@@ -79,7 +79,7 @@ struct AppEnvironment {
     QString dataDir;            ///< the persistent data folder
     QString settingsPath;       ///< the settings file
     std::uint64_t seed = 1;     ///< the loop's random source
-    bool manualClock = false;   ///< tests step time by hand
+    bool manualClock = false;   ///< tests step time and set the date by hand
     QString cameraFile;         ///< the picture that the desktop camera films
     bool arUnsupported = false; ///< the device offers no AR tracking
     /// Content folders (sticker templates, motions, the sample cast), searched in order.

@@ -241,7 +241,9 @@ TEST(DesktopReminders, KeepsTheScheduleAndHandsOutDueOnes)
 TEST(DesktopLogs, AnalyticsAndCrashReportsAreJsonLines)
 {
     QTemporaryDir dir;
-    DesktopAnalytics analytics(dir.filePath("analytics.jsonl"));
+    const QDateTime at(QDate(2025, 3, 5), QTime(17, 5, 9), Qt::UTC);
+    const auto now = [at] { return at; };
+    DesktopAnalytics analytics(dir.filePath("analytics.jsonl"), now);
     analytics.logEvent("app_screen", "page_title", "首頁");
     analytics.setCollectionEnabled(false);
     analytics.logEvent("ignored", "p", "v");
@@ -249,9 +251,9 @@ TEST(DesktopLogs, AnalyticsAndCrashReportsAreJsonLines)
     ASSERT_EQ(events.size(), 1);
     EXPECT_EQ(events[0]["event"].toString(), "app_screen");
     EXPECT_EQ(events[0]["params"].toObject()["page_title"].toString(), "首頁");
-    EXPECT_FALSE(events[0]["time"].toString().isEmpty());
+    EXPECT_EQ(events[0]["time"].toString(), "2025-03-05T17:05:09.000Z");
 
-    DesktopCrashReports crashes(dir.filePath("crashes.jsonl"));
+    DesktopCrashReports crashes(dir.filePath("crashes.jsonl"), now);
     for (int i = 0; i < DesktopCrashReports::MaxBreadcrumbs + 5; ++i)
         crashes.log(QStringLiteral("INFO: line %1").arg(i));
     crashes.setUserId("m-17");

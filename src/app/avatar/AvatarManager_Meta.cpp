@@ -145,10 +145,10 @@ QCoro::Task<BodyFiles> readBody(QString archive, QString inner, QString password
 
 // The body's picture masked under an outfit's mask, made beside the loop: decoding and masking a
 // full-size picture takes several frames. The picture the import decoded is used when there is one.
-QCoro::Task<engine::TexturePtr> maskedBodyTexture(const engine::SkinnedMeshRenderer& body, QByteArray encoded,
+QCoro::Task<engine::TexturePtr> maskedBodyTexture(const engine::SkinnedMeshRenderer* body, QByteArray encoded,
                                                   std::shared_ptr<const engine::Texture> mask)
 {
-    const engine::MaterialPtr material = body.materials().empty() ? nullptr : body.materials().front();
+    const engine::MaterialPtr material = body->materials().empty() ? nullptr : body->materials().front();
     const engine::TexturePtr imported = material ? material->getTexture(engine::prop::Texture) : nullptr;
     QImage picture = imported ? imported->image() : QImage();
     co_return co_await offLoop([picture = std::move(picture), encoded = std::move(encoded), mask] {
@@ -256,7 +256,7 @@ QCoro::Task<MetaAvatarRoot*> AvatarManager::assemble(std::shared_ptr<IAvatarMeta
     engine::Node& bodyNode = body->node();
     engine::SkinnedMeshRenderer& bodyMesh = *present(body->SkinnedMeshRenderer(), "body mesh");
     // The body is masked beside the loop while the parts are bound to its skeleton.
-    auto masking = maskedBodyTexture(bodyMesh, body->BodyTexture, outfit->BodyVisibilityMask);
+    auto masking = maskedBodyTexture(&bodyMesh, body->BodyTexture, outfit->BodyVisibilityMask);
     engine::SkinnedMeshRenderer* hairMesh =
         CombineMeshToSkeleton(bodyNode, hair->SkinnedMeshRenderer(), hair->HairName);
     engine::SkinnedMeshRenderer* outfitMesh =

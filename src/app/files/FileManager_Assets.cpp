@@ -33,13 +33,13 @@ void releaseAll(Table& table, engine::AssetSystem* assets, QString (*assetKey)(c
 /// Past `limit` a motion or character load empties its cache and lets a frame pass, and then
 /// loads without a lookup; below it, it answers what the cache holds (nothing on a miss).
 template <typename Value>
-QCoro::Task<Value> heldOrMakeRoom(const QHash<QString, Value>& table, QString key, qsizetype limit, void (*release)(),
-                                  engine::FrameLoop& loop)
+QCoro::Task<Value> heldOrMakeRoom(const QHash<QString, Value>* table, QString key, qsizetype limit, void (*release)(),
+                                  engine::FrameLoop* loop)
 {
-    if (table.size() <= limit)
-        co_return table.value(key);
+    if (table->size() <= limit)
+        co_return table->value(key);
     release();
-    co_await loop.nextFrame();
+    co_await loop->nextFrame();
     co_return Value();
 }
 
@@ -125,8 +125,8 @@ void FileManager::ReleaseStickerDataSO()
 QCoro::Task<engine::MotionPtr> FileManager::LoadAnimation(AnimationData data)
 {
     try {
-        if (auto held = co_await heldOrMakeRoom(state().animations, data.bundleId, MaxAnimations,
-                                                &ReleaseAnimationControllers, controller().loop()))
+        if (auto held = co_await heldOrMakeRoom(&state().animations, data.bundleId, MaxAnimations,
+                                                &ReleaseAnimationControllers, &controller().loop()))
             co_return held;
         engine::MotionPtr motion = co_await assets().loadMotion(GetAnimationAddressablePath(data.bundleId));
         co_return keep(state().animations, data.bundleId, std::move(motion));
@@ -139,8 +139,8 @@ QCoro::Task<engine::MotionPtr> FileManager::LoadAnimation(AnimationData data)
 QCoro::Task<engine::Model> FileManager::LoadCharacter(CharacterData data)
 {
     try {
-        if (auto held = co_await heldOrMakeRoom(state().characters, data.bundleId, MaxCharacters,
-                                                &ReleaseCharacterObject, controller().loop()))
+        if (auto held = co_await heldOrMakeRoom(&state().characters, data.bundleId, MaxCharacters,
+                                                &ReleaseCharacterObject, &controller().loop()))
             co_return held;
         engine::Model model = co_await assets().loadModel(GetCharacterAddressablePath(data.bundleId));
         co_return keep(state().characters, data.bundleId, std::move(model));

@@ -6,6 +6,7 @@
 #include "app/files/FileManager.h"
 #include "app/files/FileManagerState.h"
 #include "app/records/StageCatalogue.h"
+#include "engine/loop/Calendar.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -38,7 +39,7 @@ QByteArray readAll(const QString& path)
 /// Local date and time in 100 ns steps since 1 January of the year 1.
 qint64 localTicks()
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = engine::calendar().now();
     constexpr qint64 JulianDayOfYearOne = 1721426;
     const qint64 days = now.date().toJulianDay() - JulianDayOfYearOne;
     const qint64 ms = days * 86'400'000 + now.time().msecsSinceStartOfDay();

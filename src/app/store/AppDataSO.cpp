@@ -7,6 +7,7 @@
 #include "app/net/API.h"
 #include "app/records/Json.h"
 #include "app/store/StoreSupport.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/Task.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ QCoro::Task<> AppDataSO::tryUpdateAppData()
     if (QNetworkInformation::instance() &&
         QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Disconnected)
         co_return;
-    if (source == AppDataSource::Remote && QDateTime::currentDateTime() <= lastUpdateTime.addSecs(updateDuration * 60))
+    if (source == AppDataSource::Remote && engine::calendar().now() <= lastUpdateTime.addSecs(updateDuration * 60))
         co_return;
     try {
         auto res = co_await API::GetAppDataBasic();
@@ -85,7 +86,7 @@ QCoro::Task<> AppDataSO::tryUpdateAppData()
 
 QCoro::Task<> AppDataSO::updateAppData(GetResourcesBasicResponse res, AppDataSource from)
 {
-    lastUpdateTime = QDateTime::currentDateTime();
+    lastUpdateTime = engine::calendar().now();
     if (isInitialized && res.version <= version)
         co_return;
     source = from;

@@ -161,8 +161,8 @@ public:
     bool IsApperanceDataInit();
     QCoro::Task<> DownloadMetaAvatarFile(IAvatarMetaData& avatarData);
     QCoro::Task<std::optional<QString>> GetHaircutDownloadUrl(IAvatarMetaData& avatarData, QString appearanceCode);
-    QCoro::Task<> DownloadAppearanceFile(AvatarAppearanceData& data);
-    QCoro::Task<QString> DownloadAppearanceThumbnail(AvatarAppearanceData& data);
+    QCoro::Task<> DownloadAppearanceFile(AvatarAppearanceData data);
+    QCoro::Task<QString> DownloadAppearanceThumbnail(AvatarAppearanceData data);
     QCoro::Task<std::optional<QStringList>> GetHaircutExistList(IAvatarMetaData& avatarData);
 
     // ---- avatar sharing and friends ------------------------------------------------------

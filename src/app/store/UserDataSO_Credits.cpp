@@ -3,6 +3,7 @@
 #include "app/net/API.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
+#include "engine/loop/Calendar.h"
 
 #include <QDateTime>
 
@@ -13,7 +14,7 @@ const QString kFreeProduct = QStringLiteral("gif_free");
 
 qint64 nowUtc()
 {
-    return QDateTime::currentSecsSinceEpoch();
+    return engine::calendar().secsSinceEpoch();
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "engine/loop/Calendar.h"
 
 #include <QDateTime>
 
@@ -67,7 +68,7 @@ QCoro::Task<QString> UserDataSO::SaveMemberData(QString newName, QString userId,
 
 QCoro::Task<QString> UserDataSO::DeleteMemberData(QString delType, QString delReason, bool isAgreeDel)
 {
-    const QString delTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    const QString delTime = engine::calendar().now().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     std::optional<QString> errorBody;
     bool answered = false;
     try {

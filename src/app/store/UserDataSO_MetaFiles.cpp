@@ -21,6 +21,47 @@ constexpr int kAppearanceMaxAgeMinutes = 60;
 {
     throw std::filesystem::filesystem_error(what, std::make_error_code(std::errc::no_such_file_or_directory));
 }
+
+// The avatar's values are read before the first wait, by the members below: a task holds no
+// reference to a record that may be gone when it resumes.
+QCoro::Task<> downloadMetaAvatarFile(QString avatarId, QString path, QString updatedTime)
+{
+    std::exception_ptr failure;
+    try {
+        const QString url = co_await API::GetMetaFileDownloadUrl(avatarId);
+        co_await FileManager::DownloadFile(url, path, updatedTime);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        QFile::remove(path);
+        store::log(LogLevel::CRITICAL, failure);
+        fileFailure("meta avatar file download failed.");
+    }
+}
+
+QCoro::Task<std::optional<QString>> haircutDownloadUrl(QString metaAvatarId, QString appearanceCode)
+{
+    try {
+        const auto res = co_await API::PostMetaAvatarPersonalHaircutUrl(metaAvatarId, {appearanceCode});
+        if (!res || !res->appearanceUrls || res->appearanceUrls->empty())
+            throw std::runtime_error("no haircut address");
+        co_return res->appearanceUrls->front().appearanceUrl;
+    } catch (...) {
+        store::log(LogLevel::CRITICAL, std::current_exception());
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QStringList>> haircutExistList(QString metaAvatarId)
+{
+    try {
+        co_return co_await API::GetMetaAvatarPersonalHaircutCheck(metaAvatarId);
+    } catch (...) {
+        store::log(LogLevel::CRITICAL, std::current_exception());
+    }
+    co_return std::nullopt;
+}
 } // namespace
 
 bool UserDataSO::IsApperanceDataInit()
@@ -38,36 +79,17 @@ bool UserDataSO::IsApperanceDataInit()
 
 QCoro::Task<> UserDataSO::DownloadMetaAvatarFile(IAvatarMetaData& avatarData)
 {
-    const QString path = store::metaAvatarFilePath(avatarData);
-    std::exception_ptr failure;
-    try {
-        const QString url = co_await API::GetMetaFileDownloadUrl(avatarData.AvatarId());
-        co_await FileManager::DownloadFile(url, path, avatarData.UpdateTime());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        QFile::remove(path);
-        store::log(LogLevel::CRITICAL, failure);
-        fileFailure("meta avatar file download failed.");
-    }
+    return downloadMetaAvatarFile(avatarData.AvatarId(), store::metaAvatarFilePath(avatarData),
+                                  avatarData.UpdateTime());
 }
 
 QCoro::Task<std::optional<QString>> UserDataSO::GetHaircutDownloadUrl(IAvatarMetaData& avatarData,
                                                                       QString appearanceCode)
 {
-    try {
-        const auto res = co_await API::PostMetaAvatarPersonalHaircutUrl(avatarData.MetaAvatarId(), {appearanceCode});
-        if (!res || !res->appearanceUrls || res->appearanceUrls->empty())
-            throw std::runtime_error("no haircut address");
-        co_return res->appearanceUrls->front().appearanceUrl;
-    } catch (...) {
-        store::log(LogLevel::CRITICAL, std::current_exception());
-    }
-    co_return std::nullopt;
+    return haircutDownloadUrl(avatarData.MetaAvatarId(), std::move(appearanceCode));
 }
 
-QCoro::Task<> UserDataSO::DownloadAppearanceFile(AvatarAppearanceData& data)
+QCoro::Task<> UserDataSO::DownloadAppearanceFile(AvatarAppearanceData data)
 {
     const QString path = store::appearanceFilePath(data);
     std::exception_ptr failure;
@@ -87,7 +109,7 @@ QCoro::Task<> UserDataSO::DownloadAppearanceFile(AvatarAppearanceData& data)
     }
 }
 
-QCoro::Task<QString> UserDataSO::DownloadAppearanceThumbnail(AvatarAppearanceData& data)
+QCoro::Task<QString> UserDataSO::DownloadAppearanceThumbnail(AvatarAppearanceData data)
 {
     std::exception_ptr failure;
     try {
@@ -104,10 +126,5 @@ QCoro::Task<QString> UserDataSO::DownloadAppearanceThumbnail(AvatarAppearanceDat
 
 QCoro::Task<std::optional<QStringList>> UserDataSO::GetHaircutExistList(IAvatarMetaData& avatarData)
 {
-    try {
-        co_return co_await API::GetMetaAvatarPersonalHaircutCheck(avatarData.MetaAvatarId());
-    } catch (...) {
-        store::log(LogLevel::CRITICAL, std::current_exception());
-    }
-    co_return std::nullopt;
+    return haircutExistList(avatarData.MetaAvatarId());
 }

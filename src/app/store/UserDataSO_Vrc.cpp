@@ -31,13 +31,13 @@ QCoro::Task<> UserDataSO::UpdateVrcData()
     co_await AddAvatar(false, reply->RelationId, reply->OfflineQrCode);
 }
 
-QCoro::Task<> UserDataSO::DownloadVrcFile(IAvatarVrcData& avatarData)
+namespace {
+QCoro::Task<> downloadVrcFile(QString avatarId, QString path, QString updatedTime)
 {
-    const QString path = store::vrcFilePath(avatarData);
     bool ok = true;
     try {
-        const QString url = co_await API::GetVrcFileDownloadUrl(avatarData.AvatarId());
-        co_await FileManager::DownloadFile(url, path, avatarData.UpdateTime());
+        const QString url = co_await API::GetVrcFileDownloadUrl(avatarId);
+        co_await FileManager::DownloadFile(url, path, updatedTime);
     } catch (...) {
         ok = false;
     }
@@ -46,6 +46,13 @@ QCoro::Task<> UserDataSO::DownloadVrcFile(IAvatarVrcData& avatarData)
         throw std::filesystem::filesystem_error("vrc file download failed.",
                                                 std::make_error_code(std::errc::no_such_file_or_directory));
     }
+}
+} // namespace
+
+QCoro::Task<> UserDataSO::DownloadVrcFile(IAvatarVrcData& avatarData)
+{
+    // The avatar's values are read here: the task holds no reference to the record.
+    return downloadVrcFile(avatarData.AvatarId(), store::vrcFilePath(avatarData), avatarData.UpdateTime());
 }
 
 QCoro::Task<> UserDataSO::UpdateAvatarThumbnails()

@@ -8,6 +8,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 
 #include <QDateTime>
 
@@ -17,7 +18,7 @@ const QString kStoreCouponRefused = QStringLiteral("13004");
 
 qint64 nowUtc()
 {
-    return QDateTime::currentSecsSinceEpoch();
+    return engine::calendar().secsSinceEpoch();
 }
 
 /// The server's message when the error body carries one (with `code` when given), else `fallback`.

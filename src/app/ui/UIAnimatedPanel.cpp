@@ -8,7 +8,7 @@
 
 QCoro::Task<> UIAnimatedPanel::Open(UIParams uiParams)
 {
-    m_IsInitializing = true;
+    beginShowing();
     initAnimationPos();
     setBackgroundShown(false);
     const bool slides = !Enabled();
@@ -42,7 +42,7 @@ QCoro::Task<> UIAnimatedPanel::OpenForceRefresh(bool forceRefresh, UIParams uiPa
 
 QCoro::Task<> UIAnimatedPanel::Resume(UIParams uiParams)
 {
-    m_IsInitializing = true;
+    beginShowing();
     co_await app()->loop().nextFrame(this);
     setContentOffset(mEndAnchorPos);
     setEnabled(true);
@@ -65,7 +65,7 @@ void UIAnimatedPanel::Close()
 
 QCoro::Task<> UIAnimatedPanel::CloseAsync()
 {
-    OnClose();
+    endShowing();
     initAnimationPos();
     setBackgroundShown(false);
     co_await playAnimation(contentOffset(), mStartAnchorPos);

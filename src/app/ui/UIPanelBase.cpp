@@ -71,9 +71,21 @@ QCoro::Task<> UIPanelBase::refreshWithMask(UIParams uiParams)
     m_NeedRefresh = false;
 }
 
-QCoro::Task<> UIPanelBase::Resume(UIParams uiParams)
+void UIPanelBase::beginShowing()
 {
     m_IsInitializing = true;
+    ++m_Showing;
+}
+
+void UIPanelBase::endShowing()
+{
+    ++m_Showing;
+    OnClose();
+}
+
+QCoro::Task<> UIPanelBase::Resume(UIParams uiParams)
+{
+    beginShowing();
     co_await app()->loop().nextFrame(this);
     setEnabled(true);
     setAlpha(0.0);
@@ -99,7 +111,7 @@ void UIPanelBase::Dispose()
 void UIPanelBase::CloseInBackground()
 {
     setAlpha(0.0);
-    OnClose();
+    endShowing();
     setEnabled(false);
 }
 
@@ -149,6 +161,6 @@ QCoro::Task<> UIPanel::OpenForceRefresh(bool forceRefresh, UIParams uiParams)
 
 void UIPanel::Close()
 {
-    OnClose();
+    endShowing();
     setEnabled(false);
 }

@@ -7,9 +7,12 @@
 #include "app/ui/UIParams.h"
 #include "app/ui/controls/ControlStates.h"
 #include "app/ui/controls/UiControl.h"
+#include "engine/loop/FrameLoop.h"
 
 #include <QCoroTask>
+#include <QPointer>
 
+#include <type_traits>
 #include <vector>
 
 class UIPanelBase : public UIBase {
@@ -47,6 +50,16 @@ public:
     bool isInitializing() const { return m_IsInitializing; }
 
 protected:
+    /// Awaits `task` for the showing that is on now. Panels are kept for the run, so an answer
+    /// that comes once the panel was closed or opened again would land in a screen that shows
+    /// something else: the awaiting task then ends there, quietly (engine::TaskCancelled, which
+    /// engine::forget() drops), and a caller that awaits it sees it cancelled.
+    template <typename T> QCoro::Task<T> whileOpen(QCoro::Task<T> task);
+
+    /// Marks the start of a new showing (an open or a resume) and the end of one (a close).
+    void beginShowing();
+    void endShowing();
+
     /// Adds another button that closes the panel.
     void addCloseButton(ButtonState* button);
     /// The refresh step shared by open and resume.
@@ -66,9 +79,30 @@ private:
     /// Runs Refresh once no other refresh of this panel is under way.
     QCoro::Task<> refreshInTurn(UIParams uiParams);
     bool m_IsRefreshing = false;
+    /// Counts the openings and closings; a task's showing is the count it began under.
+    int m_Showing = 0;
     int m_LoginListener = 0;
     int m_AppDataListener = 0;
 };
+
+template <typename T> QCoro::Task<T> UIPanelBase::whileOpen(QCoro::Task<T> task)
+{
+    // The panel is not reached through `this` once the task has ended: it may be gone by then.
+    const QPointer<UIPanelBase> panel(this);
+    const int showing = m_Showing;
+    const auto check = [&panel, showing] {
+        if (!panel || panel->m_Showing != showing)
+            throw engine::TaskCancelled();
+    };
+    if constexpr (std::is_void_v<T>) {
+        co_await std::move(task);
+        check();
+    } else {
+        T result = co_await std::move(task);
+        check();
+        co_return result;
+    }
+}
 
 /// Base of plain panels, which appear without a slide.
 class UIPanel : public UIPanelBase {

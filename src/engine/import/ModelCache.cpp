@@ -1,6 +1,5 @@
 #include "engine/import/ModelCache.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +9,7 @@
 #include <memory>
 #include <openssl/evp.h>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace engine::modelcache {
 namespace {
@@ -121,8 +121,9 @@ QByteArray find(const QByteArray& file, ModelFormat format)
     QFile entry(e.path);
     if (!entry.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return {};
-    // The time of use decides what is dropped first when the folder is full.
-    entry.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    // The time of use decides what is dropped first when the folder is full. The file system's
+    // own now, as the files written beside it carry.
+    ::futimens(entry.handle(), nullptr);
     return crypt(e.key, entry.readAll());
 }
 

@@ -23,8 +23,11 @@ void letWindowsDraw(QTimer& timer, int beatMs, double stepSeconds)
 }
 } // namespace
 
-FrameLoop::FrameLoop(std::shared_ptr<Clock> clock, std::uint64_t seed, QObject* parent)
-    : QObject(parent), m_Clock(std::move(clock)), m_Random(seed), m_Tweens(std::make_unique<TweenSystem>())
+FrameLoop::FrameLoop(std::shared_ptr<Clock> clock, std::uint64_t seed, QObject* parent,
+                     std::shared_ptr<Calendar> calendar)
+    : QObject(parent), m_Clock(std::move(clock)),
+      m_Calendar(calendar ? std::move(calendar) : std::make_shared<Calendar>()), m_Random(seed),
+      m_Tweens(std::make_unique<TweenSystem>())
 {
     m_Origin = m_Clock->seconds();
     m_Timer.setTimerType(Qt::PreciseTimer);
@@ -49,6 +52,12 @@ FrameLoop& FrameLoop::current()
 bool FrameLoop::hasCurrent()
 {
     return g_Current != nullptr;
+}
+
+const Calendar& calendar()
+{
+    static const Calendar system;
+    return g_Current ? g_Current->calendar() : system;
 }
 
 void FrameLoop::setFrameRate(int fps)

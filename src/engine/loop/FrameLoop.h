@@ -1,8 +1,9 @@
 #pragma once
 // The one loop on the main thread. It resumes every waiting task (next frame, end of frame,
 // until a condition holds, after a delay, soon), runs the per-frame handlers, the fixed step and the
-// timed calls, and advances the tweens. Its clock and random source are injected; tests call
-// step() and never sleep.
+// timed calls, and advances the tweens. Its clock, calendar and random source are injected; tests
+// call step() and never sleep.
+#include "engine/loop/Calendar.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/Random.h"
 
@@ -33,7 +34,9 @@ public:
     /// Length of one fixed step, seconds.
     static constexpr double FixedStep = 0.02;
 
-    FrameLoop(std::shared_ptr<Clock> clock, std::uint64_t seed, QObject* parent = nullptr);
+    /// Without a calendar the loop reads the system's.
+    FrameLoop(std::shared_ptr<Clock> clock, std::uint64_t seed, QObject* parent = nullptr,
+              std::shared_ptr<Calendar> calendar = nullptr);
     ~FrameLoop() override;
 
     /// The loop that the running app uses. There is one at a time.
@@ -62,6 +65,7 @@ public:
     Random& random() { return m_Random; }
     TweenSystem& tweens() { return *m_Tweens; }
     Clock& clock() { return *m_Clock; }
+    Calendar& calendar() { return *m_Calendar; }
 
     /// Resumes every waiter with TaskCancelled; used at shutdown. A wait begun from then on,
     /// even by a task that this cancels, is cancelled at once: no frame will ever resume it.
@@ -129,6 +133,7 @@ private:
     void runFixedSteps();
 
     std::shared_ptr<Clock> m_Clock;
+    std::shared_ptr<Calendar> m_Calendar;
     Random m_Random;
     std::unique_ptr<TweenSystem> m_Tweens;
     QTimer m_Timer;

@@ -1,5 +1,7 @@
 #include "engine/media/Mp4Recorder.h"
 
+#include "engine/loop/Calendar.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -28,7 +30,7 @@ constexpr int EncoderNice = 10;
 
 QString stampedName(const QString& folder, const QString& suffix)
 {
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
+    const QString stamp = engine::calendar().now().toString(QStringLiteral("yyyyMMdd_HHmmss_zzz"));
     return QDir(folder).filePath(QStringLiteral("record_%1_%2").arg(stamp, suffix));
 }
 

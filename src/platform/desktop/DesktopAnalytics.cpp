@@ -6,7 +6,7 @@ void DesktopAnalytics::logEvent(const QString& name, const QString& parameter, c
 {
     if (!m_Enabled)
         return;
-    m_File.append({{QStringLiteral("time"), timestampNow()},
+    m_File.append({{QStringLiteral("time"), m_File.timestamp()},
                    {QStringLiteral("event"), name},
                    {QStringLiteral("params"), QJsonObject{{parameter, value}}}});
 }

@@ -7,7 +7,7 @@ namespace platform::desktop {
 
 class DesktopAnalytics final : public Analytics {
 public:
-    explicit DesktopAnalytics(const QString& path) : m_File(path) {}
+    DesktopAnalytics(const QString& path, std::function<QDateTime()> now) : m_File(path, std::move(now)) {}
     void setCollectionEnabled(bool on) override { m_Enabled = on; }
     void logEvent(const QString& name, const QString& parameter, const QString& value) override;
 

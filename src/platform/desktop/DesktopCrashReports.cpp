@@ -15,7 +15,7 @@ void DesktopCrashReports::recordNonFatal(const QString& text)
 {
     if (!m_Enabled)
         return;
-    m_File.append({{QStringLiteral("time"), timestampNow()},
+    m_File.append({{QStringLiteral("time"), m_File.timestamp()},
                    {QStringLiteral("user"), m_UserId},
                    {QStringLiteral("keys"), m_Keys},
                    {QStringLiteral("log"), QJsonArray::fromStringList(m_Breadcrumbs)},

@@ -14,7 +14,7 @@ public:
     /// Breadcrumbs kept for the next report; older ones fall off.
     static constexpr int MaxBreadcrumbs = 64;
 
-    explicit DesktopCrashReports(const QString& path) : m_File(path) {}
+    DesktopCrashReports(const QString& path, std::function<QDateTime()> now) : m_File(path, std::move(now)) {}
     void setCollectionEnabled(bool on) override { m_Enabled = on; }
     void setUserId(const QString& id) override { m_UserId = id; }
     void setCustomKey(const QString& key, const QString& value) override { m_Keys.insert(key, value); }

@@ -1,6 +1,5 @@
 #include "platform/desktop/JsonLinesFile.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,9 +18,9 @@ bool JsonLinesFile::append(const QJsonObject& record) const
     return f.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n') > 0;
 }
 
-QString timestampNow()
+QString JsonLinesFile::timestamp() const
 {
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+    return m_Now().toUTC().toString(Qt::ISODateWithMs);
 }
 
 } // namespace platform::desktop

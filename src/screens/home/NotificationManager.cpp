@@ -6,6 +6,7 @@
 #include "app/Utility.h"
 #include "app/records/Commerce.h"
 #include "app/store/UserDataSO.h"
+#include "engine/loop/FrameLoop.h"
 #include "platform/Permissions.h"
 
 #include <QTimeZone>
@@ -88,7 +89,7 @@ NotificationManager::CouponNotifications(const std::vector<CouponData>& validCou
 void NotificationManager::SetCouponNotifications()
 {
     try {
-        const auto reminders = CouponNotifications(app.UserData().ValidCoupons(), clock());
+        const auto reminders = CouponNotifications(app.UserData().ValidCoupons(), app.loop().calendar().now());
         int id = 1;
         for (const LocalNotification& n : reminders)
             SetCouponNotification(n, id++);

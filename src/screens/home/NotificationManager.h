@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <vector>
 
 class CouponData;
@@ -46,9 +45,6 @@ public:
     /// time `now`. The end time is read as a calendar time without a zone conversion.
     static std::vector<LocalNotification> CouponNotifications(const std::vector<CouponData>& validCoupons,
                                                               const QDateTime& now);
-
-    /// The phone's local time; tests move it.
-    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 
 private:
     void SetCouponNotification(const LocalNotification& notification, int id);

@@ -12,6 +12,7 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIMainCameraBackground.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "platform/Permissions.h"
@@ -377,7 +378,7 @@ QCoro::Task<> EditManager::SaveVideoFFmpeg(bool shareIt)
     preview().Video().PauseAtStart();
     co_await loop.endOfFrame();
     const QSize record(ScreenRecord::ScreenRecordWidth(), ScreenRecord::ScreenRecordHeight());
-    newFileName = GetNewVideoFileName(QDateTime::currentDateTime());
+    newFileName = GetNewVideoFileName(engine::calendar().now());
     newPath = QFileInfo(mVideoPath).dir().filePath(newFileName);
     videoCoverTexture = co_await FirstFrame(mVideoPath, record);
     co_await loop.endOfFrame();

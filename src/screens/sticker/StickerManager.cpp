@@ -161,7 +161,7 @@ QCoro::Task<std::optional<StickerTemplate>> StickerManager::build(StickerData st
     m_Stage.spawnScene(*t);
     const int mine = ++m_SceneSerial;
     try {
-        co_await InitCharacter(*t, stickerData, avatarIds, defaultAvatar, stickerType, compress, token);
+        co_await InitCharacter(loaded, stickerData, avatarIds, defaultAvatar, stickerType, compress, token);
         m_StageTarget = target;
         co_await app.loop().nextFrame();
         throwIfCancelled(token);
@@ -204,14 +204,14 @@ QStringList StickerManager::SlotAvatarIds(const StickerData& stickerData, int sl
     return standing;
 }
 
-QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const StickerData& stickerData,
-                                            const QString& avatarIds, bool defaultAvatar, StickerType stickerType,
-                                            bool compress, const std::shared_ptr<CancellationTokenSource>& token)
+QCoro::Task<> StickerManager::InitCharacter(std::shared_ptr<const StickerTemplate> t, StickerData stickerData,
+                                            QString avatarIds, bool defaultAvatar, StickerType stickerType,
+                                            bool compress, std::shared_ptr<CancellationTokenSource> token)
 {
     // The first avatar is resolved before any slot, whether a slot then takes it or not.
     if (const QString first = avatarIds.section(QLatin1Char(','), 0, 0); !first.isEmpty())
         co_await GetAvatarDatas(first, stickerType);
-    const QStringList standing = SlotAvatarIds(stickerData, int(t.characters.size()), avatarIds, defaultAvatar);
+    const QStringList standing = SlotAvatarIds(stickerData, int(t->characters.size()), avatarIds, defaultAvatar);
     for (int s = 0; s < standing.size(); ++s) {
         std::shared_ptr<IAvatarData> avatar;
         if (!standing[s].isEmpty())
@@ -224,14 +224,14 @@ QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const Stic
         const IKAvatarType ikType = kind == AvatarType::MetaPerson                        ? IKAvatarType::MetaPerson
                                     : kind == AvatarType::None || kind == AvatarType::Vrc ? IKAvatarType::Normal
                                                                                           : IKAvatarType::None;
-        const StickerCharacterData& plain = t.characters[std::size_t(s)];
+        const StickerCharacterData& plain = t->characters[std::size_t(s)];
         const StickerCharacterData* meta =
-            std::size_t(s) < t.characters_meta.size() ? &t.characters_meta[std::size_t(s)] : nullptr;
+            std::size_t(s) < t->characters_meta.size() ? &t->characters_meta[std::size_t(s)] : nullptr;
         for (std::size_t c = 0; c < plain.controllers.size(); ++c) {
             const bool useMeta = kind == AvatarType::MetaPerson && meta && c < meta->controllers.size();
             const StickerController& controller = useMeta ? meta->controllers[c] : plain.controllers[c];
             const float height = useMeta ? meta->normalizeHeight : plain.normalizeHeight;
-            bool normalize = useMeta ? false : t.normalizeCharacter;
+            bool normalize = useMeta ? false : t->normalizeCharacter;
             std::unique_ptr<engine::Node> instance = co_await SpawnCharacter(avatar);
             throwIfCancelled(token);
             if (!instance)
@@ -240,7 +240,7 @@ QCoro::Task<> StickerManager::InitCharacter(const StickerTemplate& t, const Stic
                 // Selfie models come at their true size: they stand at scale 1, and are fitted to
                 // the slot only where the template's selfie variants leave the first slot bare.
                 instance->setLocalScale(QVector3D(1, 1, 1));
-                normalize = !t.characters_meta.empty() && t.characters_meta.front().controllers.empty();
+                normalize = !t->characters_meta.empty() && t->characters_meta.front().controllers.empty();
             }
             AnimationData motion;
             motion.bundleId = controller.motion;
@@ -270,7 +270,7 @@ QCoro::Task<std::shared_ptr<IAvatarData>> StickerManager::GetAvatarDatas(QString
     co_return found;
 }
 
-QCoro::Task<std::shared_ptr<IAvatarData>> StickerManager::findAvatar(const QString& avatarId, StickerType type)
+QCoro::Task<std::shared_ptr<IAvatarData>> StickerManager::findAvatar(QString avatarId, StickerType type)
 {
     UserDataSO& user = app.UserData();
     const auto recordId = [](const auto& a) { return a->id; };

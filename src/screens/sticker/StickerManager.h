@@ -88,10 +88,10 @@ public:
     bool IsReferralBtnClicked = false;
 
 private:
-    QCoro::Task<> InitCharacter(const StickerTemplate& t, const StickerData& stickerData, const QString& avatarIds,
+    QCoro::Task<> InitCharacter(std::shared_ptr<const StickerTemplate> t, StickerData stickerData, QString avatarIds,
                                 bool defaultAvatar, StickerType stickerType, bool compress,
-                                const std::shared_ptr<CancellationTokenSource>& token);
-    QCoro::Task<std::shared_ptr<IAvatarData>> findAvatar(const QString& avatarId, StickerType type);
+                                std::shared_ptr<CancellationTokenSource> token);
+    QCoro::Task<std::shared_ptr<IAvatarData>> findAvatar(QString avatarId, StickerType type);
     QCoro::Task<std::unique_ptr<engine::Node>> spawnDefaultCharacter();
     QCoro::Task<std::optional<StickerTemplate>> build(StickerData stickerData, QString avatarIds,
                                                       engine::RenderTarget* target, bool defaultAvatar,

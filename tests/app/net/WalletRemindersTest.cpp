@@ -3,6 +3,7 @@
 #include "SandboxSupport.h"
 #include "app/PhoneServices.h"
 #include "app/Utility.h"
+#include "engine/loop/FrameLoop.h"
 #include "screens/home/NotificationManager.h"
 
 #include <vector>
@@ -20,7 +21,7 @@ TEST_F(WalletRemindersTest, FocusLossSchedulesBeforeTheEndDaysNoonAndFocusGainCa
     // The end as written, without a zone conversion.
     const QDate endDay = Utility::GetDateTimeFromUnixTimeStamp(*held.front().endTime).date();
 
-    NotificationManager& manager = app().notificationManager();
+    auto& calendar = static_cast<engine::ManualCalendar&>(app().loop().calendar());
     platform::Reminders& phone = app().phone().reminders();
     ASSERT_EQ(phone.channels().size(), 1u);
     EXPECT_EQ(phone.channels().front().id, NotificationManager::Coupon_Notification_Channel_ID);
@@ -32,7 +33,7 @@ TEST_F(WalletRemindersTest, FocusLossSchedulesBeforeTheEndDaysNoonAndFocusGainCa
     };
     for (const Case& c : {Case{10, {1, 3, 7}}, Case{5, {1, 3}}, Case{2, {1}}, Case{1, {}}}) {
         // Midnight of that day on the phone: the whole days left are exactly `daysBefore`.
-        manager.clock = [at = QDateTime(endDay.addDays(-c.daysBefore), QTime(0, 0))] { return at; };
+        calendar.set(QDateTime(endDay.addDays(-c.daysBefore), QTime(0, 0)));
         QuibixApp::OnFocus.raise(false);
         std::vector<int> days;
         for (const platform::Reminder& r : phone.pending()) {

@@ -7,6 +7,7 @@
 #include "support/TestApp.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fake {
@@ -52,6 +53,24 @@ public:
     void OnClose() override {}
 };
 
+/// A plain panel with a task that shows an answer, which comes when the test gives it.
+class UICouponPanel : public UIPanel {
+    Q_OBJECT
+public:
+    bool answered = false;
+    int shown = 0;
+    void OnOpen(const UIParams&) override {}
+    void OnClose() override {}
+    QCoro::Task<> showAnswer() { shown = co_await whileOpen(answer()); }
+
+private:
+    QCoro::Task<int> answer()
+    {
+        co_await app()->loop().until([this] { return answered; });
+        co_return 7;
+    }
+};
+
 } // namespace fake
 
 namespace {
@@ -61,6 +80,7 @@ struct PanelFixture : ::testing::Test {
         c.add<fake::UIGalleryPanel>();
         c.add<fake::UISettingPanel>();
         c.add<fake::UIMyPanel>();
+        c.add<fake::UICouponPanel>();
     }};
     UIManager& ui() { return t.app().uiManager(); }
 
@@ -194,3 +214,45 @@ TEST_F(PanelFixture, SlidingPanelRefreshesAfterALanguageChange)
 }
 
 #include "PanelManagerTest.moc"
+
+TEST_F(PanelFixture, TaskEndsQuietlyWhenItsPanelWasClosedOrOpenedAgain)
+{
+    struct Case {
+        const char* meanwhile;
+        std::function<void(fake::UICouponPanel*)> run;
+        bool lands;
+    };
+    const Case cases[] = {
+        {"nothing", [](fake::UICouponPanel*) {}, true},
+        {"closed", [this](fake::UICouponPanel* p) { close(p); }, false},
+        {"closed and opened again",
+         [this](fake::UICouponPanel* p) {
+             close(p);
+             open<fake::UICouponPanel>();
+         },
+         false},
+        {"covered, then back on top", [this](fake::UICouponPanel*) { close(open<fake::UIMyPanel>()); }, false},
+    };
+    for (const Case& c : cases) {
+        jump<fake::UIGalleryPanel>(true);
+        auto* p = open<fake::UICouponPanel>();
+        p->answered = false;
+        p->shown = 0;
+        std::exception_ptr error;
+        bool done = false;
+        auto runner = testing_detail::captureVoid(p->showAnswer(), error, done);
+        c.run(p);
+        p->answered = true;
+        t.runUntil([&] { return done; });
+        EXPECT_EQ(p->shown, c.lands ? 7 : 0) << c.meanwhile;
+        // Cancelled, which a forgotten task drops without a report.
+        bool cancelled = false;
+        try {
+            if (error)
+                std::rethrow_exception(error);
+        } catch (const engine::TaskCancelled&) {
+            cancelled = true;
+        }
+        EXPECT_EQ(cancelled, !c.lands) << c.meanwhile;
+    }
+}

@@ -30,14 +30,14 @@ signals:
 protected:
     void ScrollToTop();
     /// Retires the rows a frame after the last answer came, lets the layout drop them for a
-    /// frame, then has `fill` make the new ones.
-    template <typename Row, typename Fill> QCoro::Task<> RebuildRows(std::vector<std::unique_ptr<Row>>& rows, Fill fill)
+    /// frame, then has `fill` make the new ones. `rows` is a member of the panel.
+    template <typename Row, typename Fill> QCoro::Task<> RebuildRows(std::vector<std::unique_ptr<Row>>* rows, Fill fill)
     {
         co_await app()->loop().nextFrame(this);
-        retireRows(rows);
+        retireRows(*rows);
         emit rowsChanged();
         co_await app()->loop().nextFrame(this);
-        fill(rows);
+        fill(*rows);
         emit rowsChanged();
     }
 

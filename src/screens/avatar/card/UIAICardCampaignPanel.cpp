@@ -149,7 +149,7 @@ QCoro::Task<> UIAICardCampaignPanel::Refresh(UIParams uiParams)
     co_await app()->loop().nextFrame(this);
 }
 
-QCoro::Task<bool> UIAICardCampaignPanel::readCards(const QString& code)
+QCoro::Task<bool> UIAICardCampaignPanel::readCards(QString code)
 {
     co_await app()->UserData().CheckProductionProgress(code);
     auto cards = co_await API::GetEventsCardsInfo(code);
@@ -164,7 +164,7 @@ QCoro::Task<bool> UIAICardCampaignPanel::readCards(const QString& code)
     co_return true;
 }
 
-QCoro::Task<> UIAICardCampaignPanel::refreshCreatable(const QString& code, const std::optional<QString>& scrollTarget)
+QCoro::Task<> UIAICardCampaignPanel::refreshCreatable(QString code, std::optional<QString> scrollTarget)
 {
     if (!co_await readCards(code))
         co_return;
@@ -198,7 +198,7 @@ QCoro::Task<> UIAICardCampaignPanel::refreshCreatable(const QString& code, const
         std::vector<AICardCardsData> exclusive;
         std::ranges::copy_if(sortedByOrder(aiCardsInfo), std::back_inserter(exclusive),
                              [](const AICardCardsData& c) { return c.isFree == 0 && (owned(c) || c.archive == 0); });
-        co_await fillTiles(allCardsStatus, exclusive, selfies,
+        co_await fillTiles(&allCardsStatus, exclusive, selfies,
                            [](const AICardCardsData& card) { return owned(card) ? card.status : card.payStatus; });
     }
     changeScrollViewSize(false, 0);
@@ -207,8 +207,7 @@ QCoro::Task<> UIAICardCampaignPanel::refreshCreatable(const QString& code, const
         scrollValue = allCardsStatus.GetHeight(*scrollTarget);
 }
 
-QCoro::Task<> UIAICardCampaignPanel::refreshDownloadable(const QString& code,
-                                                         const std::optional<QString>& scrollTarget)
+QCoro::Task<> UIAICardCampaignPanel::refreshDownloadable(QString code, std::optional<QString> scrollTarget)
 {
     if (!co_await readCards(code))
         co_return;
@@ -221,7 +220,7 @@ QCoro::Task<> UIAICardCampaignPanel::refreshDownloadable(const QString& code,
     }
     const std::vector<AICardSelfieData> selfies =
         (co_await API::GetEventsSelfie(code)).value_or(std::vector<AICardSelfieData>{});
-    co_await fillTiles(eventFinish, sortedByOrder(mine), selfies, [](const AICardCardsData& card) {
+    co_await fillTiles(&eventFinish, sortedByOrder(mine), selfies, [](const AICardCardsData& card) {
         return card.status == int(ProgressStatus::SUCCESS) ? card.status : int(ProgressStatus::EVENTFINISH);
     });
     changeScrollViewSize(false, 0);
@@ -231,12 +230,12 @@ QCoro::Task<> UIAICardCampaignPanel::refreshDownloadable(const QString& code,
         scrollValue = eventFinish.GetHeight(*scrollTarget);
 }
 
-QCoro::Task<> UIAICardCampaignPanel::fillTiles(UIAICardSection& section, std::vector<AICardCardsData> cards,
+QCoro::Task<> UIAICardCampaignPanel::fillTiles(UIAICardSection* section, std::vector<AICardCardsData> cards,
                                                std::vector<AICardSelfieData> selfies,
                                                std::function<int(const AICardCardsData&)> statusOf)
 {
-    section.ensureTiles(cards.size());
-    auto& tiles = section.exclusiveCards();
+    section->ensureTiles(cards.size());
+    auto& tiles = section->exclusiveCards();
     for (auto& tile : tiles)
         tile->setEnabled(false);
     for (std::size_t i = 0; i < cards.size(); ++i) {

@@ -89,12 +89,12 @@ signals:
     void scrollRequested(double y);
 
 private:
-    QCoro::Task<> refreshCreatable(const QString& code, const std::optional<QString>& scrollTarget);
-    QCoro::Task<> refreshDownloadable(const QString& code, const std::optional<QString>& scrollTarget);
+    QCoro::Task<> refreshCreatable(QString code, std::optional<QString> scrollTarget);
+    QCoro::Task<> refreshDownloadable(QString code, std::optional<QString> scrollTarget);
     /// The user's cards, or none after telling the user that the list could not be read.
-    QCoro::Task<bool> readCards(const QString& code);
+    QCoro::Task<bool> readCards(QString code);
     /// Fills one tile of `section` for each card, in order, and hides the rest.
-    QCoro::Task<> fillTiles(UIAICardSection& section, std::vector<AICardCardsData> cards,
+    QCoro::Task<> fillTiles(UIAICardSection* section, std::vector<AICardCardsData> cards,
                             std::vector<AICardSelfieData> selfies, std::function<int(const AICardCardsData&)> statusOf);
     void openEndDialog();
     UIAICardContentAction::Callback actionCallback();

@@ -70,7 +70,7 @@ QCoro::Task<> UICameraPanel::RequestCameraPermission()
 {
     platform::Permissions& permissions = app()->phone().permissions();
     // The user's answer is awaited, however long the prompt stays.
-    const bool granted = co_await answerOf<bool>(app()->loop(), [&permissions](std::function<void(bool)> answer) {
+    const bool granted = co_await answerOf<bool>(&app()->loop(), [&permissions](std::function<void(bool)> answer) {
         permissions.request(platform::Permission::Camera, std::move(answer));
     });
     co_await app()->loop().endOfFrame();

@@ -9,6 +9,7 @@
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/NoAvatarDialog.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/home/UILoginPanel.h"
@@ -99,7 +100,7 @@ QCoro::Task<> storeSet(QuibixApp* app, NotificationType kind, QString info)
         co_return;
     }
     UIStickerIpStorePanel* store = co_await app->JumpToPanelForceRefreshAsync<UIStickerIpStorePanel>(true, params);
-    if (set->IsExpire(QDateTime::currentSecsSinceEpoch())) {
+    if (set->IsExpire(engine::calendar().secsSinceEpoch())) {
         co_await waitFrames(app, 3);
         showExpired(app);
         co_return;

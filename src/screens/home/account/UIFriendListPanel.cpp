@@ -154,7 +154,7 @@ QCoro::Task<> UIFriendListPanel::ReloadAll()
     co_await Resume({});
 }
 
-QCoro::Task<> UIFriendListPanel::OnTabValueChange(ToggleState* tab, const QString& key, bool isOn)
+QCoro::Task<> UIFriendListPanel::OnTabValueChange(ToggleState* tab, QString key, bool isOn)
 {
     if (tab == &m_InviteTab)
         m_WaitingText.setVisible(isOn);

@@ -82,7 +82,7 @@ signals:
     void rowsChanged();
 
 private:
-    QCoro::Task<> OnTabValueChange(ToggleState* tab, const QString& key, bool isOn);
+    QCoro::Task<> OnTabValueChange(ToggleState* tab, QString key, bool isOn);
     QCoro::Task<> ReloadAll();
     void OnFriendContentClick(UIFriendContent* cell);
     void OnInviteFriendContentClick(UIInviteFriendContent* cell);

@@ -10,6 +10,15 @@
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/pickers/CatalogueThumbnails.h"
 
+namespace {
+QCoro::Task<> loadMotion(QuibixApp* app, AnimationData motion)
+{
+    FirebaseManager::LogEvent(FirebaseConst::Event_AnimationPanel_Click_Animation, FirebaseConst::Paremeter_ItemID,
+                              motion.id);
+    co_await app->arVideoManager().ChangeAnimation(std::move(motion));
+}
+} // namespace
+
 QString UIAnimationPanel::PanelTitle() const
 {
     return TextConst::Title_UIAnimationPanel();
@@ -22,11 +31,7 @@ void UIAnimationPanel::fill(bool signedIn)
     for (const AnimationData& motion : app()->AppData().animations.value_or(std::vector<AnimationData>{})) {
         const auto thumbnail = std::make_shared<CatalogueThumbnail>(FileManager::ThumbnailType::Aniamtion, motion.id,
                                                                     motion.thumbnailUrl, motion.updatedTime);
-        const auto load = [this, motion]() -> QCoro::Task<> {
-            FirebaseManager::LogEvent(FirebaseConst::Event_AnimationPanel_Click_Animation,
-                                      FirebaseConst::Paremeter_ItemID, motion.id);
-            co_await app()->arVideoManager().ChangeAnimation(motion);
-        };
+        const auto load = [app = app(), motion] { return loadMotion(app, motion); };
         QStringList pages = motion.tags.value_or(QStringList{});
         if (signedIn && motion.IsSaved())
             pages << m_FavoriteTabKey;

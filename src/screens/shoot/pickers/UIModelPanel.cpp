@@ -14,6 +14,15 @@
 
 const QString UIModelPanel::m_QuibixTabKey = QStringLiteral("Quibix");
 
+namespace {
+QCoro::Task<> loadModel(QuibixApp* app, std::shared_ptr<IModelData> model)
+{
+    FirebaseManager::LogEvent(FirebaseConst::Event_ModelPanel_Click_Model, FirebaseConst::Paremeter_ItemID,
+                              model->FirebaseEventValue());
+    co_await app->arVideoManager().ChangeModel(std::move(model));
+}
+} // namespace
+
 QString UIModelPanel::PanelTitle() const
 {
     return TextConst::Title_UIModelPanel();
@@ -34,11 +43,7 @@ void UIModelPanel::fill(bool signedIn)
     // A model's cells on its pages, then on "Favorite" when it is saved.
     const auto add = [&](const QStringList& pages, std::shared_ptr<IModelData> model, const QString& label,
                          std::shared_ptr<IThumbnailData> thumbnail, bool promote, bool saved) {
-        const auto load = [this, model]() -> QCoro::Task<> {
-            FirebaseManager::LogEvent(FirebaseConst::Event_ModelPanel_Click_Model, FirebaseConst::Paremeter_ItemID,
-                                      model->FirebaseEventValue());
-            co_await app()->arVideoManager().ChangeModel(model);
-        };
+        const auto load = [app = app(), model] { return loadModel(app, model); };
         for (const QString& page : pages)
             addCell(page, model->Identifier(), label, thumbnail, promote, load);
         if (signedIn && saved)

@@ -1,5 +1,7 @@
 #include "screens/shop/coupons/CouponCells.h"
 
+#include "engine/loop/Calendar.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ void UICouponContent::Init(QuibixApp* app, CouponData coupon, std::function<void
     m_ClickCallback = std::move(clickCallback);
     m_Toggle.setInteractable(false);
     setObjectName(QStringLiteral("coupon_") + Data.id);
-    m_Background = Data.BackgroundColor(QDateTime::currentSecsSinceEpoch());
+    m_Background = Data.BackgroundColor(engine::calendar().secsSinceEpoch());
     m_TypeName.setText(Data.TypeName());
     m_Title.setText(Data.title);
     m_Code.setText(Data.code);

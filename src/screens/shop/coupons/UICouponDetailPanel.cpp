@@ -1,6 +1,7 @@
 #include "screens/shop/coupons/UICouponDetailPanel.h"
 
 #include "app/ui/TextConst.h"
+#include "engine/loop/Calendar.h"
 
 #include <QDateTime>
 
@@ -23,7 +24,7 @@ void UICouponDetailPanel::OnOpen(const UIParams& uiParams)
         m_Data = *coupon;
     if (!m_Data)
         return;
-    m_Background = m_Data->BackgroundColor(QDateTime::currentSecsSinceEpoch());
+    m_Background = m_Data->BackgroundColor(engine::calendar().secsSinceEpoch());
     m_TypeName.setText(m_Data->TypeName());
     m_Title.setText(m_Data->title);
     m_Code.setText(m_Data->code);

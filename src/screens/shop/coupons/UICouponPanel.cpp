@@ -8,6 +8,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "platform/Clipboard.h"
@@ -19,7 +20,7 @@ namespace {
 
 qint64 now()
 {
-    return QDateTime::currentSecsSinceEpoch();
+    return engine::calendar().secsSinceEpoch();
 }
 
 void logClick(const QString& event, const QString& value)
@@ -88,7 +89,7 @@ QCoro::Task<> UICouponPanel::Refresh(UIParams)
 {
     UserDataSO& user = app()->UserData();
     co_await user.UpdateCoupons();
-    co_await RebuildRows(m_CouponContents, [&](auto& cells) {
+    co_await RebuildRows(&m_CouponContents, [&](auto& cells) {
         for (const CouponData& coupon : walletOrder(user.ValidCoupons(), now())) {
             auto cell = std::make_unique<UICouponContent>(this);
             cell->Init(app(), coupon, [this](UICouponContent* c) { OnCouponClick(c); });

@@ -58,7 +58,7 @@ QCoro::Task<> UITransactionListPanel::Refresh(UIParams)
 {
     UserDataSO& user = app()->UserData();
     co_await user.UpdateTransaction();
-    co_await RebuildRows(m_TransactionContents, [&](auto& rows) {
+    co_await RebuildRows(&m_TransactionContents, [&](auto& rows) {
         for (const TransactionData& t : user.Transactions()) {
             if (t.channel != TransactionData::CHANNEL_LINE && t.channel != TransactionData::CHANNEL_GIF &&
                 t.channel != TransactionData::CHANNEL_IPSTORE)

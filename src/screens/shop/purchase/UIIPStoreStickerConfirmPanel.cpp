@@ -10,6 +10,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/home/LoginManager.h"
@@ -321,7 +322,7 @@ QCoro::Task<> UIIPStoreStickerConfirmPanel::AddIPStoreStickerOrder()
     std::vector<AvatarIpData>* ipAvatars = user.IpAvatars(m_CurrentOrder->stickerType);
     if (m_CurrentOrder->AvatarIpDataExist(ipAvatars)) {
         const AvatarIpData* ip = m_CurrentOrder->GetAvatarIpData(ipAvatars);
-        if (ip && ip->IsExpire(QDateTime::currentSecsSinceEpoch())) {
+        if (ip && ip->IsExpire(engine::calendar().secsSinceEpoch())) {
             app()->EnableLoadingMask(false);
             DialogGoHome({}, TextConst::Dialog_StickerIpExpire(), TextConst::Dialog_Default_Confirm());
             co_return;

@@ -7,6 +7,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/shop/store/StoreSetTexts.h"
@@ -20,7 +21,7 @@ QCoro::Task<> openSet(QuibixApp* app, std::optional<StickerGroupBase> set, Store
 {
     if (!set || !handler)
         co_return;
-    if (set->IsExpire(QDateTime::currentSecsSinceEpoch())) {
+    if (set->IsExpire(engine::calendar().secsSinceEpoch())) {
         UIDialog::DialogData d;
         d.title = TextConst::IpStore_StickerExpiredTitle();
         d.description = TextConst::IpStore_StickerExpiredDesciption();
@@ -126,7 +127,7 @@ UIStickerIpStoreBanner::UIStickerIpStoreBanner(QObject* parent) : UIBase(parent)
 QCoro::Task<bool> UIStickerIpStoreBanner::Show(BannerData data)
 {
     const int generation = ++m_Generation;
-    if (data.IsExpire(QDateTime::currentSecsSinceEpoch())) {
+    if (data.IsExpire(engine::calendar().secsSinceEpoch())) {
         Hide();
         co_return false;
     }
@@ -260,7 +261,7 @@ void UIStickerIpItemContent::ClickToCategory()
 QCoro::Task<> UIStickerIpItemContent::ClickBanner()
 {
     if (!_BannerData || !_clickStickerGroup || _BannerData->GetBannerAction() != BannerAction::StickerGroup ||
-        _BannerData->IsExpire(QDateTime::currentSecsSinceEpoch()))
+        _BannerData->IsExpire(engine::calendar().secsSinceEpoch()))
         co_return;
     co_await _clickStickerGroup(_BannerData->sGroupId, false);
 }

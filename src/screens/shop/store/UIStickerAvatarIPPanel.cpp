@@ -7,6 +7,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/avatar/cells/UIAvatarIPContent.h"
@@ -57,7 +58,7 @@ QCoro::Task<> UIStickerAvatarIPPanel::Refresh(UIParams uiParams)
     co_await app()->loop().nextFrame(this);
 
     m_TagContentParent.setVisible(true);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = engine::calendar().secsSinceEpoch();
     const std::vector<AvatarIpData>* characters = user.IpAvatars(stickerType);
     for (const TagData& tag : app()->AppData().ipTags.value_or(std::vector<TagData>{})) {
         std::vector<AvatarIpData> onPage;
@@ -164,7 +165,7 @@ void UIStickerAvatarIPPanel::ProvideStickerData(QObject* cell, int index, const 
 
 void UIStickerAvatarIPPanel::OnClick_SelectIp(const AvatarIpData& character)
 {
-    if (character.IsExpire(QDateTime::currentSecsSinceEpoch())) {
+    if (character.IsExpire(engine::calendar().secsSinceEpoch())) {
         UIDialog::DialogData d;
         d.description = TextConst::Dialog_StickerIpExpire();
         d.buttonYesText = TextConst::Dialog_Default_Confirm();

@@ -9,6 +9,7 @@
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/shop/store/StoreCells.h"
@@ -251,7 +252,7 @@ QCoro::Task<> UIStickerIpStorePanel::RefreshList(IPStoreTabs tab)
         count = 1;
         co_await user.UpdateIPStoreBanners();
         const BannerType want = tab == IPStoreTabs::Main_Line ? BannerType::IPStore_Line : BannerType::IPStore_Gif;
-        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 now = engine::calendar().secsSinceEpoch();
         if (const auto& banners = user.IpStoreBanners())
             for (const BannerData& b : *banners)
                 if (b.GetBannerType() == want && !b.IsExpire(now)) {

@@ -9,6 +9,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "platform/Clipboard.h"
@@ -37,7 +38,7 @@ void expiredDialog(QuibixApp* app)
 
 qint64 now()
 {
-    return QDateTime::currentSecsSinceEpoch();
+    return engine::calendar().secsSinceEpoch();
 }
 } // namespace
 

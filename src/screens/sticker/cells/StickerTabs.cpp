@@ -100,11 +100,11 @@ std::unique_ptr<UITagContent> makeTagContent(QObject* parent, QuibixApp* app, co
     return content;
 }
 
-QCoro::Task<> showStickerPreview(QuibixApp* app, PictureState& picture, StickerData sticker, QString avatarIds,
+QCoro::Task<> showStickerPreview(QuibixApp* app, PictureState* picture, StickerData sticker, QString avatarIds,
                                  bool defaultAvatar, StickerType type)
 {
-    picture.setVisible(false);
+    picture->setVisible(false);
     co_await app->ChangeStickerPreview(sticker, avatarIds, defaultAvatar, type);
-    picture.setTexture(co_await app->CaptureStickerThumbnail(sticker, avatarIds, type));
-    picture.setVisible(true);
+    picture->setTexture(co_await app->CaptureStickerThumbnail(sticker, avatarIds, type));
+    picture->setVisible(true);
 }

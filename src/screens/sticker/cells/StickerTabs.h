@@ -56,7 +56,7 @@ std::unique_ptr<UITagContent> makeTagContent(QObject* parent, QuibixApp* app, co
 class QuibixApp;
 /// Poses `sticker` on the stage with `avatarIds` and shows its picture in `picture`, hidden while
 /// it is drawn.
-QCoro::Task<> showStickerPreview(QuibixApp* app, PictureState& picture, StickerData sticker, QString avatarIds,
+QCoro::Task<> showStickerPreview(QuibixApp* app, PictureState* picture, StickerData sticker, QString avatarIds,
                                  bool defaultAvatar, StickerType type);
 
 /// Raises a screen's loading flag for a scope, so that every way out, a cancellation included,

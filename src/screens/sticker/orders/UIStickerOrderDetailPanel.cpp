@@ -11,6 +11,7 @@
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/shop/coupons/UICouponDetailPanel.h"
@@ -292,7 +293,7 @@ QCoro::Task<> UIStickerOrderDetailPanel::OnOpenIPStickerSelect(int ipId)
         co_await user.GetIpAvatars();
     co_await a->loop().nextFrame(this);
     const std::vector<AvatarIpData>* characters = user.IpAvatars(StickerType::LINE);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = engine::calendar().secsSinceEpoch();
     const auto live =
         characters ? std::ranges::find_if(*characters,
                                           [&](const AvatarIpData& c) { return c.IpId() == ipId && !c.IsExpire(now); })

@@ -8,6 +8,7 @@
 #include "app/ui/LocaleUtility.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 
 #include <QDateTime>
 
@@ -27,7 +28,7 @@ QString packagePrice(StickerType type, int credit)
 
 qint64 nowUtc()
 {
-    return QDateTime::currentSecsSinceEpoch();
+    return engine::calendar().secsSinceEpoch();
 }
 } // namespace
 

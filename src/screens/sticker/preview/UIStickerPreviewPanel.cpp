@@ -9,6 +9,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/LocaleUtility.h"
 #include "app/ui/TextConst.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/sticker/StickerManager.h"
@@ -79,7 +80,7 @@ QCoro::Task<> UIStickerPreviewPanel::Refresh(UIParams uiParams)
 
     if (m_PreviewAvatarIpData) {
         m_TagContentParent.setVisible(false);
-        m_StickerDatas.buildIpTab(catalogue(), *m_PreviewAvatarIpData, QDateTime::currentSecsSinceEpoch());
+        m_StickerDatas.buildIpTab(catalogue(), *m_PreviewAvatarIpData, engine::calendar().secsSinceEpoch());
     } else {
         buildTagTabs();
     }
@@ -89,7 +90,7 @@ QCoro::Task<> UIStickerPreviewPanel::Refresh(UIParams uiParams)
 void UIStickerPreviewPanel::buildTagTabs()
 {
     m_TagContentParent.setVisible(true);
-    m_StickerDatas.buildTagTabs(catalogue(), QDateTime::currentSecsSinceEpoch(), "UIStickerPreviewPanel");
+    m_StickerDatas.buildTagTabs(catalogue(), engine::calendar().secsSinceEpoch(), "UIStickerPreviewPanel");
     // Tabs follow the tag catalogue; a tag that it does not hold gets none.
     for (const TagData& tag :
          m_StickerDatas.tagsWithTabs(app()->AppData().stickerTags.value_or(std::vector<TagData>{})))
@@ -232,5 +233,5 @@ QCoro::Task<> UIStickerPreviewPanel::ChangeSticker(UIStickerContent* cell)
 QCoro::Task<> UIStickerPreviewPanel::OnChangePreview()
 {
     if (const StickerData* sticker = m_StickerDatas.stickerIn(m_CurrentTab, currentStickerId))
-        co_await showStickerPreview(app(), m_PreviewImage, *sticker, avatarIds, !m_PreviewAvatarData, m_StickerType);
+        co_await showStickerPreview(app(), &m_PreviewImage, *sticker, avatarIds, !m_PreviewAvatarData, m_StickerType);
 }

@@ -9,6 +9,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/sticker/StickerManager.h"
@@ -208,7 +209,7 @@ QCoro::Task<> UIEditStickerOptionList::ChangeStickerPreview(StickerData sticker)
         co_return;
     const LoadingFlag loading([this](bool on) { SetIsLoading(on); });
     try {
-        co_await showStickerPreview(app(), m_StickerPreview, sticker, *comb, false, m_CurrentOrder->stickerType);
+        co_await showStickerPreview(app(), &m_StickerPreview, sticker, *comb, false, m_CurrentOrder->stickerType);
     } catch (const engine::TaskCancelled&) {
         throw;
     } catch (...) {
@@ -314,7 +315,7 @@ QCoro::Task<> UIEditStickerOptionList::OnFillSelectRadom()
 QCoro::Task<> UIEditStickerOptionList::RandomForNormal()
 {
     const std::vector<StickerData>& catalogue = stickerCatalogue(app(), m_CurrentOrder->stickerType);
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 now = engine::calendar().secsSinceEpoch();
     std::vector<StickerData> candidates;
     for (const StickerData& s : catalogue)
         if (app()->AppData().CheckStickerTagsExist(s.tags) && !s.IsExpire(now) &&

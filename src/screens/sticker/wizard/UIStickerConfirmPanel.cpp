@@ -7,6 +7,7 @@
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/home/UIMainPanel.h"
@@ -152,7 +153,7 @@ void UIStickerConfirmPanel::OnBuyBtnClick()
     UserDataSO& user = app()->UserData();
     const auto* ips = user.IpAvatars(m_CurrentOrder->stickerType);
     if (m_CurrentOrder->AvatarIpDataExist(ips) &&
-        m_CurrentOrder->GetAvatarIpData(ips)->IsExpire(QDateTime::currentSecsSinceEpoch())) {
+        m_CurrentOrder->GetAvatarIpData(ips)->IsExpire(engine::calendar().secsSinceEpoch())) {
         UIDialog::DialogData d;
         d.description = TextConst::Dialog_StickerIpExpire();
         d.buttonYesText = TextConst::Dialog_Default_Confirm();

@@ -10,6 +10,7 @@
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "engine/loop/Calendar.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/sticker/StickerManager.h"
@@ -124,7 +125,7 @@ QCoro::Task<> UIStickerSelectPanel::Refresh(UIParams)
 void UIStickerSelectPanel::buildTagPages()
 {
     m_TagContentParent.setVisible(true);
-    m_StickerDatas.buildTagTabs(catalogue(), QDateTime::currentSecsSinceEpoch(), "UIStickerSelectPanel");
+    m_StickerDatas.buildTagTabs(catalogue(), engine::calendar().secsSinceEpoch(), "UIStickerSelectPanel");
     for (const TagData& tag :
          m_StickerDatas.tagsWithTabs(app()->AppData().stickerTags.value_or(std::vector<TagData>{})))
         m_DTagContent.push_back(makeTagContent(this, app(), tag, &m_TagContentToggleGroup,
@@ -138,7 +139,7 @@ bool UIStickerSelectPanel::buildIpPage()
     const AvatarIpData* ip = m_CurrentOrder->GetAvatarIpData(user.IpAvatars(m_CurrentOrder->stickerType));
     if (catalogue().empty() || !ip || !ip->bundles)
         return false;
-    m_StickerDatas.buildIpTab(catalogue(), *ip, QDateTime::currentSecsSinceEpoch());
+    m_StickerDatas.buildIpTab(catalogue(), *ip, engine::calendar().secsSinceEpoch());
     return true;
 }
 
@@ -416,8 +417,8 @@ QCoro::Task<> UIStickerSelectPanel::SwapAvatars()
 QCoro::Task<> UIStickerSelectPanel::OnChangePreview()
 {
     if (const StickerData* sticker = m_StickerDatas.stickerIn(currentStickerTag, currentStickerId))
-        co_await showStickerPreview(app(), m_StickerPreview, *sticker, avatarCombs.value(currentAvatarCombIndex), false,
-                                    m_CurrentOrder->stickerType);
+        co_await showStickerPreview(app(), &m_StickerPreview, *sticker, avatarCombs.value(currentAvatarCombIndex),
+                                    false, m_CurrentOrder->stickerType);
 }
 
 void UIStickerSelectPanel::UpdateNextBtn()
