@@ -153,11 +153,11 @@ ModelData humanoid(const Options& o)
         m.nodes.push_back({mesh.name, 0, {}, {int(m.meshes.size())}});
         m.meshes.push_back(std::move(mesh));
     };
-    if (o.meshParts) {
+    if (o.skin && o.meshParts) {
         for (std::size_t j : present)
             if (j < BoneCount)
                 addMesh(skinnedMesh(PartNames[j], bones, at, {j}));
-    } else {
+    } else if (o.skin) {
         addMesh(skinnedMesh(QStringLiteral("Body"), bones, at, present));
     }
     if (o.controls)

@@ -40,12 +40,13 @@ struct Options {
     bool face = false;        ///< eyes and a jaw on the head
     bool meshParts = false;   ///< one skinned mesh node a body part beside the skeleton, named like its bone
     bool controls = false;    ///< IK control nodes beside the joints, which no skin follows
+    bool skin = true;         ///< false: no mesh at all, as a motion comes on its own
     int extraSpineJoints = 0; ///< more joints in a row between the chest and the neck
     float turn = 0;           ///< degrees the whole figure is turned about Y
     QString name = "figure";
 };
 
-/// The built model: one skinned body, or one skinned mesh a part, and no clip.
+/// The built model: one skinned body, one skinned mesh a part, or none, and no clip.
 engine::ModelData humanoid(const Options& options);
 
 /// The rig's name for a joint.

@@ -18,18 +18,34 @@
 
 namespace {
 
-// Runs the check of one motion on one model; answers the bones' positions and the model's
-// bounds, frame by frame.
-QJsonArray check(const QString& model, const QString& motion, const QDir& dir, const QStringList& more = {})
+struct Outcome {
+    int exitCode;
+    std::string errors;
+};
+
+// Runs the check of one motion on one model, writing the bones' positions to `joints`.
+Outcome runCheck(const QString& model, const QString& motion, const QString& joints, const QDir& dir,
+                 const QStringList& more)
 {
-    const QString joints = dir.filePath(QFileInfo(model).baseName() + "_" + QFileInfo(motion).baseName() + ".json");
     QProcess p;
     p.start(QStringLiteral(QUIBIX_PREVIEW),
             QStringList{model, "--motion", motion, "--check", "--joints", joints, "--duration", "1", "--size", "96x144",
                         "--out", dir.filePath("pose.png")} +
                 more);
     EXPECT_TRUE(p.waitForFinished(120000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return {p.exitCode(), p.readAllStandardError().toStdString()};
+}
+
+// Runs the check of one motion on one model; answers the bones' positions and the model's
+// bounds, frame by frame.
+QJsonArray check(const QString& model, const QString& motion, const QDir& dir, const QStringList& more = {})
+{
+    const QString joints = dir.filePath(QFileInfo(model).baseName() + "_" + QFileInfo(motion).baseName() + ".json");
+    // A walk starts mid-stride, where feet of other shapes than the source's may reach past the
+    // floor that their joints keep; every other motion starts standing.
+    const QStringList moving = QFileInfo(motion).baseName() == "walk" ? QStringList{"--moving"} : QStringList{};
+    const Outcome r = runCheck(model, motion, joints, dir, moving + more);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
     QFile f(joints);
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -148,4 +164,19 @@ TEST(PreviewCheck, OutsideHumanoidsPlayEveryMotionOnTheirFloor)
         for (const QString& motion : testdata::castMotions())
             EXPECT_FALSE(check(data + "/humanoids/" + rig, motion, QDir(tmp.path())).isEmpty()) << motion.toStdString();
     }
+}
+
+// The floor is read off the posed meshes, not the foot joints that retargeting itself places: the
+// big box feet of this model reach below its floor mid-stride while their joints keep it.
+TEST(PreviewCheck, TheFloorCheckReadsThePosedMeshes)
+{
+    QUIBIX_REQUIRE_TEST_DATA(data);
+    QTemporaryDir tmp;
+    const QDir dir(tmp.path());
+    const QString model = data + "/humanoids/maya_kenney_character_7700_binary.fbx",
+                  walk = QStringLiteral(QUIBIX_CAST_DIR "/motions/walk.glb");
+    const Outcome strict = runCheck(model, walk, dir.filePath("joints.json"), dir, {});
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_NE(strict.errors.find("off its floor"), std::string::npos) << strict.errors;
+    EXPECT_EQ(runCheck(model, walk, dir.filePath("joints.json"), dir, {"--moving"}).exitCode, 0);
 }

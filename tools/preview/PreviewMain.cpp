@@ -1,13 +1,15 @@
 // quibix-preview MODEL [--texture FILE] [--motion FILE] [--time SECONDS] [--shape NAME=WEIGHT]
-//                [--size WxH] [--duration SECONDS] [--frames DIR] [--joints FILE.json] [--check]
+//                [--size WxH] [--duration SECONDS] [--frames DIR] [--joints FILE.json] [--check [--moving]]
 //                --out FILE.png|FILE.gif
 // Draws a model through the app's own importer, animation and renderer, framed whole from the
 // front. With --out FILE.gif it draws the motion from --time on for --duration seconds at 20
 // frames a second, as the app's GIF stickers are made; --frames DIR also writes those frames as
 // PNG files. With a motion, --joints writes where each humanoid bone stands at each of those
 // times and the model's bounds, and --check prints the bones that the motion drives and fails when, at --time, the
-// lowest foot joint stands more than 2 % of the model's height off its rest floor or a mesh node moved against its
-// parent. Exit code 0, or 1 with the reason on standard error.
+// posed meshes' lowest point stands more than 2 % of the model's height off where it stood at rest or a mesh node
+// moved against its parent; with --moving (a motion that is under way at --time, as a walk is mid-stride, where
+// feet of other shapes than the source's may reach past the floor that their joints keep) the floor is not
+// checked. Exit code 0, or 1 with the reason on standard error.
 #include "engine/animation/ClipPose.h"
 #include "engine/animation/Retarget.h"
 #include "engine/import/Importer.h"
@@ -35,7 +37,7 @@ namespace {
 
 struct Options {
     QString model, texture, motion, out, framesDir, joints;
-    bool check = false;
+    bool check = false, moving = false;
     float time = 0;
     float duration = 2;
     QList<QPair<QString, float>> shapes;
@@ -55,6 +57,7 @@ Options parse(const QStringList& args)
     p.addOption({"frames", "folder for the GIF's frames as PNG files", "dir"});
     p.addOption({"joints", "JSON file of the humanoid bones' positions over the motion", "file"});
     p.addOption({"check", "check that the motion keeps the feet on the floor and the meshes on their bones"});
+    p.addOption({"moving", "with --check, the motion is under way at --time: leave out the floor"});
     p.addOption({"out", "PNG or GIF to write", "file"});
     p.process(args);
     Options o;
@@ -74,6 +77,9 @@ Options parse(const QStringList& args)
     o.framesDir = p.value("frames");
     o.joints = p.value("joints");
     o.check = p.isSet("check");
+    o.moving = p.isSet("moving");
+    if (o.moving && !o.check)
+        throw std::runtime_error("--moving goes with --check");
     if ((o.check || !o.joints.isEmpty()) && o.motion.isEmpty())
         throw std::runtime_error("--check and --joints go with a --motion");
     if (!o.framesDir.isEmpty() && !o.out.endsWith(".gif", Qt::CaseInsensitive))
@@ -191,35 +197,30 @@ void writeJoints(const Options& o, Animator& animator, const Node& model)
         throw std::runtime_error("cannot write " + o.joints.toStdString());
 }
 
-// What the model looks like at rest: the floor its feet stand on, its height and where each mesh
+// What the model looks like at rest: the floor its meshes stand on, its height and where each mesh
 // node sits against its parent.
 struct Rest {
     float floor = 0, height = 0;
     std::vector<std::pair<const Node*, Transform>> parts;
 };
 
-float lowestFoot(const Rig& rig)
-{
-    float y = INFINITY;
-    for (Bone b : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes})
-        if (rig.bone(b))
-            y = std::min(y, rig.bone(b)->worldPosition().y());
-    return y;
-}
-
-// Prints the bones and fails when the pose left the floor or took a mesh off its bone.
-void check(const Rest& rest, const Rig& rig)
+// Prints the bones and fails when the posed meshes left the floor or a mesh left its bone. The
+// meshes, not the joints, tell: retargeting itself sets where the foot joints stand.
+void check(const Rest& rest, const Rig& rig, const Node& model, bool floor)
 {
     for (int b = 0; b < BoneCount; ++b)
         std::printf("%s: %s\n", boneName(Bone(b)), rig.bone(Bone(b)) ? qPrintable(rig.bone(Bone(b))->name()) : "-");
-    const float off = std::abs(lowestFoot(rig) - rest.floor) / rest.height;
+    const float off = std::abs(boundsOf(model).min.y() - rest.floor) / rest.height;
     int moved = 0;
     for (const auto& [node, local] : rest.parts)
         moved += !(node->local().translation == local.translation && node->local().rotation == local.rotation &&
                    node->local().scale == local.scale);
-    std::printf("feet off the floor: %.4f of the height\nmesh nodes off their bones: %d\n", double(off), moved);
-    if (off > 0.02f || moved > 0)
-        throw std::runtime_error("the motion takes the model off its floor or its bones");
+    std::printf("lowest point off its rest floor: %.4f of the height\nmesh nodes off their bones: %d\n", double(off),
+                moved);
+    if (floor && off > 0.02f)
+        throw std::runtime_error("the motion takes the model off its floor");
+    if (moved > 0)
+        throw std::runtime_error("the motion takes a mesh off its bone");
 }
 
 void writeGif(const Options& o, const std::function<QImage(float)>& draw)
@@ -248,9 +249,10 @@ int run(const Options& o)
     dress(character, o);
     Animator animator(character, model, o);
     Rest rest;
-    if (const Rig* rig = animator.rig()) {
-        rest.floor = lowestFoot(*rig);
-        rest.height = boundsOf(scene).extents().y() * 2;
+    if (animator.rig()) {
+        const Bounds at = boundsOf(character);
+        rest.floor = at.min.y();
+        rest.height = at.max.y() - at.min.y();
         for (const auto* r : character.getInChildren<SkinnedMeshRenderer>(true))
             rest.parts.emplace_back(&r->node(), r->node().local());
     }
@@ -258,7 +260,7 @@ int run(const Options& o)
         writeJoints(o, animator, character);
     animator.pose(o.time);
     if (o.check)
-        check(rest, *animator.rig());
+        check(rest, *animator.rig(), character, !o.moving);
     // Framed on the first pose, so that the motion moves within a still picture.
     const Bounds b = boundsOf(scene);
 

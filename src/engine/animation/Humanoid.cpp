@@ -50,6 +50,19 @@ bool namesEnd(const QString& name)
     return name.contains(end);
 }
 
+/// Whether a name marks a control, IK or helper node, which a rig without a skin carries among
+/// its joints and which only its name tells from one: a word of it ("LeftFootIK", "foot_ctrl.L").
+bool namesControl(const QString& name)
+{
+    static const QRegularExpression word(QStringLiteral("\\p{Lu}?\\p{Ll}+|\\p{Lu}+(?!\\p{Ll})|\\p{Lo}+"));
+    static const QRegularExpression control(
+        QStringLiteral("^(ctrl|ctl|control|controller|contrôle|ik|pole|target|cible|locator|helper|handle|goal)$"));
+    for (const auto& m : word.globalMatch(name))
+        if (m.captured().toLower().contains(control))
+            return true;
+    return false;
+}
+
 // ---- The skeleton: the joints that skins follow, with their rest positions ----
 
 class Skeleton {
@@ -64,8 +77,9 @@ public:
         }
         // With a skin, the bones are the joints that move some of it and whatever joins them;
         // without one (a motion on its own) every node that draws nothing, in the largest tree
-        // (not the cameras and lights beside it). Mesh, control and helper nodes that no skin
-        // follows, and the ends that files add to chains, are never bones.
+        // (not the cameras and lights beside it), but for those named as controls. Mesh, control
+        // and helper nodes that no skin follows, and the ends that files add to chains, are never
+        // bones.
         m_skinned = !joints.empty();
         if (!m_skinned)
             addLargestTree(root, meshes);
@@ -111,14 +125,21 @@ public:
         std::vector<const Node*> best;
         for (const auto& top : root.children()) {
             std::vector<const Node*> tree;
-            top->visit([&](Node& n) {
-                if (!meshes.count(&n))
-                    tree.push_back(&n);
-            });
+            addJoints(*top, meshes, tree);
             if (tree.size() > best.size())
                 best = std::move(tree);
         }
         m_bones.insert(best.begin(), best.end());
+    }
+    // `n` and the nodes below it that draw nothing, but for controls and what hangs from them.
+    static void addJoints(const Node& n, const std::unordered_set<const Node*>& meshes, std::vector<const Node*>& out)
+    {
+        if (namesControl(n.name()))
+            return;
+        if (!meshes.count(&n))
+            out.push_back(&n);
+        for (const auto& k : n.children())
+            addJoints(*k, meshes, out);
     }
 
     const std::vector<Node*>& kids(const Node* n) const
@@ -308,6 +329,7 @@ std::vector<Node*> limb(const Skeleton& s, Node* first, bool& splits)
 
 struct Limb {
     Node *base = nullptr, *upper = nullptr, *lower = nullptr, *end = nullptr, *after = nullptr;
+    std::size_t upperAt = 0; ///< how many joints of the limb lie above its upper bone
 };
 
 /// The upper and lower bones are the two longest segments in a row; the end joint follows them.
@@ -336,6 +358,7 @@ std::optional<Limb> limbRoles(const Skeleton& s, Node* first, bool endAtSplit)
     l.lower = chain[at + 1];
     l.end = chain[at + 2];
     l.after = at + 3 < chain.size() ? chain[at + 3] : nullptr;
+    l.upperAt = at;
     return l;
 }
 
@@ -386,37 +409,136 @@ Node*& at(HumanoidMap& m, Bone b)
     throw std::runtime_error(std::string("no humanoid bone found for ") + boneName(b));
 }
 
-/// Which way the figure faces: the way its toes point from its ankles; else its names' sides
-/// settle it; else forward is +Z, as models are made.
-QVector3D facing(const Skeleton& s, const Limb& a, const Limb& b)
+/// The roles along one limb of one side; Bone::Count where the limb has no such role.
+struct LimbBones {
+    Bone base, upper, lower, end, after;
+};
+constexpr LimbBones LeftLeg{Bone::Count, Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot, Bone::LeftToes};
+constexpr LimbBones RightLeg{Bone::Count, Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot, Bone::RightToes};
+constexpr LimbBones LeftArm{Bone::LeftShoulder, Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand, Bone::Count};
+constexpr LimbBones RightArm{Bone::RightShoulder, Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand,
+                             Bone::Count};
+
+/// Which way the figure faces, from the limbs that hang from `root`: the way their toes point
+/// from their ankles; else their names' sides settle it; else forward is +Z, as models are made.
+QVector3D facing(const Skeleton& s, const Node* root, std::initializer_list<const Limb*> limbs)
 {
     QVector3D toes;
-    for (const Limb* l : {&a, &b})
+    for (const Limb* l : limbs)
         if (l->after)
             toes += s.pos(l->after) - s.pos(l->end);
     toes.setY(0);
     if (toes.length() > 0.02f * s.height())
         return toes.normalized();
-    QVector3D across = s.pos(a.upper) - s.pos(b.upper);
-    across.setY(0);
-    const Side sa = sideOfName(a.upper->name()), sb = sideOfName(b.upper->name());
-    if (sa != Side::None && sb != Side::None && sa != sb && across.length() > 0) {
-        // X to the figure's left means forward is left turned a quarter about Y.
-        const QVector3D left = (sa == Side::Left ? across : -across).normalized();
-        return QVector3D(-left.z(), 0, left.x()).normalized();
+    // Each named limb tells where the figure's left lies; they must all be named and agree.
+    QVector3D left;
+    for (const Limb* l : limbs) {
+        QVector3D across = s.pos(l->upper) - s.pos(root);
+        across.setY(0);
+        const Side side = sideOfName(l->upper->name());
+        const QVector3D way = side == Side::Left ? across : -across;
+        if (side == Side::None || across.length() <= 0 || QVector3D::dotProduct(way, left) < 0)
+            return {0, 0, 1};
+        left += way.normalized();
     }
-    return {0, 0, 1};
+    if (left.length() <= 0)
+        return {0, 0, 1};
+    // X to the figure's left means forward is left turned a quarter about Y.
+    left.normalize();
+    return QVector3D(-left.z(), 0, left.x()).normalized();
 }
 
-void assignLimb(HumanoidMap& m, const Limb& l, Bone base, Bone upper, Bone lower, Bone end, Bone after)
+QVector3D leftOf(QVector3D forward)
 {
-    if (base != Bone::Count)
-        at(m, base) = l.base;
-    at(m, upper) = l.upper;
-    at(m, lower) = l.lower;
-    at(m, end) = l.end;
-    if (after != Bone::Count)
-        at(m, after) = l.after;
+    return QVector3D::crossProduct(QVector3D(0, 1, 0), forward);
+}
+
+bool onTheLeft(const Skeleton& s, const Node* root, const Node* n, QVector3D left)
+{
+    return QVector3D::dotProduct(s.pos(n) - s.pos(root), left) >= 0;
+}
+
+void assignLimb(HumanoidMap& m, const Limb& l, const LimbBones& roles)
+{
+    if (roles.base != Bone::Count)
+        at(m, roles.base) = l.base;
+    at(m, roles.upper) = l.upper;
+    at(m, roles.lower) = l.lower;
+    at(m, roles.end) = l.end;
+    if (roles.after != Bone::Count)
+        at(m, roles.after) = l.after;
+}
+
+/// The role that a limb lacks when only its first `have` joints are there, `whole` being its
+/// mirror; without one, the joints are taken to start at the upper bone.
+Bone firstLacking(const LimbBones& roles, std::size_t have, const Limb* whole)
+{
+    const std::size_t upperAt = whole ? whole->upperAt : 0;
+    if (have <= upperAt)
+        return roles.upper;
+    return have == upperAt + 1 ? roles.lower : roles.end;
+}
+
+std::size_t jointsOf(const Skeleton& s, Node* first)
+{
+    bool splits = false;
+    return first ? limb(s, first, splits).size() : 0;
+}
+
+/// What a pair of limbs hanging from `root` lacks when only `whole` of them is whole and `other`
+/// (or nothing) hangs opposite it: the first role, in the roles' order, that has no joint.
+[[noreturn]] void lacking(const Skeleton& s, const Node* root, const Limb& whole, Node* other, QVector3D left,
+                          const LimbBones& leftRoles, const LimbBones& rightRoles)
+{
+    const bool wholeLeft = onTheLeft(s, root, whole.end, left);
+    missing(firstLacking(wholeLeft ? rightRoles : leftRoles, jointsOf(s, other), &whole));
+}
+
+/// The same for a mirrored pair, `a` and `b` the limbs of its chains where they are whole.
+[[noreturn]] void lackingOfPair(const Skeleton& s, const Pair& pair, const std::optional<Limb>& a,
+                                const std::optional<Limb>& b, std::optional<QVector3D> left, const LimbBones& leftRoles,
+                                const LimbBones& rightRoles)
+{
+    if (a || b) {
+        const Limb& whole = a ? *a : *b;
+        lacking(s, pair.root, whole, a ? pair.b : pair.a, left ? *left : leftOf(facing(s, pair.root, {&whole})),
+                leftRoles, rightRoles);
+    }
+    // Neither is whole: the one on the left names its role.
+    const QVector3D way = left ? *left : leftOf(facing(s, pair.root, {}));
+    missing(firstLacking(leftRoles, jointsOf(s, onTheLeft(s, pair.root, pair.a, way) ? pair.a : pair.b), nullptr));
+}
+
+/// The chain below `root` that hangs most nearly opposite `limb`, when one does.
+Node* opposite(const Skeleton& s, const Node* root, const Node* limb, const std::unordered_set<const Node*>& skip)
+{
+    auto across = [&](const Node* n) {
+        QVector3D v = s.pos(n) - s.pos(root);
+        v.setY(0);
+        return v.normalized();
+    };
+    Node* best = nullptr;
+    float most = -0.5f; // at least 120 degrees apart about the vertical
+    for (Node* k : s.kids(root))
+        if (k != limb && !skip.count(k))
+            if (const float c = QVector3D::dotProduct(across(k), across(limb)); c < most)
+                most = c, best = k;
+    return best;
+}
+
+/// The chain from one of `roots` that scores highest, above `least`, leaving out those in `skip`.
+template <typename Score>
+std::optional<std::pair<Node*, Node*>> bestSingle(const Skeleton& s, const std::vector<Node*>& roots,
+                                                  const std::unordered_set<const Node*>& skip, float least, Score score)
+{
+    std::optional<std::pair<Node*, Node*>> best;
+    float top = least;
+    for (Node* root : roots)
+        for (Node* k : s.kids(root))
+            if (!skip.count(k))
+                if (const float v = score(root, k); v > top)
+                    top = v, best = {{root, k}};
+    return best;
 }
 
 /// Spine, chest and upper chest between the hips and the neck (or the head).
@@ -459,9 +581,22 @@ HumanoidMap mapHumanoid(const Node& root)
     const std::vector<Node*> bones = s.all();
 
     // The legs: the two mirrored chains that reach farthest down from where they hang.
-    const auto legs = bestPair(s, bones, Bone::LeftUpperLeg, [&](Node* r, Node* a, Node* b) {
-        return s.pos(r).y() - std::max(s.lowest(a), s.lowest(b));
-    });
+    auto down = [&](Node* r, Node* k) { return s.pos(r).y() - s.lowest(k); };
+    const auto legs = bestPair(s, bones, Bone::LeftUpperLeg,
+                               [&](Node* r, Node* a, Node* b) { return std::min(down(r, a), down(r, b)); });
+    // A leg that reaches much farther down than any mirrored pair has lost its mirror (a pair of
+    // arms then hangs lowest); the other side's leg is what is missing.
+    const auto one = bestSingle(s, bones, {}, 0.1f * s.height(),
+                                [&](Node* r, Node* k) { return s.highest(k) > s.pos(r).y() ? 0.f : down(r, k); });
+    const bool lone = one && (!legs || (one->second != legs->a && one->second != legs->b &&
+                                        down(one->first, one->second) > 1.5f * legs->score));
+    if (lone) {
+        const auto whole = limbRoles(s, one->second, false);
+        if (!whole)
+            missing(Bone::Hips);
+        lacking(s, one->first, *whole, opposite(s, one->first, one->second, {}),
+                leftOf(facing(s, one->first, {&*whole})), LeftLeg, RightLeg);
+    }
     if (!legs || legs->score <= 0.1f * s.height())
         missing(Bone::Hips);
     const std::unordered_set<const Node*> legWay{legs->a, legs->b, legs->root};
@@ -483,24 +618,29 @@ HumanoidMap mapHumanoid(const Node& root)
     const auto legA = limbRoles(s, legs->a, false);
     const auto legB = limbRoles(s, legs->b, false);
     if (!legA || !legB)
-        missing(Bone::LeftLowerLeg);
+        lackingOfPair(s, *legs, legA, legB, std::nullopt, LeftLeg, RightLeg);
+    // Sides from where the limbs lie across the way the figure faces.
+    const QVector3D left = leftOf(facing(s, legs->root, {&*legA, &*legB}));
 
     // The arms: the mirrored pair that reaches farthest from a joint of the spine above the hips.
     const std::vector<Node*> torso(spine.begin() + 1, spine.end() - 1);
-
-    const auto arms = bestPair(s, torso, Bone::LeftUpperArm, [&](Node* r, Node* a, Node* b) {
-        return std::min(s.reach(a, s.pos(r)), s.reach(b, s.pos(r)));
-    });
-    if (!arms)
-        missing(Bone::LeftUpperArm);
+    auto reach = [&](Node* r, Node* k) { return s.reach(k, s.pos(r)); };
+    const auto arms = bestPair(s, torso, Bone::LeftUpperArm,
+                               [&](Node* r, Node* a, Node* b) { return std::min(reach(r, a), reach(r, b)); });
+    if (!arms) {
+        // One arm without its mirror, off the spine.
+        const std::unordered_set<const Node*> spineWay(spine.begin(), spine.end());
+        const auto one = bestSingle(s, torso, spineWay, 0.05f * s.height(), reach);
+        const auto whole = one ? limbRoles(s, one->second, true) : std::nullopt;
+        if (!whole)
+            missing(Bone::LeftUpperArm);
+        lacking(s, one->first, *whole, opposite(s, one->first, one->second, spineWay), left, LeftArm, RightArm);
+    }
     const auto armA = limbRoles(s, arms->a, true);
     const auto armB = limbRoles(s, arms->b, true);
     if (!armA || !armB)
-        missing(Bone::LeftLowerArm);
+        lackingOfPair(s, *arms, armA, armB, left, LeftArm, RightArm);
 
-    // Sides from where the limbs lie across the way the figure faces.
-    const QVector3D forward = facing(s, *legA, *legB);
-    const QVector3D left = QVector3D::crossProduct(QVector3D(0, 1, 0), forward);
     auto leftFirst = [&](const Limb& a, const Limb& b) {
         return QVector3D::dotProduct(s.pos(a.end) - s.pos(b.end), left) >= 0;
     };
@@ -509,14 +649,10 @@ HumanoidMap mapHumanoid(const Node& root)
     HumanoidMap m{};
     at(m, Bone::Hips) = hips;
     mapSpine(m, spine, arms->root);
-    assignLimb(m, legsLeft ? *legA : *legB, Bone::Count, Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot,
-               Bone::LeftToes);
-    assignLimb(m, legsLeft ? *legB : *legA, Bone::Count, Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot,
-               Bone::RightToes);
-    assignLimb(m, armsLeft ? *armA : *armB, Bone::LeftShoulder, Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand,
-               Bone::Count);
-    assignLimb(m, armsLeft ? *armB : *armA, Bone::RightShoulder, Bone::RightUpperArm, Bone::RightLowerArm,
-               Bone::RightHand, Bone::Count);
+    assignLimb(m, legsLeft ? *legA : *legB, LeftLeg);
+    assignLimb(m, legsLeft ? *legB : *legA, RightLeg);
+    assignLimb(m, armsLeft ? *armA : *armB, LeftArm);
+    assignLimb(m, armsLeft ? *armB : *armA, RightArm);
     return m;
 }
 

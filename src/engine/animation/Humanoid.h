@@ -42,9 +42,10 @@ using HumanoidMap = std::array<Node*, BoneCount>;
 
 /// Maps the bones below `root`: the joints that its skins move, where the skins were bound to them
 /// (never a mesh, control or helper node), or, in a file without a skin, every node that draws
-/// nothing, where it stands now, which must be its rest. Hips, both legs' upper and lower bones and
-/// feet, the arms and the head must be found; otherwise it throws std::runtime_error naming the
-/// first role missing.
+/// nothing and is not named as a control ("LeftFootIK", "foot_ctrl.L"), where it stands now, which
+/// must be its rest. Hips, both legs' upper and lower bones and feet, the arms and the head must be
+/// found; otherwise it throws std::runtime_error naming the first role that has no joint, of the
+/// side that lacks it ("no humanoid bone found for RightFoot").
 HumanoidMap mapHumanoid(const Node& root);
 
 const char* boneName(Bone b);

@@ -142,9 +142,37 @@ Rig Rig::of(const Node& root)
         rig.m_tpose[std::size_t(i)] = t;
         rig.m_order.push_back(b);
     }
+    rig.levelLiftedFoot();
     std::sort(rig.m_order.begin(), rig.m_order.end(),
               [&](Bone a, Bone b) { return depthOf(rig.bone(a)) < depthOf(rig.bone(b)); });
     return rig;
+}
+
+void Rig::levelLiftedFoot()
+{
+    const Bone feet[2][2] = {{Bone::LeftFoot, Bone::LeftToes}, {Bone::RightFoot, Bone::RightToes}};
+    for (const auto& side : feet)
+        for (Bone b : side)
+            if (!bone(b))
+                return;
+    const QVector3D up = m_frame.rotatedVector(QVector3D(0, 1, 0));
+    auto lowest = [&](const Bone* side) {
+        return std::min(QVector3D::dotProduct(modelPosition(bone(side[0])), up),
+                        QVector3D::dotProduct(modelPosition(bone(side[1])), up));
+    };
+    const float left = lowest(feet[0]), right = lowest(feet[1]);
+    if (std::abs(left - right) <= 0.05f * m_hipsHeight)
+        return;
+    const Bone* standing = left < right ? feet[0] : feet[1];
+    const Bone* lifted = left < right ? feet[1] : feet[0];
+    auto toesWay = [&](const Bone* side) { return modelPosition(bone(side[1])) - modelPosition(bone(side[0])); };
+    // The standing foot's way to its toes, mirrored to the other side of the body.
+    QVector3D mirrored = m_frame.inverted().rotatedVector(toesWay(standing));
+    mirrored.setX(-mirrored.x());
+    const QQuaternion level =
+        QQuaternion::rotationTo(toesWay(lifted).normalized(), m_frame.rotatedVector(mirrored).normalized());
+    for (int k = 0; k < 2; ++k)
+        m_tpose[std::size_t(lifted[k])] = level * m_tpose[std::size_t(lifted[k])];
 }
 
 HumanoidPose Rig::capture() const

@@ -34,6 +34,9 @@ public:
     float restFloor() const { return m_restFloor; }
 
 private:
+    /// A rest pose that lifts a leg tilts its foot; in the T-pose both feet stand alike, the
+    /// lifted one as the standing one does, mirrored.
+    void levelLiftedFoot();
     QQuaternion modelRotation(const Node* n) const;
     QVector3D modelPosition(const Node* n) const;
 

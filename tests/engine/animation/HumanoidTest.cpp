@@ -2,6 +2,7 @@
 #include "engine/animation/Retarget.h"
 #include "engine/import/Importer.h"
 #include "engine/scene/ModelInstance.h"
+#include "engine/scene/SkinnedMeshRenderer.h"
 #include "support/CastMotions.h"
 #include "support/HumanoidRigs.h"
 #include "support/TestData.h"
@@ -168,6 +169,8 @@ const Kind Kinds[] = {
     {"French names", with(testrig::French)},
     {"a mesh node a part, named like its bone", with(testrig::Standard, [](auto& o) { o.meshParts = true; })},
     {"IK control nodes beside the joints", with(testrig::Standard, [](auto& o) { o.controls = true; })},
+    {"IK control nodes among the joints of a motion without a skin",
+     with(testrig::Standard, [](auto& o) { o.controls = true, o.skin = false; })},
     {"fingers, eyes and a longer spine",
      with(testrig::Palms, [](auto& o) { o.fingers = 5, o.face = true, o.extraSpineJoints = 4; })},
     {"facing away", with(testrig::French, [](auto& o) { o.turn = 180; })},
@@ -189,6 +192,8 @@ TEST(Humanoid, MapsBonesByTheSkeletonsShapeWhateverTheyAreCalled)
     }
 }
 
+// Each refusal names the role that has no joint, of the side that lacks it, which the joints'
+// places tell, not their names.
 TEST(Humanoid, RefusesWhatHasNoHumanoidShapeAndNamesTheMissingRole)
 {
     auto message = [](const Node& root) {
@@ -203,12 +208,33 @@ TEST(Humanoid, RefusesWhatHasNoHumanoidShapeAndNamesTheMissingRole)
     column.addChild("Hips").addChild("Spine").addChild("Head").setLocalPosition({0, 1, 0});
     EXPECT_EQ(message(column), "no humanoid bone found for Hips");
 
-    // Legs and a spine but nothing that branches off it.
-    auto armless = built({});
-    armless->findDeep(u"Body")->detach();
-    for (auto joint : {Bone::LeftShoulder, Bone::RightShoulder})
-        armless->findDeep(QString::fromUtf8(testrig::jointName({}, joint)))->detach();
-    EXPECT_EQ(message(*armless), "no humanoid bone found for LeftUpperArm");
+    testrig::Options facingAway = with(testrig::French, [](auto& o) { o.turn = 180; });
+    const struct {
+        testrig::Options rig;
+        std::vector<Bone> removed; ///< with all below them
+        const char* missing;
+    } rigs[] = {
+        {{}, {Bone::LeftShoulder, Bone::RightShoulder}, "LeftUpperArm"},
+        {{}, {Bone::RightUpperLeg}, "RightUpperLeg"},
+        {{}, {Bone::RightLowerLeg}, "RightLowerLeg"},
+        {{}, {Bone::RightFoot}, "RightFoot"},
+        {{}, {Bone::LeftFoot}, "LeftFoot"},
+        {facingAway, {Bone::RightFoot}, "RightFoot"},
+        {facingAway, {Bone::LeftLowerLeg}, "LeftLowerLeg"},
+        {{}, {Bone::RightShoulder}, "RightUpperArm"},
+        {{}, {Bone::RightLowerArm}, "RightLowerArm"},
+        {{}, {Bone::LeftHand}, "LeftHand"},
+        {facingAway, {Bone::RightHand}, "RightHand"},
+    };
+    for (const auto& r : rigs) {
+        testrig::Options o = r.rig;
+        o.skin = false;
+        auto root = built(o);
+        for (Bone joint : r.removed)
+            root->findDeep(QString::fromUtf8(testrig::jointName(o, joint)))->detach();
+        SCOPED_TRACE(testrig::jointName(o, r.removed.front()));
+        EXPECT_EQ(message(*root), std::string("no humanoid bone found for ") + r.missing);
+    }
 }
 
 namespace {
@@ -286,28 +312,56 @@ TEST(Retarget, EveryKindOfRigMovesItsJointsAsTheReferenceDoes)
     }
 }
 
-// Legs that stand out at rest straighten in a T-pose and bend otherwise in each motion: the hips
-// follow, so that the lowest foot joint stays on the floor it stood on at rest.
+namespace {
+// The posed body's lowest and highest points.
+std::pair<float, float> heightsOf(const Node& root)
+{
+    float lo = INFINITY, hi = -INFINITY;
+    for (const auto* r : root.getInChildren<SkinnedMeshRenderer>(true)) {
+        const Bounds b = r->bounds();
+        lo = std::min(lo, b.min.y()), hi = std::max(hi, b.max.y());
+    }
+    return {lo, hi};
+}
+} // namespace
+
+// The body stays on the floor that it stood on at rest, in the T-pose and at the idle frame of
+// each motion: IK controls that hang from the feet are no toes to stand on, and legs that stand
+// out at rest straighten in a T-pose and bend otherwise in each motion, the hips following them.
 TEST(Retarget, TheFeetKeepTheRestFloorInEveryMotion)
 {
-    testrig::Options o;
-    o.controls = true;
-    o.legSpread = 20;
-    o.legScale = 0.8f;
-    auto root = built(o);
-    const Rig rig = Rig::of(*root);
-    auto floor = [&] {
-        float y = INFINITY;
-        for (Bone b : {Bone::LeftFoot, Bone::RightFoot, Bone::LeftToes, Bone::RightToes})
-            y = std::min(y, at(rig, b).y());
-        return y;
+    const Kind rigs[] = {
+        {"IK control nodes beside the joints", with(testrig::Standard, [](auto& o) { o.controls = true; })},
+        {"legs spread and short", with(testrig::Standard, [](auto& o) { o.legSpread = 20, o.legScale = 0.8f; })},
     };
-    const float rest = floor(), height = at(rig, Bone::Head).y() - rest;
+    for (const Kind& kind : rigs) {
+        SCOPED_TRACE(kind.what);
+        auto root = built(kind.options);
+        const Rig rig = Rig::of(*root);
+        const auto [rest, top] = heightsOf(*root);
+        const float height = top - rest;
+        rig.apply(tPose());
+        EXPECT_NEAR(heightsOf(*root).first, rest, 0.02f * height) << "in the T-pose";
+        for (const QString& file : testdata::castMotions()) {
+            rig.apply(motionIn(file).sample(0));
+            EXPECT_NEAR(heightsOf(*root).first, rest, 0.02f * height) << "at the idle frame of " << file.toStdString();
+        }
+    }
+}
+
+// This model rests on its right foot with the left one lifted and tilted: in the T-pose and at the
+// idle frames both feet stand flat, so that no toe reaches below the floor.
+TEST(Retarget, ALiftedFootAtRestStandsFlat)
+{
+    QUIBIX_REQUIRE_TEST_DATA(dir);
+    auto root = instantiate(importModelFile(dir + "/humanoids/maya_kenney_character_7700_binary.fbx"));
+    const Rig rig = Rig::of(*root);
+    const auto [rest, top] = heightsOf(*root);
     rig.apply(tPose());
-    EXPECT_NEAR(floor(), rest, 0.02f * height) << "in the T-pose";
-    for (const QString& file : testdata::castMotions()) {
-        rig.apply(motionIn(file).sample(0));
-        EXPECT_NEAR(floor(), rest, 0.02f * height) << "at the idle frame of " << file.toStdString();
+    EXPECT_NEAR(heightsOf(*root).first, rest, 0.002f * (top - rest)) << "in the T-pose";
+    for (const char* motion : {"apose", "idle"}) {
+        rig.apply(motionIn(QStringLiteral(QUIBIX_CAST_DIR "/motions/") + motion + ".glb").sample(0));
+        EXPECT_NEAR(heightsOf(*root).first, rest, 0.002f * (top - rest)) << motion;
     }
 }
 

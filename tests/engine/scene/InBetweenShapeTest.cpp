@@ -77,23 +77,33 @@ std::shared_ptr<const MeshData> imported(const FbxRecord& file)
 float liftAt(const std::shared_ptr<const MeshData>& mesh, float weight)
 {
     SkinnedMeshRenderer r(mesh, {});
-    r.setBlendShapeWeight("bulge_full", weight);
+    r.setBlendShapeWeight(0, weight);
     const PosedMesh posed = r.morphed();
     EXPECT_EQ(posed.positions[1], QVector3D(1, 0, 0)) << "a corner that no target moves";
     return posed.positions[0].y();
 }
 } // namespace
 
+// Whatever the full weights, the lift runs straight from target to target between them, and the
+// last target holds from its own weight up to 100 %; past the highest weight, a shape whose last
+// target lies at 100 % runs on straight.
 TEST(InBetweenShape, BlendsFromTargetToTargetByTheirFullWeights)
 {
-    const auto mesh = imported(bulgingTriangle({100, 50}));
-    ASSERT_EQ(mesh->blendShapes.size(), 1u);
-    ASSERT_EQ(mesh->blendShapes.front().inBetweens.size(), 1u);
     const struct {
-        float weight, lift;
-    } expected[] = {{0, 0}, {0.25f, 1}, {0.5f, 2}, {0.75f, 1.5f}, {1, 1}, {1.5f, 0}, {-0.25f, -1}};
-    for (const auto& e : expected)
-        EXPECT_NEAR(liftAt(mesh, e.weight), e.lift, 1e-5f) << "at weight " << e.weight;
+        std::vector<double> fullWeights;            ///< of the target that lifts 1, then of the one that lifts 2
+        std::vector<std::pair<float, float>> lifts; ///< at a weight
+    } channels[] = {
+        {{100, 50}, {{0, 0}, {0.25f, 1}, {0.5f, 2}, {0.75f, 1.5f}, {1, 1}, {1.5f, 0}, {-0.25f, -1}}},
+        {{50, 25}, {{0.125f, 1}, {0.25f, 2}, {0.375f, 1.5f}, {0.5f, 1}, {0.75f, 1}, {1, 1}, {1.5f, 1}}},
+        {{60, 120}, {{0.3f, 0.5f}, {0.6f, 1}, {0.9f, 1.5f}, {1, 1 + 2 / 3.f}, {1.2f, 2}}},
+    };
+    for (const auto& c : channels) {
+        SCOPED_TRACE(::testing::PrintToString(c.fullWeights));
+        const auto mesh = imported(bulgingTriangle(c.fullWeights));
+        ASSERT_EQ(mesh->blendShapes.size(), 1u);
+        for (const auto& [weight, lift] : c.lifts)
+            EXPECT_NEAR(liftAt(mesh, weight), lift, 1e-5f) << "at weight " << weight;
+    }
 }
 
 TEST(InBetweenShape, TargetsWithoutWeightsLieEvenlyAndAShapeOfOneTargetStaysLinear)

@@ -71,7 +71,7 @@ public:
 
 private:
     // A channel blends its targets by their full weights: percentages, one per target, at which
-    // each target is reached; the highest is the full target.
+    // each target is reached; the highest names the shape.
     void addChannel(FbxShapedMesh& mesh, const FbxRecord& channel) const
     {
         const auto geometries = children(channel.integer(0), "Geometry");
@@ -94,7 +94,7 @@ private:
         shape.name = objectName(geometries[fullIndex(geometries.size(), weights)]->text(1));
         if (shape.targets.size() == 1)
             scaleByVertexWeights(shape.targets.front(), weights);
-        normaliseWeights(shape);
+        placeWeights(shape);
         for (const auto& link : m_links)
             if (link.parent == channel.integer(0) && link.property == "DeformPercent")
                 addCurve(mesh, shape.name, link.child);
@@ -125,22 +125,65 @@ private:
         return std::size_t(std::max_element(weights.begin(), weights.end()) - weights.begin());
     }
 
-    // The full target stands at weight 1 and the in-betweens at their share of its weight, each
-    // above the one below; of targets that share a weight one is kept.
-    static void normaliseWeights(FbxShape& shape)
+    // FBX blends a channel piecewise by its targets' full weights: from the rest at 0 to the first
+    // target at its weight, then from target to target, the last one held past its own weight. Our
+    // shapes reach their full offsets at 1 (100 %) with in-betweens below it, so the targets below
+    // 1 stay as they are and the full one is the channel's blend at 1. None lies at or below 0, and
+    // of targets that share a weight one is kept.
+    static void placeWeights(FbxShape& shape)
     {
-        const float top = shape.targets.back().weight;
         std::vector<FbxShapeTarget> kept;
         for (auto& t : shape.targets) {
-            t.weight = top > 0 ? t.weight / top : 1.f;
             if (!(t.weight > 0))
                 continue;
             if (!kept.empty() && !(t.weight > kept.back().weight))
                 kept.pop_back();
             kept.push_back(std::move(t));
         }
-        kept.back().weight = 1; // the last target always stays, at 1 when it was the highest
+        if (kept.empty()) { // no weight to go by: the last target is the full one
+            kept.push_back(std::move(shape.targets.back()));
+            kept.back().weight = 1;
+        }
+        const auto full = std::find_if(kept.begin(), kept.end(), [](const auto& t) { return t.weight >= 1; });
+        if (full == kept.end()) {
+            kept.push_back(kept.back());
+            kept.back().weight = 1;
+        } else {
+            if (full->weight > 1) {
+                const FbxShapeTarget* below = full == kept.begin() ? nullptr : &*(full - 1);
+                const float from = below ? below->weight : 0;
+                *full = between(below, *full, (1 - from) / (full->weight - from));
+            }
+            full->weight = 1;
+            kept.erase(full + 1, kept.end());
+        }
         shape.targets = std::move(kept);
+    }
+
+    // The offsets `t` of the way from target `a` (the rest when null) to target `b`.
+    static FbxShapeTarget between(const FbxShapeTarget* a, const FbxShapeTarget& b, float t)
+    {
+        const bool normals = !b.normalOffsets.empty() && (!a || !a->normalOffsets.empty());
+        std::map<std::int64_t, std::pair<QVector3D, QVector3D>> at;
+        auto add = [&](const FbxShapeTarget& x, float w) {
+            for (std::size_t i = 0; i < x.indices.size(); ++i) {
+                auto& [offset, normal] = at[x.indices[i]];
+                offset += x.offsets[i] * w;
+                if (normals)
+                    normal += x.normalOffsets[i] * w;
+            }
+        };
+        if (a)
+            add(*a, 1 - t);
+        add(b, t);
+        FbxShapeTarget out;
+        for (const auto& [index, moves] : at) {
+            out.indices.push_back(index);
+            out.offsets.push_back(moves.first);
+            if (normals)
+                out.normalOffsets.push_back(moves.second);
+        }
+        return out;
     }
 
     // With one target and one entry per moved point, as some exporters write them, the full
