@@ -47,7 +47,7 @@ QCoro::Task<> QuibixApp::InitData()
         if (!co_await m_AppData->InitData(this)) {
             // Without resources nothing can follow; the screen says so rather than stay blank.
             m_StartFailed = true;
-            EnableLoadingText(true, TextConst::Error_LoadData(), {});
+            m_UiManager->loadingMask()->EnableFailed(TextConst::Dialog_Error_Title(), TextConst::Error_LoadData());
             co_return;
         }
         co_await ChangeLocale(LocaleUtility::GetCurLocaleId());

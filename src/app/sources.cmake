@@ -156,6 +156,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/LoadingMaskView.qml
   app/ui/qml/LoopList.qml
   app/ui/qml/Main.qml
+  app/ui/qml/MochiDisc.qml
   app/ui/qml/OptionRow.qml
   app/ui/qml/PagerView.qml
   app/ui/qml/PanelFrame.qml

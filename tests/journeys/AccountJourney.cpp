@@ -225,6 +225,7 @@ TEST(AccountJourney, DeletionRefusesUntilCompleteAndNeverReportsAFailureAsSucces
     panel->m_ConfirmField.setText(QString());
     j.type(QStringLiteral("m_ConfirmField"), QStringLiteral("  ") + TextConst::DeleteAccount_ConfirmationText() + " ");
     EXPECT_TRUE(panel->sendEnabled());
+    EXPECT_EQ(panel->m_ConfirmField.label(), TextConst::DeleteAccount_ConfirmLabel());
     j.screenshot(QStringLiteral("UIAccountDeletePanel-confirm"));
     tapSend(j);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));

@@ -78,6 +78,10 @@ TEST(HomeJourney, WithTheServerDownStartUpAsksToRetryAndSaysLoadingFailedWhenDec
     EXPECT_FALSE(j.app().startingUp()) << "a start that stopped still counts as starting";
     EXPECT_TRUE(j.app().uiManager().loadingMask()->Enabled()) << "the start screen says that loading failed";
     EXPECT_EQ(j.app().uiManager().CurrentPanel(), nullptr) << "no home screen without resources";
+    // The page says why, with the surprised Mochi, instead of a wait that never ends.
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_FailedRoot")));
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_TextRoot")));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); })) << "the declined dialog has left";
     j.screenshot(QStringLiteral("StartFailed"));
     expectNoQmlWarnings();
 }

@@ -409,6 +409,10 @@ TEST(ShopJourney, TheInvoiceFormChecksItsFieldsThenTheCardIsDeclinedAndPaidAgain
     EXPECT_TRUE(form->IsElectronic());
     EXPECT_TRUE(form->IsQuibixCarrier());
     EXPECT_FALSE(form->m_DistrictBtn.interactable()) << "no county is chosen yet";
+    // Every field says above it what goes in; the placeholder only gives an example.
+    EXPECT_EQ(form->m_BuyerNameInput.label(), TextConst::InvoiceLabel_Name());
+    EXPECT_EQ(form->m_EmailInput.label(), TextConst::InvoiceLabel_Email());
+    EXPECT_EQ(form->m_AddressInput.label(), TextConst::InvoiceLabel_Address());
     j.screenshot(QStringLiteral("UIInvoiceInfoPanel"));
 
     // Every field that fails shows its error at once, and nothing is sent.
@@ -543,6 +547,9 @@ TEST(ShopJourney, APaymentByPointsOnlyThatFailsShowsItsFailurePage)
     ASSERT_TRUE(form->IsPointsOnly());
     EXPECT_EQ(form->m_PanelTitle.text(), TextConst::IpStorePay_ZeroInvoiceTitle());
     EXPECT_TRUE(events.found(titleEvent, titleValue));
+    EXPECT_EQ(form->m_BuyerNameInput.label(), TextConst::InvoiceLabel_Name());
+    EXPECT_EQ(form->m_EmailInput.label(), TextConst::InvoiceLabel_Email());
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_TipText"))) << "the points tip shows once, in its card";
     j.screenshot(QStringLiteral("UIInvoiceInfoPanel-points"));
     j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
     j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
@@ -711,6 +718,8 @@ TEST(ShopJourney, RedeemsCodesIntoTheWalletAndSeesTheirDetailsAndHistory)
     auto* wallet = openWallet(j);
     ASSERT_NE(wallet, nullptr);
     EXPECT_TRUE(wallet->m_EmptyText.visible());
+    EXPECT_EQ(wallet->m_EmptyLine.text(), TextConst::Coupon_EmptyLine());
+    EXPECT_EQ(wallet->m_PromoCodeInputField.label(), TextConst::Coupon_CodeLabel());
     j.screenshot(QStringLiteral("UICouponPanel-empty"));
 
     // A code typed in any case is sent lower-cased and joins the wallet.

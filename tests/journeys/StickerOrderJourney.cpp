@@ -64,6 +64,13 @@ QString labelText(Journey& j, const QString& name)
     return item ? item->property("text").toString() : QString();
 }
 
+/// The muted line under the heading of the empty list `name`.
+QString emptyLine(Journey& j, const QString& name)
+{
+    QQuickItem* item = j.find(name);
+    return item ? item->property("line").toString() : QString();
+}
+
 /// Whether the back end keeps a picture of `stickerId` for the order `orderId`.
 bool thumbnailKept(Journey& j, const QString& orderId, const QString& stickerId)
 {
@@ -292,6 +299,7 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
 
     ASSERT_NO_FATAL_FAILURE(openOrders(j, "m_LineBtn", "UIStickerOrderPanel"));
     EXPECT_EQ(labelText(j, QStringLiteral("empty_Uncheck")), TextConst::StickerOrder_Empty());
+    EXPECT_EQ(emptyLine(j, QStringLiteral("empty_Uncheck")), TextConst::StickerOrder_EmptyLine());
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Empty"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMyStickerPanel"));
@@ -299,6 +307,7 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderGifPanel", 3000));
     ASSERT_TRUE(maskGone(j));
     EXPECT_EQ(labelText(j, QStringLiteral("m_EmptyText")), TextConst::StickerGif_Empty());
+    EXPECT_EQ(emptyLine(j, QStringLiteral("m_EmptyText")), TextConst::StickerGif_EmptyLine());
     EXPECT_FALSE(static_cast<UIStickerOrderGifPanel*>(j.settledPanel())->m_GenerateGifsBtn.interactable());
     j.screenshot(QStringLiteral("UIStickerOrderGifPanel_Empty"));
     j.tap(QStringLiteral("m_CloseBtn"));

@@ -43,7 +43,7 @@ void UILoadingMask::showRoot(ControlState* root, bool value)
     // The mask object shows even when `value` is false: a mask with no look.
     setEnabled(true);
     m_Progress = -1.0;
-    for (ControlState* r : {&m_QuibixRoot, &m_NormalRoot, &m_TextRoot})
+    for (ControlState* r : {&m_QuibixRoot, &m_NormalRoot, &m_TextRoot, &m_FailedRoot})
         r->setVisible(r == root && value);
     emit stateChanged();
 }
@@ -64,6 +64,13 @@ void UILoadingMask::EnableTextRoot(bool value, const QString& main, const QStrin
     m_TextSub.setText(sub);
     m_TextSpinner.setVisible(sub.isEmpty());
     showRoot(&m_TextRoot, value);
+}
+
+void UILoadingMask::EnableFailed(const QString& title, const QString& cause)
+{
+    m_TextMain.setText(title);
+    m_TextSub.setText(cause);
+    showRoot(&m_FailedRoot, true);
 }
 
 void UILoadingMask::SetProgress(double p)

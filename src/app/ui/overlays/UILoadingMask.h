@@ -1,7 +1,8 @@
 #pragma once
 // Covers the screen while the app works, in one of three looks: the branded overlay, the
-// normal one, or one with a main and a sub text. One switch, not a counter: hiding the mask
-// ends every "on" before it. Also carries the screen mask that hides the app while paused.
+// normal one, or one with a main and a sub text; when the app cannot go on, the error page.
+// One switch, not a counter: hiding the mask ends every "on" before it. Also carries the
+// screen mask that hides the app while paused.
 #include "app/ui/UIBase.h"
 #include "app/ui/controls/ControlStates.h"
 #include "app/ui/controls/UiControl.h"
@@ -13,6 +14,7 @@ class UILoadingMask : public UIBase {
     UI_CONTROL(ControlState, m_QuibixRoot)
     UI_CONTROL(ControlState, m_NormalRoot)
     UI_CONTROL(ControlState, m_TextRoot)
+    UI_CONTROL(ControlState, m_FailedRoot)
     UI_CONTROL(LabelState, m_TextMain)
     UI_CONTROL(LabelState, m_TextSub)
     UI_CONTROL(ControlState, m_TextSpinner)
@@ -28,6 +30,8 @@ public:
     void EnableQuibix(bool value);
     void EnableNormal(bool value);
     void EnableTextRoot(bool value, const QString& main, const QString& sub);
+    /// The whole screen says that the app cannot go on, with the cause; nothing answers taps.
+    void EnableFailed(const QString& title, const QString& cause);
     bool IsScreenMaskAvtive() const { return m_ScreenMask.visible(); }
     void EnableScreenMask(bool value) { m_ScreenMask.setVisible(value); }
 

@@ -15,13 +15,14 @@ UINestedVerticalScroll::UINestedVerticalScroll(const QString& key, bool withBack
       m_Pull(withPullRefresh ? std::make_unique<UIPullRefresh>() : nullptr)
 {}
 
-void UINestedVerticalScroll::BackgroundText(const QString& text)
+void UINestedVerticalScroll::BackgroundText(const QString& text, const QString& line)
 {
     if (!m_HasText) {
         AppLogger::LogError(QStringLiteral("[UIHorizontalScrollSnap] BackgroundText not set in editor."));
         return;
     }
     m_Text = text;
+    m_Line = text.isEmpty() ? QString() : line;
     emit changed();
 }
 

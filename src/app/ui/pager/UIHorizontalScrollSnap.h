@@ -24,6 +24,7 @@ class UINestedVerticalScroll : public QObject {
     QML_UNCREATABLE("made by a pager")
     Q_PROPERTY(QString key READ key CONSTANT)
     Q_PROPERTY(QString backgroundText READ backgroundText NOTIFY changed)
+    Q_PROPERTY(QString backgroundLine READ backgroundLine NOTIFY changed)
     Q_PROPERTY(bool loop READ isLoop CONSTANT)
     Q_PROPERTY(UIPullRefresh* pullRefresh READ plainPull CONSTANT)
     Q_PROPERTY(UILoopScrollRect* list READ list CONSTANT)
@@ -32,8 +33,9 @@ public:
                            QObject* parent = nullptr);
     QString key() const { return m_Key; }
     QString backgroundText() const { return m_Text; }
-    /// Empty hides the background text.
-    void BackgroundText(const QString& text);
+    QString backgroundLine() const { return m_Line; }
+    /// Empty hides the background text; `line` is the muted line under it.
+    void BackgroundText(const QString& text, const QString& line = {});
     UIPullRefresh* PullRefresh() { return m_Pull.get(); }
     virtual bool isLoop() const { return false; }
     virtual UILoopScrollRect* list() { return nullptr; }
@@ -45,6 +47,7 @@ private:
     UIPullRefresh* plainPull() { return m_Pull.get(); }
     QString m_Key;
     QString m_Text;
+    QString m_Line;
     bool m_HasText;
     std::unique_ptr<UIPullRefresh> m_Pull;
 };

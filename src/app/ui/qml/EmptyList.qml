@@ -12,17 +12,7 @@ Column {
     property ButtonState button: null
     width: parent ? Math.min(parent.width - 2 * Theme.s24, 360) : 0
     spacing: Theme.s12
-    Rectangle {
-        width: 160; height: 160; radius: 80
-        color: root.failed ? Theme.rose : Theme.peach
-        anchors.horizontalCenter: parent.horizontalCenter
-        Image {
-            anchors.fill: parent; anchors.margins: 16
-            source: Theme.art(root.failed ? "mochi-surprised" : "mochi-wave")
-            sourceSize: Qt.size(256, 256)
-            asynchronous: true
-        }
-    }
+    MochiDisc { failed: root.failed; anchors.horizontalCenter: parent.horizontalCenter }
     AppText { text: root.text; role: "title"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     AppText { text: root.line; visible: text !== ""; color: Theme.muted; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     Loader {

@@ -11,6 +11,8 @@ Column {
     property InputState control: null
     property string counter: ""
     property bool multiLine: false
+    /// Where the box starts under the label: buttons beside the box line up with it.
+    readonly property real boxY: box.y
     objectName: control ? control.objectName + "-box" : ""
     visible: control ? control.visible : true
     spacing: Theme.s4
@@ -34,6 +36,7 @@ Column {
         }
     }
     Rectangle {
+        id: box
         width: parent.width
         height: root.multiLine ? Theme.fieldHeight * 2 : Theme.fieldHeight
         radius: Theme.radiusField

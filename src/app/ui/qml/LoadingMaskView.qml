@@ -2,8 +2,8 @@ import QtQuick
 import Quibix
 
 // A blocking wait: a white card with three bouncing orange dots; the text look adds a main and
-// a sub text, long jobs a bar and a percentage. Also the screen mask that hides the app while
-// it is paused.
+// a sub text, long jobs a bar and a percentage. When the app cannot go on, the page says so with
+// the surprised Mochi. Also the screen mask that hides the app while it is paused.
 Item {
     id: root
     required property UILoadingMask mask
@@ -13,8 +13,9 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: root.mask.m_ScreenMask.visible ? Theme.page : Theme.scrim
-        opacity: root.mask.m_ScreenMask.visible ? 1 : 0.5
+        readonly property bool opaque: root.mask.m_ScreenMask.visible || root.mask.m_FailedRoot.visible
+        color: opaque ? Theme.page : Theme.scrim
+        opacity: opaque ? 1 : 0.5
         MouseArea { anchors.fill: parent; hoverEnabled: true } // swallows touches while the app works
     }
     Column {
@@ -33,6 +34,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             font.family: Theme.fontFamily; font.pixelSize: Theme.hero; font.bold: true; color: Theme.ink
         }
+    }
+    EmptyList {
+        objectName: "m_FailedRoot"
+        visible: root.mask.shown && root.mask.m_FailedRoot.visible
+        anchors.centerIn: parent
+        failed: true
+        text: root.mask.m_TextMain.text
+        line: root.mask.m_TextSub.text
     }
     Rectangle {
         objectName: root.mask.m_TextRoot.visible ? "m_TextRoot" : "m_NormalRoot"

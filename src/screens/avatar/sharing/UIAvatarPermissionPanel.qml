@@ -67,39 +67,33 @@ PanelFrame {
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
             spacing: Theme.s16
+            // The avatar on a tinted card: a square picture inside a round disc would be cut
+            // at its corners, since a clip follows the bounding box and not the radius.
             Rectangle {
-                width: 200; height: 200; radius: 100
+                width: Math.min(parent.width, 240); height: width
+                radius: Theme.radiusCard
                 anchors.horizontalCenter: parent.horizontalCenter
                 color: Theme.peach
-                clip: true
-                Picture { control: root.panel.m_Thumbnail.m_Thumbnail; anchors.fill: parent; fallbackArt: "mochi-wave" }
+                Rectangle {
+                    anchors.fill: parent; anchors.margins: Theme.s24
+                    radius: Theme.radiusTile
+                    color: Theme.card
+                    Picture { control: root.panel.m_Thumbnail.m_Thumbnail; anchors.fill: parent; anchors.margins: Theme.s4; fallbackArt: "mochi-wave" }
+                }
                 Spinner { anchors.centerIn: parent; visible: root.panel.m_Thumbnail.m_IconDownloading.visible }
             }
             Rectangle {
-                objectName: root.panel.m_SelectAuthBtn.objectName
                 width: parent.width
-                height: 60
-                radius: Theme.radiusTile
-                color: root.panel.rightsGreyed ? "#d8d8d8" : Theme.card
-                border.width: 1
-                border.color: Theme.divider
-                Text {
-                    textFormat: Text.PlainText
-                    x: Theme.s16
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.panel.m_SelectAuthBtn.text
-                    font.family: Theme.fontFamily; font.pixelSize: Theme.title; font.bold: true
-                    color: Theme.ink
+                height: Theme.rowHeight
+                radius: Theme.radiusCard
+                color: root.panel.rightsGreyed ? Theme.cell : Theme.card
+                CardRow {
+                    control: root.panel.m_SelectAuthBtn
+                    iconName: "people-fill"
+                    tintIndex: 4
+                    chevron: root.panel.m_SelectAuthBtn.interactable
+                    opacity: root.panel.rightsGreyed ? 0.6 : 1
                 }
-                Image {
-                    visible: root.panel.m_SelectAuthBtn.interactable
-                    anchors.right: parent.right
-                    anchors.rightMargin: Theme.s16
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: Theme.icon("chevron-down", Theme.muted)
-                    width: 20; height: 20; sourceSize: Qt.size(40, 40)
-                }
-                TapHandler { enabled: root.panel.m_SelectAuthBtn.interactable; onTapped: root.panel.m_SelectAuthBtn.click() }
             }
             AppText { control: root.panel.m_DescriptionText; width: parent.width; color: Theme.muted }
             Column {

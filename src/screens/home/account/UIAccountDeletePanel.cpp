@@ -66,6 +66,7 @@ void UIAccountDeletePanel::Reset()
     m_OtherReasonsRoot.setVisible(false);
     m_OtherReasons.setText({});
     m_OtherReasons.setPlaceholder(TextConst::DeleteAccount_ReasonTextHolder());
+    m_OtherReasons.setLabel(TextConst::DeleteAccount_ReasonLabel());
     txtOptionslst = {TextConst::DeleteAccount_Option_1(), TextConst::DeleteAccount_Option_2(),
                      TextConst::DeleteAccount_Option_3(), TextConst::DeleteAccount_Option_4()};
     m_ConfirmTitle.setText(TextConst::DeleteAccount_ConfirmHeading());
@@ -82,6 +83,7 @@ void UIAccountDeletePanel::ShowPage(SubPage page)
         m_ConfirmTip.setText(TextConst::DeleteAccount_ConfirmationTip01());
         m_ConfirmField.setText({});
         m_ConfirmField.setPlaceholder(TextConst::DeleteAccount_ConfirmationTip02());
+        m_ConfirmField.setLabel(TextConst::DeleteAccount_ConfirmLabel());
         m_PanelTitle.setText(TextConst::DeleteAccount_CinfirmTitle());
     } else {
         m_PanelTitle.setText(TextConst::DeleteAccount_PanelTitle());

@@ -55,12 +55,7 @@ PanelFrame {
                 visible: root.panel.m_ConfirmationPage.visible
                 width: parent.width
                 spacing: Theme.s16
-                Image {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    source: Theme.art("mochi-surprised")
-                    width: 120; height: 120
-                    sourceSize: Qt.size(240, 240)
-                }
+                MochiDisc { failed: true; width: 112; anchors.horizontalCenter: parent.horizontalCenter }
                 AppText { control: root.panel.m_ConfirmTitle; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
                 AppText { control: root.panel.m_ConfirmTip; width: parent.width; color: Theme.muted; horizontalAlignment: Text.AlignHCenter }
                 InputField { control: root.panel.m_ConfirmField; width: parent.width }

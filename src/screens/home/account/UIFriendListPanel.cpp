@@ -131,9 +131,11 @@ QCoro::Task<> UIFriendListPanel::Refresh(UIParams)
         row->Init(app(), f, [this](UIFriendContent* c) { OnFriendContentClick(c); });
         m_FriendRows.push_back(std::move(row));
     }
-    friendPage->BackgroundText(m_FriendRows.empty() ? TextConst::FriendListPanel_NoFriend() : QString());
+    friendPage->BackgroundText(m_FriendRows.empty() ? TextConst::FriendListPanel_NoFriend() : QString(),
+                               TextConst::FriendListPanel_NoFriendLine());
     const bool anyInvite = !user.InviteFriends().empty();
-    invitePage->BackgroundText(anyInvite ? QString() : TextConst::FriendListPanel_NoInvite());
+    invitePage->BackgroundText(anyInvite ? QString() : TextConst::FriendListPanel_NoInvite(),
+                               TextConst::FriendListPanel_NoInviteLine());
     m_WaitingText.setText(anyInvite ? TextConst::FriendListPanel_WaitingAgree() : QString());
     for (const BaseFriendData& invite : user.InviteFriends()) {
         auto row = std::make_unique<UIInviteFriendContent>(this);

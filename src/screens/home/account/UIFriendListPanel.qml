@@ -34,6 +34,7 @@ PanelFrame {
                 EmptyList {
                     anchors.centerIn: parent
                     text: page.page ? page.page.backgroundText : ""
+                    line: page.page ? page.page.backgroundLine : ""
                     visible: text !== ""
                 }
                 Flickable {

@@ -43,6 +43,7 @@ void UICouponPanel::Init(QuibixApp* app)
     UIRowListPanel::Init(app);
     m_PromoCodeInputField.setText({});
     m_PromoCodeInputField.setPlaceholder(TextConst::IpStore_PromoCodePlaceholder());
+    m_PromoCodeInputField.setLabel(TextConst::Coupon_CodeLabel());
     m_RedeemResultText.setText({});
     m_RedeemResultText.setColor(QStringLiteral("red"));
     m_PasteBtn.setVisible(false);
@@ -50,6 +51,7 @@ void UICouponPanel::Init(QuibixApp* app)
     m_RedeemBtn.setText(TextConst::IpStore_PromoCodeRedeemBtn());
     m_HistoryCouponBtn.setText(TextConst::Title_UICouponHistoryPanel());
     m_EmptyText.setText(TextConst::Coupon_Empty());
+    m_EmptyLine.setText(TextConst::Coupon_EmptyLine());
     m_EmptyText.setVisible(false);
     m_RedeemBtn.onClick([this] { engine::forget(RedeemCoupon()); });
     m_PasteBtn.onClick([this] {

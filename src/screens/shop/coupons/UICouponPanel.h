@@ -20,6 +20,7 @@ class UICouponPanel : public UIRowListPanel {
     UI_CONTROL(ButtonState, m_RedeemBtn)
     UI_CONTROL(ButtonState, m_HistoryCouponBtn)
     UI_CONTROL(LabelState, m_EmptyText)
+    UI_CONTROL(LabelState, m_EmptyLine)
     Q_PROPERTY(QList<QObject*> couponRows READ couponRows NOTIFY rowsChanged)
 public:
     explicit UICouponPanel(QObject* parent = nullptr);

@@ -20,11 +20,17 @@ PanelFrame {
             width: parent.width
             spacing: Theme.s8
             InputField {
+                id: codeField
                 control: root.panel.m_PromoCodeInputField
                 width: parent.width - redeem.width - Theme.s8
                 onLongPressed: root.panel.OnInputFieldOld()
             }
-            SecondaryButton { id: redeem; control: root.panel.m_RedeemBtn; implicitWidth: 96 }
+            SecondaryButton {
+                id: redeem
+                control: root.panel.m_RedeemBtn
+                implicitWidth: 96
+                y: codeField.boxY + (Theme.fieldHeight - height) / 2
+            }
         }
         AppText {
             control: root.panel.m_RedeemResultText
@@ -77,6 +83,7 @@ PanelFrame {
         anchors.centerIn: list
         visible: root.panel.m_EmptyText.visible
         text: root.panel.m_EmptyText.text
+        line: root.panel.m_EmptyLine.text
     }
     SecondaryButton {
         id: history

@@ -61,6 +61,10 @@ void UIInvoiceInfoPanel::Init(QuibixApp* app)
     m_BuyerIdInput.setPlaceholder(TextConst::BuyerIdInputTip());
     m_EmailInput.setPlaceholder(TextConst::EmailInputTip());
     m_CarrierIdInput.setPlaceholder(TextConst::CarrierIdInputTip());
+    m_AddressInput.setLabel(TextConst::InvoiceLabel_Address());
+    m_BuyerIdInput.setLabel(TextConst::InvoiceLabel_TaxId());
+    m_EmailInput.setLabel(TextConst::InvoiceLabel_Email());
+    m_CarrierIdInput.setLabel(TextConst::InvoiceLabel_Carrier());
     m_DonationAgencyText.setText(TextConst::DonationAgencyText());
     m_RuleText.setText(TextConst::InvoiceRuleText());
     m_CountyBtn.setText(TextConst::CountiesOptionDefault());
@@ -249,18 +253,22 @@ void UIInvoiceInfoPanel::UpdateView()
         m_ContactTitle.setText(TextConst::ContactInfoTitle());
         m_TipText.setText(TextConst::IpStorePay_ZeroTipText());
         m_BuyerNameInput.setPlaceholder(TextConst::NameInputTip());
+        m_BuyerNameInput.setLabel(TextConst::InvoiceLabel_Name());
     } else if (IsCompany()) {
         m_ContactTitle.setText(TextConst::ContactTitle_Company());
         m_TipText.setText(TextConst::CompanyTipText());
         m_BuyerNameInput.setPlaceholder(TextConst::CompanyInputTip());
+        m_BuyerNameInput.setLabel(TextConst::InvoiceLabel_Company());
     } else if (IsDonation()) {
         m_ContactTitle.setText(TextConst::ContactTitle_Donee());
         m_TipText.setText(QString());
         m_BuyerNameInput.setPlaceholder(TextConst::DonorInputTip());
+        m_BuyerNameInput.setLabel(TextConst::InvoiceLabel_DonationCode());
     } else {
         m_ContactTitle.setText(TextConst::ContactTitle_Person());
         m_TipText.setText(TextConst::ElectronicTipText());
         m_BuyerNameInput.setPlaceholder(TextConst::ContactInputTip());
+        m_BuyerNameInput.setLabel(TextConst::InvoiceLabel_Name());
     }
     m_TipText.setVisible(!m_TipText.text().isEmpty());
 }

@@ -37,7 +37,29 @@ PanelFrame {
             width: parent.width - 2 * Theme.margin
             spacing: Theme.s12
 
-            AppText { control: root.panel.m_ZeroTip; width: parent.width; color: Theme.muted; visible: root.panel.m_ZeroTip.visible }
+            // Points cover the order: Mochi says so in a card, and the contact asked for follows.
+            Rectangle {
+                visible: root.panel.m_ZeroTip.visible
+                width: parent.width
+                height: visible ? Math.max(zeroArt.height, zeroTip.implicitHeight) + 2 * Theme.s16 : 0
+                radius: Theme.radiusCard
+                color: Theme.card
+                MochiDisc {
+                    id: zeroArt
+                    x: Theme.s16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 72
+                }
+                AppText {
+                    id: zeroTip
+                    control: root.panel.m_ZeroTip
+                    anchors.left: zeroArt.right
+                    anchors.leftMargin: Theme.s12
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.s16
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
             Heading { control: root.panel.m_InvoiceTitle; visible: root.panel.m_InvoiceTypeRoot.visible }
             Card {
                 visible: root.panel.m_InvoiceTypeRoot.visible
@@ -57,7 +79,13 @@ PanelFrame {
                 onLongPressed: root.panel.OnInputFieldOld()
             }
             Heading { control: root.panel.m_ContactTitle }
-            AppText { control: root.panel.m_TipText; width: parent.width; color: Theme.muted; visible: root.panel.m_TipText.visible }
+            // In points-only mode the tip repeats the card above: it shows once.
+            AppText {
+                control: root.panel.m_TipText
+                width: parent.width
+                color: Theme.muted
+                visible: root.panel.m_TipText.visible && !root.panel.m_ZeroTip.visible
+            }
             InputField {
                 id: buyerIdField
                 control: root.panel.m_BuyerIdInput
@@ -123,7 +151,7 @@ PanelFrame {
             })[root.panel.pasteTarget] || null
             control: root.panel.m_PasteBtn
             x: form.x + form.width - width - Theme.s8
-            y: field ? form.y + field.y + (Theme.fieldHeight - height) / 2 : 0
+            y: field ? form.y + field.y + field.boxY + (Theme.fieldHeight - height) / 2 : 0
             width: 96; height: 40
             z: 2
         }

@@ -14,13 +14,7 @@ PanelFrame {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         spacing: Theme.s16
-        Image {
-            objectName: "m_FailIcon"
-            source: "image://art/mochi-surprised"
-            width: 180; height: 180
-            sourceSize: Qt.size(360, 360)
-            anchors.horizontalCenter: parent.horizontalCenter
-        }
+        MochiDisc { failed: true; imageName: "m_FailIcon"; anchors.horizontalCenter: parent.horizontalCenter }
         AppText { control: root.panel.m_ResultText; role: "title"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
         AppText { control: root.panel.m_DetailText; width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.muted }
     }

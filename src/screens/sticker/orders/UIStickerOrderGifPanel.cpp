@@ -205,6 +205,7 @@ void UIStickerOrderGifPanel::ShowEmptyText(bool empty)
 {
     const bool failed = app()->UserData().StickerOrdersFailed(StickerType::GIF);
     m_EmptyText.setText(failed ? TextConst::StickerOrder_LoadFailed() : TextConst::StickerGif_Empty());
+    m_EmptyLine.setText(failed ? QString() : TextConst::StickerGif_EmptyLine());
     m_EmptyText.setVisible(empty);
     m_RetryBtn.setVisible(empty && failed);
 }

@@ -20,6 +20,7 @@ class UIStickerOrderGifPanel : public UIAnimatedPanel {
     UI_CONTROL(ControlState, m_StickerPage)
     UI_CONTROL(ControlState, m_OrderScrollPage)
     UI_CONTROL(LabelState, m_EmptyText)
+    UI_CONTROL(LabelState, m_EmptyLine)
     /// Shown under the empty text when the list could not be loaded: lists the orders again.
     UI_CONTROL(ButtonState, m_RetryBtn)
     UI_CONTROL(ButtonState, m_TipBtn)

@@ -65,6 +65,7 @@ PanelFrame {
         anchors.centerIn: list
         visible: root.panel.m_EmptyText.visible
         text: root.panel.m_EmptyText.text
+        line: root.panel.m_EmptyLine.text
         failed: root.panel.m_RetryBtn.visible
         button: root.panel.m_RetryBtn
     }

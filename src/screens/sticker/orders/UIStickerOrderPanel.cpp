@@ -119,10 +119,14 @@ QCoro::Task<> UIStickerOrderPanel::Refresh(UIParams)
     }
     const bool failed = user.StickerOrdersFailed(StickerType::LINE);
     m_RetryBtn.setVisible(failed);
-    for (const auto& [key, list] : m_DTabStickerOrderContents)
-        m_HorizontalScroll.GetContentElement(key)->BackgroundText(failed         ? TextConst::StickerOrder_LoadFailed()
-                                                                  : list.empty() ? TextConst::StickerOrder_Empty()
-                                                                                 : QString());
+    for (const auto& [key, list] : m_DTabStickerOrderContents) {
+        UINestedVerticalScroll* page = m_HorizontalScroll.GetContentElement(key);
+        if (failed)
+            page->BackgroundText(TextConst::StickerOrder_LoadFailed());
+        else
+            page->BackgroundText(list.empty() ? TextConst::StickerOrder_Empty() : QString(),
+                                 TextConst::StickerOrder_EmptyLine());
+    }
     emit rowsChanged();
     // The cells are new, so the first tab's toggle turns on and runs its change.
     UITagContent* first = m_TagContents.front().get();

@@ -78,6 +78,7 @@ PanelFrame {
                     anchors.centerIn: parent
                     visible: text !== ""
                     text: page.page ? page.page.backgroundText : ""
+                    line: page.page ? page.page.backgroundLine : ""
                     failed: root.panel.m_RetryBtn.visible
                     button: root.panel.m_RetryBtn
                 }

@@ -47,11 +47,12 @@ PanelFrame {
                     AppText { control: root.panel.m_StickerCountText; role: "caption"; color: Theme.muted }
                 }
             }
+            // A set of one or two stickers shows them large, not as a corner of an empty row.
             Grid {
                 id: grid
-                columns: 4
+                columns: root.panel.cells.length <= 2 ? 2 : 4
                 spacing: Theme.gridGap
-                readonly property real side: (parent.width - 3 * spacing) / 4
+                readonly property real side: (parent.width - (columns - 1) * spacing) / columns
                 Repeater {
                     model: root.panel.cells
                     Rectangle {

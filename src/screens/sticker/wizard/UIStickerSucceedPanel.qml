@@ -14,12 +14,7 @@ PanelFrame {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         spacing: Theme.s24
-        Image {
-            source: "image://art/mochi-wave"
-            width: 180; height: 180
-            sourceSize: Qt.size(360, 360)
-            anchors.horizontalCenter: parent.horizontalCenter
-        }
+        MochiDisc { anchors.horizontalCenter: parent.horizontalCenter }
         AppText { control: root.panel.m_Content; role: "title"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     }
     PrimaryButton {
