@@ -2,8 +2,8 @@
 // avatars chosen for the set in their poses, never the default character standing in for them;
 // people of 1.65 m fill their GIF stickers as the toy cast does; and what the selection step keeps
 // of a stored choice when it builds its pages.
-#include "app/net/SandboxSupport.h"
 #include "app/PhoneServices.h"
+#include "app/net/SandboxSupport.h"
 #include "app/records/Catalogue.h"
 #include "app/records/StickerOrders.h"
 #include "engine/scene/Node.h"
