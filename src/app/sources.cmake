@@ -1,4 +1,5 @@
-# Files of src/app, relative to src/. Each folder lists its own.
+# Files of src/app, relative to src/. Each folder lists its own; the panels come from
+# src/screens/panels.cmake.
 list(APPEND QUIBIX_SOURCES
   app/AbstractAppManager.h
   app/AppArguments.cpp
@@ -111,7 +112,6 @@ list(APPEND QUIBIX_SOURCES
   app/ui/UIManager.cpp
   app/ui/UIPanelBase.cpp
   app/ui/StoreEntry.h
-  app/ui/UIPanelType.h
   app/ui/controls/ControlStates.cpp
   app/ui/controls/GestureArea.cpp
   app/ui/controls/UIButtons.cpp
@@ -129,7 +129,6 @@ list(APPEND QUIBIX_SOURCES
   app/ui/overlays/UIToast.cpp
   app/ui/pager/UIHorizontalScrollSnap.cpp
   app/ui/pager/UITipPageViewController.cpp
-  app/ui/panels/UIResultPanel.cpp
   app/ui/panels/UIRowListPanel.cpp
   app/ui/widgets/InputWidgets.cpp
   app/ui/widgets/StageView.cpp
@@ -179,8 +178,4 @@ list(APPEND QUIBIX_QML
   app/ui/qml/TopBar.qml
   app/ui/qml/VideoLayer.qml
   app/ui/qml/WhileShown.qml
-)
-# Panel layouts: loaded by name, not QML types (the panel's C++ class owns the type name).
-list(APPEND QUIBIX_LAYOUTS
-  app/ui/panels/UIResultPanel.qml
 )

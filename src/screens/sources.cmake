@@ -1,34 +1,12 @@
+# Files of src/screens, relative to src/; the panels' own (class, layout) come from panels.cmake.
 list(APPEND QUIBIX_SOURCES
-  screens/AppPanels.cpp
-  screens/AppScreens.cpp
-  screens/home/QuibixApp_SignIn.cpp
-  screens/shoot/QuibixApp_Editing.cpp
   screens/shoot/QuibixApp_Shooting.cpp
-  screens/sticker/QuibixApp_StickerStage.cpp
-  screens/home/account/UIAccountDeletePanel.cpp
-  screens/home/account/UIAccountDeletePanel.h
-  screens/home/account/UIAccountSettingPanel.cpp
-  screens/home/account/UIAccountSettingPanel.h
   screens/home/account/FriendAvatarSheets.cpp
   screens/home/account/FriendAvatarSheets.h
   screens/home/account/FriendThumbnails.cpp
   screens/home/account/FriendThumbnails.h
   screens/home/account/NotificationRoutes.cpp
   screens/home/account/NotificationRoutes.h
-  screens/home/account/UIFriendListPanel.cpp
-  screens/home/account/UIFriendListPanel.h
-  screens/home/account/UIInviteFriendPanel.cpp
-  screens/home/account/UIInviteFriendPanel.h
-  screens/home/account/UIMyPanel.cpp
-  screens/home/account/UIMyPanel.h
-  screens/home/account/UINotificationPanel.cpp
-  screens/home/account/UINotificationPanel.h
-  screens/home/account/UIPersonalInfoPanel.cpp
-  screens/home/account/UIPersonalInfoPanel.h
-  screens/home/account/UIProfilePhotoEditPanel.cpp
-  screens/home/account/UIProfilePhotoEditPanel.h
-  screens/home/account/UISettingPanel.cpp
-  screens/home/account/UISettingPanel.h
   screens/avatar/AvatarErrorDialog.cpp
   screens/avatar/AvatarLinks.cpp
   screens/avatar/UIUnlockBanner.cpp
@@ -38,43 +16,24 @@ list(APPEND QUIBIX_SOURCES
   screens/avatar/create/SelfieFlow.h
   screens/avatar/create/SelfieSheets.cpp
   screens/avatar/create/UIAvatarCreateSelect.cpp
-  screens/avatar/create/UIAvatarCreationPanel.cpp
-  screens/avatar/create/UIAvatarPreviewPanel.cpp
-  screens/avatar/create/UICameraPanel.cpp
   screens/avatar/create/UICapturePhotoTipPanel.cpp
-  screens/avatar/create/UIConfirmPhotoPanel.cpp
   screens/avatar/card/AICardTiles.cpp
   screens/avatar/card/AICardTiles.h
   screens/avatar/card/UIAICardAgreePanel.cpp
   screens/avatar/card/UIAICardAgreePanel.h
-  screens/avatar/card/UIAICardCampaignPanel.cpp
-  screens/avatar/card/UIAICardCampaignPanel.h
-  screens/avatar/card/UIAICardLoadingPanel.cpp
-  screens/avatar/card/UIAICardLoadingPanel.h
-  screens/avatar/create/UIMetaAvatarResultPanel.cpp
-  screens/avatar/edit/UIMetaEditPanel.cpp
   screens/avatar/cells/AvatarCells.cpp
   screens/avatar/cells/AvatarCells.h
   screens/avatar/cells/AvatarPickerSheet.cpp
   screens/avatar/cells/UIAvatarIPContent.cpp
   screens/avatar/cells/UIAvatarPicker.cpp
-  screens/avatar/list/UIAvatarListPanel.cpp
   screens/avatar/sharing/AvatarPermissionSheets.cpp
-  screens/avatar/sharing/UIAvatarPermissionPanel.cpp
-  screens/avatar/studio/UIDeleteQRCodePanel.cpp
-  screens/avatar/studio/UIScanQRCodePanel.cpp
   screens/home/LoginManager.cpp
   screens/home/LoginManager.h
   screens/home/NotificationManager.cpp
   screens/home/NotificationManager.h
   screens/home/PanelClosing.cpp
   screens/home/TelecomManager.h
-  screens/home/UILoginPanel.cpp
-  screens/home/UIMainPanel.cpp
   screens/home/UIMainPanel_AICard.cpp
-  screens/home/UIMyStickerPanel.cpp
-  screens/home/web/UIOVTLoginPanel.cpp
-  screens/home/web/UIWebPagePanel.cpp
   screens/home/web/UIWebViewPanel.cpp
   screens/home/web/WebViewState.cpp
   screens/shoot/ARScene.cpp
@@ -82,7 +41,6 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/ARVideoManager_Card.cpp
   screens/shoot/ARVideoManager_Record.cpp
   screens/shoot/camera/UIARTutorial.cpp
-  screens/shoot/camera/UIARVideoPanel.cpp
   screens/shoot/EditManager.cpp
   screens/shoot/EditManager.h
   screens/shoot/edit/CompositionJob.cpp
@@ -91,27 +49,7 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/edit/EditItems.cpp
   screens/shoot/edit/EditItems.h
   screens/shoot/edit/FFmpegCommands.cpp
-  screens/shoot/edit/UIEditPanel.cpp
-  screens/shoot/edit/UIEditPanel.h
-  screens/shoot/edit/UIGiphyPanel.cpp
-  screens/shoot/edit/UIGiphyPanel.h
-  screens/shoot/edit/UITextEditPanel.cpp
-  screens/shoot/edit/UITextEditPanel.h
-  screens/shoot/gallery/UIGalleryPanel.cpp
-  screens/shoot/gallery/UIGalleryPanel.h
-  screens/shoot/gallery/UIGalleryPreviewPanel.cpp
-  screens/shoot/gallery/UIGalleryPreviewPanel.h
   screens/shoot/pickers/CatalogueThumbnails.h
-  screens/shoot/pickers/UIBackgroundPanel.cpp
-  screens/shoot/pickers/UIBackgroundPanel.h
-  screens/shoot/pickers/UIBackgroundTypePanel.cpp
-  screens/shoot/pickers/UIBackgroundTypePanel.h
-  screens/shoot/pickers/UIAnimationPanel.cpp
-  screens/shoot/pickers/UIAnimationPanel.h
-  screens/shoot/pickers/UIModelPanel.cpp
-  screens/shoot/pickers/UIModelPanel.h
-  screens/shoot/pickers/UIMusicPanel.cpp
-  screens/shoot/pickers/UIMusicPanel.h
   screens/shoot/pickers/UIStagePicker.cpp
   screens/shoot/pickers/UIStagePicker.h
   screens/sticker/StickerManager.cpp
@@ -128,38 +66,12 @@ list(APPEND QUIBIX_SOURCES
   screens/sticker/orders/UIStickerGifContent.h
   screens/sticker/orders/UIStickerOrderContent.cpp
   screens/sticker/orders/UIStickerOrderContent.h
-  screens/sticker/orders/UIStickerOrderDetailPanel.cpp
-  screens/sticker/orders/UIStickerOrderDetailPanel.h
-  screens/sticker/orders/UIStickerOrderGifDetailPanel.cpp
-  screens/sticker/orders/UIStickerOrderGifDetailPanel.h
-  screens/sticker/orders/UIStickerOrderGifPanel.cpp
-  screens/sticker/orders/UIStickerOrderGifPanel.h
-  screens/sticker/orders/UIStickerOrderPanel.cpp
-  screens/sticker/orders/UIStickerOrderPanel.h
-  screens/sticker/package/UIStickerCreditPanel.cpp
-  screens/sticker/package/UIStickerCreditPanel.h
   screens/sticker/package/UIStickerOptionButton.cpp
   screens/sticker/package/UIStickerOptionButton.h
-  screens/sticker/package/UIStickerReferralPanel.cpp
-  screens/sticker/package/UIStickerReferralPanel.h
-  screens/sticker/preview/UIStickerPreviewPanel.cpp
-  screens/sticker/preview/UIStickerPreviewPanel.h
   screens/sticker/wizard/StickerNames.cpp
   screens/sticker/wizard/StickerNames.h
   screens/sticker/wizard/UIEditStickerOptionList.cpp
   screens/sticker/wizard/UIEditStickerOptionList.h
-  screens/sticker/wizard/UIStickerAvatarPanel.cpp
-  screens/sticker/wizard/UIStickerAvatarPanel.h
-  screens/sticker/wizard/UIStickerConfirmPanel.cpp
-  screens/sticker/wizard/UIStickerConfirmPanel.h
-  screens/sticker/wizard/UIStickerCoverPanel.cpp
-  screens/sticker/wizard/UIStickerCoverPanel.h
-  screens/sticker/wizard/UIStickerNamePanel.cpp
-  screens/sticker/wizard/UIStickerNamePanel.h
-  screens/sticker/wizard/UIStickerSelectPanel.cpp
-  screens/sticker/wizard/UIStickerSelectPanel.h
-  screens/sticker/wizard/UIStickerSucceedPanel.cpp
-  screens/sticker/wizard/UIStickerSucceedPanel.h
   screens/sticker/wizard/WizardSteps.cpp
   screens/sticker/wizard/WizardSteps.h
   screens/sticker/StickerManager_Capture.cpp
@@ -167,26 +79,13 @@ list(APPEND QUIBIX_SOURCES
   screens/shop/purchase/PointsEntry.cpp
   screens/shop/purchase/StoreStickerCell.cpp
   screens/shop/purchase/InvoiceChecks.cpp
-  screens/shop/purchase/UICreditWebviewPanel.cpp
-  screens/shop/purchase/UIInvoiceInfoPanel.cpp
-  screens/shop/purchase/UIPaymentResultPanel.cpp
-  screens/shop/purchase/UIIPStoreStickerConfirmPanel.cpp
   screens/shop/purchase/UIIPStoreStickerContent.cpp
-  screens/shop/purchase/UIIPStoreStickerOptionPanel.cpp
-  screens/shop/purchase/UIIPStoreStickerSucceedPanel.cpp
   screens/shop/coupons/CouponCells.cpp
-  screens/shop/coupons/UICouponDetailPanel.cpp
-  screens/shop/coupons/UICouponHistoryPanel.cpp
-  screens/shop/coupons/UICouponPanel.cpp
-  screens/shop/history/UITransactionListPanel.cpp
   screens/shop/store/StoreCells.cpp
   screens/shop/store/StoreSetSelection.cpp
   screens/shop/store/StoreSetTexts.cpp
   screens/shop/store/StoreThumbnails.cpp
-  screens/shop/store/UIStickerAvatarIPPanel.cpp
   screens/shop/store/UIStickerAvatarPicker.cpp
-  screens/shop/store/UIStickerIpStoreGroupPanel.cpp
-  screens/shop/store/UIStickerIpStorePanel.cpp
   screens/shop/store/UIStickerIpStorePanel_Codes.cpp
 )
 # Controls of the screens: QML types of the module.
@@ -224,79 +123,17 @@ list(APPEND QUIBIX_QML
   screens/shop/purchase/StoreStickersSheet.qml
   screens/shop/purchase/StoreStickerTile.qml
 )
+# Parts of layouts, loaded by name with them; the panels' own come from panels.cmake.
 list(APPEND QUIBIX_LAYOUTS
-  screens/home/account/UIAccountDeletePanel.qml
-  screens/home/account/UIAccountSettingPanel.qml
-  screens/home/account/UIInviteFriendPanel.qml
   screens/home/account/AvatarTile.qml
   screens/home/account/FriendAvatarListSheet.qml
   screens/home/account/PersonCard.qml
   screens/home/account/SharedAvatarPickerSheet.qml
   screens/home/account/SheetFrame.qml
-  screens/home/account/UIFriendListPanel.qml
   screens/home/account/NotificationCard.qml
-  screens/home/account/UIMyPanel.qml
-  screens/home/account/UINotificationPanel.qml
-  screens/home/account/UIPersonalInfoPanel.qml
-  screens/home/account/UIProfilePhotoEditPanel.qml
-  screens/home/account/UISettingPanel.qml
-  screens/avatar/create/UIAvatarCreationPanel.qml
-  screens/avatar/create/UIAvatarPreviewPanel.qml
-  screens/avatar/create/UICameraPanel.qml
-  screens/avatar/create/UIConfirmPhotoPanel.qml
   screens/avatar/card/CardPreview.qml
   screens/avatar/card/CardTile.qml
-  screens/avatar/card/UIAICardCampaignPanel.qml
-  screens/avatar/card/UIAICardLoadingPanel.qml
-  screens/avatar/create/UIMetaAvatarResultPanel.qml
-  screens/avatar/edit/UIMetaEditPanel.qml
-  screens/avatar/list/UIAvatarListPanel.qml
-  screens/avatar/sharing/UIAvatarPermissionPanel.qml
-  screens/avatar/studio/UIDeleteQRCodePanel.qml
-  screens/avatar/studio/UIScanQRCodePanel.qml
-  screens/home/UILoginPanel.qml
-  screens/home/UIMainPanel.qml
-  screens/shop/purchase/UICreditWebviewPanel.qml
-  screens/shop/purchase/UIInvoiceInfoPanel.qml
-  screens/shop/purchase/UIPaymentResultPanel.qml
-  screens/shop/purchase/UIIPStoreStickerConfirmPanel.qml
-  screens/shop/purchase/UIIPStoreStickerOptionPanel.qml
-  screens/shop/purchase/UIIPStoreStickerSucceedPanel.qml
   screens/shop/coupons/CouponCard.qml
-  screens/shop/coupons/UICouponDetailPanel.qml
-  screens/shop/coupons/UICouponHistoryPanel.qml
-  screens/shop/coupons/UICouponPanel.qml
-  screens/shop/history/UITransactionListPanel.qml
   screens/shop/store/StoreRow.qml
   screens/shop/store/StoreSetCard.qml
-  screens/shop/store/UIStickerIpStoreGroupPanel.qml
-  screens/shop/store/UIStickerAvatarIPPanel.qml
-  screens/shop/store/UIStickerIpStorePanel.qml
-  screens/home/UIMyStickerPanel.qml
-  screens/home/web/UIOVTLoginPanel.qml
-  screens/home/web/UIPrivacyPanel.qml
-  screens/home/web/UITermsPanel.qml
-  screens/shoot/camera/UIARVideoPanel.qml
-  screens/shoot/edit/UIEditPanel.qml
-  screens/shoot/edit/UIGiphyPanel.qml
-  screens/shoot/edit/UITextEditPanel.qml
-  screens/shoot/gallery/UIGalleryPanel.qml
-  screens/shoot/gallery/UIGalleryPreviewPanel.qml
-  screens/shoot/pickers/UIStagePicker.qml
-  screens/shoot/pickers/UIBackgroundPanel.qml
-  screens/shoot/pickers/UIBackgroundTypePanel.qml
-  screens/shoot/pickers/UIMusicPanel.qml
-  screens/sticker/package/UIStickerCreditPanel.qml
-  screens/sticker/package/UIStickerReferralPanel.qml
-  screens/sticker/orders/UIStickerOrderDetailPanel.qml
-  screens/sticker/orders/UIStickerOrderGifDetailPanel.qml
-  screens/sticker/orders/UIStickerOrderGifPanel.qml
-  screens/sticker/orders/UIStickerOrderPanel.qml
-  screens/sticker/preview/UIStickerPreviewPanel.qml
-  screens/sticker/wizard/UIStickerAvatarPanel.qml
-  screens/sticker/wizard/UIStickerConfirmPanel.qml
-  screens/sticker/wizard/UIStickerCoverPanel.qml
-  screens/sticker/wizard/UIStickerNamePanel.qml
-  screens/sticker/wizard/UIStickerSelectPanel.qml
-  screens/sticker/wizard/UIStickerSucceedPanel.qml
 )

@@ -14,6 +14,7 @@
 #include "app/records/Json.h"
 #include "app/store/UserDataSO.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/loop/Task.h"
 #include "screens/home/TelecomManager.h"
 #include "screens/home/web/UIOVTLoginPanel.h"
 
@@ -304,4 +305,45 @@ QCoro::Task<bool> TelecomManager::CheckNetworkInOVTAsync()
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
     }
     co_return false;
+}
+
+// ---- the controller's forwarders to sign-in, and the sign-out ------------------------
+
+void QuibixApp::LoginWithApple()
+{
+    m_LoginManager->LoginWithApple();
+}
+
+void QuibixApp::LoginWithGoogle()
+{
+    m_LoginManager->LoginWithGoogle();
+}
+
+void QuibixApp::LoginWithFB()
+{
+    m_LoginManager->LoginWithFB();
+}
+
+void QuibixApp::LoginWithOVT()
+{
+    m_LoginManager->LoginWithOVT();
+}
+
+QCoro::Task<bool> QuibixApp::CheckNetworkMobileAndOVTAsync()
+{
+    co_return co_await m_TelecomManager->CheckNetworkMobileAndOVTAsync();
+}
+
+QCoro::Task<> QuibixApp::Logout()
+{
+    engine::forget(API::Logout());
+    try {
+        m_LoginManager->Logout();
+    } catch (...) {
+        // The user data go all the same: a stuck provider must not keep the user signed in.
+        AppLogger::LogException(LogLevel::WARNING, std::current_exception());
+    }
+    co_await m_UserData->ClearUserData();
+    userInfoUpdateEvent.raise();
+    userLoginStateUpdateEvent.raise(false);
 }

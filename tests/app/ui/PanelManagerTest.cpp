@@ -1,10 +1,15 @@
-// The panel manager's stack rules and the panel life cycle, without a window.
+// The panel manager's stack rules and the panel life cycle, without a window, and the app's
+// list of panels: every panel type has its panel and its packaged layout, each type once.
 #include "app/QuibixApp.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UILoadingMask.h"
 #include "engine/loop/FrameLoop.h"
+#include "screens/AppScreens.h"
 #include "support/TestApp.h"
+
+#include <QFile>
+#include <QMetaEnum>
 
 #include <algorithm>
 #include <functional>
@@ -211,6 +216,53 @@ TEST_F(PanelFixture, SlidingPanelRefreshesAfterALanguageChange)
     EXPECT_EQ(s->refreshes, 2);
     open<fake::UISettingPanel>();
     EXPECT_EQ(s->refreshes, 2);
+}
+
+// ---- the app's list of panels ------------------------------------------------------
+
+namespace standin {
+
+class UIMainPanel : public UIPanel {
+    Q_OBJECT
+public:
+    void OnOpen(const UIParams&) override {}
+    void OnClose() override {}
+};
+
+/// Without Q_OBJECT its class name is its base's, which names no panel type.
+class UILoginPanel : public UIPanel {
+public:
+    void OnOpen(const UIParams&) override {}
+    void OnClose() override {}
+};
+
+} // namespace standin
+
+TEST(PanelCatalog, TheAppListsEveryPanelTypeOnceWithItsLayout)
+{
+    const PanelCatalog panels = screens::panels();
+    const QMetaEnum types = QMetaEnum::fromType<UIPanelType>();
+    std::size_t named = 0;
+    for (int i = 0; i < types.keyCount(); ++i) {
+        const auto type = static_cast<UIPanelType>(types.value(i));
+        if (type == UIPanelType::None || type == UIPanelType::top || type == UIPanelType::normal ||
+            type == UIPanelType::background)
+            continue;
+        ++named;
+        const PanelCatalog::Entry* entry = panels.find(type);
+        ASSERT_NE(entry, nullptr) << types.key(i);
+        EXPECT_TRUE(QFile::exists(QLatin1Char(':') + entry->layout.path())) << entry->layout.toString().toStdString();
+    }
+    EXPECT_EQ(panels.size(), named);
+}
+
+TEST(PanelCatalog, AListRefusesAPanelThatNamesNoTypeAndATypeTwice)
+{
+    PanelCatalog c;
+    c.list<standin::UIMainPanel>(QString());
+    EXPECT_THROW(c.list<standin::UIMainPanel>(QString()), std::logic_error);
+    EXPECT_THROW(c.list<standin::UILoginPanel>(QString()), std::logic_error);
+    EXPECT_EQ(c.size(), 1u);
 }
 
 #include "PanelManagerTest.moc"
