@@ -20,6 +20,19 @@ struct Placed {
     QVector3D offset;
 };
 
+// Each limb segment as two joints in a row, the second halfway along it; the roles stay on the
+// first.
+void splitInTwo(std::vector<Placed>& b)
+{
+    for (Bone j : {Bone::LeftLowerArm, Bone::LeftHand, Bone::LeftLowerLeg, Bone::LeftFoot, Bone::RightLowerArm,
+                   Bone::RightHand, Bone::RightLowerLeg, Bone::RightFoot}) {
+        const int parent = b[std::size_t(j)].parent;
+        const QVector3D half = b[std::size_t(j)].offset / 2;
+        b.push_back({QStringLiteral("%1.001").arg(b[std::size_t(parent)].name), parent, half});
+        b[std::size_t(j)] = {b[std::size_t(j)].name, int(b.size()) - 1, half};
+    }
+}
+
 // The skeleton as offsets from each joint's parent; no joint turns at rest.
 std::vector<Placed> skeleton(const Options& o)
 {
@@ -66,6 +79,8 @@ std::vector<Placed> skeleton(const Options& o)
                 at = int(b.size()) - 1;
             }
         }
+    if (o.splitSegments)
+        splitInTwo(b);
     if (o.face) {
         const int head = int(Bone::Head);
         b.push_back({QStringLiteral("eye_l"), head, {0.03f, 0.08f, 0.08f}});

@@ -34,15 +34,16 @@ inline constexpr Names French = {"bassin",   "colonne", "poitrine", nullptr,    
 
 struct Options {
     Names names = Standard;
-    float legSpread = 0;      ///< degrees each leg stands out from straight down at rest
-    float legScale = 1;       ///< the legs' length against the reference's
-    int fingers = 0;          ///< on each hand, three joints each
-    bool face = false;        ///< eyes and a jaw on the head
-    bool meshParts = false;   ///< one skinned mesh node a body part beside the skeleton, named like its bone
-    bool controls = false;    ///< IK control nodes beside the joints, which no skin follows
-    bool skin = true;         ///< false: no mesh at all, as a motion comes on its own
-    int extraSpineJoints = 0; ///< more joints in a row between the chest and the neck
-    float turn = 0;           ///< degrees the whole figure is turned about Y
+    float legSpread = 0;        ///< degrees each leg stands out from straight down at rest
+    float legScale = 1;         ///< the legs' length against the reference's
+    int fingers = 0;            ///< on each hand, three joints each
+    bool face = false;          ///< eyes and a jaw on the head
+    bool meshParts = false;     ///< one skinned mesh node a body part beside the skeleton, named like its bone
+    bool controls = false;      ///< IK control nodes beside the joints, which no skin follows
+    bool skin = true;           ///< false: no mesh at all, as a motion comes on its own
+    int extraSpineJoints = 0;   ///< more joints in a row between the chest and the neck
+    bool splitSegments = false; ///< the upper arm, forearm, thigh and shin each two joints in a row
+    float turn = 0;             ///< degrees the whole figure is turned about Y
     QString name = "figure";
 };
 

@@ -113,6 +113,7 @@ TEST(PreviewCheck, RigsOfEveryKindPlayEveryMotionAsTheReferenceDoes)
     kind("palms", testrig::Palms, true, [](auto& o) { o.fingers = 5; });
     kind("french_facing_away", testrig::French, true, [](auto& o) { o.turn = 180; });
     kind("mesh_parts", testrig::Standard, true, [](auto& o) { o.meshParts = true; });
+    kind("split_segments", testrig::Standard, true, [](auto& o) { o.splitSegments = true, o.fingers = 5; });
     kind("controls", testrig::Standard, false, [](auto& o) { o.controls = true, o.legSpread = 20, o.legScale = 0.8f; });
     const QString referenceFile = write(dir, reference);
     for (const QString& motion : testdata::castMotions()) {

@@ -332,34 +332,75 @@ struct Limb {
     std::size_t upperAt = 0; ///< how many joints of the limb lie above its upper bone
 };
 
-/// The upper and lower bones are the two longest segments in a row; the end joint follows them.
-/// A limb that splits at its end (a hand into fingers) ends there.
+/// Whether the joints of `chain` from `a` to `b` lie in a row along one segment, which a rig that
+/// splits a bone into two or more joints has.
+bool inARow(const Skeleton& s, const std::vector<Node*>& chain, std::size_t a, std::size_t b)
+{
+    const QVector3D way = (s.pos(chain[b]) - s.pos(chain[a])).normalized();
+    for (std::size_t i = a; i < b; ++i)
+        if (QVector3D::dotProduct((s.pos(chain[i + 1]) - s.pos(chain[i])).normalized(), way) < 0.995f)
+            return false;
+    return true;
+}
+
+float lengthAlong(const Skeleton& s, const std::vector<Node*>& chain, std::size_t a, std::size_t b)
+{
+    float sum = 0;
+    for (std::size_t i = a; i < b; ++i)
+        sum += (s.pos(chain[i + 1]) - s.pos(chain[i])).length();
+    return sum;
+}
+
+/// How many joints each of the upper and lower segments ending at `end` holds: the most for
+/// which both lie in a row and are of like lengths, else one each.
+std::size_t jointsPerSegment(const Skeleton& s, const std::vector<Node*>& chain, std::size_t end)
+{
+    std::size_t best = 1;
+    for (std::size_t k = 2; 2 * k <= end; ++k) {
+        const std::size_t upper = end - 2 * k, lower = end - k;
+        const float a = lengthAlong(s, chain, upper, lower), b = lengthAlong(s, chain, lower, end);
+        if (inARow(s, chain, upper, lower) && inARow(s, chain, lower, end) && std::min(a, b) >= 0.6f * std::max(a, b))
+            best = k;
+    }
+    return best;
+}
+
+/// The end joint of a limb: where it splits (a hand into fingers) when `endAtSplit`; else the
+/// joint after the two longest segments in a row, carried on while the way on goes straight on
+/// (the second joint of a shin split in two, not the toes).
+std::size_t endOf(const Skeleton& s, const std::vector<Node*>& chain, bool endAtSplit, bool splits)
+{
+    if (endAtSplit && splits)
+        return chain.size() - 1;
+    std::size_t at = 0;
+    float best = -1;
+    for (std::size_t i = 0; i + 2 < chain.size(); ++i) {
+        const float run = lengthAlong(s, chain, i, i + 2);
+        if (run > best * 1.001f)
+            best = run, at = i;
+    }
+    std::size_t end = at + 2;
+    while (!endAtSplit && end + 1 < chain.size() && inARow(s, chain, end - 1, end + 1))
+        ++end;
+    return end;
+}
+
+/// The end joint first, then the upper and lower bones before it, each on the first joint of its
+/// segment, so that joints in a row within a segment merge into it.
 std::optional<Limb> limbRoles(const Skeleton& s, Node* first, bool endAtSplit)
 {
     bool splits = false;
     const std::vector<Node*> chain = limb(s, first, splits);
     if (chain.size() < 3)
         return std::nullopt;
-    std::size_t at = 0;
-    if (endAtSplit && splits) {
-        at = chain.size() - 3;
-    } else {
-        float best = -1;
-        for (std::size_t i = 0; i + 2 < chain.size(); ++i) {
-            const float run =
-                (s.pos(chain[i + 1]) - s.pos(chain[i])).length() + (s.pos(chain[i + 2]) - s.pos(chain[i + 1])).length();
-            if (run > best * 1.001f)
-                best = run, at = i;
-        }
-    }
-    Limb l;
-    l.base = at > 0 ? chain[at - 1] : nullptr;
-    l.upper = chain[at];
-    l.lower = chain[at + 1];
-    l.end = chain[at + 2];
-    l.after = at + 3 < chain.size() ? chain[at + 3] : nullptr;
-    l.upperAt = at;
-    return l;
+    const std::size_t end = endOf(s, chain, endAtSplit, splits);
+    const std::size_t k = jointsPerSegment(s, chain, end), at = end - 2 * k;
+    return Limb{at > 0 ? chain[at - 1] : nullptr,
+                chain[at],
+                chain[at + k],
+                chain[end],
+                end + 1 < chain.size() ? chain[end + 1] : nullptr,
+                at};
 }
 
 /// From the hips up through the joint that goes highest, past the joints where pairs branch off

@@ -175,6 +175,8 @@ const Kind Kinds[] = {
      with(testrig::Palms, [](auto& o) { o.fingers = 5, o.face = true, o.extraSpineJoints = 4; })},
     {"facing away", with(testrig::French, [](auto& o) { o.turn = 180; })},
     {"legs spread and short", with(testrig::Standard, [](auto& o) { o.legSpread = 20, o.legScale = 0.8f; })},
+    {"limb segments of two joints each",
+     with(testrig::Standard, [](auto& o) { o.splitSegments = true, o.fingers = 5; })},
 };
 } // namespace
 
