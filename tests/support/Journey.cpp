@@ -558,16 +558,18 @@ void Journey::scrollIntoView(const QString& name)
         const QPointF at = centreOf(item);
         QQuickItem* top = topmostTouchable(m_Window->contentItem(), at);
         const QRectF screen(0, 0, m_Window->width(), m_Window->height());
-        if (screen.contains(at) && top && isAncestorOrSelf(item, top))
-            return;
         QQuickItem* flick = item->parentItem();
         while (flick && !(flick->inherits("QQuickFlickable") && flick->property("interactive").toBool()))
             flick = flick->parentItem();
+        const QRectF view = flick ? flick->mapRectToScene(flick->boundingRect()).intersected(screen) : screen;
+        // A list clips what lies past its edge: a tap there never reaches the item, even where
+        // nothing else is drawn over it.
+        if (view.contains(at) && top && isAncestorOrSelf(item, top))
+            return;
         if (!flick)
             return;
         // The finger moves the item towards the middle of the list's part on screen, by at most
         // two thirds of the list and no further than the list goes.
-        const QRectF view = flick->mapRectToScene(flick->boundingRect()).intersected(screen);
         QPointF by = view.center() - at;
         const auto clampAxis = [&](double& move, const ScrollAxis& axis) {
             const auto [back, on] = scrollRoom(flick, axis);
