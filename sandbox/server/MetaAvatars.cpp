@@ -273,16 +273,16 @@ void registerMetaAvatars(Sandbox& sb, Router& router)
 
     router.add("GET", base + "/appearance", Access::Member, [](Call& c) {
         Json items = c.sb.db["appearances"];
-        const std::size_t language = languageIndex(c.me().value("language", "1"));
+        const std::size_t language = askersLanguage(c);
         for (Json& item : items)
             item["desplayName"] = inLanguage(item["desplayName"].get<std::string>(), language);
-        return Reply::of({{"msg", "success"}, {"appearance", expandUrls(c.sb, std::move(items))}});
+        return Reply::of({{"msg", "success"}, {"appearance", expandUrls(c, std::move(items))}});
     });
     router.add("POST", base + "/appearance/thumbnailUrl", Access::Member, [](Call& c) {
         Json urls = Json::array();
         for (const std::string& code : codesOf(c.json()))
             urls.push_back(
-                {{"code", code}, {"thumbnailUrl", expandUrls(c.sb, appearanceByCode(c.sb, code)["thumbnailUrl"])}});
+                {{"code", code}, {"thumbnailUrl", expandUrls(c, appearanceByCode(c.sb, code)["thumbnailUrl"])}});
         return Reply::of({{"msg", "success"}, {"appearanceUrls", urls}});
     });
     router.add("POST", base + "/appearance/downloadUrl", Access::Member, [](Call& c) {

@@ -173,7 +173,7 @@ void registerResources(Sandbox& sb, Router& router)
         for (const char* key :
              {"animationTags", "animations", "backgrounds", "characterTags", "characters", "music", "waterMarks"})
             out[key] = cat[key];
-        return Reply::of(expandUrls(c.sb, out));
+        return Reply::of(expandUrls(c, out));
     });
     // Route name, and the list it answers under its response key.
     for (const auto& [route, key] : std::map<std::string, std::string>{{"stickerTag", "stickerTag"},
@@ -181,11 +181,11 @@ void registerResources(Sandbox& sb, Router& router)
                                                                        {"celebrityTag", "celebrityTag"},
                                                                        {"stickersByGif", "stickers"}}) {
         router.add("GET", "/resources/" + route, Access::Open, [route, key](Call& c) {
-            return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {key, c.sb.db["catalogue"][route]}}));
+            return Reply::of(expandUrls(c, Json{{"msg", "success"}, {key, c.sb.db["catalogue"][route]}}));
         });
     }
     router.add("GET", "/resources/candidates", Access::Open, [](Call& c) {
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"avatars", c.sb.db["candidates"]}}));
+        return Reply::of(expandUrls(c, Json{{"msg", "success"}, {"avatars", c.sb.db["candidates"]}}));
     });
     router.add("GET", "/checkDeviceIp", Access::Open,
                [](Call&) { return Reply::of({{"msg", "success"}, {"isOvt", false}}); });

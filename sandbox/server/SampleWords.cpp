@@ -1,5 +1,7 @@
 #include "SampleWords.h"
 
+#include "Router.h"
+
 #include <array>
 #include <map>
 
@@ -8,6 +10,12 @@ namespace sandbox {
 std::size_t languageIndex(const std::string& language)
 {
     return language == "2" ? 1 : language == "3" ? 2 : 0;
+}
+
+std::size_t askersLanguage(const Call& c)
+{
+    const Json* me = c.memberId.empty() ? nullptr : c.sb.member(c.memberId);
+    return languageIndex(me ? me->value("language", "1") : "1");
 }
 
 std::string inLanguage(const std::string& english, std::size_t language)

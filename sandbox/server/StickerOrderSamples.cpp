@@ -4,7 +4,7 @@
 // sets, the free one and a bought one with a sticker whose avatar is gone. Every sticker has
 // its picture but one of each channel, which the app renders again and uploads.
 #include "Avatars.h"
-#include "CastContent.h"
+#include "SampleContent.h"
 #include "StickerOrders.h"
 
 namespace sandbox {
@@ -19,13 +19,13 @@ constexpr int kLiveCharacter = 8001, kGoneCharacter = 8003;
 const char* const kGoneAvatar = "999999";
 
 /// A sticker's picture as the app would have uploaded it: the sticker played by the scanned
-/// avatar's person, as the build rendered it.
+/// avatar's person, as the build rendered it, with its caption in the reader's language.
 std::string stickerPicture(Sandbox& sb, const std::string& stickerId, const std::string& person)
 {
     for (const char* list : {"stickers", "stickersByGif"})
         for (const Json& s : sb.db["catalogue"][list])
             if (s["id"] == stickerId)
-                return castFile("../pictures/starring/" + person + "/" + s["bundleId"].get<std::string>() + ".png");
+                return wordedPicture(sb, "starring/" + person + "/" + s["bundleId"].get<std::string>() + ".png");
     throw std::logic_error("no sample sticker " + stickerId);
 }
 
@@ -99,9 +99,10 @@ void giveSampleStickerOrders(Sandbox& sb, const std::string& memberId)
         o["customFailureMessage"] = s.customFailureMessage;
         if (s.state == kLaunch && std::string(s.channel) == "line")
             o["lineStickerUrl"] = "https://line.me/S/sticker/" + o["id"].get<std::string>();
+        o["samplePictures"] = Json::object();
         for (const char* sticker : s.stickers)
             if (std::string(sticker) != s.missingPicture)
-                sb.writeBlob(thumbnailObject(o, sticker), stickerPicture(sb, sticker, person));
+                o["samplePictures"][sticker] = stickerPicture(sb, sticker, person);
     }
     sb.changed();
 }

@@ -54,7 +54,7 @@ Reply list(Call& c, const std::string& channel)
     Json out = Json::array();
     for (const auto& [id, o] : c.sb.db["stickerOrders"].items())
         if (o["memberId"] == c.memberId && o["channel"] == channel && o.value("placed", true))
-            out.push_back(orderWire(c.sb, o));
+            out.push_back(orderWire(c, o));
     return Reply::of({{"msg", "success"}, {"stickerOrders", out}});
 }
 
@@ -141,16 +141,20 @@ Json uploadUrls(Sandbox& sb, const Json& order)
     return urls;
 }
 
-Json orderWire(Sandbox& sb, const Json& order)
+Json orderWire(const Call& c, const Json& order)
 {
     Json wire = order;
-    wire.erase("channel");
-    wire.erase("placed");
-    wire.erase("price");
+    for (const char* own : {"channel", "placed", "price", "samplePictures"})
+        wire.erase(own);
     wire["memberId"] = std::stoi(order["memberId"].get<std::string>());
+    const Json samples = order.value("samplePictures", Json::object());
     for (Json& r : wire["multiRecords"]) {
-        const std::string object = thumbnailObject(order, r["stickerId"]);
-        r["thumbnailUrl"] = sb.blobExists(object) ? sb.signedUrl("GET", object) : "";
+        const std::string sticker = r["stickerId"].get<std::string>();
+        const std::string object = thumbnailObject(order, sticker);
+        // What the app uploaded, else a sample order's picture in the caller's language.
+        r["thumbnailUrl"] = c.sb.blobExists(object)     ? Json(c.sb.signedUrl("GET", object))
+                            : samples.contains(sticker) ? expandUrls(c, samples[sticker])
+                                                        : Json("");
     }
     return wire;
 }
@@ -267,10 +271,10 @@ void registerStickers(Sandbox& sb, Router& router)
     });
 
     router.add("GET", base + "/avatarIPs", Access::Member, [](Call& c) {
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"avatarIPs", c.sb.db["ipAvatars"]}}));
+        return Reply::of(expandUrls(c, Json{{"msg", "success"}, {"avatarIPs", c.sb.db["ipAvatars"]}}));
     });
     router.add("GET", base + "/avatarIPsByGif", Access::Member, [](Call& c) {
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"avatarIPs", c.sb.db["gifIpAvatars"]}}));
+        return Reply::of(expandUrls(c, Json{{"msg", "success"}, {"avatarIPs", c.sb.db["gifIpAvatars"]}}));
     });
 }
 

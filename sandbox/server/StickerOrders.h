@@ -1,7 +1,7 @@
 #pragma once
 // Sticker orders as the LINE, GIF and store topics share them: a placed order, its signed
 // thumbnail uploads, its wire form, and the review that launches it (the step "review").
-#include "Sandbox.h"
+#include "Router.h"
 
 namespace sandbox {
 
@@ -20,7 +20,8 @@ Json& storeOrder(Sandbox& sb, const std::string& memberId, const std::string& or
 /// Sticker id to a fresh signed upload URL, for every sticker of the order.
 Json uploadUrls(Sandbox& sb, const Json& order);
 std::string uploadUrl(Sandbox& sb, const Json& order, const std::string& stickerId);
-Json orderWire(Sandbox& sb, const Json& order);
+/// The order as its owner `c` reads it, with its stickers' pictures.
+Json orderWire(const Call& c, const Json& order);
 /// Starts the review once the order is paid for (or free).
 void submitForReview(Sandbox& sb, const Json& order);
 /// A store order paid for, by points or card: placed, entered in its buyer's purchase history

@@ -111,7 +111,7 @@ Json stickerEntry(Sandbox& sb, int id, int orders, const Sample& s, bool gif)
             {"tags", tags},
             {"bundleId", s.bundle},
             {"name", s.name},
-            {"thumbnailUrl", castPicture(sb, std::string("stickers/") + s.bundle + ".png")},
+            {"thumbnailUrl", wordedPicture(sb, std::string("stickers/") + s.bundle + ".png")},
             {"promote", orders <= kPromoted},
             {"archive", false},
             {"referenceBundleId", ""},

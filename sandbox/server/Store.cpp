@@ -32,7 +32,7 @@ Json group(Sandbox& sb, int id, const std::string& channel, int price, int order
                 {"groupName", "Bunny set " + std::to_string(orders)},
                 {"groupNameEn", "Bunny set " + std::to_string(orders)},
                 {"groupNameJp", "Bunny set " + std::to_string(orders)},
-                {"gThumbnailUrl", castPicture(sb, "starring/juno_star/hello_wave.png")},
+                {"gThumbnailUrl", wordedPicture(sb, "starring/juno_star/hello_wave.png")},
                 {"amount", 8},
                 {"originalIapPrice", price},
                 {"disIapPrice", price / 2},
@@ -43,7 +43,7 @@ Json group(Sandbox& sb, int id, const std::string& channel, int price, int order
                 {"endTime", sb.now() + 3650 * 24 * 3600},
                 {"eventStartTime", 0},
                 {"eventEndTime", 0},
-                {"groupCover", castPicture(sb, "covers/juno_star/hello_wave.png")},
+                {"groupCover", wordedPicture(sb, "covers/juno_star/hello_wave.png")},
                 {"isCoupon", false},
                 {"subtitle", "A sample set"},
                 {"subtitleJp", "A sample set"},
@@ -124,7 +124,7 @@ void seedStore(Sandbox& sb)
                                   {"orders", 2},
                                   {"archive", true}}});
     store["codes"] = Json{{"BUNNYFREE", "9001"}};
-    store["banner"] = Json::array({{{"imageUrl", castPicture(sb, "banners/bunny.png")},
+    store["banner"] = Json::array({{{"imageUrl", wordedPicture(sb, "banners/bunny.png")},
                                     {"startTime", sb.now() - 3600},
                                     {"endTime", sb.now() + 3650 * 24 * 3600},
                                     {"action", 2},
@@ -152,7 +152,7 @@ void registerStore(Sandbox& sb, Router& router)
                         row["sGroups"].push_back(listed(*g, false));
                 out.push_back(row);
             }
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"categoryList", out}}));
+        return Reply::of(expandUrls(c, Json{{"msg", "success"}, {"categoryList", out}}));
     });
     router.add("POST", base + "/stickerGroups/event", Access::Member, [](Call& c) {
         const std::string channel = c.require("channel");
@@ -171,16 +171,16 @@ void registerStore(Sandbox& sb, Router& router)
                                           {"categoryNameJp", "今週のイベント"},
                                           {"sGroups", sets},
                                           {"couponList", vouchers}}});
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"categoryList", events}}));
+        return Reply::of(expandUrls(c, Json{{"msg", "success"}, {"categoryList", events}}));
     });
     router.add("POST", base + "/stickerGroups/{sGroupId}", Access::Member, [](Call& c) {
         Json g = groupById(c.sb, c.param("sGroupId"));
         g["isCoupon"] = c.json().value("isCoupon", false) && unlocked(c.me(), g["sGroupId"]);
         g.erase("ipId");
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"sGroup", g}}));
+        return Reply::of(expandUrls(c, Json{{"msg", "success"}, {"sGroup", g}}));
     });
     router.add("GET", base + "/banner", Access::Member, [](Call& c) {
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"banner", c.sb.db["store"]["banner"]}}));
+        return Reply::of(expandUrls(c, Json{{"msg", "success"}, {"banner", c.sb.db["store"]["banner"]}}));
     });
     // A store-set code is good once per member.
     router.add("POST", base + "/coupon", Access::Member, [](Call& c) {
@@ -202,7 +202,7 @@ void registerStore(Sandbox& sb, Router& router)
         set["isCoupon"] = true;
         set.erase("ipId");
         set.erase("event");
-        return Reply::of(expandUrls(c.sb, Json{{"msg", "success"}, {"sGroup", set}}));
+        return Reply::of(expandUrls(c, Json{{"msg", "success"}, {"sGroup", set}}));
     });
     router.add("POST", base + "/stickerGroupOrder", Access::Member, [](Call& c) {
         const Json body = c.json();

@@ -12,6 +12,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,29 @@ double difference(const QImage& a, const QImage& b)
     return sum / (double(x.width()) * x.height() * 4);
 }
 
+/// Whether `served` is the picture of `renders` in `language`: within rounding of it, and no
+/// nearer to the picture in another language (a caption that two languages write alike gives
+/// the same picture twice).
+bool speaks(const QImage& served, const art::Worded& renders, const QString& language)
+{
+    const double own = difference(served, renders.at(language));
+    if (!(own < Tolerance))
+        return false;
+    for (const auto& [other, render] : renders)
+        if (difference(served, render) < own)
+            return false;
+    return true;
+}
+
+// What each store set opens with and shows on its card: its character and first sticker.
+const std::map<QString, std::pair<QString, QString>> StoreSets = {
+    {QStringLiteral("9001"), {QStringLiteral("mochi"), QStringLiteral("hello_wave")}},
+    {QStringLiteral("9002"), {QStringLiteral("mia_maple"), QStringLiteral("hello_wave")}},
+    {QStringLiteral("9003"), {QStringLiteral("kestra_bill"), QStringLiteral("congrats")}},
+    {QStringLiteral("9004"), {QStringLiteral("yuna_bloom"), QStringLiteral("thanks_bow")}},
+    {QStringLiteral("9005"), {QStringLiteral("nia_sunny"), QStringLiteral("dance_party")}},
+};
+
 class CataloguePictures : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -51,11 +76,39 @@ protected:
         delete sandbox;
     }
 
-    static QJsonObject get(const QString& path) { return sandbox->call("GET", path).json().object(); }
+    static QJsonObject get(const QString& path, const QString& token = {})
+    {
+        return sandbox->callAs(token, "GET", path).json().object();
+    }
+    /// Signs in as the sandbox's furnished member, with orders and avatars, and gives the token.
+    static QString signInFurnished()
+    {
+        const QByteArray chosen = sandbox
+                                      ->call("POST", QStringLiteral("/signin/token"), "provider=google&account=regular",
+                                             "application/x-www-form-urlencoded")
+                                      .json()[QLatin1String("token")]
+                                      .toString()
+                                      .toUtf8();
+        return sandbox
+            ->call("POST", QStringLiteral("/oauth/google"), "idToken=" + chosen, "application/x-www-form-urlencoded")
+            .json()[QLatin1String("access_token")]
+            .toString();
+    }
+    /// Tells the back end the member's language as the app does, by its number.
+    static void setLanguage(const QString& token, const char* number)
+    {
+        ASSERT_EQ(sandbox
+                      ->callAs(token, "POST", QStringLiteral("/v1.10/user/settingLanguage"),
+                               QByteArray("language=") + number, "application/x-www-form-urlencoded")
+                      .status,
+                  200);
+    }
     /// The picture at a URL that the sandbox handed out.
     static QImage picture(const QJsonValue& url)
     {
-        const QByteArray bytes = sandbox->call("GET", QUrl(url.toString()).path()).body;
+        // Path and query: a signed address carries its signature in the query.
+        const QByteArray bytes =
+            sandbox->call("GET", QUrl(url.toString()).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority)).body;
         return QImage::fromData(bytes);
     }
 
@@ -63,22 +116,108 @@ protected:
     static inline art::Studio* studio = nullptr;
 };
 
-TEST_F(CataloguePictures, EveryStickerCellIsItsTemplatePosedWithTheDefaultCharacter)
+// The languages of words in pictures, by the number the app gives the back end for each.
+const std::pair<const char*, QString> Languages[] = {
+    {"1", QStringLiteral("zh")}, {"2", QStringLiteral("en")}, {"3", QStringLiteral("ja")}};
+
+TEST_F(CataloguePictures, EveryStickerCellIsItsTemplatePosedWithTheDefaultCharacterCaptionedInTheAskersLanguage)
 {
-    for (const QString& route : {QStringLiteral("/resources/stickers"), QStringLiteral("/resources/stickersByGif")}) {
-        const QJsonArray stickers = get(route).value(QLatin1String("stickers")).toArray();
-        ASSERT_FALSE(stickers.isEmpty()) << route.toStdString();
-        for (const QJsonValue& s : stickers) {
-            const QString bundle = s[QLatin1String("bundleId")].toString();
-            EXPECT_LT(difference(picture(s[QLatin1String("thumbnailUrl")]), art::stickerPicture(*studio, bundle)),
-                      Tolerance)
-                << bundle.toStdString();
+    const QString token = signInFurnished();
+    std::map<QString, art::Worded> renders;
+    for (const auto& [number, language] : Languages) {
+        setLanguage(token, number);
+        for (const QString& route :
+             {QStringLiteral("/resources/stickers"), QStringLiteral("/resources/stickersByGif")}) {
+            const QJsonArray stickers = get(route, token).value(QLatin1String("stickers")).toArray();
+            ASSERT_FALSE(stickers.isEmpty()) << route.toStdString();
+            for (const QJsonValue& s : stickers) {
+                const QString bundle = s[QLatin1String("bundleId")].toString();
+                if (!renders.contains(bundle))
+                    renders[bundle] = art::stickerPicture(*studio, bundle);
+                EXPECT_TRUE(speaks(picture(s[QLatin1String("thumbnailUrl")]), renders[bundle], language))
+                    << bundle.toStdString() << " in " << language.toStdString();
+            }
         }
     }
-    // The comparison tells one sticker from another: a cell showing the wrong template fails.
-    EXPECT_GT(difference(art::stickerPicture(*studio, QStringLiteral("hello_wave")),
-                         art::stickerPicture(*studio, QStringLiteral("thanks_bow"))),
-              10 * Tolerance);
+    // The comparison tells one sticker from another, and one caption's language from another:
+    // a cell of the wrong template, or captioned in English for a Chinese reader, fails.
+    const art::Worded& hello = renders.at(QStringLiteral("hello_wave"));
+    EXPECT_GT(
+        difference(hello.at(QStringLiteral("en")), renders.at(QStringLiteral("thanks_bow")).at(QStringLiteral("en"))),
+        10 * Tolerance);
+    EXPECT_FALSE(speaks(hello.at(QStringLiteral("en")), hello, QStringLiteral("zh")));
+    EXPECT_FALSE(speaks(hello.at(QStringLiteral("zh")), hello, QStringLiteral("ja")));
+}
+
+// Store sets, banners and the pictures of placed orders carry words too: a Chinese or Japanese
+// member never reads them in another language.
+TEST_F(CataloguePictures, StoreSetsBannersAndOrderedStickersSpeakTheAskersLanguage)
+{
+    const QString token = signInFurnished();
+    const QString store = QStringLiteral("/v1.10/user/ipstore");
+    // The store's banners in their order: Leo's set, then Mochi's GIF channel.
+    std::vector<art::Worded> banners;
+    for (const char* name : {"leo", "mochi"})
+        for (const art::Banner& b : art::banners())
+            if (b.name == QLatin1String(name))
+                banners.push_back(art::bannerPicture(*studio, b));
+    // The furnished member's orders show their scanned person, whose head stands for the scan.
+    QString person;
+    for (const QJsonValue& a :
+         get(QStringLiteral("/v1.10/user/avatar"), token).value(QLatin1String("avatars")).toArray())
+        if (a[QLatin1String("avatarType")] == QLatin1String("vrc"))
+            for (const QString& id :
+                 QDir(QStringLiteral(QUIBIX_CAST_DIR "/scanned")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (difference(picture(a[QLatin1String("thumbnailUrl")]), art::scannedHeadPicture(*studio, id)) <
+                    Tolerance)
+                    person = id;
+    ASSERT_FALSE(person.isEmpty());
+    std::map<QString, QString> bundles; // by sticker id, both channels
+    for (const QString& route : {QStringLiteral("/resources/stickers"), QStringLiteral("/resources/stickersByGif")})
+        for (const QJsonValue& s : get(route).value(QLatin1String("stickers")).toArray())
+            bundles[s[QLatin1String("id")].toString()] = s[QLatin1String("bundleId")].toString();
+
+    std::map<QString, std::pair<art::Worded, art::Worded>> sets; // by set id: sticker, cover
+    std::map<QString, art::Worded> ordered;                      // by bundle, played by the person
+    int orderedSeen = 0;
+    for (const auto& [number, language] : Languages) {
+        setLanguage(token, number);
+        for (const QJsonValue& category :
+             get(store + QStringLiteral("/stickerGroups/1"), token).value(QLatin1String("categoryList")).toArray())
+            for (const QJsonValue& set : category[QLatin1String("sGroups")].toArray()) {
+                const QString id = set[QLatin1String("sGroupId")].toString();
+                if (!sets.contains(id)) {
+                    const auto [star, first] = StoreSets.at(id);
+                    const art::Worded sticker = art::starringPicture(*studio, star, first);
+                    sets[id] = {sticker, art::coverPicture(star, sticker)};
+                }
+                EXPECT_TRUE(speaks(picture(set[QLatin1String("gThumbnailUrl")]), sets[id].first, language))
+                    << id.toStdString() << " in " << language.toStdString();
+                EXPECT_TRUE(speaks(picture(set[QLatin1String("groupCover")]), sets[id].second, language))
+                    << id.toStdString() << " in " << language.toStdString();
+            }
+        const QJsonArray served =
+            get(store + QStringLiteral("/banner"), token).value(QLatin1String("banner")).toArray();
+        ASSERT_EQ(served.size(), qsizetype(banners.size()));
+        for (qsizetype i = 0; i < served.size(); ++i)
+            EXPECT_TRUE(speaks(picture(served[i][QLatin1String("imageUrl")]), banners[i], language))
+                << i << " in " << language.toStdString();
+        for (const QString& route :
+             {QStringLiteral("/v1.10/user/stickerOrder"), QStringLiteral("/v1.10/user/stickerOrderByGif")})
+            for (const QJsonValue& order : get(route, token).value(QLatin1String("stickerOrders")).toArray())
+                for (const QJsonValue& r : order[QLatin1String("multiRecords")].toArray()) {
+                    if (r[QLatin1String("thumbnailUrl")].toString().isEmpty())
+                        continue; // left for the app to render
+                    const QString bundle = bundles.at(r[QLatin1String("stickerId")].toString());
+                    if (!ordered.contains(bundle))
+                        ordered[bundle] = art::starringPicture(*studio, person, bundle);
+                    EXPECT_TRUE(speaks(picture(r[QLatin1String("thumbnailUrl")]), ordered[bundle], language))
+                        << bundle.toStdString() << " in " << language.toStdString();
+                    ++orderedSeen;
+                }
+    }
+    EXPECT_GE(sets.size(), 4u);
+    EXPECT_GT(orderedSeen, 30);
 }
 
 TEST_F(CataloguePictures, CharactersMotionsAndBackgroundsShowThemselves)

@@ -10,7 +10,6 @@
 
 #include <cstdio>
 #include <stdexcept>
-#include <tuple>
 
 namespace {
 
@@ -22,6 +21,12 @@ struct Output {
         QDir().mkpath(QFileInfo(path).path());
         if (!image.save(path))
             throw std::runtime_error("cannot write " + path.toStdString());
+    }
+    /// A picture with words as "NAME-LANGUAGE.png" for each language: `relative` is "NAME".
+    void save(const QString& relative, const art::Worded& pictures) const
+    {
+        for (const auto& [language, image] : pictures)
+            save(QStringLiteral("%1-%2.png").arg(relative, language), image);
     }
 };
 
@@ -42,13 +47,12 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
 {
     const QStringList stickers = baseNames(templates, QStringLiteral("*.json"));
     for (const QString& name : stickers)
-        out.save(QStringLiteral("stickers/%1.png").arg(name), art::stickerPicture(studio, name));
+        out.save(QStringLiteral("stickers/%1").arg(name), art::stickerPicture(studio, name));
     // Every sticker played by each scanned person: what the app uploads for their orders.
     for (const QString& person : folders(QDir(cast.filePath("scanned")))) {
         out.save(QStringLiteral("avatars/%1.png").arg(person), art::scannedHeadPicture(studio, person));
         for (const QString& name : stickers)
-            out.save(QStringLiteral("starring/%1/%2.png").arg(person, name),
-                     art::starringPicture(studio, person, name));
+            out.save(QStringLiteral("starring/%1/%2").arg(person, name), art::starringPicture(studio, person, name));
     }
     // Each character by itself, and in the stickers that the store's sets open with.
     const QStringList starring = {QStringLiteral("hello_wave"), QStringLiteral("dance_party"),
@@ -57,16 +61,13 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
                                  folders(QDir(cast.filePath("licensed")))) {
         out.save(QStringLiteral("characters/%1.png").arg(id), art::characterPicture(studio, id));
         for (const QString& sticker : starring) {
-            out.save(QStringLiteral("starring/%1/%2.png").arg(id, sticker), art::starringPicture(studio, id, sticker));
-            out.save(QStringLiteral("covers/%1/%2.png").arg(id, sticker), art::coverPicture(studio, id, sticker));
+            const art::Worded pictures = art::starringPicture(studio, id, sticker);
+            out.save(QStringLiteral("starring/%1/%2").arg(id, sticker), pictures);
+            out.save(QStringLiteral("covers/%1/%2").arg(id, sticker), art::coverPicture(id, pictures));
         }
     }
-    // The store's banners, each by the character of the set it leads to.
-    const std::tuple<const char*, const char*, const char*> banners[] = {
-        {"leo", "kestra_bill", "Leo Powers Up"}, {"mochi", "mochi", "Mochi Hops"}, {"bunny", "juno_star", "Bunny"}};
-    for (const auto& [name, id, heading] : banners)
-        out.save(QStringLiteral("banners/%1.png").arg(QLatin1String(name)),
-                 art::bannerPicture(studio, QLatin1String(id), QString::fromUtf8(heading)));
+    for (const art::Banner& banner : art::banners())
+        out.save(QStringLiteral("banners/%1").arg(banner.name), art::bannerPicture(studio, banner));
     for (const QString& name : baseNames(QDir(cast.filePath("motions")), QStringLiteral("*.glb")))
         if (name != QLatin1String("apose"))
             out.save(QStringLiteral("motions/%1.png").arg(name), art::motionPicture(studio, name));

@@ -14,9 +14,6 @@ namespace art {
 
 namespace {
 
-// The stickers' captions in the catalogue's pictures are English: a picture has one language,
-// and the store's pictures read in English too.
-const QString Language = QStringLiteral("en");
 const QString SelfieBody = QStringLiteral("selfie/female/avatar/model.fbx");
 
 // The whole figure, feet to ears.
@@ -40,10 +37,16 @@ QColor tintOf(const QString& id)
     return it == tints.end() ? QColor(0xFFEBD6) : it->second;
 }
 
+// The app's font for words in `language`.
+QString familyFor(const QString& language)
+{
+    return language == QLatin1String("ja") ? QStringLiteral("Noto Sans CJK JP") : QStringLiteral("Noto Sans CJK TC");
+}
+
 // `figure` standing on the right of a gradient from `top` to `bottom`, on a white halo between two
-// sparkles; `heading` on the left in `ink`, when given.
-QImage staged(const QImage& figure, QSize size, const QColor& top, const QColor& bottom, const QString& heading,
-              const QColor& ink)
+// sparkles; `heading` on the left in `ink` and the font `family`, when given.
+QImage staged(const QImage& figure, QSize size, const QColor& top, const QColor& bottom, const QString& heading = {},
+              const QColor& ink = {}, const QString& family = {})
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
@@ -63,7 +66,7 @@ QImage staged(const QImage& figure, QSize size, const QColor& top, const QColor&
     sparkle(p, QPointF(place.right() - side * 0.08, side * 0.16), side * 0.045, white);
     p.drawImage(place, figure);
     if (!heading.isEmpty()) {
-        QFont font(QStringLiteral("Noto Sans CJK TC"));
+        QFont font(family);
         font.setBold(true);
         font.setPixelSize(int(side * 0.16));
         p.setFont(font);
@@ -76,27 +79,56 @@ QImage staged(const QImage& figure, QSize size, const QColor& top, const QColor&
 
 } // namespace
 
-QImage coverPicture(Studio& studio, const QString& id, const QString& templateName)
+Worded coverPicture(const QString& id, const Worded& starring)
 {
     const QColor tint = tintOf(id);
-    return staged(starringPicture(studio, id, templateName), QSize(432, 240), tint.lighter(104), tint.darker(108), {},
-                  {});
+    Worded covers;
+    for (const auto& [language, sticker] : starring)
+        covers[language] = staged(sticker, QSize(432, 240), tint.lighter(104), tint.darker(108));
+    return covers;
 }
 
-QImage bannerPicture(Studio& studio, const QString& id, const QString& heading)
+const std::vector<Banner>& banners()
 {
-    const QImage waving = studio.still(studio.castFigure(id), standing(QStringLiteral("wave"), 0.25f), PictureSide);
-    return staged(waving, QSize(432, 180), QColor(0x7059F2), QColor(0x5840E0), heading, Qt::white);
+    static const std::vector<Banner> all = {
+        {QStringLiteral("leo"),
+         QStringLiteral("kestra_bill"),
+         {{QStringLiteral("zh"), QStringLiteral("里歐超給力")},
+          {QStringLiteral("en"), QStringLiteral("Leo Powers Up")},
+          {QStringLiteral("ja"), QStringLiteral("レオのパワー")}}},
+        {QStringLiteral("mochi"),
+         QStringLiteral("mochi"),
+         {{QStringLiteral("zh"), QStringLiteral("麻糬跳跳")},
+          {QStringLiteral("en"), QStringLiteral("Mochi Hops")},
+          {QStringLiteral("ja"), QStringLiteral("モチぴょん")}}},
+        {QStringLiteral("bunny"),
+         QStringLiteral("juno_star"),
+         {{QStringLiteral("zh"), QStringLiteral("兔兔")},
+          {QStringLiteral("en"), QStringLiteral("Bunny")},
+          {QStringLiteral("ja"), QStringLiteral("バニー")}}},
+    };
+    return all;
 }
 
-QImage stickerPicture(Studio& studio, const QString& templateName)
+Worded bannerPicture(Studio& studio, const Banner& banner)
+{
+    const QImage waving =
+        studio.still(studio.castFigure(banner.character), standing(QStringLiteral("wave"), 0.25f), PictureSide);
+    Worded pictures;
+    for (const QString& language : languages())
+        pictures[language] = staged(waving, QSize(432, 180), QColor(0x7059F2), QColor(0x5840E0),
+                                    banner.headings.at(language), Qt::white, familyFor(language));
+    return pictures;
+}
+
+Worded stickerPicture(Studio& studio, const QString& templateName)
 {
     return starringPicture(studio, DefaultCharacter, templateName);
 }
 
-QImage starringPicture(Studio& studio, const QString& id, const QString& templateName)
+Worded starringPicture(Studio& studio, const QString& id, const QString& templateName)
 {
-    return studio.sticker(templateName, studio.castFigure(id), PictureSide, Language);
+    return studio.sticker(templateName, studio.castFigure(id), PictureSide);
 }
 
 QImage characterPicture(Studio& studio, const QString& id)

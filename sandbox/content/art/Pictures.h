@@ -5,6 +5,8 @@
 // body; a store set's cover and banner by their character; Mochi in its poses.
 #include "Studio.h"
 
+#include <vector>
+
 namespace art {
 
 /// The catalogue's default character, that stands in every slot of a sticker cell.
@@ -12,9 +14,9 @@ inline const QString DefaultCharacter = QStringLiteral("kestra_bill");
 /// Pixels a side of the catalogue's pictures.
 constexpr int PictureSide = 256;
 
-QImage stickerPicture(Studio& studio, const QString& templateName);
-/// The cast character `id` (catalogue or licensed) in the sticker `templateName`.
-QImage starringPicture(Studio& studio, const QString& id, const QString& templateName);
+Worded stickerPicture(Studio& studio, const QString& templateName);
+/// The cast character `id` (catalogue, licensed or scanned) in the sticker `templateName`.
+Worded starringPicture(Studio& studio, const QString& id, const QString& templateName);
 /// The cast character `id` standing by itself.
 QImage characterPicture(Studio& studio, const QString& id);
 QImage motionPicture(Studio& studio, const QString& motion);
@@ -23,10 +25,18 @@ QImage haircutPicture(Studio& studio, const QString& code);
 /// for their avatar until the app has rendered its own.
 QImage scannedHeadPicture(Studio& studio, const QString& id);
 QImage outfitPicture(Studio& studio, const QString& code);
-/// A store set's cover: the character `id` in the sticker `templateName` over its own tint.
-QImage coverPicture(Studio& studio, const QString& id, const QString& templateName);
-/// A store banner: the character `id` waving beside `heading`, on the look's purple.
-QImage bannerPicture(Studio& studio, const QString& id, const QString& heading);
+/// A store set's cover: `starring`, the character `id` in a sticker, over the character's tint.
+Worded coverPicture(const QString& id, const Worded& starring);
+/// A store banner: the character of the set it leads to, headed by the set's name.
+struct Banner {
+    QString name;                        ///< "leo", of the file banners/leo-zh.png and its languages
+    QString character;                   ///< cast id
+    std::map<QString, QString> headings; ///< by language
+};
+/// The store's banners.
+const std::vector<Banner>& banners();
+/// The banner's character waving beside its heading, on the look's purple.
+Worded bannerPicture(Studio& studio, const Banner& banner);
 /// Mochi in one of its poses: "wave", "surprised", "point" or "yay".
 QImage mochiPicture(Studio& studio, const QString& pose);
 

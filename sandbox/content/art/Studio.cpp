@@ -54,6 +54,12 @@ void paintFromBeside(engine::Node& node, const QString& modelPath)
 
 } // namespace
 
+const QStringList& languages()
+{
+    static const QStringList all = {QStringLiteral("zh"), QStringLiteral("en"), QStringLiteral("ja")};
+    return all;
+}
+
 Studio::Studio(const QDir& cast, const QDir& templates) : m_cast(cast), m_templates(templates), m_renderer(m_gpu) {}
 
 Studio::~Studio() = default;
@@ -131,11 +137,14 @@ QImage Studio::film(const StickerTemplate& t, const Figure& figure, float share,
     return target.readBack();
 }
 
-QImage Studio::sticker(const QString& name, const Figure& figure, int side, const QString& language)
+Worded Studio::sticker(const QString& name, const Figure& figure, int side)
 {
     const StickerTemplate t = stickerTemplate(name);
-    const StickerFinisher finish(QSize(side, side), t.stickerPrefab.caption, language);
-    return finish(film(t, figure, t.keyFrameTime / t.seconds(), side, true));
+    const QImage frame = film(t, figure, t.keyFrameTime / t.seconds(), side, true);
+    Worded finished;
+    for (const QString& language : languages())
+        finished[language] = StickerFinisher(QSize(side, side), t.stickerPrefab.caption, language)(frame);
+    return finished;
 }
 
 QImage Studio::still(const Figure& figure, const Shot& shot, int side)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -31,14 +32,19 @@ struct Shot {
     float halfHeight = 1.05f;
 };
 
+/// The languages that words in pictures come in, as sticker captions name them.
+const QStringList& languages();
+/// A picture with words in it, once in each of `languages()`.
+using Worded = std::map<QString, QImage>;
+
 class Studio {
 public:
     Studio(const QDir& cast, const QDir& templates);
     ~Studio();
 
     /// The sticker of template `name` at its key frame, each slot played by `figure`, finished
-    /// with its die-cut edge and its caption in `language`; `side` pixels square.
-    QImage sticker(const QString& name, const Figure& figure, int side, const QString& language);
+    /// with its die-cut edge and its caption; `side` pixels square. The scene is filmed once.
+    Worded sticker(const QString& name, const Figure& figure, int side);
     /// `figure` alone in `shot`, on a transparent ground; `side` pixels square.
     QImage still(const Figure& figure, const Shot& shot, int side);
 
