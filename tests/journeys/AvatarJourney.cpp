@@ -261,6 +261,13 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     ASSERT_TRUE(editor);
     EXPECT_TRUE(editor->TagClothes.checked()) << "the editor opens on the clothes";
     ASSERT_GT(editor->clothesCells().size(), 1) << "a female avatar is offered the female outfits";
+    // Named in the screens' language, although the sign-in read them before it told the back
+    // end that language: Chinese and Japanese names are written in CJK characters, English ones not.
+    for (QObject* cell : editor->clothesCells()) {
+        const QString name = static_cast<UIAvatarAppearanceContent*>(cell)->Data->desplayName;
+        const bool cjk = std::any_of(name.begin(), name.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+        EXPECT_EQ(cjk, j.app().GetLocale() != 1) << name.toStdString();
+    }
     ASSERT_TRUE(j.waitUntil([&] { return !editor->chosenIds().empty(); }, 3000)) << "it starts with an outfit";
     const std::vector<int> starting = editor->chosenIds();
     const auto anotherOutfit = [&] {

@@ -88,6 +88,10 @@ QCoro::Task<> UserDataSO::SetLanguage(int _language)
     try {
         const auto text = co_await API::PostSettingLanguage(QString::number(_language));
         AppLogger::Log(QStringLiteral("user/settingLanguage API 回傳 = ") + text.value_or(QString()));
+        // The back end names hair and outfits in the member's language, and a sign-in loads them
+        // before it gets here: the editor loads them again in the new language when it opens.
+        if (text)
+            isApperanceDataInit = false;
     } catch (...) {
         store::log(LogLevel::ERROR, std::current_exception());
     }
