@@ -14,8 +14,12 @@ std::size_t languageIndex(const std::string& language)
 
 std::size_t askersLanguage(const Call& c)
 {
-    const Json* me = c.memberId.empty() ? nullptr : c.sb.member(c.memberId);
-    return languageIndex(me ? me->value("language", "1") : "1");
+    if (const Json* me = c.memberId.empty() ? nullptr : c.sb.member(c.memberId))
+        return languageIndex(me->value("language", "1"));
+    // Nobody signed in: the phone's language, as its network stack names it ("ja-JP,en,*"),
+    // which is the app's too unless the user chose another.
+    const std::string phone = c.header("Accept-Language");
+    return phone.rfind("ja", 0) == 0 ? 2 : phone.empty() || phone.rfind("zh", 0) == 0 ? 0 : 1;
 }
 
 std::string inLanguage(const std::string& english, std::size_t language)

@@ -9,8 +9,8 @@ struct Call;
 
 /// The app's language number ("1" Chinese, "2" English, "3" Japanese) as 0, 1 or 2.
 std::size_t languageIndex(const std::string& language);
-/// The language index of the one who asks: the signed-in member's, Chinese for anybody else
-/// and for a member who has not told theirs.
+/// The language index of the one who asks: the signed-in member's (Chinese until they tell
+/// theirs); for anybody else their phone's, Chinese when it names none.
 std::size_t askersLanguage(const Call& c);
 /// The sample word `english` in the language of index `language`; itself when it has no
 /// translation.

@@ -7,11 +7,13 @@
 
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <map>
 #include <vector>
 
@@ -138,6 +140,25 @@ TEST_F(CataloguePictures, EveryStickerCellIsItsTemplatePosedWithTheDefaultCharac
                     << bundle.toStdString() << " in " << language.toStdString();
             }
         }
+    }
+    // With nobody signed in, the phone's language that the request names, else Chinese.
+    const QUrl base(sandbox->baseUrl());
+    httplib::Client client(base.host().toStdString(), base.port());
+    for (const auto& [phone, language] : {std::pair{"ja-JP,en,*", "ja"}, {"en-US,*", "en"}, {"", "zh"}}) {
+        httplib::Headers headers;
+        if (*phone)
+            headers.emplace("Accept-Language", phone);
+        const auto answer = client.Get("/resources/stickers", headers);
+        ASSERT_TRUE(answer);
+        const QJsonArray stickers = QJsonDocument::fromJson(QByteArray::fromStdString(answer->body))
+                                        .object()
+                                        .value(QLatin1String("stickers"))
+                                        .toArray();
+        ASSERT_FALSE(stickers.isEmpty());
+        const QJsonValue first = stickers.first();
+        EXPECT_TRUE(speaks(picture(first[QLatin1String("thumbnailUrl")]),
+                           renders.at(first[QLatin1String("bundleId")].toString()), QLatin1String(language)))
+            << phone;
     }
     // The comparison tells one sticker from another, and one caption's language from another:
     // a cell of the wrong template, or captioned in English for a Chinese reader, fails.
