@@ -320,6 +320,9 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     ASSERT_TRUE(j.waitUntil(
         [&] { return labelText(j, QStringLiteral("empty_Uncheck")) == TextConst::StickerOrder_LoadFailed(); }, 3000));
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Offline"));
+    // The toast that says why stands clear of the button that tries again, on small phones too.
+    EXPECT_TRUE(j.isShown(QStringLiteral("UIToast")));
+    EXPECT_FALSE(j.overlap(QStringLiteral("UIToast"), QStringLiteral("m_RetryBtn")));
     // Back online, the failed list's own button lists the orders again.
     const int port = QUrl(j.sandbox()->baseUrl()).port();
     QString error;

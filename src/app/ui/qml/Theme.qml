@@ -72,6 +72,8 @@ QtObject {
     readonly property int fieldHeight: 52
     readonly property int tabHeight: 36
     readonly property int iconSize: 20
+    /// The gap under a toast: clear of a bottom button (52 high on a 16 margin) by a finger.
+    readonly property int toastFoot: 100
 
     // The looks of styled buttons by name.
     function buttonKind(look) {

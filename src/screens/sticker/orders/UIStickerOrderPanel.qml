@@ -75,7 +75,6 @@ PanelFrame {
                 EmptyList {
                     objectName: page.page ? "empty_" + page.page.key : ""
                     z: 1 // over the list, whose pull still works beside it
-                    anchors.centerIn: parent
                     visible: text !== ""
                     text: page.page ? page.page.backgroundText : ""
                     line: page.page ? page.page.backgroundLine : ""
