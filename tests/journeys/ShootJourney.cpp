@@ -46,6 +46,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -629,6 +630,17 @@ TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
     EXPECT_EQ(j.app().arVideoManager().Mode(), ARVideoMode::Background);
     ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
     j.screenshot(QStringLiteral("UIARVideoPanel"));
+    // The close button and the mode track share the top row, the tool rail stands under them,
+    // and the Photo/Video pill over the shutter, each clear of the others at any window size.
+    const QStringList controls = {QStringLiteral("m_CloseBtn"),     QStringLiteral("m_ARBtn"),
+                                  QStringLiteral("m_BGBtn"),        QStringLiteral("m_ToolRail"),
+                                  QStringLiteral("m_ShutterModes"), QStringLiteral("m_ButtonCamera")};
+    for (qsizetype a = 0; a < controls.size(); ++a) {
+        EXPECT_TRUE(j.isShown(controls[a])) << controls[a].toStdString();
+        for (qsizetype b = a + 1; b < controls.size(); ++b)
+            EXPECT_FALSE(j.overlap(controls[a], controls[b]))
+                << controls[a].toStdString() << " and " << controls[b].toStdString();
+    }
 
     j.tap(QStringLiteral("m_BGBtn"));
     ASSERT_TRUE(j.waitForPanel("UIBackgroundTypePanel"));

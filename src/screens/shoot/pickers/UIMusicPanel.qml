@@ -2,12 +2,56 @@ import QtQuick
 import Quibix
 
 // Tracks as rows: cover, song and artist, length; the previewed one glows orange. Below them
-// the two choices: no music, or use this song.
+// the two choices: no music, or use this song. The stage hides while the sheet is open: above
+// the sheet stands the previewed track's cover on a pastel stage, or a note while none plays.
 PickerSheet {
     id: root
     required property UIMusicPanel panel
     base: panel
     sheetHeight: parent ? parent.height * 0.55 : 500
+    readonly property var playing: root.panel.cells.find(cell => cell.m_CheckmarkGO.visible) || null
+
+    aboveSheet: Stage {
+        anchors.fill: parent
+        podium: false
+        Column {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: Theme.s16
+            spacing: Theme.s12
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(132, root.height * 0.2); height: width
+                radius: Theme.radiusCard
+                color: Theme.card
+                Rectangle { z: -1; anchors.fill: parent; anchors.topMargin: 3; anchors.bottomMargin: -3; radius: parent.radius; color: Theme.shadow }
+                Picture {
+                    objectName: "m_PlayingCover"
+                    visible: root.playing !== null
+                    control: root.playing ? root.playing.m_Thumbnail : null
+                    anchors.fill: parent; anchors.margins: Theme.s8
+                    fillMode: Image.PreserveAspectCrop
+                }
+                Image {
+                    visible: root.playing === null
+                    anchors.centerIn: parent
+                    width: 48; height: 48
+                    source: Theme.icon("music-note-beamed", Theme.orangeText)
+                    sourceSize: Qt.size(96, 96)
+                }
+            }
+            AppText {
+                objectName: "m_PlayingSong"
+                visible: root.playing !== null
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, root.width - 2 * Theme.margin)
+                text: root.playing ? root.playing.m_Song.text : ""
+                role: "title"
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                wrapMode: Text.NoWrap
+            }
+        }
+    }
 
     ListView {
         id: list
