@@ -718,12 +718,19 @@ TEST(ShootJourney, PreviewsConfirmsAndClearsTheMusic)
     EXPECT_TRUE(audio.isPlaying());
     ASSERT_TRUE(audio.clip());
     EXPECT_NEAR(audio.clip()->seconds(), 40.0, 0.5) << "the whole tune is decoded";
+    // Where the hidden stage stood, the previewed track shows its cover and song.
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_PlayingCover")));
+    const auto& cells = sheet->Contents();
+    const auto playing = std::ranges::find_if(cells, [](const auto& cell) { return cell->objectName() == "6102"; });
+    ASSERT_NE(playing, cells.end());
+    EXPECT_EQ(j.find(QStringLiteral("m_PlayingSong"))->property("text").toString(), (*playing)->m_Song.text());
     j.screenshot(QStringLiteral("UIMusicPanel"));
 
     // Tapping the playing track again switches it off: silence, nothing to confirm.
     j.tap(QStringLiteral("music_6102"));
     ASSERT_TRUE(j.waitUntil([&] { return !sheet->m_ChangeMusicBtn.interactable(); }));
     EXPECT_FALSE(audio.isPlaying());
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_PlayingCover")));
 
     // Closing without confirming keeps the music as it was: none.
     j.tap(QStringLiteral("music_6101"));

@@ -1,9 +1,9 @@
 import QtQuick
 import Quibix
 
-// Full-bleed scene; the AR/Background track and the close button on top, the labelled tool
-// rail on the right, and the shutter (an 80 white ring with an orange core) over the
-// Photo/Video pill.
+// Full-bleed scene; the close button and the centred AR/Background track on top, the labelled
+// tool rail on the right under them, and the Photo/Video pill over the shutter (an 80 white ring
+// with an orange core).
 PanelFrame {
     id: root
     required property UIARVideoPanel panel
@@ -61,24 +61,26 @@ PanelFrame {
         anchors.fill: parent
         opacity: root.panel.controlsShown && root.panel.sheetShare === 0 ? 1 : 0
         // The AR button hides while AR films: AR is then the chosen mode and takes no tap.
+        RoundButton {
+            id: close
+            visible: root.panel.groupsVisible
+            control: root.panel.m_CloseBtn
+            iconName: "x-lg"
+            x: Theme.margin; y: Theme.s12
+        }
         PillTrack {
             visible: root.panel.groupsVisible
-            x: Theme.margin; y: Theme.s16 - 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: close.verticalCenter
             items: [{ text: root.panel.m_ARBtn.text, chosen: !root.panel.m_ARBtn.visible,
                       control: root.panel.m_ARBtn.visible ? root.panel.m_ARBtn : null },
                     { text: root.panel.m_BGBtn.text, chosen: root.panel.m_ARBtn.visible, control: root.panel.m_BGBtn }]
         }
-        RoundButton {
-            visible: root.panel.groupsVisible
-            control: root.panel.m_CloseBtn
-            iconName: "x-lg"
-            anchors.right: parent.right; anchors.rightMargin: Theme.margin
-            y: Theme.s16 - 4
-        }
         ToolRail {
+            objectName: "m_ToolRail"
             visible: root.panel.groupsVisible
             anchors.right: parent.right; anchors.rightMargin: Theme.margin
-            y: parent.height * 0.16
+            anchors.top: close.bottom; anchors.topMargin: Theme.s24
             tools: [{ control: root.panel.m_ModelBtn, icon: "person-fill" },
                     { control: root.panel.m_AnimationBtn, icon: "universal-access" },
                     { control: root.panel.m_MusicBtn, icon: "music-note-beamed", label: root.panel.m_MusicPlaying.text },
@@ -126,6 +128,7 @@ PanelFrame {
         // A tap takes a photo and a hold films: the pill shows which one the shutter does now.
         PillTrack {
             id: hints
+            objectName: "m_ShutterModes"
             visible: root.panel.groupsVisible
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: shutter.top; anchors.bottomMargin: Theme.s12
