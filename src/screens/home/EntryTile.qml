@@ -50,6 +50,9 @@ Item {
                 font.pixelSize: Theme.body
                 font.bold: true
                 color: Theme.ink
+                // A narrow tile takes the title on two lines rather than cut it.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
             Text {

@@ -60,7 +60,11 @@ Item {
         anchors.right: root.chevron ? chevronIcon.left : parent.right
         anchors.rightMargin: root.chevron ? Theme.s4 : Theme.s16
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, root.width * 0.45)
+        // The label keeps its whole width where it can: a long value gives way first, down to
+        // a quarter of the row.
+        readonly property real rightEdge: (root.chevron ? chevronIcon.x : root.width) - anchors.rightMargin
+        readonly property real besideLabel: rightEdge - labelText.x - labelText.implicitWidth - Theme.s8
+        width: Math.min(implicitWidth, Math.max(root.width * 0.25, Math.min(root.width * 0.45, besideLabel)))
         horizontalAlignment: Text.AlignRight
         text: root.value
         textFormat: Text.PlainText
