@@ -16,7 +16,6 @@
 
 class MetaAvatarData;
 enum class NotificationType;
-enum class StickerType;
 
 class FirebaseManager : public AbstractAppManager, public LogDestination {
 public:
@@ -62,18 +61,13 @@ private:
     QCoro::Task<> handleMessage(platform::PushMessage message);
     /// The buttons of a message of `type` about `info`, after the type's work; none: no dialog.
     QCoro::Task<std::optional<Buttons>> buttonsFor(NotificationType type, QString info);
-    std::function<void()> openLogin();
     /// Whether a card of the running campaign is still uploaded or being made.
     QCoro::Task<bool> campaignStillProducing();
     /// The user's selfie avatar `avatarId`, or none.
     std::shared_ptr<MetaAvatarData> metaAvatar(const QString& avatarId) const;
-    /// The selfie avatar's screen, or a toast when it is gone or still being edited.
-    void openMetaAvatarResult(const std::shared_ptr<MetaAvatarData>& avatar, UIPanelType screen);
-    /// The store's pre-check: false when the user has no scanned avatar (told so) or must wait.
-    QCoro::Task<bool> storeReady();
-    QCoro::Task<> openStoreTab(QString info);
-    QCoro::Task<> openStoreSet(StickerType type, QString setId);
-    QCoro::Task<> openStoreCategory(StickerType type, QString info);
+    /// A selfie avatar's news read again; false: a card of the campaign is still being made, and
+    /// the message shows no dialog.
+    QCoro::Task<bool> selfieNewsShown(NotificationType type, QString info, bool signedIn);
     QCoro::Task<> FetchRemoteConfig(std::function<void(bool)> finished);
     void OnTokenReceived(const QString& token);
 };

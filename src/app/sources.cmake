@@ -111,6 +111,8 @@ list(APPEND QUIBIX_SOURCES
   app/ui/UIBase.cpp
   app/ui/UIManager.cpp
   app/ui/UIPanelBase.cpp
+  app/ui/NotificationTable.cpp
+  app/ui/NotificationTable.h
   app/ui/StoreEntry.h
   app/ui/controls/ControlStates.cpp
   app/ui/controls/GestureArea.cpp

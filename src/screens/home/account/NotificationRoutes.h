@@ -1,5 +1,6 @@
 #pragma once
-// Where a notification's action button leads: its label and its handler by notification type.
+// The notification centre's action buttons: each type's row of the notification table, with
+// what the centre adds to it (its analytics, the sign-in for members, its own dialogs).
 // The argument of every handler is the notification's `info` text.
 #include "app/records/Social.h"
 
