@@ -53,7 +53,7 @@ QCoro::Task<> UIMetaAvatarResultPanel::prepare(UIParams uiParams)
         co_return;
     UserDataSO& user = app()->UserData();
     if (mCheckNewStatus) {
-        co_await user.UpdateAvatarFromId(mMetaData->id);
+        co_await whileOpen(user.UpdateAvatarFromId(mMetaData->id));
         mCheckNewStatus = false;
     }
     const auto found = user.DTempCreateMetaAvatarData.find(mMetaData->id);

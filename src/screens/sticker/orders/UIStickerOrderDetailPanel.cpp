@@ -83,7 +83,6 @@ void UIStickerOrderDetailPanel::OnOpen(const UIParams& uiParams)
         m_Data = *order;
     if (!m_Data)
         return;
-    ++m_Shown;
     UpdateButton();
     UpdateMessage();
     emit stateChanged();
@@ -160,7 +159,6 @@ QString UIStickerOrderDetailPanel::stateTint() const
 
 QCoro::Task<> UIStickerOrderDetailPanel::UpdateStickerOrder()
 {
-    const int shown = m_Shown;
     const StickerOrderData order = *m_Data;
     Utility::SetTextWithEllipsis(m_Title, order.title, kTitleLength);
     m_Id.setText(TextConst::Format(TextConst::StickersOrderNumber(), {order.id}));
@@ -170,22 +168,20 @@ QCoro::Task<> UIStickerOrderDetailPanel::UpdateStickerOrder()
     const StickerOrderData::StickerRecord* cover = order.GetSpcificRecord(order.coverSticker);
     if (!cover)
         co_return;
-    const QImage picture = co_await UIStickerOrderContent::LoadStickerThumbnail(order, *cover, StickerType::LINE);
-    if (shown == m_Shown && !picture.isNull())
+    const QImage picture =
+        co_await whileOpen(UIStickerOrderContent::LoadStickerThumbnail(order, *cover, StickerType::LINE));
+    if (!picture.isNull())
         m_StickerCoverThumbnail.setTexture(picture);
 }
 
 QCoro::Task<> UIStickerOrderDetailPanel::UpdateStickerOrderThumbnails()
 {
-    const int shown = m_Shown;
     const StickerOrderData order = *m_Data;
     m_Pool.giveBack(m_StickerThumbnails, [](UIThumbnail& t) { t.m_Thumbnail.clear(); });
     emit thumbnailsChanged();
     QuibixApp* a = app();
     for (const StickerOrderData::StickerRecord& record :
          order.multiRecords.value_or(std::vector<StickerOrderData::StickerRecord>{})) {
-        if (shown != m_Shown)
-            break;
         a->EnableLoadingMask(true);
         auto image = m_Pool.take(this);
         image->setObjectName(QStringLiteral("thumb_") + record.stickerId);
@@ -194,6 +190,10 @@ QCoro::Task<> UIStickerOrderDetailPanel::UpdateStickerOrderThumbnails()
         emit thumbnailsChanged();
         try {
             co_await LoadStickerOrderThumbnail(order, record, shownImage);
+        } catch (const engine::TaskCancelled&) {
+            // The panel was closed or shows another order: the rest of the pictures are not for it.
+            a->EnableLoadingMask(false);
+            throw;
         } catch (...) {
             // This sticker keeps its placeholder; the ones after it still get their pictures.
             AppLogger::LogException(LogLevel::WARNING, std::current_exception());
@@ -207,11 +207,9 @@ QCoro::Task<> UIStickerOrderDetailPanel::LoadStickerOrderThumbnail(StickerOrderD
                                                                    StickerOrderData::StickerRecord record,
                                                                    UIThumbnail* image)
 {
-    const int shown = m_Shown;
     PictureState& picture = image->m_Thumbnail;
-    const QImage loaded = co_await UIStickerOrderContent::LoadStickerThumbnail(order, record, StickerType::LINE);
-    if (shown != m_Shown)
-        co_return;
+    const QImage loaded =
+        co_await whileOpen(UIStickerOrderContent::LoadStickerThumbnail(order, record, StickerType::LINE));
     if (!loaded.isNull()) {
         picture.setTexture(loaded);
         co_return;
@@ -219,8 +217,9 @@ QCoro::Task<> UIStickerOrderDetailPanel::LoadStickerOrderThumbnail(StickerOrderD
     picture.setArt(image->m_DefaultThumbnail);
     if (!order.recordsDetail)
         co_return;
-    const QImage rendered = co_await restoreOrderThumbnail(app(), order, record.stickerId, StickerType::LINE);
-    if (rendered.isNull() || shown != m_Shown)
+    const QImage rendered =
+        co_await whileOpen(restoreOrderThumbnail(app(), order, record.stickerId, StickerType::LINE));
+    if (rendered.isNull())
         co_return;
     picture.setTexture(rendered);
     if (record.stickerId == order.coverSticker)

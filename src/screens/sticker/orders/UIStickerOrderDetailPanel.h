@@ -71,5 +71,4 @@ private:
     Action OnWhiteBtnClick, OnOrangeBtnClick;
     std::vector<std::unique_ptr<UIThumbnail>> m_StickerThumbnails;
     CellPool<UIThumbnail> m_Pool;
-    int m_Shown = 0; ///< counts the orders shown, so that a late picture never lands in the next
 };

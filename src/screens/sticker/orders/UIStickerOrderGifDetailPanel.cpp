@@ -110,7 +110,6 @@ void UIStickerOrderGifDetailPanel::OnOpen(const UIParams&)
 
 QCoro::Task<> UIStickerOrderGifDetailPanel::UpdateStickers()
 {
-    const int build = ++m_Build;
     m_Pool.giveBack(m_StickerThumbnails, [](UIStickerGifContent& c) { c.ClearContent(); });
     emit cellsChanged();
     m_WarningText.setText(TextConst::StickerGif_Warning());
@@ -128,11 +127,9 @@ QCoro::Task<> UIStickerOrderGifDetailPanel::UpdateStickers()
         UIStickerGifContent* shown = cell.get();
         m_StickerThumbnails.push_back(std::move(cell));
         emit cellsChanged();
-        co_await shown->Init(
+        co_await whileOpen(shown->Init(
             app(), *m_StickerOrderData, id, [this](UIStickerGifContent* c) { OnStickerContentClick(c); },
-            !m_WarningStickerIds.contains(id));
-        if (build != m_Build)
-            co_return;
+            !m_WarningStickerIds.contains(id)));
         shown->EnableSelectedMark(m_Saver.IsSelected({m_StickerOrderData->id, id}));
     }
 }

@@ -65,5 +65,4 @@ private:
     CellPool<UIStickerGifContent> m_Pool;
     UIStickerOrderContent m_OrderInfoContent{this};
     GifStickerSaver m_Saver;
-    int m_Build = 0; ///< counts cell builds, so that an older build stops
 };
