@@ -186,10 +186,10 @@ std::optional<StickerOrderData> placedOrder(Journey& j, const QString& english)
 }
 
 /// Loads the member's GIF orders from the back end again and says when they are in.
-QCoro::Task<> reloadGifOrders(UserDataSO& user, bool& loaded)
+QCoro::Task<> reloadGifOrders(UserDataSO* user, bool* loaded)
 {
-    co_await user.UpdateGifStickerOrders(true);
-    loaded = true;
+    co_await user->UpdateGifStickerOrders(true);
+    *loaded = true;
 }
 
 /// Waits until `name` has kept its place for a while: the store's rows move as its banner arrives.
@@ -795,7 +795,7 @@ TEST(StickerJourney, AFreeGifSetIsOrderedThroughItsTipAndItsPackageWaitsForTheNe
     UserDataSO& user = j.app().UserData();
     const auto listedOrders = [&] {
         bool loaded = false;
-        engine::forget(reloadGifOrders(user, loaded));
+        engine::forget(reloadGifOrders(&user, &loaded));
         EXPECT_TRUE(j.waitUntil([&] { return loaded; }));
         return user.StickerGifOrders().size();
     };

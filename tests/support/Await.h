@@ -8,14 +8,14 @@
 
 namespace testing_detail {
 template <typename T>
-QCoro::Task<> capture(QCoro::Task<T> task, std::optional<T>& out, std::exception_ptr& error, bool& done)
+QCoro::Task<> capture(QCoro::Task<T> task, std::optional<T>* out, std::exception_ptr* error, bool* done)
 {
     try {
-        out = co_await std::move(task);
+        *out = co_await std::move(task);
     } catch (...) {
-        error = std::current_exception();
+        *error = std::current_exception();
     }
-    done = true;
+    *done = true;
 }
 } // namespace testing_detail
 
@@ -26,7 +26,7 @@ template <typename T> T awaitTask(QCoro::Task<T> task)
     std::optional<T> out;
     std::exception_ptr error;
     bool done = false;
-    auto runner = testing_detail::capture(std::move(task), out, error, done);
+    auto runner = testing_detail::capture(std::move(task), &out, &error, &done);
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (error)

@@ -17,14 +17,14 @@
 #include <optional>
 
 namespace testing_detail {
-inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::exception_ptr& error, bool& done)
+inline QCoro::Task<> captureVoid(QCoro::Task<> task, std::exception_ptr* error, bool* done)
 {
     try {
         co_await std::move(task);
     } catch (...) {
-        error = std::current_exception();
+        *error = std::current_exception();
     }
-    done = true;
+    *done = true;
 }
 } // namespace testing_detail
 
@@ -53,7 +53,7 @@ public:
         std::optional<T> out;
         std::exception_ptr error;
         bool done = false;
-        auto runner = testing_detail::capture(std::move(task), out, error, done);
+        auto runner = testing_detail::capture(std::move(task), &out, &error, &done);
         runUntil([&] { return done; }, maxFrames);
         if (error)
             std::rethrow_exception(error);
@@ -63,7 +63,7 @@ public:
     {
         std::exception_ptr error;
         bool done = false;
-        auto runner = testing_detail::captureVoid(std::move(task), error, done);
+        auto runner = testing_detail::captureVoid(std::move(task), &error, &done);
         runUntil([&] { return done; }, maxFrames);
         if (error)
             std::rethrow_exception(error);
@@ -81,7 +81,7 @@ template <typename T> T awaitReal(TestApp& t, QCoro::Task<T> task, int ms = 2000
     std::optional<T> out;
     std::exception_ptr error;
     bool done = false;
-    auto runner = testing_detail::capture(std::move(task), out, error, done);
+    auto runner = testing_detail::capture(std::move(task), &out, &error, &done);
     QTimer wake; // wakes the event wait so that frames go on while nothing arrives
     wake.start(5);
     const QDeadlineTimer deadline(ms);

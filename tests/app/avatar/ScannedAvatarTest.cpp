@@ -107,11 +107,11 @@ TEST_F(ScannedAvatar, LoadsStartedTogetherRunOneAfterTheOther)
     seal(dir);
     AvatarRoot* first = nullptr;
     AvatarRoot* second = nullptr;
-    auto a = [](AvatarManager& m, std::shared_ptr<ScanRecord> r, AvatarRoot*& out) -> QCoro::Task<> {
-        out = co_await m.LoadAvatar(r);
+    auto a = [](AvatarManager* m, std::shared_ptr<ScanRecord> r, AvatarRoot** out) -> QCoro::Task<> {
+        *out = co_await m->LoadAvatar(r);
     };
-    auto one = a(avatars, record, first);
-    auto two = a(avatars, record, second);
+    auto one = a(&avatars, record, &first);
+    auto two = a(&avatars, record, &second);
     EXPECT_TRUE(avatars.IsLoadingAvatar());
     runUntilReal(t, [&] { return first && second; });
     EXPECT_EQ(first, second);
@@ -135,15 +135,15 @@ TEST_F(ScannedAvatar, LoadsWaitingTogetherStillRunOneAtATime)
     };
     auto slow = std::make_shared<SlowRecord>();
     int ended = 0;
-    auto load = [&]() -> QCoro::Task<> {
+    auto load = [](AvatarManager* m, std::shared_ptr<SlowRecord> record, int* ended) -> QCoro::Task<> {
         try {
-            co_await avatars.LoadAvatar(slow);
+            co_await m->LoadAvatar(record);
         } catch (const VrcFileException&) {
         }
-        ++ended;
+        ++*ended;
     };
     // Two wait while the first downloads; both see the turn come free in the same frame.
-    auto one = load(), two = load(), three = load();
+    auto one = load(&avatars, slow, &ended), two = load(&avatars, slow, &ended), three = load(&avatars, slow, &ended);
     t.runUntil([&] { return ended == 3; }, 30);
     EXPECT_EQ(slow->downloads, 3);
     EXPECT_EQ(slow->most, 1) << "two loads ran at once";

@@ -151,7 +151,7 @@ TEST_F(FileStoreTest, ASaveUnderWayWhenTheAppClosesResumesNothingOfIt)
 {
     std::exception_ptr error;
     bool done = false;
-    auto saving = testing_detail::captureVoid(FM::SaveFile(FM::Path_Music() + "/9.mp3", "one", "t1"), error, done);
+    auto saving = testing_detail::captureVoid(FM::SaveFile(FM::Path_Music() + "/9.mp3", "one", "t1"), &error, &done);
     t.app().loop().cancelAll(); // as the app does when it closes
     ASSERT_TRUE(done) << "the save ends with the app, not once its write has ended";
     EXPECT_THROW(std::rethrow_exception(error), engine::TaskCancelled);

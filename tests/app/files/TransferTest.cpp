@@ -205,7 +205,7 @@ TEST(TransferShutdown, ADownloadThatResumesAfterItsAppWentFreesNothingTwice)
     const QString path = FM::Path_Gif() + "/1.gif";
     std::exception_ptr error;
     bool done = false;
-    auto runner = testing_detail::captureVoid(FM::DownloadFile(server.url("/file"), path, "t1"), error, done);
+    auto runner = testing_detail::captureVoid(FM::DownloadFile(server.url("/file"), path, "t1"), &error, &done);
     const QDeadlineTimer deadline(20000);
     while (!QFileInfo::exists(path) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);

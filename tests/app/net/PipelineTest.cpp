@@ -31,7 +31,7 @@ template <typename T> struct Started {
     std::exception_ptr error;
     bool done = false;
     QCoro::Task<> runner;
-    explicit Started(QCoro::Task<T> task) : runner(testing_detail::capture(std::move(task), out, error, done)) {}
+    explicit Started(QCoro::Task<T> task) : runner(testing_detail::capture(std::move(task), &out, &error, &done)) {}
 };
 
 QJsonObject failure(const char* path, int status, const QString& body)

@@ -95,7 +95,7 @@ public:
         std::optional<T> out;
         std::exception_ptr error;
         bool done = false;
-        auto runner = testing_detail::capture(std::move(task), out, error, done);
+        auto runner = testing_detail::capture(std::move(task), &out, &error, &done);
         settle([&] { return done; });
         if (error)
             std::rethrow_exception(error);
@@ -105,7 +105,7 @@ public:
     {
         std::exception_ptr error;
         bool done = false;
-        auto runner = testing_detail::captureVoid(std::move(task), error, done);
+        auto runner = testing_detail::captureVoid(std::move(task), &error, &done);
         settle([&] { return done; });
         if (error)
             std::rethrow_exception(error);

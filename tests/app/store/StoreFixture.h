@@ -38,7 +38,7 @@ protected:
         std::optional<T> out;
         std::exception_ptr error;
         bool done = false;
-        auto runner = testing_detail::capture(std::move(task), out, error, done);
+        auto runner = testing_detail::capture(std::move(task), &out, &error, &done);
         QTimer wake; // wakes the event wait so that frames go on while no answer arrives
         wake.start(5);
         const QDeadlineTimer deadline(20000);

@@ -79,7 +79,7 @@ protected:
         std::optional<bool> failed;
         std::exception_ptr error;
         bool done = false;
-        auto runner = testing_detail::capture(std::move(task), failed, error, done);
+        auto runner = testing_detail::capture(std::move(task), &failed, &error, &done);
         settle([&] {
             if (UIDialog* d = app().uiManager().dialog(); d->isShowing())
                 d->Close();

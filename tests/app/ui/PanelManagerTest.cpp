@@ -142,7 +142,7 @@ TEST_F(PanelFixture, SecondOperationWhileSlidingIsRefused)
     std::optional<fake::UISettingPanel*> first;
     std::exception_ptr error;
     bool done = false;
-    auto runner = testing_detail::capture(ui().OpenPanel<fake::UISettingPanel>(false, {}), first, error, done);
+    auto runner = testing_detail::capture(ui().OpenPanel<fake::UISettingPanel>(false, {}), &first, &error, &done);
     EXPECT_TRUE(ui().IsLoadingPage());
     EXPECT_THROW(t.await(ui().OpenPanel<fake::UIGalleryPanel>(false, {})), InvalidOperation);
     t.runUntil([&] { return done; });
@@ -292,7 +292,7 @@ TEST_F(PanelFixture, TaskEndsQuietlyWhenItsPanelWasClosedOrOpenedAgain)
         p->shown = 0;
         std::exception_ptr error;
         bool done = false;
-        auto runner = testing_detail::captureVoid(p->showAnswer(), error, done);
+        auto runner = testing_detail::captureVoid(p->showAnswer(), &error, &done);
         c.run(p);
         p->answered = true;
         t.runUntil([&] { return done; });

@@ -26,13 +26,15 @@ struct Server {
     int fetches = 0;
     AssetSystem::Fetch fetch()
     {
-        return [this](QUrl url) -> QCoro::Task<QByteArray> {
-            ++fetches;
-            auto it = files.find(url.toString());
-            if (it == files.end())
-                throw std::runtime_error("404");
-            co_return it->second;
-        };
+        return [this](QUrl url) { return serve(this, std::move(url)); };
+    }
+    static QCoro::Task<QByteArray> serve(Server* server, QUrl url)
+    {
+        ++server->fetches;
+        auto it = server->files.find(url.toString());
+        if (it == server->files.end())
+            throw std::runtime_error("404");
+        co_return it->second;
     }
 };
 

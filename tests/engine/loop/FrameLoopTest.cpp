@@ -25,53 +25,54 @@ struct LoopFixture : ::testing::Test {
     }
 };
 
-QCoro::Task<> waitFrames(FrameLoop& loop, int n, int& progress)
+// The tests' tasks take what they report into by pointer: a coroutine keeps no reference.
+QCoro::Task<> waitFrames(FrameLoop* loop, int n, int* progress)
 {
     for (int i = 0; i < n; ++i) {
-        co_await loop.nextFrame();
-        ++progress;
+        co_await loop->nextFrame();
+        ++*progress;
     }
 }
 
-QCoro::Task<int> waitUntilFlag(FrameLoop& loop, const bool& flag)
+QCoro::Task<int> waitUntilFlag(FrameLoop* loop, const bool* flag)
 {
-    co_await loop.until([&] { return flag; });
+    co_await loop->until([flag] { return *flag; });
     co_return 42;
 }
 
-QCoro::Task<> waitDelay(FrameLoop& loop, double s, bool& done)
+QCoro::Task<> waitDelay(FrameLoop* loop, double s, bool* done)
 {
-    co_await loop.delay(s);
-    done = true;
+    co_await loop->delay(s);
+    *done = true;
 }
 
-QCoro::Task<> waitSoon(FrameLoop& loop, bool& resumed, bool& cancelled)
+QCoro::Task<> waitSoon(FrameLoop* loop, bool* resumed, bool* cancelled)
 {
     try {
-        co_await loop.soon();
-        resumed = true;
+        co_await loop->soon();
+        *resumed = true;
     } catch (const TaskCancelled&) {
-        cancelled = true;
+        *cancelled = true;
     }
 }
 
-QCoro::Task<> waitFinished(FrameLoop& loop, QFuture<void> job, QObject* owner, bool& resumed, bool& cancelled)
+QCoro::Task<> waitFinished(FrameLoop* loop, QFuture<void> job, QObject* owner, bool* resumed, bool* cancelled)
 {
     try {
-        co_await loop.finished(std::move(job), owner);
-        resumed = true;
+        co_await loop->finished(std::move(job), owner);
+        *resumed = true;
     } catch (const TaskCancelled&) {
-        cancelled = true;
+        *cancelled = true;
     }
 }
 
-QCoro::Task<> waitOwned(FrameLoop& loop, QObject* owner, bool& resumed, bool& cancelled)
+QCoro::Task<> waitOwned(FrameLoop* loop, QObject* owner, bool* resumed, bool* cancelled)
 {
     try {
-        co_await loop.nextFrame(owner);
-        resumed = true;
+        co_await loop->nextFrame(owner);
+        *resumed = true;
     } catch (const TaskCancelled&) {
-        cancelled = true;
+        *cancelled = true;
     }
 }
 
@@ -80,7 +81,7 @@ QCoro::Task<> waitOwned(FrameLoop& loop, QObject* owner, bool& resumed, bool& ca
 TEST_F(LoopFixture, NextFrameResumesOncePerFrame)
 {
     int progress = 0;
-    auto t = waitFrames(loop, 3, progress);
+    auto t = waitFrames(&loop, 3, &progress);
     EXPECT_EQ(progress, 0);
     frame();
     EXPECT_EQ(progress, 1); // a wait started while resuming belongs to the next frame
@@ -93,7 +94,7 @@ TEST_F(LoopFixture, NextFrameResumesOncePerFrame)
 TEST_F(LoopFixture, UntilTestsItsConditionEachFrame)
 {
     bool flag = false;
-    auto t = waitUntilFlag(loop, flag);
+    auto t = waitUntilFlag(&loop, &flag);
     frame();
     frame();
     EXPECT_FALSE(t.isReady());
@@ -105,7 +106,7 @@ TEST_F(LoopFixture, UntilTestsItsConditionEachFrame)
 TEST_F(LoopFixture, DelayFollowsTheInjectedClock)
 {
     bool done = false;
-    auto t = waitDelay(loop, 1.0, done);
+    auto t = waitDelay(&loop, 1.0, &done);
     frame(0.5);
     EXPECT_FALSE(done);
     frame(0.6);
@@ -116,7 +117,7 @@ TEST_F(LoopFixture, DestroyedOwnerAndShutdownCancelWaiters)
 {
     bool resumed = false, cancelled = false;
     auto* owner = new QObject;
-    auto t = waitOwned(loop, owner, resumed, cancelled);
+    auto t = waitOwned(&loop, owner, &resumed, &cancelled);
     delete owner;
     frame();
     EXPECT_FALSE(resumed);
@@ -125,11 +126,11 @@ TEST_F(LoopFixture, DestroyedOwnerAndShutdownCancelWaiters)
     // An owner destroyed by a task resumed earlier in the same frame cancels its own waiter.
     bool lateResumed = false, lateCancelled = false;
     auto* lateOwner = new QObject;
-    auto first = [](FrameLoop& l, QObject* doomed) -> QCoro::Task<> {
-        co_await l.nextFrame();
+    auto first = [](FrameLoop* l, QObject* doomed) -> QCoro::Task<> {
+        co_await l->nextFrame();
         delete doomed;
-    }(loop, lateOwner);
-    auto late = waitOwned(loop, lateOwner, lateResumed, lateCancelled);
+    }(&loop, lateOwner);
+    auto late = waitOwned(&loop, lateOwner, &lateResumed, &lateCancelled);
     frame();
     EXPECT_TRUE(first.isReady());
     EXPECT_FALSE(lateResumed);
@@ -137,15 +138,15 @@ TEST_F(LoopFixture, DestroyedOwnerAndShutdownCancelWaiters)
 
     // At shutdown, a task that a cancelled one starts is cancelled too, and no wait is left over.
     bool resumed2 = false, cancelled2 = false, resumedAfter = false, cancelledAfter = false;
-    auto t2 = waitOwned(loop, nullptr, resumed2, cancelled2);
+    auto t2 = waitOwned(&loop, nullptr, &resumed2, &cancelled2);
     std::optional<QCoro::Task<>> after;
-    auto starter = [](FrameLoop& l, std::optional<QCoro::Task<>>& next, bool& r, bool& c) -> QCoro::Task<> {
+    auto starter = [](FrameLoop* l, std::optional<QCoro::Task<>>* next, bool* r, bool* c) -> QCoro::Task<> {
         try {
-            co_await l.nextFrame();
+            co_await l->nextFrame();
         } catch (const TaskCancelled&) {
-            next.emplace(waitOwned(l, nullptr, r, c));
+            next->emplace(waitOwned(l, nullptr, r, c));
         }
-    }(loop, after, resumedAfter, cancelledAfter);
+    }(&loop, &after, &resumedAfter, &cancelledAfter);
     loop.cancelAll();
     EXPECT_TRUE(cancelled2);
     EXPECT_TRUE(starter.isReady());
@@ -159,20 +160,20 @@ TEST_F(LoopFixture, SoonResumesFromTheEventQueueOrAtAFrameThatComesFirst)
     int argc = 0;
     QCoreApplication events(argc, nullptr);
     bool resumed = false, cancelled = false;
-    auto t = waitSoon(loop, resumed, cancelled);
+    auto t = waitSoon(&loop, &resumed, &cancelled);
     EXPECT_FALSE(resumed) << "work already queued runs first";
     QCoreApplication::processEvents();
     EXPECT_TRUE(resumed) << "no frame was needed";
 
     bool byFrame = false, byFrameCancelled = false;
-    auto t2 = waitSoon(loop, byFrame, byFrameCancelled);
+    auto t2 = waitSoon(&loop, &byFrame, &byFrameCancelled);
     frame();
     EXPECT_TRUE(byFrame);
     QCoreApplication::processEvents(); // the queued resume finds nothing left to do
     EXPECT_EQ(loop.waiterCount(), 0u);
 
     bool late = false, lateCancelled = false;
-    auto t3 = waitSoon(loop, late, lateCancelled);
+    auto t3 = waitSoon(&loop, &late, &lateCancelled);
     loop.cancelAll();
     QCoreApplication::processEvents();
     EXPECT_FALSE(late);
@@ -200,7 +201,7 @@ TEST_F(LoopFixture, FinishedResumesFromTheEventQueueOnceItsJobEnds)
         job.start();
         auto* owner = new QObject;
         bool resumed = false, cancelled = false;
-        auto t = waitFinished(loop, job.future(), owner, resumed, cancelled);
+        auto t = waitFinished(&loop, job.future(), owner, &resumed, &cancelled);
         QCoreApplication::processEvents();
         frame();
         EXPECT_FALSE(resumed || cancelled) << "nothing goes on while the job runs";
@@ -270,13 +271,13 @@ TEST_F(LoopFixture, ForgottenTaskReportsItsFailure)
         }
     });
     struct Local {
-        static QCoro::Task<> fail(FrameLoop& l)
+        static QCoro::Task<> fail(FrameLoop* l)
         {
-            co_await l.nextFrame();
+            co_await l->nextFrame();
             throw std::runtime_error("boom");
         }
     };
-    forget(Local::fail(loop));
+    forget(Local::fail(&loop));
     frame();
     EXPECT_EQ(seen, "boom");
     setUnobservedFailureHook({});

@@ -8,13 +8,13 @@
 using namespace engine;
 
 namespace {
-QCoro::Task<> slide(TweenSystem& tw, int& target, QPointF& pos, QPointF to, bool& finished, bool& cancelled)
+QCoro::Task<> slide(TweenSystem* tw, int* target, QPointF* pos, QPointF to, bool* finished, bool* cancelled)
 {
     try {
-        co_await tw.move(&target, pos, to, 0.3, [&](QPointF p) { pos = p; });
-        finished = true;
+        co_await tw->move(target, *pos, to, 0.3, [pos](QPointF p) { *pos = p; });
+        *finished = true;
     } catch (const TaskCancelled&) {
-        cancelled = true;
+        *cancelled = true;
     }
 }
 } // namespace
@@ -25,7 +25,7 @@ TEST(Tween, ReachesItsEndAfterItsDuration)
     int target = 0;
     QPointF pos(0, 0);
     bool finished = false, cancelled = false;
-    auto t = slide(tw, target, pos, {100, 0}, finished, cancelled);
+    auto t = slide(&tw, &target, &pos, {100, 0}, &finished, &cancelled);
     tw.advance(1.0);
     tw.advance(1.15);
     EXPECT_GT(pos.x(), 0.0);
@@ -41,11 +41,11 @@ TEST(Tween, ANewTweenStopsTheOldOneWhereItStands)
     int target = 0;
     QPointF pos(0, 0);
     bool f1 = false, c1 = false, f2 = false, c2 = false;
-    auto t1 = slide(tw, target, pos, {100, 0}, f1, c1);
+    auto t1 = slide(&tw, &target, &pos, {100, 0}, &f1, &c1);
     tw.advance(0.0);
     tw.advance(0.1);
     const double stoppedAt = pos.x();
-    auto t2 = slide(tw, target, pos, {0, 0}, f2, c2);
+    auto t2 = slide(&tw, &target, &pos, {0, 0}, &f2, &c2);
     EXPECT_TRUE(c1);
     EXPECT_FALSE(f1);
     EXPECT_DOUBLE_EQ(pos.x(), stoppedAt); // the new one starts from where the old one stood

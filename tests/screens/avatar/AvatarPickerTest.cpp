@@ -15,6 +15,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+/// A task already ended, for a handler that does its work at once.
+QCoro::Task<> done()
+{
+    co_return;
+}
+
 std::shared_ptr<AvatarData> selfie(const char* id, AvatarRestrict restrict = AvatarRestrict::None)
 {
     auto a = std::make_shared<MetaAvatarData>();
@@ -38,9 +44,9 @@ struct Sheet {
     {
         picker.Init(
             &t.app(),
-            [this](std::shared_ptr<AvatarData> a) -> QCoro::Task<> {
+            [this](std::shared_ptr<AvatarData> a) {
                 reported << a->id;
-                co_return;
+                return done();
             },
             nullptr,
             withConfirm

@@ -119,11 +119,11 @@ TEST_F(SelfieConsentTest, AConsentTheServerNeverAnsweredStaysOnItsSheet)
     t.await(agree.Open(false, {avatar, std::function<void()>([&] { nextStep = true; })}));
     agree.useSelfPhotoToggle.setChecked(true);
     agree.agreeTermsToggle.setChecked(true);
-    const auto confirm = [&]() -> QCoro::Task<bool> {
-        co_await agree.OnBtnConfirm();
+    const auto confirm = [](UIAgreePanel* panel) -> QCoro::Task<bool> {
+        co_await panel->OnBtnConfirm();
         co_return true;
     };
-    awaitDeclining(confirm());
+    awaitDeclining(confirm(&agree));
     EXPECT_FALSE(nextStep) << "no gender step without a recorded approval";
     EXPECT_TRUE(agree.Enabled());
     EXPECT_TRUE(agree.confirmBtn.interactable()) << "the user may confirm again";

@@ -185,7 +185,7 @@ TEST(EditManager, AnEditOpenedDuringAnotherPanelOperationWaitsAndLeavesNothingSe
         std::exception_ptr otherError;
         bool otherDone = false;
         auto opening =
-            testing_detail::capture(ui.OpenPanel<fake::UIGalleryPanel>(true, {}), other, otherError, otherDone);
+            testing_detail::capture(ui.OpenPanel<fake::UIGalleryPanel>(true, {}), &other, &otherError, &otherDone);
         ASSERT_TRUE(ui.IsLoadingPage());
 
         const QString recording = dir.filePath(QStringLiteral("recording.mp4"));
@@ -198,7 +198,7 @@ TEST(EditManager, AnEditOpenedDuringAnotherPanelOperationWaitsAndLeavesNothingSe
         std::exception_ptr error;
         bool done = false;
         auto edit = testing_detail::captureVoid(video ? editor.OpenVideoEdit(recording) : editor.OpenPictureEdit(shot),
-                                                error, done);
+                                                &error, &done);
         t.frames(3);
         EXPECT_FALSE(done) << "the edit waits for the operation that runs";
         fake::UIGalleryPanel::holding = false;

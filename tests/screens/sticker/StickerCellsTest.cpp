@@ -8,6 +8,12 @@
 #include <gtest/gtest.h>
 
 namespace {
+/// A task already ended, for a handler that does its work at once.
+QCoro::Task<> done()
+{
+    co_return;
+}
+
 StickerData sticker(const QString& id, const QString& bundle, bool promote = false)
 {
     StickerData s;
@@ -23,9 +29,9 @@ TEST(StickerCells, ABoundCellShowsNewAndDownloadAndATapHandsItToTheScreen)
     TestApp t;
     UIStickerContent cell;
     UIStickerContent* tapped = nullptr;
-    const auto handler = [&](UIStickerContent* c) -> QCoro::Task<> {
+    const auto handler = [&tapped](UIStickerContent* c) {
         tapped = c;
-        co_return;
+        return done();
     };
     t.await(cell.Init(&t.app(), sticker("1", "no_such_template", true), handler, QStringLiteral("LINE")));
     EXPECT_TRUE(cell.m_IconNew.visible());
