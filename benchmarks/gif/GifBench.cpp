@@ -158,13 +158,16 @@ int run()
     const double oursTime = double(clock.nsecsElapsed()) / 1e9;
     const qint64 oursSize = QFileInfo(dir.filePath("ours.gif")).size();
 
-    // Thumbnails: 24 stills at the key frame into the 256 x 256 target, each built anew.
+    // Thumbnails: 24 stills at the key frame into the 256 x 256 target, each built anew and
+    // framed as a still, the stage then framed on the motion again.
     clock.restart();
     RenderTarget thumbTarget(QSize(256, 256), 1);
+    const float key = t.keyFrameTime / t.seconds();
     for (int i = 0; i < 24; ++i) {
         Set s(renderer, t, cast);
-        StickerFinisher(thumbTarget.size(), t.stickerPrefab.caption,
-                        "zh")(s.draw(t.keyFrameTime / t.seconds(), thumbTarget));
+        const float cut = s.stage.frameStill(key);
+        StickerFinisher(thumbTarget.size(), t.stickerPrefab.caption, "zh", cut)(s.draw(key, thumbTarget));
+        s.stage.frameCamera();
     }
     const double thumbTime = double(clock.nsecsElapsed()) / 1e9;
 

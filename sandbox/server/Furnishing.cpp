@@ -5,47 +5,21 @@
 #include "Avatars.h"
 #include "Members.h"
 #include "StickerOrders.h"
+#include "platform/desktop/DesktopCamera.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QImage>
-#include <QPainter>
 
 namespace sandbox {
 
 namespace {
 
-/// A sample selfie: a drawn face filling the area that the camera outlines for it (SelfieFace.cpp).
+/// A sample selfie: the desktop camera's sample portrait, whose face fills the area that the
+/// camera outlines for it (SelfieFace.cpp).
 std::string samplePhoto()
 {
-    QImage photo(720, 960, QImage::Format_RGB32);
-    photo.fill(QColor(0x9FC7E8));
-    QPainter p(&photo);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    const QPointF middle(360, 336);
-    p.setBrush(QColor(0x3B2416));
-    p.drawEllipse(middle + QPointF(0, -60), 230, 250);
-    p.setBrush(QColor(0xE8B894));
-    p.drawEllipse(middle, 178, 200);
-    p.setBrush(QColor(0x3B2416));
-    p.drawChord(QRectF(middle.x() - 190, middle.y() - 230, 380, 220), 0, 180 * 16);
-    for (const double side : {-1.0, 1.0}) {
-        const QPointF eye = middle + QPointF(side * 68, -20);
-        p.setBrush(Qt::white);
-        p.drawEllipse(eye, 30, 18);
-        p.setBrush(QColor(0x4A2E1C));
-        p.drawEllipse(eye, 14, 14);
-        p.setBrush(QColor(0x3B2416));
-        p.drawRoundedRect(QRectF(eye.x() - 34, eye.y() - 48, 68, 12), 6, 6);
-        p.setBrush(QColor(0xF2A0A0));
-        p.drawEllipse(middle + QPointF(side * 105, 60), 30, 18);
-    }
-    p.setBrush(QColor(0xD49A78));
-    p.drawEllipse(middle + QPointF(0, 45), 16, 22);
-    p.setBrush(QColor(0xC0505A));
-    p.drawChord(QRectF(middle.x() - 55, middle.y() + 75, 110, 60), 180 * 16, 180 * 16);
-    p.end();
+    const QImage photo = platform::desktop::DesktopCamera::samplePortrait(QSize(720, 960));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -141,6 +141,38 @@ TEST(Cast, HaircutsSitOnTheSelfieHead)
     }
 }
 
+// Seen from the front under the look's light, no part of a face lies in the shadow tone: the
+// head's normals lean forward and towards the light, so no hard band crosses the cheeks or chin.
+TEST(Cast, FacesSeenFromTheFrontAreLitWhole)
+{
+    const QVector3D light = QVector3D(-0.5f, 0.62f, 0.72f).normalized();
+    constexpr float Lit = 0.29f; // where the toon shader's shadow step ends
+    for (const char* file : {"characters/kestra_bill.glb", "characters/mia_maple.glb", "scanned/scan_aiko/model.fbx",
+                             "selfie/female/avatar/model.fbx"}) {
+        SCOPED_TRACE(file);
+        auto root = instantiate(load(QString::fromLatin1(file)));
+        const QVector3D head = root->findDeep(QStringLiteral("Head"))->worldPosition();
+        const QVector3D top = root->findDeep(QStringLiteral("HeadTop_End"))->worldPosition();
+        // The head's centre lies 0.55 head units under its top and 0.52 over its joint.
+        const float unit = (top.y() - head.y()) / 1.07f;
+        const QVector3D centre(head.x(), top.y() - 0.55f * unit, head.z() + 0.03f * unit);
+        int face = 0, shaded = 0;
+        for (auto* r : root->getInChildren<SkinnedMeshRenderer>(true)) {
+            const PosedMesh posed = r->posed();
+            for (std::size_t v = 0; v < posed.positions.size(); ++v) {
+                // Cheeks, eyes, mouth and chin: under the fringe, inside the ears.
+                const QVector3D q = (posed.positions[v] - centre) / unit;
+                if (std::abs(q.x()) > 0.38f || q.y() > 0 || q.y() < -0.42f || q.z() < 0.25f)
+                    continue;
+                ++face;
+                shaded += QVector3D::dotProduct(posed.normals[v].normalized(), light) < Lit;
+            }
+        }
+        ASSERT_GT(face, 50);
+        EXPECT_LE(shaded, face / 100) << shaded << " of " << face << " face points shaded";
+    }
+}
+
 TEST(Cast, MotionsPlayUprightOnEveryRig)
 {
     const QStringList motions = QDir(castFile(QStringLiteral("motions"))).entryList({QStringLiteral("*.glb")});

@@ -118,8 +118,8 @@ std::shared_ptr<const engine::HumanoidMotion> Studio::motion(const QString& name
 }
 
 // The template on the app's sticker stage, every slot played by `figure`. A sticker's scene is
-// finished as the app finishes it; a still keeps its own shot.
-QImage Studio::film(const StickerTemplate& t, const Figure& figure, float share, int side, bool sticker)
+// finished and framed as the app frames its still stickers; a still keeps its own shot.
+Studio::Filmed Studio::film(const StickerTemplate& t, const Figure& figure, float share, int side, bool sticker)
 {
     engine::Node root(QStringLiteral("ARSticker"));
     StickerStage stage(root);
@@ -129,21 +129,25 @@ QImage Studio::film(const StickerTemplate& t, const Figure& figure, float share,
             stage.addCharacter(int(s), instance(figure), c, motion(motionName(c.motion)),
                                figure.height > 0 ? t.characters[s].normalizeHeight : 0,
                                figure.height > 0 && t.normalizeCharacter, false, IKAvatarType::Normal);
-    if (sticker)
+    float cut = 1;
+    if (sticker) {
         stage.finishScene();
+        cut = stage.frameStill(share);
+    }
     stage.poseThrough(share);
     engine::RenderTarget target(QSize(side, side), 4);
     m_renderer.render(*stage.camera(), root, target);
-    return target.readBack();
+    return {target.readBack(), cut};
 }
 
 Worded Studio::sticker(const QString& name, const Figure& figure, int side)
 {
     const StickerTemplate t = stickerTemplate(name);
-    const QImage frame = film(t, figure, t.keyFrameTime / t.seconds(), side, true);
+    const Filmed filmed = film(t, figure, t.keyFrameTime / t.seconds(), side, true);
     Worded finished;
     for (const QString& language : languages())
-        finished[language] = StickerFinisher(QSize(side, side), t.stickerPrefab.caption, language)(frame);
+        finished[language] =
+            StickerFinisher(QSize(side, side), t.stickerPrefab.caption, language, filmed.cut)(filmed.frame);
     return finished;
 }
 
@@ -163,7 +167,7 @@ QImage Studio::still(const Figure& figure, const Shot& shot, int side)
     camera.target = shot.target;
     camera.position = shot.target + QVector3D(0, 0.49f, 4);
     camera.orthographicSize = shot.halfHeight;
-    const QImage frame = film(t, figure, shot.share, side * 2, false);
+    const QImage frame = film(t, figure, shot.share, side * 2, false).frame;
     return frame.convertToFormat(QImage::Format_ARGB32)
         .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

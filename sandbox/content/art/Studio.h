@@ -55,7 +55,12 @@ public:
 private:
     std::unique_ptr<engine::Node> instance(const Figure& figure);
     std::shared_ptr<const engine::HumanoidMotion> motion(const QString& name);
-    QImage film(const StickerTemplate& t, const Figure& figure, float share, int side, bool sticker);
+    /// A frame and the share of its height below which it is to be cleared (1: none).
+    struct Filmed {
+        QImage frame;
+        float cut = 1;
+    };
+    Filmed film(const StickerTemplate& t, const Figure& figure, float share, int side, bool sticker);
 
     QDir m_cast, m_templates;
     engine::GpuContext m_gpu;

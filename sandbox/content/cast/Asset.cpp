@@ -405,7 +405,7 @@ void addShape(Part& part, std::size_t index, const Shell& changed, std::string n
         for (int i = 0; i < 6; ++i)
             p = p - changed.gradient(p) * changed.distance(p);
         shape.positions[v] = p - part.mesh.positions[v];
-        shape.normals[v] = changed.gradient(p) - part.mesh.normals[v];
+        shape.normals[v] = changed.normal(p) - part.mesh.normals[v];
     }
     part.shapes.push_back(std::move(shape));
 }

@@ -146,6 +146,7 @@ Shell changedHead(const Figure& f, float round, float jaw)
                    0.1f);
     for (float s : {-1.f, 1.f})
         head.ellipsoid(H.sub({s * 0.54f, -0.13f, 0.02f}, {0, s * -25, 0}), {0.085f, 0.105f, 0.055f}, 0.02f);
+    head.lean = faceLean(H);
     return head;
 }
 

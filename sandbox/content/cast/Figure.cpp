@@ -252,6 +252,12 @@ Figure::Figure(const Proportions& p) : size(p)
     }
 }
 
+V3 faceLean(const Frame& head)
+{
+    // The light stands up, in front and to the figure's right.
+    return head.Z * 0.6f + normalized(V3{-0.5f, 0.62f, 0.72f}) * 0.35f;
+}
+
 std::vector<Shell> bodyShells(const Figure& f, const Look& look, bool torso)
 {
     const Proportions& p = f.size;
@@ -263,6 +269,7 @@ std::vector<Shell> bodyShells(const Figure& f, const Look& look, bool torso)
         .ellipsoid(H.sub({0, -0.17f, 0.05f}), {0.50f, 0.33f, 0.42f}, 0.1f, -1, 3);
     for (float s : {-1.f, 1.f})
         head.ellipsoid(H.sub({s * 0.54f, -0.13f, 0.02f}, {0, s * -25, 0}), {0.085f, 0.105f, 0.055f}, 0.02f);
+    head.lean = faceLean(H);
     out.push_back(std::move(head));
 
     Shell neck = makeShell("neck", look.skin, bone(Joint::Neck));
@@ -617,6 +624,7 @@ std::vector<Shell> foxShells(const Figure& f, const Expression& expression)
     // Cheek tufts, pointing out and down.
     for (float s : {-1.f, 1.f})
         head.ellipsoid(H.sub({s * 0.5f, -0.25f, 0.08f}, {0, 0, s * 30}), {0.16f, 0.07f, 0.12f}, 0.06f);
+    head.lean = faceLean(H);
     out.push_back(std::move(head));
 
     Shell nose = makeShell("nose", 0x33202E, bone(Joint::Head));

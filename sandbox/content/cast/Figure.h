@@ -76,6 +76,9 @@ struct Figure {
     V3 at(Joint j) const { return joints[std::size_t(j)]; }
 };
 
+/// How a head's normals lean (`Shell::lean`): forward and towards the light, so that a face seen
+/// from the front is lit whole and its shadow stays at the rim.
+V3 faceLean(const Frame& head);
 /// Skin: head with the painted face, ears, neck, arms with hands, legs, feet (bare or shod) and,
 /// when `torso`, the chest and belly in plain underwear.
 std::vector<Shell> bodyShells(const Figure& f, const Look& look, bool torso);

@@ -123,7 +123,7 @@ Mesh meshShell(const Shell& shell, float cell)
     mesh.normals.resize(mesh.positions.size());
     for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
         mesh.positions[v] = project(shell, mesh.positions[v]);
-        mesh.normals[v] = shell.gradient(mesh.positions[v]);
+        mesh.normals[v] = shell.normal(mesh.positions[v]);
     }
     return mesh;
 }

@@ -60,6 +60,11 @@ V3 Shell::gradient(V3 p) const
                        distance(p + V3{0, 0, e}) - distance(p - V3{0, 0, e})});
 }
 
+V3 Shell::normal(V3 p) const
+{
+    return normalized(gradient(p) + lean);
+}
+
 void Shell::grow(V3 c, float r)
 {
     r += 0.05f;

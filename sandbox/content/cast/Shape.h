@@ -35,11 +35,16 @@ struct Shell {
     Paint paint;
     int bone = 0;
     V3 lo{1e9f, 1e9f, 1e9f}, hi{-1e9f, -1e9f, -1e9f};
+    /// Added to the surface's unit normal before shading: a face leans its normals forward and
+    /// towards the light, so that no shadow band crosses it.
+    V3 lean{};
 
     float distance(V3 p) const;
     /// The additive primitive nearest to `p`.
     int nearest(V3 p) const;
     V3 gradient(V3 p) const;
+    /// The normal that shading reads: the gradient, leant by `lean`.
+    V3 normal(V3 p) const;
 
     Shell& capsule(V3 a, V3 b, float r1, float r2, float k = 0.04f, int bone = -1);
     Shell& ellipsoid(const Frame& f, V3 radii, float k = 0.04f, int bone = -1, float detail = 1);

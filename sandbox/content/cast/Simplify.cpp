@@ -175,10 +175,10 @@ private:
             return false;
         // A point of a triangle stays near the shell, and the normal that shading interpolates
         // there stays near the shell's own, so that toon bands keep their smooth edges.
-        const V3 toNormal = shell_.gradient(to);
+        const V3 toNormal = shell_.normal(to);
         auto near = [&](V3 p, V3 n) {
             return std::fabs(shell_.distance(p)) <= limits_.tolerance &&
-                   dot(normalized(n), shell_.gradient(p)) >= limits_.normalCosine;
+                   dot(normalized(n), shell_.normal(p)) >= limits_.normalCosine;
         };
         for (std::uint32_t v : {a, b})
             for (std::uint32_t f : around_[v]) {
@@ -214,7 +214,7 @@ private:
     {
         const std::uint32_t keep = locked_[a] ? a : b, drop = keep == a ? b : a;
         p_[keep] = to;
-        n_[keep] = shell_.gradient(to);
+        n_[keep] = shell_.normal(to);
         q_[keep] += q_[drop];
         for (std::uint32_t f : around_[drop]) {
             Face& face = faces_[f];

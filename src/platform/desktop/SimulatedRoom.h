@@ -28,7 +28,7 @@ public:
     static constexpr double GrowthSeconds = 8.0;
     static constexpr float TableHeight = 0.75f;
     /// The centre of the table top, in X and Z.
-    static constexpr float TableX = 0.4f, TableZ = -2.9f;
+    static constexpr float TableX = -0.3f, TableZ = -1.9f;
     static constexpr double RefineSeconds = 0.5;
 
 private:

@@ -81,6 +81,7 @@ public:
 
     engine::RenderTarget& previewTarget();
     const StickerStage& stage() const { return m_Stage; }
+    StickerStage& stage() { return m_Stage; }
     int thumbnailCacheSize() const { return int(m_CaptureThumbnailCache.size()); }
     /// The last GIF file written, kept only until it is in the album.
     const QString& lastGifPath() const { return m_LastGifPath; }

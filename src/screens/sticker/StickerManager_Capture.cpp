@@ -80,8 +80,11 @@ QCoro::Task<QImage> StickerManager::CaptureThumbnail(StickerData stickerData, QS
     if (!t)
         throw std::runtime_error("no sticker template for " + stickerData.GetBundleId(true).toStdString());
     co_await app.loop().nextFrame();
-    const StickerFinisher finish(ThumbnailSize, t->stickerPrefab.caption, captionLanguage());
-    const QImage picture = finish(draw(*m_ThumbnailTarget, t->keyFrameTime / t->seconds()));
+    const float share = t->keyFrameTime / t->seconds();
+    const StickerFinisher finish(ThumbnailSize, t->stickerPrefab.caption, captionLanguage(), m_Stage.frameStill(share));
+    const QImage picture = finish(draw(*m_ThumbnailTarget, share));
+    // The stage goes on playing the sticker as the motion frames it.
+    m_Stage.frameCamera();
     m_CaptureThumbnailCache.emplace(key, picture);
     mParent->setActive(false);
     co_return picture;

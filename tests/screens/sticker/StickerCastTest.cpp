@@ -177,6 +177,43 @@ TEST_F(StickerCast, GifStickersHoldTheirFiguresWholeAndLarge)
     }
 }
 
+// A still sticker shows its faces large enough to read in a cell: a head (neck to crown) takes
+// nearly a quarter of the picture's height for a figure alone, toy or life-size, and a fifth for
+// two side by side (a life-size figure shown whole gets about a sixth); the figures stay inside
+// the picture.
+TEST_F(StickerCast, StillStickersShowTheirFacesLarge)
+{
+    struct Case {
+        const char* bundle;
+        QString avatars;
+        float share;
+    };
+    const Case cases[] = {{"hello", "", 0.24f},
+                          {"hello", scan, 0.24f},
+                          {"looking", selfie, 0.24f},
+                          {"handshake_two", scan + "," + selfie, 0.2f}};
+    for (const Case& c : cases) {
+        const std::string name =
+            std::string(c.bundle) + " by " + (c.avatars.isEmpty() ? "the stand-in" : c.avatars.toStdString());
+        const QImage picture = thumbnail(QString::fromLatin1(c.bundle), c.avatars);
+        ASSERT_FALSE(picture.isNull()) << name;
+        int edge = 0;
+        for (int i = 0; i < picture.width(); ++i)
+            edge += (qAlpha(picture.pixel(0, i)) > 128) + (qAlpha(picture.pixel(picture.width() - 1, i)) > 128) +
+                    (qAlpha(picture.pixel(i, 0)) > 128) + (qAlpha(picture.pixel(i, picture.height() - 1)) > 128);
+        EXPECT_EQ(edge, 0) << name;
+        StickerStage& stage = app().stickerManager().stage();
+        const StickerTemplate* t = stage.stickerTemplate();
+        ASSERT_NE(t, nullptr) << name;
+        stage.frameStill(t->keyFrameTime / t->seconds());
+        const engine::Node* neck = stage.scene()->findDeep(QStringLiteral("Head"));
+        const engine::Node* crown = stage.scene()->findDeep(QStringLiteral("HeadTop_End"));
+        ASSERT_TRUE(neck && crown) << name;
+        const float head = (crown->worldPosition() - neck->worldPosition()).length();
+        EXPECT_GE(head / (2 * stage.camera()->orthographicSize), c.share) << name;
+    }
+}
+
 // Building the pages drops stored stickers that left the catalogue; a licensed character's page
 // that cannot be built, its character no longer offered, keeps the stored choice untouched.
 TEST_F(StickerCast, TheSelectionStepDropsStaleStickersOnlyWhereItCanTellThem)

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -68,6 +69,17 @@ QRect drawnArea(const QImage& img, int margin)
     if (x1 < 0)
         return {};
     return QRect(QPoint(x0, y0), QPoint(x1, y1)).adjusted(-margin, -margin, margin, margin) & img.rect();
+}
+
+// The frame with every row from `row` down cleared.
+QImage cutBelow(const QImage& frame, int row)
+{
+    if (row >= frame.height())
+        return frame;
+    QImage out = frame.convertToFormat(QImage::Format_ARGB32);
+    for (int y = std::max(0, row); y < out.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(out.scanLine(y)), out.width(), QRgb(0));
+    return out;
 }
 
 QImage withDieCut(const QImage& frame)
@@ -136,8 +148,8 @@ void drawCaption(QImage& img, const StickerCaption& caption, const QString& text
 
 } // namespace
 
-StickerFinisher::StickerFinisher(QSize size, const StickerCaption& caption, const QString& language)
-    : m_caption(size, QImage::Format_ARGB32_Premultiplied)
+StickerFinisher::StickerFinisher(QSize size, const StickerCaption& caption, const QString& language, float cut)
+    : m_caption(size, QImage::Format_ARGB32_Premultiplied), m_cutRow(int(std::lround(cut * float(size.height()))))
 {
     m_caption.fill(Qt::transparent);
     drawCaption(m_caption, caption, caption.For(language));
@@ -145,7 +157,7 @@ StickerFinisher::StickerFinisher(QSize size, const StickerCaption& caption, cons
 
 QImage StickerFinisher::operator()(const QImage& frame) const
 {
-    QImage out = withDieCut(frame);
+    QImage out = withDieCut(cutBelow(frame, m_cutRow));
     QPainter p(&out);
     p.drawImage(0, 0, m_caption);
     return out;

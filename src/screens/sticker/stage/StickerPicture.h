@@ -12,12 +12,15 @@ constexpr float StickerEdgeShare = 0.02f;
 /// finisher is safe to use from several threads at once.
 class StickerFinisher {
 public:
-    StickerFinisher(QSize size, const StickerCaption& caption, const QString& language);
+    /// `cut`: the share of the height below which frames are cleared before their edge is cut, for
+    /// figures shown from the waist up (`StickerStage::frameStill`); 1 keeps frames whole.
+    StickerFinisher(QSize size, const StickerCaption& caption, const QString& language, float cut = 1);
     /// `frame` (straight alpha, of the finisher's size) finished, ARGB32.
     QImage operator()(const QImage& frame) const;
 
 private:
     QImage m_caption;
+    int m_cutRow;
 };
 
 /// The frame above the logo strip: width of the frame, height of both; the logo at the bottom

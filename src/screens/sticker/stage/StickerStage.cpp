@@ -4,6 +4,7 @@
 #include "engine/scene/SkinnedMeshRenderer.h"
 #include "screens/sticker/stage/PropMeshes.h"
 
+#include <cmath>
 #include <stdexcept>
 
 using namespace engine;
@@ -113,6 +114,44 @@ void StickerStage::frameCamera()
     const QVector3D centre(seen.center().x(), seen.min.y() + half * (1 - 2 * FrameMargin), 0);
     Node& eye = m_camera->node();
     eye.setWorldPosition(eye.worldPosition() + eye.worldRotation().rotatedVector(centre));
+}
+
+float StickerStage::frameStill(float share)
+{
+    const StickerCaption& caption = m_template.stickerPrefab.caption;
+    if (!m_camera || m_actors.empty() || caption.text.isEmpty())
+        return 1;
+    poseThrough(share);
+    const QMatrix4x4 view = m_camera->view();
+    // The cut lies a tenth of the figure's upper body under the lowest hips: the caption over it
+    // then covers the top of the legs and the belly shows.
+    float hips = INFINITY, top = -INFINITY;
+    for (const Actor& a : m_actors)
+        if (const Node* bone = a.rig.bone(Bone::Hips))
+            hips = std::min(hips, view.map(bone->worldPosition()).y());
+    for (const auto* r : m_scene->getInChildren<SkinnedMeshRenderer>(false))
+        for (const QVector3D& p : r->posed().positions)
+            top = std::max(top, view.map(p).y());
+    if (!std::isfinite(hips) || top <= hips)
+        return 1;
+    const float cut = hips - 0.1f * (top - hips);
+    float left = INFINITY, right = -INFINITY;
+    for (const auto* r : m_scene->getInChildren<SkinnedMeshRenderer>(false))
+        for (const QVector3D& p : r->posed().positions)
+            if (const QVector3D v = view.map(p); v.y() >= cut)
+                left = std::min(left, v.x()), right = std::max(right, v.x());
+    // Just under the caption's middle, so that its lower half covers the cut and its die-cut edge.
+    const float cutRow = std::min(caption.y + 0.02f, 1 - FrameMargin);
+    const float half =
+        std::max((top - cut) / (2 * (cutRow - FrameMargin)), (right - left) / (2 * (1 - 2 * FrameMargin)));
+    // Not worth cutting for less than a sixth more size: a row of figures is as wide as it is tall.
+    if (half * 1.15f > m_camera->orthographicSize)
+        return 1;
+    m_camera->orthographicSize = half;
+    const QVector3D centre((left + right) / 2, top - half * (1 - 2 * FrameMargin), 0);
+    Node& eye = m_camera->node();
+    eye.setWorldPosition(eye.worldPosition() + eye.worldRotation().rotatedVector(centre));
+    return cutRow;
 }
 
 void StickerStage::attachHeldProps()

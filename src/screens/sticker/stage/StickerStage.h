@@ -46,6 +46,14 @@ public:
     /// fill it alike. The template's camera gives only the direction of the view.
     void frameCamera();
 
+    /// Frames the camera on the pose at `share` of the sticker alone, for a still picture. Where
+    /// the figures shown from the waist up come out clearly larger than whole, as a figure standing
+    /// alone does, they show so: their heads on the upper margin and their waists on the caption's
+    /// line, which hides the cut. Returns the share of the picture's height below which the
+    /// picture must be cleared (`StickerFinisher`), 1 where the figures show whole as the motion
+    /// frames them. A sticker without a caption always shows whole.
+    float frameStill(float share);
+
     /// Every character at `seconds` into its motion as it plays on, its limbs then reaching their
     /// IK targets: the live preview.
     void poseAt(float seconds);
