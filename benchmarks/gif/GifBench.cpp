@@ -167,7 +167,7 @@ int run()
         Set s(renderer, t, cast);
         const float cut = s.stage.frameStill(key);
         StickerFinisher(thumbTarget.size(), t.stickerPrefab.caption, "zh", cut)(s.draw(key, thumbTarget));
-        s.stage.frameCamera();
+        s.stage.frameMotion();
     }
     const double thumbTime = double(clock.nsecsElapsed()) / 1e9;
 

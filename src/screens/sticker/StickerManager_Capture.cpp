@@ -84,7 +84,7 @@ QCoro::Task<QImage> StickerManager::CaptureThumbnail(StickerData stickerData, QS
     const StickerFinisher finish(ThumbnailSize, t->stickerPrefab.caption, captionLanguage(), m_Stage.frameStill(share));
     const QImage picture = finish(draw(*m_ThumbnailTarget, share));
     // The stage goes on playing the sticker as the motion frames it.
-    m_Stage.frameCamera();
+    m_Stage.frameMotion();
     m_CaptureThumbnailCache.emplace(key, picture);
     mParent->setActive(false);
     co_return picture;

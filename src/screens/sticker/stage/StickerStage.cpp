@@ -114,6 +114,16 @@ void StickerStage::frameCamera()
     const QVector3D centre(seen.center().x(), seen.min.y() + half * (1 - 2 * FrameMargin), 0);
     Node& eye = m_camera->node();
     eye.setWorldPosition(eye.worldPosition() + eye.worldRotation().rotatedVector(centre));
+    m_motionEye = eye.worldPosition();
+    m_motionSize = half;
+}
+
+void StickerStage::frameMotion()
+{
+    if (!m_camera || m_motionSize <= 0)
+        return;
+    m_camera->node().setWorldPosition(m_motionEye);
+    m_camera->orthographicSize = m_motionSize;
 }
 
 float StickerStage::frameStill(float share)
@@ -229,6 +239,7 @@ void StickerStage::destroyScene()
 {
     m_actors.clear();
     m_camera = nullptr;
+    m_motionSize = 0;
     if (!m_scene)
         return;
     m_scene->detach();

@@ -53,6 +53,8 @@ public:
     /// picture must be cleared (`StickerFinisher`), 1 where the figures show whole as the motion
     /// frames them. A sticker without a caption always shows whole.
     float frameStill(float share);
+    /// Frames the camera again as `frameCamera` last framed it, without playing the motion through.
+    void frameMotion();
 
     /// Every character at `seconds` into its motion as it plays on, its limbs then reaching their
     /// IK targets: the live preview.
@@ -88,6 +90,8 @@ private:
     engine::Node& m_root;
     engine::Node* m_scene = nullptr;
     engine::Camera* m_camera = nullptr;
+    QVector3D m_motionEye;  ///< where `frameCamera` put the camera
+    float m_motionSize = 0; ///< and the half height it gave it
     StickerTemplate m_template;
     std::vector<Actor> m_actors;
 };
