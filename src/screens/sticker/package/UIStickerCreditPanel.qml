@@ -17,7 +17,8 @@ PanelFrame {
         objectName: state.objectName
         visible: state.visible
         width: parent.width
-        height: 76
+        // A narrow phone takes a long offer on three lines: the banner grows rather than cut it.
+        height: Math.max(76, offer.implicitHeight + 2 * Theme.s12)
         radius: Theme.radiusCard
         gradient: Gradient {
             orientation: Gradient.Horizontal
@@ -34,6 +35,7 @@ PanelFrame {
             asynchronous: true
         }
         AppText {
+            id: offer
             control: banner.label
             anchors.left: mochi.right
             anchors.leftMargin: Theme.s8
@@ -42,7 +44,7 @@ PanelFrame {
             anchors.verticalCenter: parent.verticalCenter
             color: "white"
             font.bold: true
-            maximumLineCount: 2
+            maximumLineCount: 3
             elide: Text.ElideRight
         }
         SecondaryButton {
