@@ -166,13 +166,15 @@ const std::vector<Scene>& scenes()
     return all;
 }
 
-/// The app's mark: a white "Q" ring with its tail on an orange tile, and a shadow under it.
+/// The app's mark: a white "Q" ring with its tail on an orange tile, and a shadow under it. The
+/// app lays it on a screen-sized canvas pixel for pixel, so it is drawn at a corner mark's size.
 QImage logo()
 {
-    QImage image(160, 160, QImage::Format_ARGB32);
+    QImage image(72, 72, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(0.45, 0.45);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(51, 32, 46, 70));
     p.drawRoundedRect(QRectF(14, 18, 136, 136), 36, 36);
