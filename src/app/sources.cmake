@@ -63,6 +63,7 @@ list(APPEND QUIBIX_SOURCES
   app/net/API_Stickers.cpp
   app/net/ApiCallback.cpp
   app/net/ApiClient.cpp
+  app/net/CommonResponse.cpp
   app/net/ServerLogDestination.cpp
   app/net/ServerLogDestination.h
   app/records/AES.cpp
@@ -75,8 +76,6 @@ list(APPEND QUIBIX_SOURCES
   app/records/DefaultAvatars.cpp
   app/records/Giphy.cpp
   app/records/ModelInterfaces.cpp
-  app/records/RequestBodies.cpp
-  app/records/Responses.cpp
   app/records/Social.cpp
   app/records/StageCatalogue.cpp
   app/records/StickerOrders.cpp

@@ -1,5 +1,13 @@
+#include "app/net/API_Avatars.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
 #include "app/store/UserDataSO.h"
+
+QUIBIX_JSON_RECORD(GetVrcResponse);
+QUIBIX_JSON_RECORD(GetAvatarResponse);
+QUIBIX_JSON_RECORD(GetAvatarOneResponse);
+QUIBIX_JSON_RECORD(GetVrcFileDownloadUrlResponse);
 
 QCoro::Task<Maybe<GetVrcResponse>> API::GetUserVrcData()
 {

@@ -1,4 +1,29 @@
+#include "app/net/API_Coupons.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(PostAvatarOrderCCBody);
+QUIBIX_JSON_RECORD(GetCouponResponse);
+QUIBIX_JSON_RECORD(GetCouponCodeValidatedResponse);
+QUIBIX_JSON_RECORD(GetTransactionResponse);
+QUIBIX_JSON_RECORD(GetInvoiceInfoResponse);
+QUIBIX_JSON_RECORD(PostAvatarOrderPaymentResponse);
+QUIBIX_JSON_RECORD(GetAvatarOrderGetVexBalanceResponse);
+
+namespace {
+QString flagText(bool v)
+{
+    return v ? QStringLiteral("Y") : QStringLiteral("N");
+}
+} // namespace
+
+PostAvatarOrderCCBody::PostAvatarOrderCCBody(const LocalTempAvatarOrderData& o)
+    : avatarId(o.avatarId), couponId(o.couponId), issueType(o.issueType), printOutFlag(flagText(o.printOutFlag)),
+      donee(flagText(o.donee)), buyerName(o.buyerName), buyerType(o.buyerType), buyerId(o.buyerId),
+      buyerTitle(o.buyerTitle), address(o.address), zipCode(o.zipCode), email(o.email), carrierType(o.carrierType),
+      carrierId(o.carrierId), orderType(o.orderType), orderNo(o.orderNo)
+{}
 
 QCoro::Task<Maybe<std::vector<CouponData>>> API::GetCoupons()
 {

@@ -1,4 +1,19 @@
+#include "app/net/API_Events.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(PostEventsCreateCardsInfoBody);
+QUIBIX_JSON_RECORD(PostEventsPicUploadConfirmBody);
+QUIBIX_JSON_RECORD(PostEventsOrderBody);
+QUIBIX_JSON_RECORD(GetEventsResponse);
+QUIBIX_JSON_RECORD(GetEventsAllCardStatus);
+QUIBIX_JSON_RECORD(GetEventsCardsInfo);
+QUIBIX_JSON_RECORD(GetEventsSelfie);
+QUIBIX_JSON_RECORD(PostEventsCreateCardsInfo);
+QUIBIX_JSON_RECORD(PostEventsPicUploadConfirm);
+QUIBIX_JSON_RECORD(PostEventsOrderResponse);
+QUIBIX_JSON_RECORD(GetEventsCardsDownloadUrlResponse);
 
 QCoro::Task<Maybe<std::vector<AICardDurationData>>> API::GetEventsDuration()
 {

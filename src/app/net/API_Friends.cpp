@@ -1,4 +1,14 @@
+#include "app/net/API_Friends.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(PostFreindDetailBody);
+QUIBIX_JSON_RECORD(GetFriendInfoResponse);
+QUIBIX_JSON_RECORD(GetFriendDetailsResponse);
+QUIBIX_JSON_RECORD(GetInviteFriendResponse);
+QUIBIX_JSON_RECORD(GetFriendInvitesResponse);
+QUIBIX_JSON_RECORD(GetSavedResponse);
 
 QCoro::Task<Maybe<GetFriendInfoResponse>> API::GetUserFriendInfoData()
 {

@@ -1,4 +1,29 @@
+#include "app/net/API_IPStore.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(PostStickerOrderByIpStore);
+QUIBIX_JSON_RECORD(PostGetSingleGroupsStickersBody);
+QUIBIX_JSON_RECORD(GetGifAvatarIpsResponse);
+QUIBIX_JSON_RECORD(GetAvatarIdsDataBody);
+QUIBIX_JSON_RECORD(GetDefaultAvatarDataBody);
+QUIBIX_JSON_RECORD(GetIPStoreTabs);
+QUIBIX_JSON_RECORD(GetIPStoreStickerGroups);
+QUIBIX_JSON_RECORD(GetIPStoreEvents);
+QUIBIX_JSON_RECORD(GetStickerGroupContents);
+QUIBIX_JSON_RECORD(GetBannerResponse);
+QUIBIX_JSON_RECORD(PostIPStoreCouponResponse);
+QUIBIX_JSON_RECORD(PostIPStoreOrderThumbnailResponse);
+QUIBIX_JSON_RECORD(PostIPStoreStickerOrderResponse);
+QUIBIX_JSON_RECORD(GetIPStoreOrderThumbnailUploadUrlResponse);
+
+PostStickerOrderByIpStore::PostStickerOrderByIpStore(const LocalTempStickerOrderData& o, int price, int osCode)
+    : isCoupon(o.isIPStoreCoupon ? 1 : 0), avatarId(o.avatarIds.value(0)), title(o.title), englishTitle(o.englishTitle),
+      appPrice(price), lineStore(o.lineStore ? 1 : 0),
+      channel(o.stickerType == StickerType::GIF ? QStringLiteral("gif") : QStringLiteral("line")), sGroupId(o.sGroupId),
+      os(osCode), transMode(static_cast<int>(o.transMode)), vexPrice(o.vexPrice), multiRecord(o.stickerRecords)
+{}
 
 QCoro::Task<Maybe<std::vector<AvatarIpData>>> API::GetIpAvatars()
 {

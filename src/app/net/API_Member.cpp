@@ -1,4 +1,18 @@
+#include "app/net/API_Member.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(DeleteMemberDataBody);
+QUIBIX_JSON_RECORD(LoginResponse);
+QUIBIX_JSON_RECORD(GetMemberResponse);
+QUIBIX_JSON_RECORD(PutMemberResponse);
+QUIBIX_JSON_RECORD(DeleteMemberResponse);
+
+DeleteMemberDataBody::DeleteMemberDataBody(const QString& type, const QString& reason, bool agree, const QString& time)
+    : delType(type), delReason(reason), isAgreeDel(agree ? QStringLiteral("true") : QStringLiteral("false")),
+      delTime(time)
+{}
 
 QCoro::Task<Maybe<LoginResponse>> API::AppleLogin(QString username, QString token)
 {

@@ -1,4 +1,23 @@
+#include "app/net/API_MetaAvatars.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(PostMetaAvatarPicUploadUrlBody);
+QUIBIX_JSON_RECORD(PostMetaAvatarPersonalHaircutUrlBody);
+QUIBIX_JSON_RECORD(PostAppearanceDownloadUrlBody);
+QUIBIX_JSON_RECORD(PostAppearanceThumbnailUrlBody);
+QUIBIX_JSON_RECORD(PostAvatarAppearanceBody);
+QUIBIX_JSON_RECORD(PostMetaAvatarPicUploadUrlResponse);
+QUIBIX_JSON_RECORD(PostMetaPicUploadConfirmRes);
+QUIBIX_JSON_RECORD(GetMetaAvatarStatusResponse);
+QUIBIX_JSON_RECORD(GetMetaFileDownloadUrlResponse);
+QUIBIX_JSON_RECORD(GetMetaAvatarDailyAmount);
+QUIBIX_JSON_RECORD(PostMetaAvatarHaircutUrlResponse);
+QUIBIX_JSON_RECORD(GetMetaAvatarHaircutCheckResponse);
+QUIBIX_JSON_RECORD(GetAvatarAppearanceResponse);
+QUIBIX_JSON_RECORD(PostAvatarAppearanceUrlResponse);
+QUIBIX_JSON_RECORD(PostAppearanceThumbnailUrlResponse);
 
 QCoro::Task<RemoteAvatarData> API::PostMetaAvatar()
 {

@@ -1,4 +1,12 @@
+#include "app/net/API_Notifications.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(GetStickerBlackListResponse);
+QUIBIX_JSON_RECORD(GetNotificationResponse);
+QUIBIX_JSON_RECORD(GetNewsResponse);
+QUIBIX_JSON_RECORD(GetCheckDeviceIpResponse);
 
 QCoro::Task<std::vector<PersonalNotificationData>> API::GetNotifications()
 {

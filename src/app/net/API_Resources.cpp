@@ -1,4 +1,13 @@
+#include "app/net/API_Resources.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(GetResourcesBasicResponse);
+QUIBIX_JSON_RECORD(GetResourcesARVideoResponse);
+QUIBIX_JSON_RECORD(GetResourcesStickerTagsResponse);
+QUIBIX_JSON_RECORD(GetResourcesStickersResponse);
+QUIBIX_JSON_RECORD(GetIPTagsResponse);
 
 QCoro::Task<Maybe<GetResourcesARVideoResponse>> API::GetAppDataARVideo()
 {

@@ -1,4 +1,34 @@
+#include "app/net/API_Stickers.h"
+
 #include "app/net/ApiVerbs.h"
+#include "app/records/JsonCodec.h"
+
+QUIBIX_JSON_RECORD(PostStickerOrderBody);
+QUIBIX_JSON_RECORD(PostStickerOrderByGifBody);
+QUIBIX_JSON_RECORD(GetStickerOrderResponse);
+QUIBIX_JSON_RECORD(GetStickerOrderByGifResponse);
+QUIBIX_JSON_RECORD(PostStickerOrderResponse);
+QUIBIX_JSON_RECORD(GetGifThumbnailUploadUrlResponse);
+QUIBIX_JSON_RECORD(GetStickerVerifyResponse);
+QUIBIX_JSON_RECORD(GetStickerGifVerifyResponse);
+QUIBIX_JSON_RECORD(GetStickerCreditResponse);
+QUIBIX_JSON_RECORD(GetGifStickerCreditResponse);
+QUIBIX_JSON_RECORD(GetGifStickerCountDownTimeResponse);
+QUIBIX_JSON_RECORD(GetGifStickerDataResponse);
+
+PostStickerOrderBody::PostStickerOrderBody(const LocalTempStickerOrderData& o)
+    : title(o.title), englishTitle(o.englishTitle), avatarId(o.avatarIds.value(0)), multiRecord(o.stickerRecords),
+      coverSticker(o.coverSticker), lineStore(o.lineStore ? 1 : 0), ipId(o.IpId)
+{}
+
+PostStickerOrderByGifBody::PostStickerOrderByGifBody(const LocalTempStickerOrderData& o)
+    : ipId(o.IpId), avatarId(o.avatarIds.value(0)), isFree(o.isGifFree ? 1 : 0), multiRecord(o.stickerRecords)
+{
+    QStringList ids;
+    for (const auto& [stickerId, combination] : o.stickerRecords)
+        ids.push_back(stickerId);
+    stickers = ids.join(QLatin1Char(','));
+}
 
 QCoro::Task<Maybe<GetStickerOrderResponse>> API::GetStickerOrders()
 {
