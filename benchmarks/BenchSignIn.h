@@ -1,6 +1,7 @@
 #pragma once
 // The sandbox's furnished member, signed in as the Google choice of the sign-in screen would.
 #include "app/net/API.h"
+#include "app/net/API_Member.h"
 #include "support/SandboxProcess.h"
 
 #include <QCoroTask>

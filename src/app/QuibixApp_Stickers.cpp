@@ -2,9 +2,9 @@
 // the user, and whether a sticker is blocked for a package.
 #include "app/GameConst.h"
 #include "app/QuibixApp.h"
+#include "app/net/API_Friends.h"
 #include "app/records/Avatars.h"
 #include "app/records/DefaultAvatars.h"
-#include "app/records/RequestBodies.h"
 #include "app/records/Social.h"
 #include "app/records/StickerOrders.h"
 #include "app/store/AppDataSO.h"

@@ -6,6 +6,7 @@
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
+#include "app/net/API_Events.h"
 #include "app/store/UserDataSO.h"
 #include "platform/desktop/DesktopCamera.h"
 #include "platform/desktop/DesktopGallery.h"

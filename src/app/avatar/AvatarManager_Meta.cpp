@@ -7,6 +7,7 @@
 #include "app/avatar/ToonMaterials.h"
 #include "app/files/FileManager.h"
 #include "app/files/ZipUtils.h"
+#include "app/net/API_Resources.h"
 #include "app/records/Appearance.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"

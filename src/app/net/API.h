@@ -6,9 +6,10 @@
 #include "app/AppLogger.h"
 #include "app/net/ApiCallback.h"
 #include "app/net/ApiErrors.h"
-#include "app/records/Responses.h"
 
 #include <QCoroTask>
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -17,6 +18,93 @@
 using ApiCallbackPtr = std::shared_ptr<BaseApiCallback>;
 
 template <typename T> using Maybe = std::optional<T>;
+
+// The records are declared here only: a caller includes the API_<Topic>.h of the routes it awaits,
+// and app/records/ for the records they hand on.
+class CommonResponse;
+// resources (API_Resources.h)
+struct GetResourcesBasicResponse;
+struct GetResourcesARVideoResponse;
+struct GetResourcesStickerTagsResponse;
+struct GetResourcesStickersResponse;
+class GetIPTagsResponse;
+// sign-in and member (API_Member.h)
+struct LoginResponse;
+struct GetMemberResponse;
+class PutMemberResponse;
+class DeleteMemberResponse;
+// friends and saved items (API_Friends.h)
+struct RequestFriendData;
+struct GetFriendInfoResponse;
+struct GetFriendDetailsResponse;
+struct GetInviteFriendResponse;
+struct GetFriendInvitesResponse;
+// scanned avatars (API_Avatars.h)
+struct GetVrcResponse;
+// selfie avatars and appearance (API_MetaAvatars.h)
+class PostMetaAvatarPicUploadUrlResponse;
+class PostMetaPicUploadConfirmRes;
+class GetMetaAvatarStatusResponse;
+struct GetMetaAvatarDailyAmount;
+class PostMetaAvatarHaircutUrlResponse;
+class GetAvatarAppearanceResponse;
+class PostAvatarAppearanceUrlResponse;
+class PostAppearanceThumbnailUrlResponse;
+// LINE and GIF sticker orders (API_Stickers.h)
+class GetStickerOrderResponse;
+class GetStickerOrderByGifResponse;
+class PostStickerOrderResponse;
+class GetGifThumbnailUploadUrlResponse;
+class GetStickerVerifyResponse;
+class GetStickerGifVerifyResponse;
+struct GetStickerCreditResponse;
+class GetGifStickerCreditResponse;
+class GetGifStickerCountDownTimeResponse;
+// licensed characters and the store (API_IPStore.h)
+class GetIPStoreTabs;
+class PostIPStoreCouponResponse;
+class PostIPStoreOrderThumbnailResponse;
+class PostIPStoreStickerOrderResponse;
+class GetIPStoreOrderThumbnailUploadUrlResponse;
+// coupons, invoice, payment, points (API_Coupons.h)
+struct GetInvoiceInfoResponse;
+struct PostAvatarOrderPaymentResponse;
+struct GetAvatarOrderGetVexBalanceResponse;
+// greeting-card campaigns (API_Events.h)
+struct AICardDurationData;
+struct AICardProgressData;
+struct AICardCardsData;
+struct AICardSelfieData;
+struct AICardDownloadData;
+struct GetEventsAllCardStatus;
+struct GetEventsCardsInfo;
+struct GetEventsSelfie;
+class PostEventsCreateCardsInfo;
+class PostEventsPicUploadConfirm;
+class PostEventsOrderBody;
+class PostEventsOrderResponse;
+// notifications and devices (API_Notifications.h)
+class GetStickerBlackListResponse;
+class GetCheckDeviceIpResponse;
+// domain records (app/records/)
+class SavedData;
+enum class SavedType;
+class RemoteAvatarData;
+enum class AvatarAuthStatus;
+class LocalTempStickerOrderData;
+class StickerData;
+class AvatarIpData;
+class TabData;
+class IPStoreCategoryData;
+class IPStoreEventData;
+class StickerGroup;
+class BannerData;
+class CouponData;
+enum class CouponType;
+class TransactionData;
+class LocalTempAvatarOrderData;
+class PersonalNotificationData;
+class NewsData;
 
 class API {
 public:

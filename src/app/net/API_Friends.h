@@ -1,6 +1,7 @@
 #pragma once
 // The request bodies and answers of the friend and saved-item routes (API_Friends.cpp).
 #include "app/net/CommonResponse.h"
+#include "app/records/DefaultAvatars.h"
 #include "app/records/Social.h"
 
 struct RequestFriendData {

@@ -1,5 +1,6 @@
 #include "app/net/API_MetaAvatars.h"
 
+#include "app/net/API_Avatars.h"
 #include "app/net/ApiVerbs.h"
 #include "app/records/JsonCodec.h"
 

@@ -5,6 +5,7 @@
 #include "app/QuibixApp.h"
 #include "app/Settings.h"
 #include "app/net/API.h"
+#include "app/net/API_Member.h"
 #include "app/net/ApiVerbs.h"
 #include "app/records/AES.h"
 #include "app/store/UserDataSO.h"
@@ -22,8 +23,6 @@
 #include <QUrl>
 
 #include <stdexcept>
-
-QUIBIX_JSON_RECORD(LoginResponse);
 
 namespace {
 

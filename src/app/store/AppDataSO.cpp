@@ -5,6 +5,7 @@
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
 #include "app/net/API.h"
+#include "app/net/API_Resources.h"
 #include "app/records/Json.h"
 #include "app/store/StoreSupport.h"
 #include "engine/loop/Calendar.h"

@@ -5,10 +5,10 @@
 // Split by topic: AppDataSO.cpp (start-up and refresh), AppDataSO_Catalogues.cpp,
 // AppDataSO_Tables.cpp (county table, hair mapping, GIF search, campaign).
 #include "app/avatar/HairMapping.h"
+#include "app/net/API_Resources.h"
 #include "app/records/Catalogue.h"
 #include "app/records/Commerce.h"
 #include "app/records/Giphy.h"
-#include "app/records/Responses.h"
 #include "app/records/Social.h"
 #include "app/records/StageCatalogue.h"
 

@@ -2,6 +2,9 @@
 // the LINE and GIF sticker catalogues, the block list and the licensed-character tags.
 #include "app/AppLogger.h"
 #include "app/net/API.h"
+#include "app/net/API_Notifications.h"
+#include "app/net/API_Resources.h"
+#include "app/net/API_Stickers.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"
 

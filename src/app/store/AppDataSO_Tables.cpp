@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "app/files/FileManager.h"
 #include "app/net/API.h"
+#include "app/net/API_Events.h"
 #include "app/records/Json.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"

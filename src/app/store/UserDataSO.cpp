@@ -5,6 +5,7 @@
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/net/API_Member.h"
 #include "app/records/AES.h"
 #include "app/store/StoreSupport.h"
 #include "engine/loop/Task.h"

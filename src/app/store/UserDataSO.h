@@ -6,11 +6,11 @@
 //
 // Lists, maps and records are owned here. Screens read them by reference and must not keep
 // them across a refresh: a refresh may replace a list.
+#include "app/net/API_Events.h"
 #include "app/net/ApiCallback.h"
 #include "app/records/Avatars.h"
 #include "app/records/Commerce.h"
 #include "app/records/DefaultAvatars.h"
-#include "app/records/Responses.h"
 #include "app/records/Social.h"
 #include "app/records/StageCatalogue.h"
 #include "app/records/StickerOrders.h"
@@ -29,6 +29,14 @@
 
 class QuibixApp;
 class BaseApiCallback;
+struct LoginResponse;
+struct RequestFriendData;
+class PostStickerOrderResponse;
+struct GetStickerCreditResponse;
+class PostIPStoreCouponResponse;
+class PostIPStoreOrderThumbnailResponse;
+struct PostAvatarOrderPaymentResponse;
+struct GetAvatarOrderGetVexBalanceResponse;
 enum class ARVideoMode;
 
 /// A package of one sticker type: (type, credit or product amount).

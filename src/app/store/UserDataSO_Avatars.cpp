@@ -1,6 +1,7 @@
 // The user's own avatars as the back end lists them, their typed views, and the main avatar.
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/net/API_Avatars.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 

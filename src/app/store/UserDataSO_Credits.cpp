@@ -1,6 +1,7 @@
 // Sticker credits: LINE packages of 8, 16 and 24, the GIF credit products, and the countdown of
 // the free GIF credit.
 #include "app/net/API.h"
+#include "app/net/API_Stickers.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 #include "engine/loop/Calendar.h"

@@ -2,6 +2,7 @@
 // free set is uploaded at once, a priced one waits on the device for its payment.
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/net/API_IPStore.h"
 #include "app/records/Json.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"

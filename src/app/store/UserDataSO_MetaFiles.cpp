@@ -4,6 +4,7 @@
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
 #include "app/net/API.h"
+#include "app/net/API_MetaAvatars.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 #include "engine/loop/FrameLoop.h"

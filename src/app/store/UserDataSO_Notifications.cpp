@@ -3,6 +3,8 @@
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/net/API_Friends.h"
+#include "app/net/API_Notifications.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 #include "engine/loop/Task.h"

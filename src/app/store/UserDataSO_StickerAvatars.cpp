@@ -1,6 +1,7 @@
 // Avatars the server provides for sticker sets: licensed-character frames per sticker type,
 // and the default candidates.
 #include "app/net/API.h"
+#include "app/net/API_IPStore.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 

@@ -1,6 +1,7 @@
 // The avatar combinations already ordered per sticker, for LINE and GIF: a sticker may be
 // ordered only once with the same avatars.
 #include "app/net/API.h"
+#include "app/net/API_Stickers.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 

@@ -3,6 +3,7 @@
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
 #include "app/net/API.h"
+#include "app/net/API_Avatars.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"
 #include "platform/scan/OfflineClient.h"

@@ -10,6 +10,8 @@
 #include "app/Settings.h"
 #include "app/Utility.h"
 #include "app/net/API.h"
+#include "app/net/API_Member.h"
+#include "app/net/API_Notifications.h"
 #include "app/net/ApiErrors.h"
 #include "app/records/Json.h"
 #include "app/store/UserDataSO.h"

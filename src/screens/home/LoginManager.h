@@ -3,7 +3,6 @@
 // answer to the user store and announces the result on the login-state event (true after a
 // complete sign-in, false after a failure).
 #include "app/AbstractAppManager.h"
-#include "app/records/Responses.h"
 #include "engine/loop/Task.h"
 #include "platform/SignInProviders.h"
 
@@ -11,6 +10,8 @@
 #include <QStringList>
 
 #include <optional>
+
+struct LoginResponse;
 
 class LoginManager : public AbstractAppManager {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 // The home screen: the user's main avatar on the home stage, its thumbnail, and the entries to
 // everything else. Signed out, the same screen invites the user to sign in.
+#include "app/net/API_Events.h"
 #include "app/records/ModelInterfaces.h"
-#include "app/records/Responses.h"
 #include "app/ui/UIPanelBase.h"
 #include "engine/render/LiveStage.h"
 #include "screens/avatar/UIUnlockBanner.h"

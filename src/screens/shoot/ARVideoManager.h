@@ -2,7 +2,6 @@
 // The AR and background shooting stage: which mode it is in, how it is opened, paused and
 // closed, and what it hands to the screens on top of it.
 #include "app/AbstractAppManager.h"
-#include "app/records/Responses.h"
 #include "app/records/StageCatalogue.h"
 #include "app/ui/controls/ControlStates.h"
 #include "engine/media/AudioClip.h"
@@ -24,6 +23,7 @@
 #include <vector>
 
 class IModelData;
+struct AICardDownloadData;
 struct CancellationTokenSource;
 namespace engine {
 class Camera;

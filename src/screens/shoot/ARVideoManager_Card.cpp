@@ -8,6 +8,7 @@
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
 #include "app/files/ZipUtils.h"
+#include "app/net/API_Events.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"

@@ -1,7 +1,7 @@
 // The controller's one-line forwarders to the shooting stage and the editor.
 #include "app/QuibixApp.h"
+#include "app/net/API_Events.h"
 #include "app/records/Giphy.h"
-#include "app/records/Responses.h"
 #include "app/records/StageCatalogue.h"
 #include "engine/loop/Task.h"
 #include "screens/shoot/ARVideoManager.h"

@@ -1,6 +1,10 @@
 // The request pipeline against a real server: token refresh, the retry and error dialogs,
 // no network, time-outs, bodies cut short, and answers that are not the JSON they should be.
 #include "SandboxSupport.h"
+#include "app/net/API_Avatars.h"
+#include "app/net/API_Member.h"
+#include "app/net/API_Resources.h"
+#include "app/net/API_Stickers.h"
 #include "app/net/ApiClient.h"
 #include "app/records/Json.h"
 #include "app/ui/TextConst.h"

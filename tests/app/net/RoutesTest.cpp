@@ -3,6 +3,16 @@
 // one account, each building on the state the ones before it left.
 #include "SandboxSupport.h"
 #include "app/Settings.h"
+#include "app/net/API_Avatars.h"
+#include "app/net/API_Coupons.h"
+#include "app/net/API_Events.h"
+#include "app/net/API_Friends.h"
+#include "app/net/API_IPStore.h"
+#include "app/net/API_Member.h"
+#include "app/net/API_MetaAvatars.h"
+#include "app/net/API_Notifications.h"
+#include "app/net/API_Resources.h"
+#include "app/net/API_Stickers.h"
 #include "app/records/AES.h"
 #include "app/store/AppDataSO.h"
 

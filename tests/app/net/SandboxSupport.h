@@ -2,6 +2,7 @@
 // A controller signed in against a sandbox of its own: sign-in, the request log, control routes.
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/net/API_Member.h"
 #include "app/store/UserDataSO.h"
 #include "platform/desktop/DesktopCamera.h"
 #include "support/SandboxProcess.h"

@@ -1,6 +1,8 @@
 // The sandbox makes a selfie avatar from the face inside the camera's guide: a selfie without a
 // face fails, three failures reach the failure limit, and a face becomes the avatar's picture.
 #include "SandboxSupport.h"
+#include "app/net/API_Avatars.h"
+#include "app/net/API_MetaAvatars.h"
 
 namespace {
 QByteArray flatPhoto()

@@ -3,6 +3,7 @@
 // with a key kept from an earlier sign-in.
 #include "SandboxSupport.h"
 #include "app/PlayerPrefs.h"
+#include "app/net/API_Member.h"
 #include "app/records/AES.h"
 #include "app/store/AppDataSO.h"
 

@@ -3,6 +3,7 @@
 #include "SandboxSupport.h"
 #include "app/PhoneServices.h"
 #include "app/Utility.h"
+#include "app/net/API_Coupons.h"
 #include "engine/loop/FrameLoop.h"
 #include "screens/home/NotificationManager.h"
 

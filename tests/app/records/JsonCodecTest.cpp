@@ -1,8 +1,9 @@
 // The codec over real records: absent versus empty, replaced lists, enumerations, text for
 // numbers and back, insertion order, and the reading error for damaged or absurd input.
+#include "app/net/API_Resources.h"
+#include "app/net/API_Stickers.h"
 #include "app/net/ApiCallback.h"
 #include "app/records/Json.h"
-#include "app/records/Responses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The app data store: the packaged county table, taking in basic data, and the GIF search.
 #include "app/files/FilesTestKit.h"
+#include "app/net/API_Resources.h"
 #include "app/store/StoreFixture.h"
 
 #include <QFile>

@@ -3,6 +3,8 @@
 // failed. One table serves every way of taking the network away: nothing listening, or the
 // connection dropped halfway through the answer.
 #include "app/QuibixApp.h"
+#include "app/net/API_Coupons.h"
+#include "app/net/API_IPStore.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 

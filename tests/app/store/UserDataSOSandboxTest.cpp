@@ -4,6 +4,9 @@
 // and share an avatar; and every changing operation whose connection drops halfway through its
 // answer.
 #include "app/PlayerPrefs.h"
+#include "app/net/API_Friends.h"
+#include "app/net/API_Member.h"
+#include "app/net/API_MetaAvatars.h"
 #include "app/net/SandboxSupport.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/ChangingOperations.h"

@@ -1,6 +1,9 @@
 // Store paths that hang on the back end's answers: the avatar list and the status poll, a
 // sticker order whose thumbnails fail once, the card progress check and the card readings that
 // race it, a sign-out while an answer is on its way, the member profile, and refused codes.
+#include "app/net/API_Events.h"
+#include "app/net/API_IPStore.h"
+#include "app/net/API_Resources.h"
 #include "app/net/ApiClient.h"
 #include "app/store/ServerFixture.h"
 #include "app/ui/TextConst.h"

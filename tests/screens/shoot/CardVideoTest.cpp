@@ -3,7 +3,7 @@
 // that fails or is refused.
 #include "app/PhoneServices.h"
 #include "app/avatar/AvatarTestKit.h"
-#include "app/records/Responses.h"
+#include "app/net/API_Events.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"

@@ -10,6 +10,7 @@
 #include "app/Utility.h"
 #include "app/files/FileManager.h"
 #include "app/net/API.h"
+#include "app/net/API_Events.h"
 #include "app/records/Avatars.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"

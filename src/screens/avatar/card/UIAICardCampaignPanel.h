@@ -3,7 +3,7 @@
 // card from a selfie and may order exclusive cards; the page shows each card with its state and
 // lets the user retake a failed selfie, save a finished card as a video, contact support or
 // order a card. After the creation period only the downloads remain; after the end it says so.
-#include "app/records/Responses.h"
+#include "app/net/API_Events.h"
 #include "app/records/Social.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/widgets/TextWidgets.h"

@@ -4,6 +4,7 @@
 #include "app/FirebaseConst.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/net/API_MetaAvatars.h"
 #include "app/records/Avatars.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/Task.h"

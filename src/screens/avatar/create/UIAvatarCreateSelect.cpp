@@ -4,6 +4,7 @@
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/net/API_MetaAvatars.h"
 #include "app/records/Avatars.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"

@@ -5,6 +5,7 @@
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/avatar/HairMapping.h"
+#include "app/net/API_Resources.h"
 #include "app/records/Appearance.h"
 #include "app/records/Avatars.h"
 #include "app/store/AppDataSO.h"

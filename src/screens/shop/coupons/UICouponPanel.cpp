@@ -5,6 +5,7 @@
 #include "app/FirebaseManager.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
+#include "app/net/API_IPStore.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/overlays/UIDialog.h"

@@ -2,13 +2,14 @@
 // The coupon wallet: the coupons that can still be used, soonest-ending first when one ends
 // within a week, a promotion-code box with Redeem and Paste, and the way to the history. A
 // store-set code grants a set and leads to it in the store.
-#include "app/records/Responses.h"
 #include "app/ui/panels/UIRowListPanel.h"
 #include "app/ui/widgets/InputWidgets.h"
 #include "screens/shop/coupons/CouponCells.h"
 
 #include <memory>
 #include <vector>
+
+class StickerGroup;
 
 class UICouponPanel : public UIRowListPanel {
     Q_OBJECT

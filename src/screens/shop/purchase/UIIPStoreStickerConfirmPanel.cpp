@@ -5,6 +5,7 @@
 #include "app/FirebaseManager.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
+#include "app/net/API_Coupons.h"
 #include "app/net/ApiCallback.h"
 #include "app/records/Commerce.h"
 #include "app/store/UserDataSO.h"

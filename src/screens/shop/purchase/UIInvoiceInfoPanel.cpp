@@ -7,6 +7,7 @@
 #include "app/GameConst.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
+#include "app/net/API_Coupons.h"
 #include "app/store/AppDataSO.h"
 #include "app/store/StoreSupport.h"
 #include "app/store/UserDataSO.h"

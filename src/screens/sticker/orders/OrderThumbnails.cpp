@@ -3,6 +3,8 @@
 #include "app/QuibixApp.h"
 #include "app/files/FileManager.h"
 #include "app/net/API.h"
+#include "app/net/API_IPStore.h"
+#include "app/net/API_Stickers.h"
 #include "app/store/AppDataSO.h"
 
 #include <algorithm>

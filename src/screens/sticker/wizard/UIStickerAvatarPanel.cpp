@@ -4,6 +4,7 @@
 #include "app/FirebaseManager.h"
 #include "app/GameConst.h"
 #include "app/QuibixApp.h"
+#include "app/net/API_Friends.h"
 #include "app/records/StickerOrders.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"

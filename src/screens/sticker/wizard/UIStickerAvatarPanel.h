@@ -3,7 +3,7 @@
 // supporting avatars (own ones or ones friends share), in the order chosen. A licensed
 // character, when the order has one, is a fixed member and leaves room for two. Next writes the
 // choice into the order in progress and goes on to choosing stickers.
-#include "app/records/RequestBodies.h"
+#include "app/net/API_Friends.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "screens/avatar/cells/AvatarCells.h"
 
