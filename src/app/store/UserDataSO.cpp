@@ -5,6 +5,7 @@
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
+#include "app/net/API_Events.h"
 #include "app/net/API_Member.h"
 #include "app/records/AES.h"
 #include "app/store/StoreSupport.h"
@@ -15,7 +16,7 @@ const QString kAccessToken = QStringLiteral("AccessToken");
 const QString kRefreshToken = QStringLiteral("RefreshToken");
 } // namespace
 
-UserDataSO::UserDataSO(QuibixApp& owner) : app(&owner)
+UserDataSO::UserDataSO(QuibixApp& owner) : app(&owner), productionProgress(std::vector<AICardProgressData>{})
 {
     ipAvatars[StickerType::LINE];
     ipAvatars[StickerType::GIF];

@@ -6,7 +6,6 @@
 //
 // Lists, maps and records are owned here. Screens read them by reference and must not keep
 // them across a refresh: a refresh may replace a list.
-#include "app/net/API_Events.h"
 #include "app/net/ApiCallback.h"
 #include "app/records/Avatars.h"
 #include "app/records/Commerce.h"
@@ -29,6 +28,8 @@
 
 class QuibixApp;
 class BaseApiCallback;
+struct AICardDownloadData;
+struct AICardProgressData;
 struct LoginResponse;
 struct RequestFriendData;
 class PostStickerOrderResponse;
@@ -363,7 +364,7 @@ public:
     QString ipStoreOrderNo;
 
     // AI-card campaign.
-    std::optional<std::vector<AICardProgressData>> productionProgress = std::vector<AICardProgressData>{};
+    std::optional<std::vector<AICardProgressData>> productionProgress; ///< an empty list from the start
     bool aiCardProgressCheck = true;
 
     // Selfie avatars.

@@ -3,6 +3,7 @@
 #include "app/AppLogger.h"
 #include "app/PlayerPrefs.h"
 #include "app/QuibixApp.h"
+#include "app/net/API_Events.h"
 #include "app/records/Json.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/LocaleManager.h"
