@@ -3,8 +3,6 @@
 // messages. It is also the crash-report destination of AppLogger: reports and breadcrumbs.
 #include "app/AbstractAppManager.h"
 #include "app/AppLogger.h"
-#include "app/ui/UIPanelType.h"
-#include "engine/loop/Event.h"
 #include "platform/RemoteService.h"
 
 #include <QCoroTask>

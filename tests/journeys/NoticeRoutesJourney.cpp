@@ -5,7 +5,10 @@
 #include "app/QuibixApp.h"
 #include "app/records/Social.h"
 #include "app/store/UserDataSO.h"
+#include "app/ui/TextConst.h"
+#include "app/ui/UIManager.h"
 #include "app/ui/UIPanelBase.h"
+#include "app/ui/overlays/UIDialog.h"
 #include "platform/RemoteService.h"
 #include "support/Journey.h"
 
@@ -185,5 +188,67 @@ TEST(AccountJourney, TheStoreAsksAMemberWithoutAnAvatarToMakeOne)
 
     j.app().OnDeepLinkActivated(QStringLiteral("quibix://open/page_sticker_store"), false);
     ASSERT_NO_FATAL_FAILURE(makeOne());
+    expectNoQmlWarnings();
+}
+
+// A push message to a member offers each type's own buttons; one about a store set leads to the
+// set while it is as announced, and once its price moved on the server, to the store with the
+// news that the offer has ended.
+TEST(AccountJourney, APushToAMemberOffersItsTypesButtonsAndLeadsToAStoreSetUnlessItChanged)
+{
+    Journey j;
+    ASSERT_TRUE(j.waitForPanel("UIMainPanel"));
+    ASSERT_TRUE(j.waitForControl(QStringLiteral("m_LoginBtn")));
+    ASSERT_NO_FATAL_FAILURE(j.signInFurnished());
+    const QString yes = QStringLiteral("m_YesBtn");
+    UIDialog& dialog = *j.app().uiManager().dialog();
+    const auto push = [&](T type, const QString& info) {
+        platform::PushMessage m;
+        m.data = {{QStringLiteral("type"), QString::number(int(type))},
+                  {QStringLiteral("info"), info},
+                  {QStringLiteral("title"), QStringLiteral("News")}};
+        j.app().firebaseManager().OnMessageReceived(m);
+        ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(yes).isEmpty(); }));
+    };
+
+    struct Buttons {
+        T type;
+        QString yes;
+        QString no; ///< empty: the dialog's single default button
+    };
+    const Buttons offers[] = {
+        {T::Promotion, TextConst::Button_Notification_ShowCoupon(), {}},
+        {T::IPSTORE_GIF_TAB, TextConst::Button_Notification_ShowSticker(), {}},
+        {T::CAMPAIGN_COMPLETED, TextConst::Dialog_AICardProgressUpdate_Button(), {}},
+        {T::CAMPAIGN_PRODUCTION_FAIL, TextConst::Dialog_AICardProgressUpdateFail_Button(),
+         TextConst::Dialog_ErrorData_Contact_Service()},
+    };
+    for (const Buttons& b : offers) {
+        SCOPED_TRACE(int(b.type));
+        ASSERT_NO_FATAL_FAILURE(push(b.type, QStringLiteral("1")));
+        EXPECT_EQ(dialog.m_YesBtn.text(), b.yes);
+        EXPECT_EQ(dialog.m_NoBtn.visible(), !b.no.isEmpty());
+        if (!b.no.isEmpty())
+            EXPECT_EQ(dialog.m_NoBtn.text(), b.no);
+        dialog.Close();
+        ASSERT_TRUE(j.waitUntil([&] { return !dialog.isShowing(); }));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(push(T::IPSTORE_LINE_SET, QStringLiteral("9002")));
+    EXPECT_EQ(dialog.m_YesBtn.text(), TextConst::Button_Notification_ShowSticker());
+    j.tap(yes);
+    ASSERT_TRUE(j.waitForPanel("UIIPStoreStickerOptionPanel", 3000))
+        << "on " << (j.settledPanel() ? j.settledPanel()->metaObject()->className() : "no panel");
+    EXPECT_FALSE(dialog.isShowing());
+    ASSERT_NO_FATAL_FAILURE(closeToHome(j));
+
+    const QByteArray price = R"({"sGroupId":"9002","disIapPrice":1})";
+    ASSERT_EQ(j.sandbox()->call("POST", QStringLiteral("/control/shop/price"), price).status, 200);
+    ASSERT_NO_FATAL_FAILURE(push(T::IPSTORE_LINE_SET, QStringLiteral("9002")));
+    j.tap(yes);
+    ASSERT_TRUE(j.waitForPanel("UIStickerIpStorePanel", 3000))
+        << "on " << (j.settledPanel() ? j.settledPanel()->metaObject()->className() : "no panel");
+    ASSERT_TRUE(j.waitUntil([&] { return dialog.isShowing(); }));
+    EXPECT_EQ(dialog.m_Title.text(), TextConst::IpStore_StickerExpiredTitle());
     expectNoQmlWarnings();
 }

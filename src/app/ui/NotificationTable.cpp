@@ -16,8 +16,6 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 
-#include <QDateTime>
-
 #include <array>
 
 namespace notices {
