@@ -16,11 +16,6 @@ namespace {
 
 constexpr std::int64_t kScanDelay = 5;
 
-std::string thumbObject(const Json& a, const char* which)
-{
-    return "avatars/" + a["id"].get<std::string>() + "/" + which + ".png";
-}
-
 /// The studio scans the slot.
 void scanned(Sandbox& sb, const Json& job)
 {
@@ -56,6 +51,11 @@ void finishScan(Sandbox& sb, Json& avatar)
     avatar["status"] = 1;
     avatar["scannedTime"] = sb.now();
     touchAvatar(sb, avatar);
+}
+
+std::string thumbObject(const Json& a, const char* which)
+{
+    return "avatars/" + a["id"].get<std::string>() + "/" + which + ".png";
 }
 
 Json& ownAvatar(Sandbox& sb, const std::string& memberId, const std::string& avatarId)

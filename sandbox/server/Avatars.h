@@ -27,6 +27,8 @@ std::string scannedPerson(const std::string& avatarId);
 /// A selfie avatar's production from its uploaded photo: the archive, the fitted haircuts and
 /// the produced status.
 void finishProduction(Sandbox& sb, Json& avatar);
+/// Where the avatar's picture `which` ("thumbnail": its head, "full": the whole figure) is stored.
+std::string thumbObject(const Json& avatar, const char* which);
 /// The avatars of `memberId` that are not deleted.
 std::vector<Json*> avatarsOf(Sandbox& sb, const std::string& memberId);
 

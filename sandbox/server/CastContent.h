@@ -4,9 +4,6 @@
 // outfit archives.
 #include "Sandbox.h"
 
-#include <QColor>
-#include <QImage>
-
 #include <vector>
 
 namespace sandbox {
@@ -46,10 +43,5 @@ std::string castFittedHaircut(const std::string& code);
 std::string castHaircutTexture(const std::string& code);
 /// The outfit `code`: its model, texture and the body's visibility mask under it.
 std::string castOutfitArchive(const std::string& code);
-
-/// `body` (the body texture) with its bare skin tinted to the tone of the face picture `face`
-/// and that face painted where `faceMap` says, fading into the skin at its rim. `skin` is the
-/// body's own skin colour.
-QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& face);
 
 } // namespace sandbox

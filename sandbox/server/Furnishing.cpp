@@ -3,29 +3,16 @@
 // dressed selfie avatar made from a sample photo, sticker credits, points and the sample friend.
 // Topics that give that member more (coupons, orders) add a step to `furnishMember`.
 #include "Avatars.h"
+#include "CastContent.h"
 #include "Members.h"
+#include "SelfieFace.h"
 #include "StickerOrders.h"
-#include "platform/desktop/DesktopCamera.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
-#include <QImage>
 
 namespace sandbox {
 
 namespace {
-
-/// A sample selfie: the desktop camera's sample portrait, whose face fills the area that the
-/// camera outlines for it (SelfieFace.cpp).
-std::string samplePhoto()
-{
-    const QImage photo = platform::desktop::DesktopCamera::samplePortrait(QSize(720, 960));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "JPG", 90);
-    return bytes.toStdString();
-}
 
 /// The platform account the app would make for the member's scan e-mail (the platform names an
 /// account after its address).
@@ -58,11 +45,14 @@ void giveSelfieAvatar(Sandbox& sb, const std::string& memberId)
     const std::string metaId = std::to_string(sb.newId("metaAvatar"));
     selfie["approved"] = true;
     selfie["metaAvatarId"] = metaId;
-    selfie["gender"] = 3;
-    sb.writeBlob("meta/" + metaId + "/selfie.jpg", samplePhoto());
+    selfie["gender"] = SampleSelfie.gender;
+    sb.writeBlob("meta/" + metaId + "/selfie.jpg", sampleSelfie());
     finishProduction(sb, selfie);
-    selfie["appearances"] = Json::array({appearance(sb, "hair_bob"), appearance(sb, "outfit_jacket_coral")});
+    selfie["appearances"] = Json::array({appearance(sb, SampleSelfie.hair), appearance(sb, SampleSelfie.outfit)});
     selfie["status"] = 2; // its appearance is confirmed
+    // Confirmed, it shows as the app rendered it when it confirmed the look: the whole avatar's
+    // head in place of the photo's face.
+    sb.writeBlob(thumbObject(selfie, "thumbnail"), castFile("../pictures/avatars/sample-selfie.png"));
     touchAvatar(sb, selfie);
 }
 

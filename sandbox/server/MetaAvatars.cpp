@@ -149,9 +149,8 @@ void finishProduction(Sandbox& sb, Json& a)
         return;
     }
     // The avatar's pictures show the face of its selfie.
-    const std::string pictures = "avatars/" + a["id"].get<std::string>() + "/";
-    sb.writeBlob(pictures + "thumbnail.png", *face);
-    sb.writeBlob(pictures + "full.png", *face);
+    sb.writeBlob(thumbObject(a, "thumbnail"), *face);
+    sb.writeBlob(thumbObject(a, "full"), *face);
     a["avatarCode"] = "S" + metaId;
     sb.writeBlob(archiveObject(metaId),
                  castSelfieArchive({"metaAvatar_" + memberId + "_" + a["id"].get<std::string>() + "_" + metaId,

@@ -300,6 +300,32 @@ TEST_F(CataloguePictures, ScannedPeopleStandForTheirScansAsRendersOfTheirHeads)
         << "each head is its own person's";
 }
 
+// The furnished member's avatars show in its lists as the app renders avatars: a scan by its
+// person's head, the confirmed selfie by its whole avatar's head with the face painted from its
+// photo, never the photo itself.
+TEST_F(CataloguePictures, TheFurnishedMembersAvatarsShowAsRendersOfThemselves)
+{
+    const QString token = signInFurnished();
+    const QStringList people =
+        QDir(QStringLiteral(QUIBIX_CAST_DIR "/scanned")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    std::map<QString, int> seen;
+    for (const QJsonValue& a :
+         get(QStringLiteral("/v1.10/user/avatar"), token).value(QLatin1String("avatars")).toArray()) {
+        const QString type = a[QLatin1String("avatarType")].toString();
+        const QImage served = picture(a[QLatin1String("thumbnailUrl")]);
+        double closest = INFINITY;
+        if (type == QLatin1String("meta"))
+            closest = difference(served, art::sampleSelfiePicture(*studio));
+        else
+            for (const QString& id : people)
+                closest = std::min(closest, difference(served, art::scannedHeadPicture(*studio, id)));
+        EXPECT_LT(closest, Tolerance) << type.toStdString() << " " << a[QLatin1String("id")].toString().toStdString();
+        ++seen[type];
+    }
+    EXPECT_EQ(seen[QStringLiteral("meta")], 1);
+    EXPECT_EQ(seen[QStringLiteral("vrc")], 1);
+}
+
 } // namespace
 
 int main(int argc, char** argv)

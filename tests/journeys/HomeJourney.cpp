@@ -142,6 +142,9 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     j.drag(QStringLiteral("m_AvatarStage"), QPointF(-90, 0));
     const QQuaternion turned = QQuaternion::fromEulerAngles(0, facing.toEulerAngles().y() + 90, 0);
     EXPECT_GT(std::abs(QQuaternion::dotProduct(dancer->local().rotation, turned)), 0.9999f);
+    // Dragged back as far, it faces the viewer again.
+    j.drag(QStringLiteral("m_AvatarStage"), QPointF(90, 0));
+    EXPECT_GT(std::abs(QQuaternion::dotProduct(dancer->local().rotation, facing)), 0.9999f);
     ASSERT_TRUE(j.waitForHomeAvatarDrawn());
     j.screenshot(QStringLiteral("UIMainPanel_SignedIn"));
 

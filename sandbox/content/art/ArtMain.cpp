@@ -54,6 +54,7 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
         for (const QString& name : stickers)
             out.save(QStringLiteral("starring/%1/%2").arg(person, name), art::starringPicture(studio, person, name));
     }
+    out.save(QStringLiteral("avatars/sample-selfie.png"), art::sampleSelfiePicture(studio));
     // Each character by itself, and in the stickers that the store's sets open with.
     const QStringList starring = {QStringLiteral("hello_wave"), QStringLiteral("dance_party"),
                                   QStringLiteral("thanks_bow"), QStringLiteral("congrats")};

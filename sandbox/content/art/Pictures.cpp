@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include "Scenes.h"
+#include "SelfieFace.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -158,6 +159,22 @@ QImage outfitPicture(Studio& studio, const QString& code)
     const Figure dressed{
         SelfieBody, {QStringLiteral("hair/generated/model.fbx"), QStringLiteral("outfits/%1/model.fbx").arg(code)}, 0};
     return studio.still(dressed, whole, PictureSide);
+}
+
+QImage sampleSelfiePicture(Studio& studio)
+{
+    const sandbox::SampleSelfieAvatar& look = sandbox::SampleSelfie;
+    const std::optional<std::string> face = sandbox::faceOf(sandbox::sampleSelfie());
+    if (!face)
+        throw std::runtime_error("the sample selfie shows no face");
+    const QString body = QString::fromStdString(look.body);
+    const Figure avatar{body + QStringLiteral("/model.fbx"),
+                        {QStringLiteral("hair/%1/model.fbx").arg(QString::fromStdString(look.hair)),
+                         QStringLiteral("outfits/%1/model.fbx").arg(QString::fromStdString(look.outfit))},
+                        0,
+                        sandbox::selfieTexture(studio.castPath(body).toStdString(),
+                                               QImage::fromData(QByteArray::fromStdString(*face)))};
+    return studio.still(avatar, PersonHead, PictureSide);
 }
 
 QImage mochiPicture(Studio& studio, const QString& pose)

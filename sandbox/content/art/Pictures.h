@@ -25,6 +25,9 @@ QImage haircutPicture(Studio& studio, const QString& code);
 /// for their avatar until the app has rendered its own.
 QImage scannedHeadPicture(Studio& studio, const QString& id);
 QImage outfitPicture(Studio& studio, const QString& code);
+/// The sandbox's sample selfie avatar, its face painted from the sample photo, dressed as the
+/// sandbox keeps it, framed as the scanned heads: what the app shows once it is confirmed.
+QImage sampleSelfiePicture(Studio& studio);
 /// A store set's cover: `starring`, the character `id` in a sticker, over the character's tint.
 Worded coverPicture(const QString& id, const Worded& starring);
 /// A store banner: the character of the set it leads to, headed by the set's name.

@@ -32,18 +32,24 @@ QString motionName(const QString& castPath)
     return castPath.section(QLatin1Char('/'), -1);
 }
 
-// Avatars and their parts arrive as FBX with their picture beside them, named by the JSON there.
-void paintFromBeside(engine::Node& node, const QString& modelPath)
+// Avatars and their parts arrive as FBX with their picture beside them, named by the JSON there;
+// `own`, when given, takes its place.
+void paintFromBeside(engine::Node& node, const QString& modelPath, QImage own = {})
 {
     const QFileInfo model(modelPath);
     if (model.suffix() != QLatin1String("fbx"))
         return;
-    const QFileInfoList notes = model.dir().entryInfoList({QStringLiteral("*.json")}, QDir::Files);
-    if (notes.isEmpty())
-        throw std::runtime_error("no JSON beside " + modelPath.toStdString());
-    const QString texture =
-        QJsonDocument::fromJson(readFile(notes.front().filePath())).object().value(QLatin1String("texture")).toString();
-    const QImage image(model.dir().filePath(texture));
+    QImage image = std::move(own);
+    if (image.isNull()) {
+        const QFileInfoList notes = model.dir().entryInfoList({QStringLiteral("*.json")}, QDir::Files);
+        if (notes.isEmpty())
+            throw std::runtime_error("no JSON beside " + modelPath.toStdString());
+        const QString texture = QJsonDocument::fromJson(readFile(notes.front().filePath()))
+                                    .object()
+                                    .value(QLatin1String("texture"))
+                                    .toString();
+        image = QImage(model.dir().filePath(texture));
+    }
     if (image.isNull())
         throw std::runtime_error("cannot read the texture beside " + modelPath.toStdString());
     const auto shared = std::make_shared<engine::Texture>(image);
@@ -87,7 +93,7 @@ std::unique_ptr<engine::Node> Studio::instance(const Figure& figure)
         return it->second;
     };
     std::unique_ptr<engine::Node> body = engine::instantiate(load(figure.model));
-    paintFromBeside(*body, m_cast.filePath(figure.model));
+    paintFromBeside(*body, m_cast.filePath(figure.model), figure.texture);
     // Parts are skinned to the body's joints by name, as the app binds haircuts and outfits.
     for (const QString& relative : figure.parts) {
         std::unique_ptr<engine::Node> part = engine::instantiate(load(relative));

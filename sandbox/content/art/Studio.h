@@ -22,6 +22,7 @@ struct Figure {
     QString model;       ///< relative to the cast, "characters/mia_maple.glb"
     QStringList parts;   ///< relative to the cast, bound to the model's bones by name
     float height = 1.7f; ///< head-top height on the stage, 0 to keep the model's own
+    QImage texture{};    ///< the model's own in place of the one beside it (a selfie's painted face)
 };
 
 /// How a still is filmed: the share of its motion, and the camera's aim and half height.
@@ -51,6 +52,8 @@ public:
     StickerTemplate stickerTemplate(const QString& name) const;
     /// The cast's catalogue, licensed or scanned character `id` at a sticker's height.
     Figure castFigure(const QString& id) const;
+    /// The path of the cast's file or folder `relative`.
+    QString castPath(const QString& relative) const { return m_cast.filePath(relative); }
 
 private:
     std::unique_ptr<engine::Node> instance(const Figure& figure);

@@ -145,8 +145,9 @@ TEST_F(SandboxAvatar, AScanThatTheAppHasNotRenderedYetShowsItsPersonsRenderedHea
 {
     signInFurnished();
     QList<QByteArray> renders;
-    for (const QFileInfo& f : QDir(QStringLiteral(QUIBIX_CAST_DIR "/../pictures/avatars")).entryInfoList(QDir::Files))
-        renders << contents(f.filePath());
+    for (const QString& person :
+         QDir(QStringLiteral(QUIBIX_CAST_DIR "/scanned")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        renders << contents(QStringLiteral(QUIBIX_CAST_DIR "/../pictures/avatars/%1.png").arg(person));
     ASSERT_EQ(renders.size(), 2);
     const auto scan = user().VrcAvatars().front();
     ASSERT_EQ(scan->status, AvatarStatus::Scaned) << "its picture is not the app's own yet";
