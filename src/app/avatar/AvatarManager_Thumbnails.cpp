@@ -14,7 +14,10 @@ namespace {
 const QString HeadPath = QStringLiteral("RootNode/Hips/Spine/Spine1/Spine2/Neck/Head");
 constexpr QSize HeadSize(256, 256);
 constexpr QSize FullBodySize(670, 1024);
-constexpr float HeadOrthographicSize = 0.28f;
+// A head picture shows a person's whole head, hair and all, over the shoulders, for a scan and
+// a selfie alike: 0.64 m high, centred a tenth of a metre above the head joint (about the chin).
+constexpr float HeadOrthographicSize = 0.32f;
+constexpr float HeadAboveJoint = 0.1f;
 
 class InvalidOperation : public std::logic_error {
 public:
@@ -69,7 +72,7 @@ QCoro::Task<QImage> AvatarManager::CaptureAvatarThumbnail(AvatarRoot* avatarRoot
             if (!head)
                 throw InvalidOperation("Can't find avatar head");
             const QVector3D at = head->worldPosition();
-            co_return render(subject, {at.x(), at.y() + 0.1f, -1}, HeadSize.width(), HeadSize.height(),
+            co_return render(subject, {at.x(), at.y() + HeadAboveJoint, -1}, HeadSize.width(), HeadSize.height(),
                              HeadOrthographicSize);
         }
         const auto renderers = avatarRoot->avatar->getInChildren<engine::SkinnedMeshRenderer>(true);
@@ -108,7 +111,8 @@ QCoro::Task<QImage> AvatarManager::CaptureAvatarThumbnail(MetaAvatarRoot* avatar
             if (!head)
                 throw InvalidOperation("Can't find avatar head");
             const QVector3D at = head->worldPosition();
-            co_return render(root, {at.x(), at.y(), -1}, HeadSize.width(), HeadSize.height(), HeadOrthographicSize);
+            co_return render(root, {at.x(), at.y() + HeadAboveJoint, -1}, HeadSize.width(), HeadSize.height(),
+                             HeadOrthographicSize);
         }
         engine::SkinnedMeshRenderer* bodyRenderer = avatarRoot->Body->SkinnedMeshRenderer();
         engine::SkinnedMeshRenderer* hairRenderer = avatarRoot->CurrentHairMesh;

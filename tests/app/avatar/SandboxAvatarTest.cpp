@@ -139,6 +139,40 @@ TEST_F(SandboxAvatar, TheScanAndTheSelfieAvatarGoFromTheSandboxToRenderedPicture
     EXPECT_EQ(downloadsAfter(seq), QStringList());
 }
 
+// The first and last rows of `picture` that hold a clearly opaque pixel.
+std::pair<int, int> opaqueRows(const QImage& picture)
+{
+    int first = -1, last = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        if (opaque(picture, QRect(0, y, picture.width(), 1)) > 0) {
+            first = first < 0 ? y : first;
+            last = y;
+        }
+    return {first, last};
+}
+
+// A head picture, of a scan or a selfie, shows the whole head with the shoulders below it, framed
+// alike: nothing cut at the top, the hair's top at about the same height in both.
+TEST_F(SandboxAvatar, HeadPicturesOfEitherKindShowTheWholeHeadFramedAlike)
+{
+    signInFurnished();
+    AvatarRoot* scan = wait(avatars().LoadAvatar(user().VrcAvatars().front()));
+    ASSERT_NE(scan, nullptr);
+    const QImage scanned = wait(avatars().CaptureAvatarThumbnail(scan, false));
+    MetaAvatarRoot* root = loadSelfie();
+    ASSERT_NE(root, nullptr);
+    const QImage selfie = wait(avatars().CaptureAvatarThumbnail(root, false));
+    int hairTop[2] = {};
+    int i = 0;
+    for (const QImage* head : {&scanned, &selfie}) {
+        const auto [top, bottom] = opaqueRows(*head);
+        EXPECT_GT(top, head->height() / 40) << i << ": the head is cut at the top";
+        EXPECT_EQ(bottom, head->height() - 1) << i << ": the shoulders reach the bottom";
+        hairTop[i++] = top;
+    }
+    EXPECT_NEAR(hairTop[0], hairTop[1], scanned.height() / 10) << "framed alike";
+}
+
 // Before the app has rendered a scan's picture, the sandbox shows the person's rendered head, as
 // it does for the sample friend's shared avatar: no placeholder and no drawing beside renders.
 TEST_F(SandboxAvatar, AScanThatTheAppHasNotRenderedYetShowsItsPersonsRenderedHead)
