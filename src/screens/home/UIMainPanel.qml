@@ -100,10 +100,12 @@ PanelFrame {
         id: unknown
         objectName: root.panel.m_UnknowIcon.objectName
         visible: root.panel.m_UnknowIcon.visible
-        // Mochi stands whole on the podium, above any card; a short screen makes it smaller,
-        // keeps it clear of a rail lying across and leaves room above it for its tip.
+        // Mochi stands whole on the podium, above any card, about as tall beside the stage as a
+        // toy beside the people that dance there; a short screen makes it smaller, keeps it
+        // clear of a rail lying across and leaves room above it for its tip.
         readonly property real ceiling: topButtons.y + topButtons.height + Theme.s8 + (tip.wanted ? tip.height + Theme.s8 : 0)
-        readonly property real side: Math.min(220, stage.podiumY + 24 - ceiling, rail.across ? rail.x - Theme.s8 : 220)
+        readonly property real largest: 300
+        readonly property real side: Math.min(largest, stage.podiumY + 24 - ceiling, rail.across ? rail.x - Theme.s8 : largest)
         width: side; height: side
         x: rail.across ? Math.max(0, (rail.x - side) / 2) : (parent.width - side) / 2
         y: stage.podiumY + 24 - side
