@@ -29,11 +29,12 @@ PanelFrame {
     // camera stands the avatar at four fifths of the view's height, so the view ends where the
     // podium's four fifths put it: a lifted podium draws the whole avatar smaller above the card.
     // Beside an avatar rail lying across, the avatar dances to its left, as Mochi stands, and
-    // under the title.
+    // under the title. There the stage is short: the view reaches up behind the top row, where
+    // the camera's headroom (a fifth of the view) lies, so that the head stands just below it.
     StageView {
         objectName: "m_AvatarStage"
         anchors.left: stage.left
-        y: rail.across ? topButtons.y + topButtons.height + Theme.s8 : 0
+        y: rail.across ? (topButtons.y + topButtons.height + Theme.s8 - 0.25 * stage.podiumY) / 0.75 : 0
         width: 2 * stage.podiumCentre
         height: (stage.podiumY - y) / 0.80
         visible: !root.panel.m_UnknowIcon.visible && !root.panel.m_LoginBanner.visible
