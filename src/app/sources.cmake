@@ -179,4 +179,5 @@ list(APPEND QUIBIX_QML
   app/ui/qml/TopBar.qml
   app/ui/qml/VideoLayer.qml
   app/ui/qml/WhileShown.qml
+  app/ui/qml/Wordmark.qml
 )

@@ -2,6 +2,7 @@
 // a UID and (one of them) a framed photo; one invites the other by UID, who is told of it at
 // sign-in and accepts; the acceptance's notice waits in the inviter's notification centre; the
 // inviter lets the friend use an avatar and takes it back, as the friend sees it.
+#include "app/AppWindow.h"
 #include "app/QuibixApp.h"
 #include "app/Utility.h"
 #include "app/store/UserDataSO.h"
@@ -313,6 +314,10 @@ TEST(AccountJourney, TwoMembersBefriendReadTheNoticeShareAndWithdrawAnAvatar)
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("shared_") + avatarId); }));
     ASSERT_NO_FATAL_FAILURE(waitForSheetPictures(j, *shared));
     j.screenshot(QStringLiteral("UIFriendAvatarList-shared"));
+    // On a small screen the avatars scroll under the sheet's button, which stays whole in view.
+    const QQuickItem* edit = j.find(QStringLiteral("m_Button"));
+    ASSERT_TRUE(edit);
+    EXPECT_LE(edit->mapToScene(QPointF(0, edit->height())).y(), j.window().height());
     tapWhenFree(j, QStringLiteral("sheetBackdrop"));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_ShareBtn")); }));
     signOut(j);

@@ -659,7 +659,10 @@ TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
     // The jump took the shooting screen off the stack; its stage still shows, above the sheet.
     EXPECT_TRUE(j.isShown(QStringLiteral("m_SheetStage")));
     EXPECT_TRUE(j.app().arVideoManager().Stage().shown()) << "the stage draws behind the sheet";
-    j.screenshot(QStringLiteral("UIBackgroundPanel"));
+    // Above the wide picture, shown whole, the scene itself continues to the screen's edge.
+    const QImage shot = j.screenshot(QStringLiteral("UIBackgroundPanel"));
+    const int corner = int(4 * shot.devicePixelRatio());
+    EXPECT_NE(shot.pixelColor(corner, corner), j.themeColour("ink")) << "a dark band frames the picture";
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel")) << "closing the featured pictures leads back to the camera";
     EXPECT_FALSE(j.app().uiManager().loadingMask()->Enabled());

@@ -67,17 +67,10 @@ PanelFrame {
     }
 
     // Title, bell and profile.
-    Text {
+    Wordmark {
         id: title
-        textFormat: Text.PlainText
         x: Theme.margin
         y: Theme.s16
-        text: "Quibix"
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.hero
-        font.bold: true
-        color: Theme.ink
-        Rectangle { width: 7; height: 7; radius: 4; color: Theme.orangeBottom; anchors.left: parent.right; anchors.leftMargin: 2; anchors.baseline: parent.baseline }
     }
     Row {
         id: topButtons

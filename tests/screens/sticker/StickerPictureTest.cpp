@@ -72,3 +72,15 @@ TEST(StickerPicture, DieCutIsTwoPercentOfTheWidthAndTheLogoGoesBelow)
     EXPECT_EQ(qAlpha(gifFrame.pixel(150, 110)), 0);
     EXPECT_EQ(gifFrame.pixel(100, 50), qRgba(10, 20, 30, 255));
 }
+
+TEST(StickerPicture, AJapaneseCaptionTakesTheJapaneseShapesOfItsKanji)
+{
+    // 直 and 骨 are drawn one way in Chinese type and another in Japanese type.
+    StickerCaption caption;
+    caption.text = {{"zh", "直骨"}, {"ja", "直骨"}, {"en", "直骨"}};
+    QImage frame(240, 240, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    const QImage zh = StickerFinisher(frame.size(), caption, "zh")(frame);
+    EXPECT_NE(StickerFinisher(frame.size(), caption, "ja")(frame), zh);
+    EXPECT_EQ(StickerFinisher(frame.size(), caption, "en")(frame), zh) << "other languages keep the Chinese cut";
+}

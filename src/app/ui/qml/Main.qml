@@ -13,6 +13,19 @@ Item {
     onFontChanged: Theme.fontFamily = font
     Component.onCompleted: Theme.fontFamily = font
     Rectangle { anchors.fill: parent; color: Theme.page }
+    // The start-up screen, until the first panel is made: what a dialog of the start (a retry
+    // offered, an upgrade asked for) stands over.
+    Stage {
+        objectName: "StartScreen"
+        visible: canvasNormal.children.length === 0
+        anchors.fill: parent
+        podium: false
+        Wordmark {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.3 - height / 2
+            font.pixelSize: 2 * Theme.hero
+        }
+    }
     Item {
         id: canvasBackground
         objectName: "CanvasBackground"

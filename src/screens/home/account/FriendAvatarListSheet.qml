@@ -28,7 +28,7 @@ SheetFrame {
     AuthRow { cells: root.sheet.authCells; prefix: "auth_" }
     AppText { control: root.sheet.m_UnAuthAvatarText; role: "title"; width: parent.width }
     AuthRow { cells: root.sheet.unAuthCells; prefix: "unauth_" }
-    PrimaryButton { control: root.sheet.m_Button; width: parent.width }
+    footer: PrimaryButton { control: root.sheet.m_Button; width: parent.width }
 
     component AuthRow: Flow {
         id: flow

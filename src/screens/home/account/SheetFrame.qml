@@ -7,6 +7,8 @@ Item {
     required property UIAnimatedComponent panelSheet
     required property ButtonState closeButton
     default property alias body: column.data
+    /// What stays in view at the sheet's foot while a long body scrolls: its main button.
+    property alias footer: foot.data
     anchors.fill: parent
     visible: panelSheet.shown
     enabled: panelSheet.interactable
@@ -25,15 +27,16 @@ Item {
     Rectangle {
         id: card
         width: parent.width
-        height: Math.min(column.implicitHeight + 48, root.height - 48)
+        readonly property bool footed: foot.implicitHeight > 0
+        height: Math.min(column.implicitHeight + (footed ? foot.implicitHeight + 64 : 48), root.height - 48)
         y: parent.height - height + root.panelSheet.contentY + radius
         radius: Theme.radiusSheet
         color: Theme.card
         MouseArea { anchors.fill: parent } // keeps taps on the sheet
         Flickable {
             anchors.fill: parent
-            anchors.bottomMargin: Theme.radiusSheet
-            contentHeight: column.implicitHeight + Theme.s24
+            anchors.bottomMargin: Theme.radiusSheet + (card.footed ? foot.implicitHeight + 2 * Theme.s12 : 0)
+            contentHeight: column.implicitHeight + (card.footed ? Theme.s12 : Theme.s24)
             clip: true
             Column {
                 id: column
@@ -43,6 +46,12 @@ Item {
                 spacing: Theme.s12
                 Rectangle { width: 36; height: 5; radius: 3; color: Theme.handle; anchors.horizontalCenter: parent.horizontalCenter }
             }
+        }
+        Column {
+            id: foot
+            x: Theme.s24
+            y: parent.height - Theme.radiusSheet - Theme.s12 - height
+            width: parent.width - 2 * Theme.s24
         }
     }
 }

@@ -20,6 +20,17 @@ PickerSheet {
         model: root.panel.tabs
         delegate: StoreTagChip { required property var modelData; tag: modelData }
     }
+    // A chip that the row cuts fades out before the heart instead of ending on a hard edge.
+    Rectangle {
+        visible: tabs.contentX + tabs.width < tabs.contentWidth - 1
+        anchors.right: tabs.right
+        width: Theme.s24; height: tabs.height
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0) }
+            GradientStop { position: 1; color: Theme.card }
+        }
+    }
     Rectangle {
         id: heart
         objectName: root.panel.m_FavoriteToggle.objectName

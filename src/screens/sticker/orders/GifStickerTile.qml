@@ -21,13 +21,17 @@ ChoiceTile {
     AppText {
         id: tip
         control: root.cell ? root.cell.m_DefaultTip : null
-        role: "caption"
+        // Two short lines in the badge size: four small tiles across a narrow phone leave too
+        // little width for the hint on one.
+        role: "badge"
         color: Theme.muted
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.s4
-        width: parent.width
+        x: Theme.s4
+        width: parent.width - 2 * Theme.s4
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.NoWrap
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     Spinner { anchors.centerIn: parent; running: root.cell !== null && root.cell.m_IconDownloading.visible; visible: running }

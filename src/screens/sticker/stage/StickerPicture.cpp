@@ -120,13 +120,17 @@ QImage withDieCut(const QImage& frame)
     return out;
 }
 
-void drawCaption(QImage& img, const StickerCaption& caption, const QString& text)
+void drawCaption(QImage& img, const StickerCaption& caption, const QString& language)
 {
+    const QString text = caption.For(language);
     if (text.isEmpty())
         return;
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("Noto Sans CJK TC"));
+    // Many kanji take other shapes in Japanese than in Chinese: each caption is set in its
+    // language's cut of the family, as the screens around it are.
+    QFont font(language == QLatin1String("ja") ? QStringLiteral("Noto Sans CJK JP")
+                                               : QStringLiteral("Noto Sans CJK TC"));
     font.setWeight(QFont::Black);
     font.setPixelSize(std::max(8, int(caption.size * float(img.width()))));
     // Long captions shrink to fit within the picture's margins.
@@ -152,7 +156,7 @@ StickerFinisher::StickerFinisher(QSize size, const StickerCaption& caption, cons
     : m_caption(size, QImage::Format_ARGB32_Premultiplied), m_cutRow(int(std::lround(cut * float(size.height()))))
 {
     m_caption.fill(Qt::transparent);
-    drawCaption(m_caption, caption, caption.For(language));
+    drawCaption(m_caption, caption, language);
 }
 
 QImage StickerFinisher::operator()(const QImage& frame) const
