@@ -105,10 +105,12 @@ std::string page(const std::string& title, const std::string& body)
     return "<!doctype html><html><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
            "content=\"width=device-width\"><title>" +
            title +
-           "</title><style>body{font-family:sans-serif;margin:24px}form{margin:0}"
+           "</title><style>body{font-family:'Noto Sans CJK TC',sans-serif;color:#33202e;margin:24px}form{margin:0}"
            ".actions{position:fixed;left:16px;right:16px;bottom:16px}"
-           "button{display:block;width:100%;height:56px;margin:16px 0 0;font-size:18px;border-radius:28px;border:0}"
-           "#pay{background:#ff6700;color:white}</style></head><body>" +
+           "button{display:block;width:100%;height:56px;margin:16px 0 0;font:inherit;font-size:18px;"
+           "font-weight:bold;color:inherit;border-radius:28px;border:0}"
+           // Ink on the orange action: white text on orange is too faint to read.
+           "#pay{background:#ff6700}</style></head><body>" +
            body + "</body></html>";
 }
 

@@ -83,7 +83,17 @@ PanelFrame {
         Item {
             width: parent.width
             height: Math.max(tipTitle.implicitHeight, Theme.touch)
-            AppText { id: tipTitle; control: tips.tip.m_Title; role: "heading"; anchors.centerIn: parent; width: parent.width - 2 * Theme.touch; horizontalAlignment: Text.AlignHCenter }
+            // A long heading gives up some size to stay on one line beside the close button.
+            AppText {
+                id: tipTitle
+                control: tips.tip.m_Title
+                role: "heading"
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.touch
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.title
+            }
             RoundButton { control: tips.tip.closeBtn; anchors.right: parent.right }
         }
         Item {
