@@ -6,7 +6,10 @@
 #include "app/net/SandboxSupport.h"
 #include "app/records/Catalogue.h"
 #include "app/records/StickerOrders.h"
+#include "engine/animation/Retarget.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SkinnedMeshRenderer.h"
 #include "screens/sticker/StickerManager.h"
 #include "screens/sticker/wizard/UIStickerSelectPanel.h"
 #include "support/AlbumFolder.h"
@@ -79,6 +82,50 @@ std::string framingFault(const QImage& picture)
     if (end - top < h / 2)
         return "the figures fill " + std::to_string((end - top) * 100 / h) + "% of the height";
     return {};
+}
+
+/// The share of a figure's face that turns to the camera: of the points of its head that face
+/// forward at rest (those that follow the head bone and lie in front of it), those whose normal
+/// now leans towards the camera, less than 73 degrees away from it.
+float faceShown(const engine::Node& figure, const engine::Camera& camera)
+{
+    const engine::Node* head = engine::Rig::of(figure).bone(engine::Bone::Head);
+    if (!head)
+        return 0;
+    const QVector3D toCamera = camera.node().worldRotation().rotatedVector({0, 0, 1});
+    int face = 0, shown = 0;
+    for (const auto* r : figure.getInChildren<engine::SkinnedMeshRenderer>(false)) {
+        const engine::MeshData& mesh = *r->mesh();
+        const auto joint = std::find(mesh.jointNames.begin(), mesh.jointNames.end(), head->name());
+        if (joint == mesh.jointNames.end())
+            continue;
+        const auto j = std::uint16_t(joint - mesh.jointNames.begin());
+        const QVector3D centre = mesh.inverseBindMatrices[j].inverted().map(QVector3D());
+        const engine::PosedMesh posed = r->posed();
+        for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+            float weight = 0;
+            for (int k = 0; k < 4; ++k)
+                weight += mesh.joints[i][k] == j ? mesh.weights[i][k] : 0;
+            if (weight < 0.5f || mesh.normals[i].z() < 0.6f || mesh.positions[i].z() < centre.z())
+                continue;
+            ++face;
+            shown += QVector3D::dotProduct(posed.normals[i], toCamera) > 0.3f;
+        }
+    }
+    return face ? float(shown) / float(face) : 0;
+}
+
+/// The humanoid figures standing on the sticker stage, leaving out its props and camera.
+std::vector<engine::Node*> figures(const StickerStage& stage)
+{
+    std::vector<engine::Node*> found;
+    for (const auto& child : stage.scene()->children())
+        try {
+            engine::Rig::of(*child);
+            found.push_back(child.get());
+        } catch (const std::runtime_error&) {
+        }
+    return found;
 }
 
 class StickerCast : public SandboxTest {
@@ -236,34 +283,72 @@ TEST_F(StickerCast, TheSelectionStepDropsStaleStickersOnlyWhereItCanTellThem)
     }
 }
 
-// Every sample sticker played by the scan and by the selfie avatar stays inside its picture; the
-// pictures are kept together on one sheet in the build folder for a look at the poses.
-TEST_F(StickerCast, EveryStickerPlaysTheScanAndTheSelfieInFrame)
+// Every sample sticker played by the stand-in, the scan and the selfie avatar stays inside its
+// picture and keeps its faces turned to the camera: at its key pose, where the stills are taken,
+// and all through its motion, which the GIF and the live preview play. The pictures are kept
+// together on one sheet in the build folder for a look at the poses.
+TEST_F(StickerCast, EveryStickerPlaysEachKindOfFigureInFrameFaceOn)
 {
     const QDir templates(QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content/stickers/templates"));
     const QStringList files = templates.entryList({"*.json"}, QDir::Files, QDir::Name);
     ASSERT_GE(files.size(), 32);
-    constexpr int Tile = 192, Columns = 8;
-    QImage sheet(Columns * Tile, int((files.size() * 2 + Columns - 1) / Columns) * Tile, QImage::Format_ARGB32);
+    constexpr int Tile = 192, Columns = 9, Samples = 12;
+    QImage sheet(Columns * Tile, int((files.size() * 3 + Columns - 1) / Columns) * Tile, QImage::Format_ARGB32);
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     int n = 0;
     for (const QString& file : files) {
         const QString bundle = QFileInfo(file).completeBaseName();
-        for (const QString& avatar : {scan, selfie}) {
+        for (const QString& avatar : {QString(), scan, selfie}) {
+            const std::string name = bundle.toStdString() + (avatar.isEmpty() ? " stand-in"
+                                                             : avatar == scan ? " scan"
+                                                                              : " selfie");
             const QImage picture = thumbnail(bundle, avatar);
             int edge = 0;
             for (int y = 0; y < picture.height(); ++y)
                 edge += (qAlpha(picture.pixel(0, y)) > 128) + (qAlpha(picture.pixel(picture.width() - 1, y)) > 128);
             for (int x = 0; x < picture.width(); ++x)
                 edge += qAlpha(picture.pixel(x, 0)) > 128;
-            EXPECT_EQ(edge, 0) << bundle.toStdString() << (avatar == scan ? " scan" : " selfie");
+            EXPECT_EQ(edge, 0) << name;
             painter.drawImage(QRect(n % Columns * Tile, n / Columns * Tile, Tile, Tile), picture);
             ++n;
+
+            StickerStage& stage = app().stickerManager().stage();
+            const StickerTemplate* t = stage.stickerTemplate();
+            ASSERT_NE(t, nullptr) << name;
+            const std::vector<engine::Node*> cast = figures(stage);
+            ASSERT_EQ(int(cast.size()), stage.characterCount()) << name;
+            stage.poseThrough(t->keyFrameTime / t->seconds());
+            for (const engine::Node* figure : cast)
+                EXPECT_GE(faceShown(*figure, *stage.camera()), 0.8f) << name << " at its key pose";
+            for (int i = 0; i <= Samples; ++i) {
+                stage.poseThrough(float(i) / Samples);
+                for (const engine::Node* figure : cast)
+                    EXPECT_GE(faceShown(*figure, *stage.camera()), 0.6f) << name << " at " << i << "/" << Samples;
+            }
         }
     }
     painter.end();
     sheet.save(QStringLiteral(QUIBIX_BUILD_DIR "/sticker-sheet.png"));
+}
+
+// The measure above sees a face that turns away: the same figure turned from the camera shows
+// none of it, and turned side-on about half.
+TEST_F(StickerCast, AFaceTurnedFromTheCameraCountsAsHidden)
+{
+    thumbnail("hello", scan);
+    StickerStage& stage = app().stickerManager().stage();
+    stage.poseThrough(0);
+    const std::vector<engine::Node*> cast = figures(stage);
+    ASSERT_EQ(cast.size(), 1u);
+    engine::Node* figure = cast.front();
+    EXPECT_GE(faceShown(*figure, *stage.camera()), 0.95f);
+    figure->setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 90));
+    const float sideOn = faceShown(*figure, *stage.camera());
+    EXPECT_GT(sideOn, 0.1f);
+    EXPECT_LT(sideOn, 0.6f);
+    figure->setLocalRotation(QQuaternion::fromAxisAndAngle(0, 1, 0, 180));
+    EXPECT_EQ(faceShown(*figure, *stage.camera()), 0.f);
 }
 
 // Each time the selection step shows its page again, its cells are marked by the choice as it
