@@ -6,8 +6,12 @@
 
 #include <QDir>
 #include <QImage>
+#include <QtMath>
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace engine;
 
@@ -201,6 +205,42 @@ TEST(Cast, MotionsPlayUprightOnEveryRig)
                     rigs[m].bone(Bone::Head)->worldPosition().y() - rigs[m].bone(Bone::Hips)->worldPosition().y();
                 EXPECT_GT(up, 0.1f * standing[m]) << "at " << t;
             }
+    }
+}
+
+// The stance a figure stands idle in (the appearance editor, the dressed thumbnails) is relaxed,
+// not the A-pose it is modelled in: the arms hang near the body with the elbows a little bent,
+// and the weight rests on one leg while the other knee gives.
+TEST(Cast, TheIdleStanceIsRelaxed)
+{
+    Model model = load(QStringLiteral("motions/idle.glb"));
+    ASSERT_EQ(model->clips.size(), 1u);
+    const HumanoidMotion idle = HumanoidMotion::fromClip(model, model->clips.front());
+    const auto at = [](const Rig& rig, Bone b) { return rig.bone(b)->worldPosition(); };
+    const auto degrees = [](QVector3D a, QVector3D b) {
+        return qRadiansToDegrees(
+            std::acos(std::clamp(QVector3D::dotProduct(a.normalized(), b.normalized()), -1.f, 1.f)));
+    };
+    for (const char* file : {"characters/kestra_bill.glb", "selfie/female/avatar/model.fbx"}) {
+        SCOPED_TRACE(file);
+        auto root = instantiate(load(QString::fromLatin1(file)));
+        const Rig rig = Rig::of(*root);
+        rig.apply(idle.sample(0));
+        const QVector3D down(0, -1, 0);
+        for (const auto& [shoulder, elbow, wrist] :
+             {std::tuple(Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand),
+              std::tuple(Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand)}) {
+            const QVector3D upper = at(rig, elbow) - at(rig, shoulder), lower = at(rig, wrist) - at(rig, elbow);
+            EXPECT_LT(degrees(upper, down), 30.f) << "an arm held out";
+            EXPECT_GT(degrees(upper, lower), 12.f) << "a straight elbow";
+        }
+        float knees[2];
+        int i = 0;
+        for (const auto& [hip, knee, ankle] : {std::tuple(Bone::LeftUpperLeg, Bone::LeftLowerLeg, Bone::LeftFoot),
+                                               std::tuple(Bone::RightUpperLeg, Bone::RightLowerLeg, Bone::RightFoot)})
+            knees[i++] = degrees(at(rig, knee) - at(rig, hip), at(rig, ankle) - at(rig, knee));
+        EXPECT_GT(std::max(knees[0], knees[1]), 15.f) << "no knee gives";
+        EXPECT_LT(std::min(knees[0], knees[1]), 8.f) << "no leg takes the weight";
     }
 }
 
