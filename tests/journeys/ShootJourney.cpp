@@ -464,6 +464,17 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
     j.tap(QStringLiteral("tab_2301"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("cell_2301_Character6002")));
     j.screenshot(QStringLiteral("UIModelPanel"));
+    // Above the sheet the room keeps the open stage's size, moved up so that the model stands
+    // there whole and as large as without the sheet, instead of shrinking with the space left.
+    const auto* shooting = j.app().uiManager().GetOpenedPanel<UIARVideoPanel>();
+    ASSERT_NE(shooting, nullptr);
+    const auto rows = stage.ModelRows();
+    ASSERT_TRUE(rows);
+    EXPECT_FALSE(shooting->stageShrinks());
+    const double top = rows->first - shooting->stageShift(), feet = rows->second - shooting->stageShift();
+    EXPECT_GE(top, 0);
+    EXPECT_LE(feet, 1 - shooting->sheetShare());
+    EXPECT_GE(feet - top, 0.2) << "the model's share of the screen's height";
     j.tap(QStringLiteral("cell_2301_Character6002"));
     ASSERT_TRUE(j.waitUntil([&] { return stage.CurrentModelData()->Identifier() == "Character6002"; }));
     ASSERT_TRUE(j.waitUntil([&] { return characters->Interactable(); }));

@@ -19,6 +19,7 @@
 #include "engine/loop/Task.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/ModelInstance.h"
+#include "engine/scene/SkinnedMeshRenderer.h"
 #include "screens/shoot/camera/UIARVideoPanel.h"
 #include "screens/shoot/pickers/UIAnimationPanel.h"
 #include "screens/shoot/pickers/UIModelPanel.h"
@@ -422,6 +423,27 @@ QCoro::Task<> ARVideoManager::ChangeAnimation(AnimationData data)
     m_Dancer = std::make_unique<engine::MotionPlayer>(engine::Rig::of(*model));
     m_Dancer->play(std::move(motion));
     m_Dancer->drive(app.loop());
+}
+
+std::optional<std::pair<double, double>> ARVideoManager::ModelRows() const
+{
+    const engine::Camera* camera = recordCamera();
+    const engine::Node* model = heldModel();
+    if (!camera || !model || !m_CurrentModel->activeInHierarchy())
+        return std::nullopt;
+    // Heights on the view do not depend on its width: the camera's field of view is vertical.
+    const QMatrix4x4 toScreen = camera->projectionMatrix(1) * camera->view();
+    float top = -INFINITY, feet = INFINITY;
+    for (const auto* r : model->getInChildren<engine::SkinnedMeshRenderer>(false)) {
+        const engine::Bounds b = r->bounds();
+        if (b.empty())
+            continue;
+        top = std::max(top, toScreen.map(QVector3D(b.center().x(), b.max.y(), b.center().z())).y());
+        feet = std::min(feet, toScreen.map(QVector3D(b.center().x(), b.min.y(), b.center().z())).y());
+    }
+    if (!std::isfinite(top) || !std::isfinite(feet))
+        return std::nullopt;
+    return std::pair((1 - top) / 2, (1 - feet) / 2);
 }
 
 void ARVideoManager::DragModel(QPointF delta, QSizeF view)

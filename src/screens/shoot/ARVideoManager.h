@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class IModelData;
@@ -69,6 +70,9 @@ public:
     /// shows its feet no lower than `share` of the view's height from the top: on a short screen
     /// the shooting screen's controls take more of it.
     void KeepFeetAbove(double share);
+    /// Where the model shows through the record camera: the shares of the view's height from its
+    /// top to the model's top and to its feet. Nothing while no model stands on the stage.
+    std::optional<std::pair<double, double>> ModelRows() const;
     /// What the AR camera films, behind the model; shown only in AR mode.
     PictureState& ARCameraImage() { return m_ARCameraImage; }
     UIARTutorial& ARTutorial() { return m_ARTutorial; }

@@ -16,6 +16,8 @@
 
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace {
 void logClick(const QString& value)
 {
@@ -200,6 +202,16 @@ void UIARVideoPanel::fingersLifted()
 void UIARVideoPanel::SetSheetShare(double share)
 {
     m_SheetShare = share;
+    const ARVideoManager& stage = app()->arVideoManager();
+    m_KeepsSize = share > 0 && stage.ArSession();
+    m_StageShift = 0;
+    if (m_KeepsSize)
+        if (const auto rows = stage.ModelRows()) {
+            // The model's middle in the middle of what the sheet leaves, the room's picture kept
+            // over the whole of that space.
+            const double visible = 1 - share;
+            m_StageShift = std::clamp((rows->first + rows->second - visible) / 2, 0.0, share);
+        }
     emit stateChanged();
 }
 

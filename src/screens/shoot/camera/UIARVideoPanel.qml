@@ -15,20 +15,22 @@ PanelFrame {
         objectName: "m_ARCameraImage"
         visible: root.panel.arCamera ? root.panel.arCamera.visible : false
         source: root.panel.arCamera ? root.panel.arCamera.source : ""
+        y: -root.panel.stageShift * parent.height
         width: parent.width
-        height: parent.height * (1 - root.panel.sheetShare)
+        height: root.panel.stageShrinks ? parent.height * (1 - root.panel.sheetShare) : parent.height
         fillMode: Image.Stretch
         asynchronous: false // each frame's picture shows at once, in step with the model
         cache: false
     }
 
-    // The stage stays in sight when the controls hide for a photo, and fits above a picker
-    // sheet while one is open. A drag moves the model, a two-finger twist (Ctrl with the mouse)
-    // turns it, a pinch or the wheel resizes it.
+    // The stage stays in sight when the controls hide for a photo, and shows its model above a
+    // picker sheet while one is open. A drag moves the model, a two-finger twist (Ctrl with the
+    // mouse) turns it, a pinch or the wheel resizes it.
     StageView {
         objectName: "m_Stage"
+        y: -root.panel.stageShift * parent.height
         width: parent.width
-        height: parent.height * (1 - root.panel.sheetShare)
+        height: root.panel.stageShrinks ? parent.height * (1 - root.panel.sheetShare) : parent.height
         stage: root.panel.stage
         GestureArea {
             id: stageGestures
