@@ -179,6 +179,20 @@ public:
     std::vector<platform::ARRaycastHit> raycast(QPointF, QSize) const override { return {}; }
 };
 
+/// Where the model shows on the shooting screen while a picker sheet is open, in shares of the
+/// screen's height from its top: its top, its feet and the sheet's edge.
+struct ModelOnScreen {
+    double top, feet, bottom;
+};
+ModelOnScreen modelAboveSheet(Journey& j)
+{
+    const auto* shooting = j.app().uiManager().GetOpenedPanel<UIARVideoPanel>();
+    const auto rows = j.app().arVideoManager().ModelRows();
+    if (!shooting || !rows || shooting->stageShrinks())
+        return {-1, 2, 0};
+    return {rows->first - shooting->stageShift(), rows->second - shooting->stageShift(), 1 - shooting->sheetShare()};
+}
+
 } // namespace
 
 TEST(ShootJourney, StandsTheModelInTheRoomAndGesturesMoveItOverTheSurfaces)
@@ -426,6 +440,10 @@ TEST(ShootJourney, StandsTheMembersAvatarAndLetsItGoAtSignOut)
     EXPECT_TRUE(picker->m_FavoriteToggle.checked());
     EXPECT_TRUE(events.found(FirebaseConst::Event_ModelPanel_Click_Favorite_On, analyticsValue));
     j.screenshot(QStringLiteral("UIModelPanel_Member"));
+    // A person standing near is taller than the space above the sheet: the head stays in it.
+    const ModelOnScreen person = modelAboveSheet(j);
+    EXPECT_GE(person.top, 0);
+    EXPECT_GE(std::min(person.feet, person.bottom) - person.top, 0.3) << "the share of the screen's height";
     j.tap(QStringLiteral("m_FavoriteToggle"));
     EXPECT_EQ(picker->Cells(UIStagePicker::m_FavoriteTabKey).size(), favourites);
     EXPECT_TRUE(events.found(FirebaseConst::Event_ModelPanel_Click_Favorite_Off, analyticsValue));
@@ -466,15 +484,10 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
     j.screenshot(QStringLiteral("UIModelPanel"));
     // Above the sheet the room keeps the open stage's size, moved up so that the model stands
     // there whole and as large as without the sheet, instead of shrinking with the space left.
-    const auto* shooting = j.app().uiManager().GetOpenedPanel<UIARVideoPanel>();
-    ASSERT_NE(shooting, nullptr);
-    const auto rows = stage.ModelRows();
-    ASSERT_TRUE(rows);
-    EXPECT_FALSE(shooting->stageShrinks());
-    const double top = rows->first - shooting->stageShift(), feet = rows->second - shooting->stageShift();
-    EXPECT_GE(top, 0);
-    EXPECT_LE(feet, 1 - shooting->sheetShare());
-    EXPECT_GE(feet - top, 0.2) << "the model's share of the screen's height";
+    const ModelOnScreen toy = modelAboveSheet(j);
+    EXPECT_GE(toy.top, 0);
+    EXPECT_LE(toy.feet, toy.bottom);
+    EXPECT_GE(toy.feet - toy.top, 0.2) << "the model's share of the screen's height";
     j.tap(QStringLiteral("cell_2301_Character6002"));
     ASSERT_TRUE(j.waitUntil([&] { return stage.CurrentModelData()->Identifier() == "Character6002"; }));
     ASSERT_TRUE(j.waitUntil([&] { return characters->Interactable(); }));

@@ -208,9 +208,10 @@ void UIARVideoPanel::SetSheetShare(double share)
     if (m_KeepsSize)
         if (const auto rows = stage.ModelRows()) {
             // The model's middle in the middle of what the sheet leaves, the room's picture kept
-            // over the whole of that space.
-            const double visible = 1 - share;
-            m_StageShift = std::clamp((rows->first + rows->second - visible) / 2, 0.0, share);
+            // over the whole of that space; a model taller than that space keeps its head in it.
+            const double visible = 1 - share, headroom = 0.04;
+            const double centred = (rows->first + rows->second - visible) / 2;
+            m_StageShift = std::clamp(std::min(centred, rows->first - headroom), 0.0, share);
         }
     emit stateChanged();
 }
