@@ -24,7 +24,8 @@ std::size_t askersLanguage(const Call& c)
 
 std::string inLanguage(const std::string& english, std::size_t language)
 {
-    // Chinese, then Japanese.
+    // Chinese, then Japanese. A zero-width space marks where a long name may break between
+    // its words, as the screens break it when it takes two lines.
     static const std::map<std::string, std::array<const char*, 2>> words = {
         {"Your own", {"你的髮型", "あなたの髪"}},
         {"Bob", {"鮑伯頭", "ボブ"}},
@@ -33,10 +34,10 @@ std::string inLanguage(const std::string& english, std::size_t language)
         {"Tails", {"雙馬尾", "ツインテール"}},
         {"Everyday", {"日常", "ふだん着"}},
         {"Casual", {"休閒", "カジュアル"}},
-        {"Hoodie skirt", {"帽T配短裙", "パーカーとスカート"}},
+        {"Hoodie skirt", {"帽T配短裙", "パーカーと\u200Bスカート"}},
         {"Overalls", {"吊帶褲", "オーバーオール"}},
-        {"Jacket coral", {"珊瑚色夾克", "コーラルのジャケット"}},
-        {"Dress mint", {"薄荷色洋裝", "ミントのワンピース"}},
+        {"Jacket coral", {"珊瑚色夾克", "コーラルの\u200Bジャケット"}},
+        {"Dress mint", {"薄荷色洋裝", "ミントの\u200Bワンピース"}},
         {"A free set of 8", {"免費 8 張貼圖組", "8枚セット無料"}},
         {"One LINE set of 8 stickers", {"一組 8 張的 LINE 貼圖", "LINEスタンプ8枚セット1つ"}},
         {"A free GIF set", {"免費動圖組", "GIFセット無料"}},

@@ -281,6 +281,33 @@ TEST_F(CataloguePictures, LicensedCharactersShowThemselves)
     }
 }
 
+// A haircut shows whole above the shoulders and an outfit on the whole body: nothing drawn
+// touches the picture's top or sides, nor an outfit's feet its bottom.
+TEST_F(CataloguePictures, HaircutsAndOutfitsStayInsideTheirPictures)
+{
+    const QDir cast(QStringLiteral(QUIBIX_CAST_DIR));
+    const auto touched = [](const QImage& p, bool bottom) {
+        int n = 0;
+        for (int i = 0; i < p.height(); ++i)
+            n += (qAlpha(p.pixel(0, i)) > 128) + (qAlpha(p.pixel(p.width() - 1, i)) > 128);
+        for (int i = 0; i < p.width(); ++i)
+            n += (qAlpha(p.pixel(i, 0)) > 128) + (bottom && qAlpha(p.pixel(i, p.height() - 1)) > 128);
+        return n;
+    };
+    int pictures = 0;
+    for (const QString& code :
+         QDir(cast.filePath(QStringLiteral("hair"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        EXPECT_EQ(touched(art::haircutPicture(*studio, code), false), 0) << code.toStdString();
+        ++pictures;
+    }
+    for (const QString& code :
+         QDir(cast.filePath(QStringLiteral("outfits"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        EXPECT_EQ(touched(art::outfitPicture(*studio, code), true), 0) << code.toStdString();
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 8);
+}
+
 // What stands for a scanned avatar until the app renders it (the sandbox hands it out as the
 // scan's picture) is a render of the person's head.
 TEST_F(CataloguePictures, ScannedPeopleStandForTheirScansAsRendersOfTheirHeads)

@@ -33,6 +33,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The names that the editor's `cells` show cut short under their pictures, one a line.
+std::string cutNames(const Journey& j, const QList<QObject*>& cells)
+{
+    QStringList cut;
+    for (QObject* cell : cells) {
+        const QQuickItem* tile = j.find(cell->objectName());
+        for (const QQuickItem* child : tile ? tile->childItems() : QList<QQuickItem*>())
+            if (child->inherits("QQuickText") && child->property("truncated").toBool())
+                cut << child->property("text").toString();
+    }
+    return cut.join(QLatin1Char('\n')).toStdString();
+}
 /// From the home screen through the kind chooser, the start screen and its two sheets to the
 /// camera, whose permission prompt is then on screen.
 void walkToTheCamera(Journey& j, bool screenshots)
@@ -297,6 +310,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     EXPECT_NE(editor->chosenIds(), starting);
     ASSERT_NO_FATAL_FAILURE(waitForEditorDrawn(j, editor));
     j.screenshot(QStringLiteral("UIMetaEditPanel"));
+    EXPECT_EQ(cutNames(j, editor->clothesCells()), "") << "a long name takes two lines";
     if (j.isShown(QStringLiteral("TagHair"))) {
         j.tap(QStringLiteral("TagHair"));
         if (!editor->hairCells().isEmpty())
@@ -306,6 +320,7 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
     ASSERT_NO_FATAL_FAILURE(waitForEditorDrawn(j, editor));
     j.screenshot(QStringLiteral("UIMetaEditPanel_Hair"));
+    EXPECT_EQ(cutNames(j, editor->hairCells()), "");
     j.tap(QStringLiteral("m_TagFace"));
     j.drag(QStringLiteral("m_UISliderCheek"), {60, 0});
     j.drag(QStringLiteral("m_UISliderCheekbones"), {-60, 0});

@@ -128,6 +128,7 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
         EXPECT_EQ(list->RowsOf(QString::fromLatin1(tab)).size(), std::size_t(count)) << tab;
     const StickerOrderData waiting = orderTitled(j, QStringLiteral("Morning crew"));
     EXPECT_TRUE(j.isShown(QStringLiteral("order_") + waiting.id)) << "the list starts on the first state";
+    EXPECT_TRUE(j.waitForPictures(QStringLiteral("order_") + waiting.id)) << "the row shows its cover";
     j.screenshot();
 
     // The published set: share and download, and its one sticker without a picture drawn again.
@@ -166,6 +167,8 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
     const StickerOrderData renamed = orderTitled(j, QStringLiteral("Mochi & me"));
     ASSERT_TRUE(j.waitUntil([&] { return !list->pager()->isLerping(); }));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("order_") + renamed.id));
+    for (const auto& row : list->RowsOf(QStringLiteral("Fail")))
+        EXPECT_TRUE(j.waitForPictures(QStringLiteral("order_") + row->objectName())) << "each row shows its cover";
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Fail"));
     j.tap(QStringLiteral("order_") + renamed.id);
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderDetailPanel", 3000));
@@ -255,6 +258,8 @@ TEST(StickerJourney, SavesAFreeGifSetToTheAlbumAndOpensAGifOrderFromTheList)
     ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("tab_1")));
     const StickerOrderData bought = orders.back();
     ASSERT_TRUE(j.waitForControl(QStringLiteral("order_") + bought.id));
+    for (const StickerOrderData& order : orders)
+        EXPECT_TRUE(j.waitForPictures(QStringLiteral("order_") + order.id)) << "each row shows its cover";
     j.screenshot(QStringLiteral("UIStickerOrderGifPanel_ByOrder"));
     j.tap(QStringLiteral("order_") + bought.id);
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderGifDetailPanel", 3000));

@@ -145,7 +145,9 @@ QImage motionPicture(Studio& studio, const QString& motion)
 
 QImage haircutPicture(Studio& studio, const QString& code)
 {
-    return studio.still({SelfieBody, {QStringLiteral("hair/%1/model.fbx").arg(code)}, 0}, PersonHead, PictureSide);
+    // A little wider than a bare head, so that twin tails and puffs stay whole.
+    const Shot haircut{PersonHead.motion, PersonHead.share, PersonHead.target + QVector3D(0, 0.02f, 0), 0.37f};
+    return studio.still({SelfieBody, {QStringLiteral("hair/%1/model.fbx").arg(code)}, 0}, haircut, PictureSide);
 }
 
 QImage scannedHeadPicture(Studio& studio, const QString& id)

@@ -233,6 +233,35 @@ TEST(StickerManager, IkTargetsBringTheHandsOfEachSlotToTheirTarget)
     }
 }
 
+// A prop that a figure holds sits in its hand: one floating off it widens the frame and leaves the
+// figures small in their picture.
+TEST(StickerManager, HeldPropsSitInTheirHoldersHand)
+{
+    Stage s;
+    const QDir templates(QStringLiteral(QUIBIX_SOURCE_DIR "/sandbox/content/stickers/templates"));
+    int held = 0, id = 200;
+    for (const QString& file : templates.entryList({"*.json"}, QDir::Files, QDir::Name)) {
+        const QString bundle = QFileInfo(file).completeBaseName();
+        QFile json(templates.filePath(file));
+        ASSERT_TRUE(json.open(QIODevice::ReadOnly));
+        const StickerTemplate t = parseStickerTemplate(json.readAll(), bundle);
+        for (const StickerProp& p : t.stickerPrefab.props) {
+            if (p.holder.isEmpty())
+                continue;
+            ++held;
+            awaitReal(s.t,
+                      s.stage().CaptureThumbnail(sampleSticker(QString::number(++id), bundle), "", StickerType::LINE));
+            const engine::Node* prop = s.stage().stage().scene()->findDeep(p.name);
+            ASSERT_NE(prop, nullptr) << bundle.toStdString();
+            const engine::Node* hand = prop->parent();
+            ASSERT_NE(hand, nullptr) << bundle.toStdString();
+            EXPECT_EQ(hand->name(), p.holder.section('/', 1)) << bundle.toStdString();
+            EXPECT_LT((prop->worldPosition() - hand->worldPosition()).length(), 0.15f) << bundle.toStdString();
+        }
+    }
+    EXPECT_GE(held, 3);
+}
+
 // A still shows every figure at the key frame's share of its own motion, as the motion's clip
 // poses its own skeleton there: the right motion, at the right moment, on every limb. Limbs that
 // reach IK targets are left out.

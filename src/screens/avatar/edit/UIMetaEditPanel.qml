@@ -12,8 +12,10 @@ PanelFrame {
         required property UIAvatarAppearanceContent modelData
         objectName: modelData.objectName
         width: (grid.width - 2 * Theme.gridGap) / 3 - 1
-        height: width + nameText.height
+        // Room for a name on two lines in every cell, so that a row's cells stay one height.
+        height: width + nameText.topPadding + nameText.bottomPadding + Math.ceil(nameMetrics.height * 2)
         chosen: modelData.m_CheckmarkGO.visible
+        FontMetrics { id: nameMetrics; font: nameText.font }
         Picture {
             id: thumbnail
             control: cell.modelData.m_Thumbnail
@@ -28,8 +30,14 @@ PanelFrame {
             width: cell.width
             topPadding: 4; bottomPadding: Theme.s8; leftPadding: 4; rightPadding: 4
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
-            text: cell.modelData.m_NameText.text
+            // A name too long for one line breaks where the catalogue marks a break between its
+            // words (a zero-width space), not inside a word.
+            readonly property string name: cell.modelData.m_NameText.text
+            text: nameWidth.advanceWidth <= width - leftPadding - rightPadding ? name : name.replace(/\u200b/g, "\n")
+            TextMetrics { id: nameWidth; font: nameText.font; text: nameText.name }
             font.family: Theme.fontFamily; font.pixelSize: Theme.caption
             color: Theme.ink
         }

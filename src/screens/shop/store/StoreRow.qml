@@ -81,20 +81,25 @@ Item {
         anchors.topMargin: Theme.s8
         anchors.bottomMargin: Theme.s8
         radius: Theme.radiusCard
+        clip: true
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.purpleTop }
             GradientStop { position: 1; color: Theme.purpleBottom }
         }
+        // Mochi pointing fills its square art from 12 % to the foot and from 23 % to 68 % across:
+        // drawn a quarter larger than the card, it stands from the card's top to its lower edge,
+        // which cuts its feet, just clear of the button.
         Picture {
+            id: mochi
             control: root.cell ? root.cell.m_PersonalEntryImg : null
-            anchors.right: go.left; anchors.rightMargin: Theme.s8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 64; height: 64
+            anchors.right: go.left; anchors.rightMargin: Theme.s8 - width * 0.32
+            anchors.bottom: parent.bottom; anchors.bottomMargin: -width * 0.14
+            width: parent.height * 1.25; height: width
         }
         AppText {
             x: Theme.s16
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - go.width - 110
+            width: mochi.x + mochi.width * 0.23 - Theme.s8 - x
             control: root.cell ? root.cell.m_PersonalEntryTitle : null
             role: "title"
             color: "white"
