@@ -311,13 +311,17 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     ASSERT_NO_FATAL_FAILURE(waitForEditorDrawn(j, editor));
     j.screenshot(QStringLiteral("UIMetaEditPanel"));
     EXPECT_EQ(cutNames(j, editor->clothesCells()), "") << "a long name takes two lines";
+    QString changed = QStringLiteral("m_TagFace");
     if (j.isShown(QStringLiteral("TagHair"))) {
         j.tap(QStringLiteral("TagHair"));
-        if (!editor->hairCells().isEmpty())
-            j.tap(editor->hairCells().back()->objectName());
+        if (!editor->hairCells().isEmpty()) {
+            changed = editor->hairCells().back()->objectName();
+            j.tap(changed);
+        }
     }
-    // A change of clothes or hair holds input until the avatar wears it.
-    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_TagFace")).isEmpty(); }, 3000));
+    // A change of clothes or hair holds input until the avatar wears it. The tapped cell is the
+    // one to watch: on a small phone the list scrolled to it and the tabs went out of sight.
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(changed).isEmpty(); }, 3000));
     ASSERT_NO_FATAL_FAILURE(waitForEditorDrawn(j, editor));
     j.screenshot(QStringLiteral("UIMetaEditPanel_Hair"));
     EXPECT_EQ(cutNames(j, editor->hairCells()), "");

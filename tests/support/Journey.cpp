@@ -142,6 +142,10 @@ QQuickItem* topmostTouchable(QQuickItem* item, QPointF scenePos)
 {
     if (!item->isVisible() || item->opacity() <= 0.01)
         return nullptr;
+    // As Qt delivers touches: an item that clips its children passes on none outside itself, so
+    // a list's cells scrolled out of sight under the tabs above it do not cover them.
+    if (item->clip() && !item->contains(item->mapFromScene(scenePos)))
+        return nullptr;
     QList<QQuickItem*> children = item->childItems();
     // Drawing order: by z, then by place among siblings.
     QList<std::pair<QQuickItem*, int>> order;
