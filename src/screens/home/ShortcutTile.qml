@@ -42,8 +42,7 @@ Item {
             id: title
             anchors.top: tile.bottom
             anchors.topMargin: Theme.s4
-            x: Theme.s4
-            width: parent.width - 2 * Theme.s4
+            width: parent.width
             text: root.control.text
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
@@ -51,8 +50,12 @@ Item {
             font.pixelSize: Theme.caption
             font.bold: true
             color: Theme.ink
-            // A title wider than a narrow phone's tile wraps rather than shrinking.
-            wrapMode: Text.Wrap
+            // A title wider than a narrow phone's tile wraps where it has a space ("LINE
+            // stickers"); one without ("マイスタンプ") gives up a point to stay on one line
+            // rather than break before its last letter.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.badge
+            wrapMode: text.indexOf(" ") >= 0 ? Text.Wrap : Text.NoWrap
             maximumLineCount: 2
             lineHeight: 0.9
             elide: Text.ElideRight

@@ -59,6 +59,11 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.title
                 font.bold: true
+                // A label longer than a narrow button gives up some size instead of running out.
+                width: Math.min(implicitWidth, root.width - 2 * Theme.s16 - (root.control.icon !== "" ? Theme.iconSize + Theme.s8 : 0))
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.caption
+                elide: Text.ElideRight
                 color: root.textLook !== "" ? Theme.color(root.textLook) : !root.active ? Theme.muted
                      : root.kind === 2 ? "white" : Theme.ink
                 anchors.verticalCenter: parent.verticalCenter

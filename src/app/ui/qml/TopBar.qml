@@ -29,6 +29,10 @@ Item {
             font.pixelSize: Theme.title
             font.bold: true
             color: Theme.ink
+            // A long title takes a second line between the buttons rather than lose its end.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: 0.9
             elide: Text.ElideRight
             width: Math.min(implicitWidth, root.width - 2 * (Theme.touch + Theme.margin + Theme.s8))
             horizontalAlignment: Text.AlignHCenter

@@ -25,7 +25,8 @@ Rectangle {
             role: "badge"
             color: Theme.onFill(band.color)
             anchors.centerIn: parent
-            width: parent.width - Theme.s16
+            // Room for seven badge letters on one line ("シェアクーポン").
+            width: parent.width - Theme.s8
             horizontalAlignment: Text.AlignHCenter
         }
     }

@@ -28,7 +28,6 @@ PanelFrame {
             SecondaryButton {
                 id: redeem
                 control: root.panel.m_RedeemBtn
-                implicitWidth: 96
                 y: codeField.boxY + (Theme.fieldHeight - height) / 2
             }
         }

@@ -44,7 +44,7 @@ PanelFrame {
                     spacing: Theme.s4
                     AppText { control: root.panel.m_StickerTitleText; role: "title"; width: parent.width; elide: Text.ElideRight; maximumLineCount: 2 }
                     AppText { control: root.panel.m_StickerOrderNameText; role: "caption"; width: parent.width; color: Theme.muted }
-                    SecondaryButton { control: root.panel.m_CheckStickerBtn }
+                    SecondaryButton { control: root.panel.m_CheckStickerBtn; width: Math.min(implicitWidth, parent.width) }
                 }
             }
             Rectangle {

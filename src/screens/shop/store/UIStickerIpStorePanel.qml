@@ -53,7 +53,7 @@ PanelFrame {
                     width: parent.width - redeem.width - Theme.s8
                     onLongPressed: root.panel.OnInputFieldOld()
                 }
-                SecondaryButton { id: redeem; control: root.panel.m_RedeemBtn; implicitWidth: 96 }
+                SecondaryButton { id: redeem; control: root.panel.m_RedeemBtn }
             }
             SecondaryButton {
                 control: root.panel.m_PasteBtn
