@@ -17,16 +17,7 @@ PanelFrame {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         spacing: Theme.s24
-        Rectangle {
-            width: 160; height: 160; radius: 80
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: Theme.peach
-            Image {
-                anchors.centerIn: parent
-                source: Theme.icon("emoji-frown", Theme.orangeBottom)
-                width: 80; height: 80; sourceSize: Qt.size(160, 160)
-            }
-        }
+        MochiDisc { failed: true; anchors.horizontalCenter: parent.horizontalCenter }
         AppText { control: root.panel.m_Heading; role: "heading"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
         AppText { control: root.panel.m_Description; width: parent.width; color: Theme.muted; horizontalAlignment: Text.AlignHCenter }
     }
