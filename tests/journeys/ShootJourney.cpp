@@ -47,6 +47,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -683,13 +684,23 @@ TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
     // The jump took the shooting screen off the stack; its stage still shows, above the sheet.
     EXPECT_TRUE(j.isShown(QStringLiteral("m_SheetStage")));
     EXPECT_TRUE(j.app().arVideoManager().Stage().shown()) << "the stage draws behind the sheet";
-    // Above the wide picture, shown whole, the scene itself continues to the screen's edge.
-    const QImage shot = j.screenshot(QStringLiteral("UIBackgroundPanel"));
-    const int corner = int(4 * shot.devicePixelRatio());
-    EXPECT_NE(shot.pixelColor(corner, corner), j.themeColour("ink")) << "a dark band frames the picture";
+    j.screenshot(QStringLiteral("UIBackgroundPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel")) << "closing the featured pictures leads back to the camera";
     EXPECT_FALSE(j.app().uiManager().loadingMask()->Enabled());
+    // Above the wide picture, shown whole, the colour of its top edge runs on up the screen:
+    // just above the picture the band has that colour, not a frame's.
+    const QColor edge = layer->m_Picture.topColour();
+    QColor seam;
+    EXPECT_TRUE(j.waitUntil([&] {
+        const QImage shot = j.window().grabWindow();
+        const int band = int((shot.height() - shot.width() / layer->m_Picture.aspectRatio()) / 2);
+        seam = shot.pixelColor(int(4 * shot.devicePixelRatio()), band - int(3 * shot.devicePixelRatio()));
+        return std::abs(seam.red() - edge.red()) + std::abs(seam.green() - edge.green()) +
+                   std::abs(seam.blue() - edge.blue()) <
+               12;
+    })) << "above the picture "
+        << seam.name().toStdString() << ", its top edge " << edge.name().toStdString();
 
     // A phone photo replaces it; the featured choice is forgotten.
     QImage photo(300, 500, QImage::Format_RGB32);

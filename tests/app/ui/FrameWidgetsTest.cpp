@@ -22,6 +22,7 @@
 #include "engine/loop/Task.h"
 #include "support/TestApp.h"
 
+#include <QPainter>
 #include <QPointer>
 
 #include <gtest/gtest.h>
@@ -464,6 +465,23 @@ TEST_F(Frame, BackgroundsShowTheDefaultWhenNothingIsStoredAndThePreviewLetsGo)
     preview.ClearPreviewData();
     EXPECT_FALSE(preview.Enabled());
     EXPECT_EQ(TextureProvider::count(), textures);
+}
+
+TEST_F(Frame, AWidePictureGivesTheBandsAroundItTheColoursOfItsOwnEdges)
+{
+    // A sky with a cloud above a floor, and a yellow post along the left quarter: each band
+    // takes the mean colour of the edge it joins, not that of a corner or of the whole half.
+    QImage scene(400, 200, QImage::Format_RGB32);
+    scene.fill(QColor(120, 180, 240));
+    QPainter p(&scene);
+    p.fillRect(0, 20, 400, 40, Qt::white);
+    p.fillRect(0, 100, 400, 100, QColor(200, 150, 100));
+    p.fillRect(0, 0, 100, 200, QColor(255, 220, 80));
+    p.end();
+    UIMainCameraBackground& main = *ui().mainCameraBackground();
+    main.ChangeARBackgroundPicture(scene);
+    EXPECT_EQ(main.m_Picture.topColour(), QColor(153, 190, 200));
+    EXPECT_EQ(main.m_Picture.bottomColour(), QColor(213, 167, 95));
 }
 
 TEST(ArtProvider, APictureNotLaidOutYetStillGetsTheArt)

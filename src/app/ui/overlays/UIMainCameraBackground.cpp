@@ -5,7 +5,28 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 // ---- FittedPicture ----------------------------------------------------------------------
+
+namespace {
+
+/// The mean colour of `rows` rows of `image` from row `first`. Read once per picture, when it
+/// is set, so that no frame pays for it.
+QColor meanColour(const QImage& image, int first, int rows)
+{
+    const QImage strip = image.copy(0, first, image.width(), rows).convertToFormat(QImage::Format_RGB32);
+    quint64 r = 0, g = 0, b = 0;
+    for (int y = 0; y < strip.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
+        for (int x = 0; x < strip.width(); ++x)
+            r += qRed(line[x]), g += qGreen(line[x]), b += qBlue(line[x]);
+    }
+    const quint64 n = quint64(strip.width()) * strip.height();
+    return n ? QColor(int(r / n), int(g / n), int(b / n)) : QColor();
+}
+
+} // namespace
 
 void FittedPicture::setAspect(QSize size)
 {
@@ -16,6 +37,10 @@ void FittedPicture::setAspect(QSize size)
 void FittedPicture::fit(const QImage& texture)
 {
     setAspect(texture.size());
+    // A band of about a hundredth of the picture: its edge as the eye sees it, not one row.
+    const int rows = std::max(1, texture.height() / 100);
+    m_TopColour = meanColour(texture, 0, rows);
+    m_BottomColour = meanColour(texture, texture.height() - rows, rows);
     setTexture(texture);
 }
 

@@ -7,9 +7,12 @@
 #include "app/ui/controls/ControlStates.h"
 #include "app/ui/controls/UiControl.h"
 
+#include <QColor>
 #include <QImage>
 
 /// A picture fitted to its parent: wider than high is shown whole, else it covers the screen.
+/// Shown whole, it leaves bands above and below that the layout fills with the colours of the
+/// picture's own top and bottom edges, so that its sky and floor run on to the screen's edges.
 class FittedPicture : public PictureState {
     Q_OBJECT
     QML_ELEMENT
@@ -17,6 +20,8 @@ class FittedPicture : public PictureState {
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
     Q_PROPERTY(bool envelope READ envelope NOTIFY changed)
     Q_PROPERTY(double rotation READ rotation NOTIFY changed)
+    Q_PROPERTY(QColor topColour READ topColour NOTIFY changed)
+    Q_PROPERTY(QColor bottomColour READ bottomColour NOTIFY changed)
 public:
     using PictureState::PictureState;
     void fit(const QImage& texture);
@@ -25,10 +30,15 @@ public:
     bool envelope() const { return m_Envelope; }
     double rotation() const { return m_Rotation; }
     void setRotation(double degrees);
+    /// The mean colours of the picture's top and bottom edges.
+    QColor topColour() const { return m_TopColour; }
+    QColor bottomColour() const { return m_BottomColour; }
 
 private:
     void setAspect(QSize size);
     double m_Aspect = 1.0;
+    QColor m_TopColour;
+    QColor m_BottomColour;
     bool m_Envelope = true;
     double m_Rotation = 0.0;
 };

@@ -20,7 +20,7 @@ Item {
         Item {
             anchors.fill: parent
             visible: root.main.m_ARBackground.visible
-            // A wide picture shows whole, between dark bands as in a photo viewer.
+            // Ink shows only until the picture or the video has loaded.
             Rectangle { anchors.fill: parent; color: Theme.ink }
             FittedImage { picture: root.main.m_Picture }
             Loader {
