@@ -7,6 +7,7 @@
 #include "app/QuibixApp.h"
 #include "app/ScreenRecord.h"
 #include "app/files/FileManager.h"
+#include "app/ui/ImageProviders.h"
 #include "app/ui/TextConst.h"
 #include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
@@ -34,6 +35,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -46,21 +48,50 @@ QSize recordSize()
     return {ScreenRecord::ScreenRecordWidth(), ScreenRecord::ScreenRecordHeight()};
 }
 
-/// A recording with sound, at the size the shooting stage records.
+/// What the shooting stage shows with nothing chosen, at `size`: Mochi waving on a white floor
+/// ring in front of the default scene, which covers the picture.
+QImage stageStill(QSize size)
+{
+    QImage still(size, QImage::Format_RGB32);
+    QPainter p(&still);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QImage scene = ArtProvider::picture(QStringLiteral("ar-default"), 2 * std::max(size.width(), size.height()));
+    const QImage cover = scene.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    p.drawImage(QPoint((size.width() - cover.width()) / 2, (size.height() - cover.height()) / 2), cover);
+    const QImage mochi = ArtProvider::picture(QStringLiteral("mochi-wave"), int(size.width() * 0.72));
+    const QPointF feet(size.width() / 2.0, size.height() * 0.83); // on the rug
+    p.setPen(QPen(QColor(255, 255, 255, 200), size.width() * 0.012));
+    p.setBrush(QColor(255, 255, 255, 70));
+    p.drawEllipse(feet, size.width() * 0.26, size.width() * 0.06);
+    p.drawImage(QPointF(feet.x() - mochi.width() / 2.0, feet.y() - mochi.height() * 0.97), mochi);
+    return still;
+}
+
+/// A recording of the stage with sound, at the size the shooting stage records: the view pans
+/// slowly across the scene, as a hand-held phone does, over a steady tone.
 QString makeRecording(const QString& folder, double seconds = 2)
 {
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/recording_sample.mp4");
+    const QString stage = folder + QStringLiteral("/stage.png");
     const QSize size = recordSize();
-    const int code = QProcess::execute(
-        QStringLiteral("ffmpeg"),
-        {QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
-         QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("testsrc=size=%1x%2:rate=30:duration=%3").arg(size.width()).arg(size.height()).arg(seconds),
-         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-         QStringLiteral("sine=frequency=440:duration=%1").arg(seconds), QStringLiteral("-c:v"),
-         QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
-         QStringLiteral("aac"), QStringLiteral("-shortest"), path});
+    // A tenth wider than the recording: the room the pan moves through.
+    if (!stageStill(QSize(size.width() * 11 / 10, size.height())).save(stage))
+        return {};
+    // The still, looped for the length, seen through a window of the recording's size that
+    // slides from its left edge to its right.
+    QStringList args =
+        QStringLiteral("-y -v error -loop 1 -framerate 30 -t %1 -i").arg(seconds).split(QLatin1Char(' '));
+    args << stage
+         << QStringLiteral("-f lavfi -i sine=frequency=440:duration=%1 -vf crop=%2:%3:x=(iw-ow)*t/%1:y=0 -r 30 "
+                           "-c:v libx264 -pix_fmt yuv420p -c:a aac -shortest")
+                .arg(seconds)
+                .arg(size.width())
+                .arg(size.height())
+                .split(QLatin1Char(' '))
+         << path;
+    const int code = QProcess::execute(QStringLiteral("ffmpeg"), args);
+    QFile::remove(stage);
     return code == 0 ? path : QString();
 }
 
@@ -75,15 +106,10 @@ QString openVideoEdit(Journey& j, const QString& folder = QStringLiteral("/rec")
     return j.waitForPanel("UIEditPanel") ? recording : QString();
 }
 
+/// A photo as the shutter takes it, at the screen's size.
 QImage samplePhoto()
 {
-    QImage photo(FileManager::ScreenSize(), QImage::Format_RGBA8888);
-    QPainter p(&photo);
-    QLinearGradient sky(0, 0, 0, photo.height());
-    sky.setColorAt(0, QColor(120, 180, 240));
-    sky.setColorAt(1, QColor(250, 210, 170));
-    p.fillRect(photo.rect(), sky);
-    return photo;
+    return stageStill(FileManager::ScreenSize());
 }
 
 QPointF centreOf(QQuickItem* item)
