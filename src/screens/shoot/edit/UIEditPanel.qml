@@ -21,7 +21,13 @@ PanelFrame {
             Image { anchors.centerIn: parent; source: Theme.icon(tool.control.icon, "white"); width: Theme.iconSize; height: Theme.iconSize; sourceSize: Qt.size(Theme.iconSize * 2, Theme.iconSize * 2) }
             GestureArea { anchors.fill: parent; dragEnabled: false; onTapped: count => tool.control.tapWithCount(count) }
         }
-        Text { textFormat: Text.PlainText; anchors.horizontalCenter: parent.horizontalCenter; text: tool.control.text; color: "white"; style: Text.Outline; styleColor: Theme.shadow; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+        // The label sits on its own ink pill: the picture under it may be as pale as white.
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: label.implicitWidth + Theme.s12; height: label.implicitHeight + 2; radius: height / 2
+            color: Theme.overlay
+            Text { id: label; anchors.centerIn: parent; textFormat: Text.PlainText; text: tool.control.text; color: "white"; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true }
+        }
     }
 
     MediaPreview { preview: root.panel.preview }
