@@ -210,11 +210,21 @@ void signInByMyStickers(Journey& j)
     ASSERT_NO_FATAL_FAILURE(signInFurnished(j));
 }
 
-/// Signs out as the account page will, and waits for home to invite a sign-in again.
+QCoro::Task<> signOutWhole(QuibixApp* app, bool* done)
+{
+    co_await app->Logout();
+    *done = true;
+}
+
+/// Signs out as the account page will, and waits for home to invite a sign-in again. The
+/// sign-out ends by telling the screens that nobody is signed in: a sign-in screen opened
+/// before that would take it for its own sign-in failing, so the wait lasts to the end.
 void signOut(Journey& j)
 {
-    engine::forget(j.app().Logout());
-    ASSERT_TRUE(j.waitUntil([&] { return !j.app().UserData().IsLogin() && j.isShown(QStringLiteral("m_LoginBtn")); }));
+    bool done = false;
+    engine::forget(signOutWhole(&j.app(), &done));
+    ASSERT_TRUE(j.waitUntil([&] { return done && j.isShown(QStringLiteral("m_LoginBtn")); }));
+    EXPECT_FALSE(j.app().UserData().IsLogin());
 }
 
 int lastChannel(Journey& j)

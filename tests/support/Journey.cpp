@@ -782,12 +782,19 @@ void Journey::wheel(const QString& name, int notches)
 
 bool Journey::waitForControl(const QString& name, int maxFrames)
 {
-    return waitUntil(
+    QString why;
+    const bool tappable = waitUntil(
         [&] {
             scrollIntoView(name);
-            return whyNotTappable(name).isEmpty();
+            why = whyNotTappable(name);
+            return why.isEmpty();
         },
         maxFrames);
+    // A wait that runs out says what stood in the way, so a failure on a busy machine explains
+    // itself without a second run.
+    if (!tappable)
+        qInfo("still not tappable: %s", qPrintable(why));
+    return tappable;
 }
 
 UIPanelBase* Journey::settledPanel()
