@@ -15,6 +15,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQuickItem>
+#include <QSet>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,32 @@ bool maskDown(Journey& j)
     return !j.app().editManager().editPanel()->m_ProgressMask.visible();
 }
 
+namespace {
+
+/// Counts the players under `object` that hold a file, through both its children and its
+/// items: a layer that a loader let go keeps only its children until it is destroyed.
+int playersHoldingAFile(QObject* object, QSet<QObject*>& seen)
+{
+    if (!object || seen.contains(object))
+        return 0;
+    seen.insert(object);
+    int count = object->inherits("QMediaPlayer") && !object->property("source").toUrl().isEmpty() ? 1 : 0;
+    for (QObject* child : object->children())
+        count += playersHoldingAFile(child, seen);
+    if (auto* item = qobject_cast<QQuickItem*>(object))
+        for (QQuickItem* child : item->childItems())
+            count += playersHoldingAFile(child, seen);
+    return count;
+}
+
+} // namespace
+
+int playersHoldingAFile(Journey& j)
+{
+    QSet<QObject*> seen;
+    return playersHoldingAFile(j.window().rootObject(), seen);
+}
+
 void tapShare(Journey& j)
 {
     j.tap(QStringLiteral("m_ShareBtn"));
@@ -133,6 +162,7 @@ void previewSaveShareAndDelete(Journey& j, const QString& tab, int count)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     j.tap(QStringLiteral("m_YesBtn"));
     ASSERT_TRUE(j.waitForPanel("UIGalleryPanel"));
+    EXPECT_EQ(playersHoldingAFile(j), 0) << "the preview's player has let go of the file";
     EXPECT_TRUE(StatusBarUtility::darkIcons()) << "dark icons again over the gallery's light page";
     ASSERT_TRUE(j.waitUntil([&] { return gallery->Cells(tab).size() == std::size_t(count - 1); }));
 }

@@ -24,6 +24,9 @@ void addText(Journey& j, const QString& text);
 QString addGif(Journey& j);
 /// Whether the edit's progress mask is down.
 bool maskDown(Journey& j);
+/// How many of the window's video players hold a file, those of layers already gone included:
+/// such a player is destroyed later, and must have stopped by then.
+int playersHoldingAFile(Journey& j);
 /// Opens the personal menu's gallery from the home screen.
 UIGalleryPanel* openGallery(Journey& j);
 /// Previews the newest of the `count` items on the gallery's `tab`, saves it into the album,

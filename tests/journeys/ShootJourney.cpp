@@ -570,6 +570,7 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     EXPECT_GT(loudestDecibels(recording), -40.0) << "the tune is heard in the recording";
     ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
     EXPECT_FALSE(QFileInfo::exists(recording));
+    EXPECT_EQ(journey::playersHoldingAFile(j), 0) << "the editor's players stopped as it went";
 
     // Held past a fifth of a second the shutter films. The ring fills with the minute that a
     // recording may last; at the minute the recording stops and the editor opens while the finger
@@ -592,6 +593,7 @@ TEST(ShootJourney, TheShutterHandsPhotosAndVideosToTheEditor)
     EXPECT_FALSE(j.isShown(QStringLiteral("m_YesBtn"))) << "letting go afterwards asks for no second stop";
     ASSERT_NO_FATAL_FAILURE(leaveEditor(j));
     EXPECT_DOUBLE_EQ(shooting->recordProgress(), 0.0);
+    EXPECT_EQ(journey::playersHoldingAFile(j), 0);
 
     EXPECT_TRUE(Journey::qmlWarnings().isEmpty()) << Journey::qmlWarnings().join('\n').toStdString();
 }

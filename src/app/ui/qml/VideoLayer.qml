@@ -40,4 +40,10 @@ Item {
         anchors.fill: parent
         fillMode: VideoOutput.PreserveAspectCrop
     }
+    // A player destroyed while it plays takes its sinks out of a running pipeline, under the
+    // decoder's threads. Emptied first, it has let go of the file and stopped them.
+    Component.onDestruction: {
+        player.stop()
+        player.source = ""
+    }
 }
