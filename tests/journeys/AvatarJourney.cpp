@@ -1,6 +1,7 @@
 // The avatar issue's screens as a user meets them: a new member makes a selfie avatar by taps
 // alone, refuses the camera, meets a failed production and retakes, has a studio scan and
 // deletes it with five taps on the podium.
+#include "app/AppWindow.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
 #include "app/net/API.h"
@@ -206,11 +207,6 @@ void waitForEditorDrawn(Journey& j, UIMetaEditPanel* editor)
     }));
 }
 
-QRect sceneRectOf(Journey& j, const QString& name)
-{
-    QQuickItem* item = j.find(name);
-    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect() : QRect();
-}
 } // namespace
 
 TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
@@ -267,6 +263,13 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     EXPECT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 600))
         << "with the face of its selfie as its picture";
     EXPECT_TRUE(j.waitForHomeAvatarDrawn());
+    // The camera stands the avatar over the middle three fifths of its view's height: above the
+    // banner it stands tall and in the middle, a short screen's too.
+    const QRectF view = j.sceneRect(QStringLiteral("m_AvatarStage"));
+    EXPECT_GE(0.6 * view.height(), j.window().height() / 5.0) << "the avatar stands tall above the banner";
+    EXPECT_NEAR(view.center().x(), j.window().width() / 2.0, j.window().width() / 10.0) << "in the middle of the stage";
+    EXPECT_LE(view.bottom() - 0.2 * view.height(), j.sceneRect(QStringLiteral("m_UnlockBanner")).top())
+        << "its feet clear of the banner";
     j.screenshot(QStringLiteral("UIMainPanel_SelfieAvatar"));
 
     // The editor: an outfit that fails to load leaves the earlier one chosen.
@@ -536,12 +539,12 @@ TEST(AvatarJourney, APortraitOnTheCameraGivesTheAvatarDancingAtHomeItsFace)
     }
     filmPicture(j, photo, dir);
     sendASelfie(j);
-    const QRect stage = sceneRectOf(j, QStringLiteral("m_AvatarStage"));
+    const QRect stage = j.sceneRect(QStringLiteral("m_AvatarStage")).toAlignedRect();
     const int before = greenPixels(j.screenshot(), stage);
     j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
     ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 3000));
     ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarStage")); }, 600));
-    const QRect picture = sceneRectOf(j, QStringLiteral("m_AvatarThumbnail"));
+    const QRect picture = j.sceneRect(QStringLiteral("m_AvatarThumbnail")).toAlignedRect();
     // The avatar comes on the stage once its look is put on, which is made beside the loop.
     QImage home;
     const auto faceOnStage = [&] { return greenPixels(home, stage) - greenPixels(home, picture & stage); };

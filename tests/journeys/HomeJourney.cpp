@@ -1,4 +1,5 @@
 // The home issue's screens as a user meets them.
+#include "app/AppWindow.h"
 #include "app/FirebaseConst.h"
 #include "app/PhoneServices.h"
 #include "app/PlayerPrefs.h"
@@ -95,6 +96,11 @@ TEST(HomeJourney, SignsInThroughTheAccountChooserAndMeetsTheHomeScreenSignedIn)
     EXPECT_TRUE(j.isShown(QStringLiteral("m_UnknowIcon")));
     EXPECT_FALSE(j.overlap(QStringLiteral("m_AddAvatarBtn"), QStringLiteral("m_LoginBanner")))
         << "the sign-in card leaves the avatar rail free";
+    const QRectF mochi = j.sceneRect(QStringLiteral("m_UnknowIcon"));
+    EXPECT_GE(mochi.height(), j.window().height() / 4.0) << "Mochi stands tall above the card, a short screen's too";
+    EXPECT_NEAR(mochi.center().x(), j.window().width() / 2.0, j.window().width() / 10.0)
+        << "in the middle of the stage";
+    EXPECT_LE(mochi.bottom(), j.sceneRect(QStringLiteral("m_LoginBanner")).top()) << "its feet clear of the card";
     j.screenshot(QStringLiteral("UIMainPanel_SignedOut"));
 
     // Signed out, adding an avatar leads to the sign-in first; each way there is counted.

@@ -427,6 +427,12 @@ bool Journey::overlap(const QString& a, const QString& b) const
     return first->mapRectToScene(first->boundingRect()).intersects(second->mapRectToScene(second->boundingRect()));
 }
 
+QRectF Journey::sceneRect(const QString& name) const
+{
+    QQuickItem* item = find(name);
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
 QString Journey::whyNotTappable(const QString& name) const
 {
     QQuickItem* item = find(name);

@@ -58,6 +58,8 @@ public:
     bool isShown(const QString& name) const;
     /// Whether `a` and `b` are both shown and cover some of the same screen.
     bool overlap(const QString& a, const QString& b) const;
+    /// Where `name` lies in the window; empty when there is no such item.
+    QRectF sceneRect(const QString& name) const;
 
     /// A named control that a finger can reach now, at the centre where it is tapped.
     struct Reachable {

@@ -6,6 +6,9 @@ PanelFrame {
     required property UIMainPanel panel
     base: panel
     backdrop: Theme.homeStageBottom
+    // A stage this short under the top buttons leaves whoever stands there a corner above a
+    // stacked card (about 140 high): the cards then set their button beside their words.
+    readonly property bool compactCards: sheet.y - topButtons.y - topButtons.height < 420
 
     Stage {
         id: stage
@@ -146,11 +149,16 @@ PanelFrame {
     Rectangle {
         id: rail
         readonly property real cardTop: loginCard.visible ? loginCard.y : statusBanner.visible ? statusBanner.y : sheet.y
-        readonly property real lowest: Math.min(stage.podiumY - Theme.s24, cardTop - Theme.s12)
+        readonly property real ceiling: topButtons.y + topButtons.height + Theme.s8
+        readonly property real abovePodium: Math.min(stage.podiumY - Theme.s24, cardTop - Theme.s12)
         readonly property int count: (root.panel.m_AvatarListBtn.visible ? 1 : 0) + (root.panel.m_SmallAddAvatarBtn.visible ? 1 : 0)
                                      + (root.panel.m_AddAvatarBtn.visible ? 1 : 0)
         readonly property real uprightHeight: count * Theme.touch + (count - 1) * Theme.s8 + Theme.s16
-        readonly property bool across: lowest - uprightHeight < topButtons.y + topButtons.height + Theme.s8
+        // Upright, the rail may come down beside the podium (whose side it clears) rather than
+        // lie across and push whoever stands there into the stage's corner.
+        readonly property real lowest: abovePodium - uprightHeight >= ceiling ? abovePodium
+                                       : Math.max(abovePodium, cardTop - Theme.s12)
+        readonly property bool across: lowest - uprightHeight < ceiling
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         y: lowest - height
@@ -216,23 +224,25 @@ PanelFrame {
         radius: Theme.radiusCard
         color: "white"
         Rectangle { anchors.fill: parent; radius: parent.radius; y: 2; z: -1; color: Theme.shadow }
-        Column {
+        Grid {
             id: bannerColumn
             x: Theme.s16
             y: Theme.s16
             width: parent.width - 2 * Theme.s16
+            columns: root.compactCards ? 2 : 1
             spacing: Theme.s12
+            verticalItemAlignment: Grid.AlignVCenter
             AppText {
                 control: root.panel.m_LoginBanner
                 role: "title"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                width: root.compactCards ? parent.width - loginButton.width - parent.spacing : parent.width
+                horizontalAlignment: root.compactCards ? Text.AlignLeft : Text.AlignHCenter
             }
             PrimaryButton {
                 id: loginButton
                 control: root.panel.m_LoginBtn
                 look: "main"
-                width: parent.width
+                width: root.compactCards ? implicitWidth : parent.width
                 Pulse { subject: loginButton; running: root.panel.loginBtnPulsing && loginButton.visible; scaleTo: root.panel.maxScale; halfPeriod: root.panel.duration * 1000 }
             }
         }
@@ -242,6 +252,7 @@ PanelFrame {
     UnlockBanner {
         id: statusBanner
         banner: root.panel.m_UnlockBanner
+        compact: root.compactCards
         visible: banner.alpha > 0 && !root.panel.m_LoginBanner.visible
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
