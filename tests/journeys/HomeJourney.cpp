@@ -32,14 +32,16 @@
 
 namespace {
 
-/// Opens the web page behind `button` on the settings page, sees its `heading`, and closes it again.
-template <typename Page> void showWebPage(Journey& j, const char* button, const char* panel, const char* heading)
+/// Opens the web page behind `button` on the settings page, sees the heading that `id` marks, and
+/// closes it again.
+template <typename Page> void showWebPage(Journey& j, const char* button, const char* panel, const char* id)
 {
     j.tap(QString::fromLatin1(button));
     ASSERT_TRUE(j.waitForPanel(panel));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_WebView")));
     // The page itself comes from the sandbox: the shot waits for its heading.
-    ASSERT_TRUE(j.waitForPage(j.app().GetCachedPanel<Page>()->m_WebView, QString::fromLatin1(heading) + "</h1>"));
+    ASSERT_TRUE(j.waitForPage(j.app().GetCachedPanel<Page>()->m_WebView,
+                              QStringLiteral("<h1 id=\"%1\">").arg(QLatin1String(id))));
     j.screenshot(QString::fromLatin1(panel));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
@@ -56,8 +58,8 @@ TEST(HomeJourney, StartsSignedOutAndShowsTheTermsAndThePrivacyPolicyFromTheSetti
     ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
     j.tap(QStringLiteral("m_SettingBtn"));
     ASSERT_TRUE(j.waitForPanel("UISettingPanel"));
-    ASSERT_NO_FATAL_FAILURE(showWebPage<UITermsPanel>(j, "m_TermsBtn", "UITermsPanel", "Terms of use"));
-    ASSERT_NO_FATAL_FAILURE(showWebPage<UIPrivacyPanel>(j, "m_PrivacyBtn", "UIPrivacyPanel", "Privacy policy"));
+    ASSERT_NO_FATAL_FAILURE(showWebPage<UITermsPanel>(j, "m_TermsBtn", "UITermsPanel", "terms"));
+    ASSERT_NO_FATAL_FAILURE(showWebPage<UIPrivacyPanel>(j, "m_PrivacyBtn", "UIPrivacyPanel", "privacy"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMyPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
@@ -426,13 +428,15 @@ TEST(HomeJourney, APushLeadsToTheScreenItIsAbout)
     ASSERT_NO_FATAL_FAILURE(signInFurnished(j));
 
     // A run's first poll only learns where the run starts, so the push goes out again until a
-    // later poll delivers it.
+    // later poll delivers it. The back end words it in the member's language.
+    static const char* const titles[] = {"Mika 想和你成為好友", "Mika wants to be friends", "Mika さんから友だち申請"};
+    const QByteArray push = QByteArrayLiteral(R"({"data":{"type":"9","info":"0","title":")") +
+                            titles[j.app().GetLocale()] + QByteArrayLiteral(R"("}})");
     int frames = 0;
     ASSERT_TRUE(j.waitUntil(
         [&] {
             if (frames++ % 90 == 0)
-                j.sandbox()->call("POST", QStringLiteral("/control/push"),
-                                  R"({"data":{"type":"9","info":"0","title":"Mika wants to be friends"}})");
+                j.sandbox()->call("POST", QStringLiteral("/control/push"), push);
             return j.isShown(QStringLiteral("m_YesBtn")) && j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty();
         },
         1800));
