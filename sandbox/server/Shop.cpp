@@ -6,6 +6,7 @@
 #include "Avatars.h"
 #include "Members.h"
 #include "SampleContent.h"
+#include "SampleWords.h"
 #include "StickerOrders.h"
 #include "Topics.h"
 
@@ -122,6 +123,22 @@ Json* orderByCard(Sandbox& sb, const std::string& cc)
     return nullptr;
 }
 
+/// The card pages' words in one language.
+struct CardWords {
+    std::string title, order, pay, decline, paid, declined, back;
+};
+
+/// The card pages' words in the language of the member who placed `order`.
+const CardWords& cardWords(Sandbox& sb, const Json& order)
+{
+    static const CardWords words[] = {
+        {"測試信用卡", "訂單", "付款", "拒絕", "付款完成", "已拒絕付款", "回到 Quibix"},
+        {"Sandbox card", "Order", "Pay", "Decline", "Paid", "Declined", "Back to Quibix"},
+        {"テスト用カード", "注文", "支払う", "支払わない", "支払い完了", "支払いをやめました", "Quibix に戻る"}};
+    const Json* member = sb.member(order.value("memberId", ""));
+    return words[languageIndex(member ? member->value("language", "1") : "1")];
+}
+
 } // namespace
 
 void seedShop(Sandbox& sb)
@@ -190,20 +207,22 @@ void registerShop(Sandbox& sb, Router& router)
 {
     // The card page: Pay and Decline at the foot of the page, where a phone checkout puts them
     // (Pay 116 and Decline 44 pixels above the bottom, at their centres); only the page after
-    // it names the outcome.
+    // it names the outcome. Both speak the language of the member who placed the order.
     router.add("GET", "/payment/{orderNoCC}", Access::Plain, [](Call& c) {
         const std::string cc = c.param("orderNoCC");
         const Json* order = orderByCard(c.sb, cc);
         if (!order)
             throw ApiError(404, "no such payment");
+        const CardWords& w = cardWords(c.sb, *order);
         const std::string price = std::to_string(order->value("price", 0));
-        return Reply::text(
-            page("Card payment", "<h2>Sandbox card</h2><p>Order " + cc + ", NT$" + price +
-                                     "</p><div class=\"actions\"><form method=\"post\" action=\"/payment/" + cc +
-                                     "/pay\"><button id=\"pay\">Pay</button></form>"
-                                     "<form method=\"post\" action=\"/payment/" +
-                                     cc + "/decline\"><button id=\"decline\">Decline</button></form></div>"),
-            "text/html; charset=utf-8");
+        return Reply::text(page(w.title, "<h2>" + w.title + "</h2><p>" + w.order + " " + cc + ", NT$" + price +
+                                             "</p><div class=\"actions\"><form method=\"post\" action=\"/payment/" +
+                                             cc + "/pay\"><button id=\"pay\">" + w.pay +
+                                             "</button></form>"
+                                             "<form method=\"post\" action=\"/payment/" +
+                                             cc + "/decline\"><button id=\"decline\">" + w.decline +
+                                             "</button></form></div>"),
+                           "text/html; charset=utf-8");
     });
     for (const char* outcome : {"pay", "decline"}) {
         const bool pay = std::string(outcome) == "pay";
@@ -211,14 +230,15 @@ void registerShop(Sandbox& sb, Router& router)
             Json* order = orderByCard(c.sb, c.param("orderNoCC"));
             if (!order)
                 throw ApiError(404, "no such payment");
+            const CardWords& w = cardWords(c.sb, *order);
             if (pay && !order->value("placed", true))
                 placePaidStoreOrder(c.sb, *order);
             c.sb.changed();
             // As a provider's return page does, it names the outcome in its return link.
             const std::string status = pay ? "webSuccess" : "webFail";
-            return Reply::text(page(pay ? "Paid" : "Declined", "<p>" + std::string(pay ? "Paid" : "Declined") +
-                                                                   "</p><a id=\"return\" href=\"/payment/return?url=" +
-                                                                   status + "\">Back to Quibix</a>"),
+            const std::string& said = pay ? w.paid : w.declined;
+            return Reply::text(page(said, "<p>" + said + "</p><a id=\"return\" href=\"/payment/return?url=" + status +
+                                              "\">" + w.back + "</a>"),
                                "text/html; charset=utf-8");
         });
     }
