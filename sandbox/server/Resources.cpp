@@ -4,6 +4,7 @@
 // `updatedTime` is set when an entry is made and moves only when it changes.
 #include "CastContent.h"
 #include "SampleContent.h"
+#include "SampleWords.h"
 #include "Topics.h"
 
 namespace sandbox {
@@ -181,7 +182,12 @@ void registerResources(Sandbox& sb, Router& router)
                                                                        {"celebrityTag", "celebrityTag"},
                                                                        {"stickersByGif", "stickers"}}) {
         router.add("GET", "/resources/" + route, Access::Open, [route, key](Call& c) {
-            return Reply::of(expandUrls(c, Json{{"msg", "success"}, {key, c.sb.db["catalogue"][route]}}));
+            Json list = c.sb.db["catalogue"][route];
+            // The app shows the licensed-character tags as named: they come in the asker's language.
+            if (route == "celebrityTag")
+                for (Json& tag : list)
+                    tag["name"] = inLanguage(tag["name"].get<std::string>(), askersLanguage(c));
+            return Reply::of(expandUrls(c, Json{{"msg", "success"}, {key, std::move(list)}}));
         });
     }
     router.add("GET", "/resources/candidates", Access::Open, [](Call& c) {

@@ -45,6 +45,9 @@ std::string inLanguage(const std::string& english, std::size_t language)
         {"Once per member", {"每位會員限用一次", "お一人さま1回まで"}},
         {"NT$30 off a set", {"貼圖組折抵 NT$30", "セットが NT$30 引き"}},
         {"Use it on any store set", {"商店的任何貼圖組都能使用", "ストアのどのセットにも使えます"}},
+        {"Characters", {"角色", "キャラクター"}},
+        {"Seasonal", {"節慶", "季節"}},
+        {"Classics", {"經典", "定番"}},
     };
     const auto it = words.find(english);
     if (language == 1 || it == words.end())
