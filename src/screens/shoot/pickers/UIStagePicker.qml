@@ -101,7 +101,7 @@ PickerSheet {
                 anchors.top: tile.bottom; anchors.topMargin: 4
                 width: parent.width; horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight; wrapMode: Text.NoWrap
-                color: cellItem.chosen ? Theme.orangeBottom : Theme.ink
+                color: cellItem.chosen ? Theme.orangeText : Theme.ink
             }
             TapHandler { onTapped: if (cellItem.modelData.m_Toggle.interactable) cellItem.modelData.m_Toggle.toggle() }
         }
