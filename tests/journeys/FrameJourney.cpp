@@ -120,6 +120,7 @@ TEST(FrameJourney, DialogToastMaskAndDropDownShow)
     d.title = TextConst::DeleteImage();
     d.description = TextConst::DeleteImageCheck();
     d.descriptionTextAlignment = 514;
+    d.buttonYesMode = UIDialog::DialogBtnMode::Danger;
     d.onYes = [&] { ++yes; };
     d.onNo = [] {}; // the buttons keep the default confirm and cancel texts
     d.onExist = [&] { ++exits; };

@@ -575,6 +575,7 @@ TEST(HomeJourney, AnOfferedUpgradeAsksOnceInAWhileAndARequiredOneStopsStartUp)
     j.app().OnDeepLinkActivated(QStringLiteral("quibix://open/page_sticker_store"), false);
     j.frames(30);
     EXPECT_EQ(j.app().uiManager().CurrentPanel(), nullptr) << "a screen opened behind the must-upgrade dialog";
+    EXPECT_TRUE(j.waitForPictures(QStringLiteral("m_DialogMochi")));
     j.screenshot(QStringLiteral("UIDialog_UpgradeRequired"));
     opened = recordLinks(j);
     j.tap(QStringLiteral("m_YesBtn"));

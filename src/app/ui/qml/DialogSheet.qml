@@ -35,7 +35,7 @@ Item {
                 visible: !root.dialog.m_Image.visible
                 width: 112; height: 112; radius: 56; color: Theme.peach
                 anchors.horizontalCenter: parent.horizontalCenter
-                Image { anchors.fill: parent; anchors.margins: 8; source: Theme.art("mochi-wave"); sourceSize: Qt.size(192, 192); asynchronous: true }
+                Image { objectName: "m_DialogMochi"; anchors.fill: parent; anchors.margins: 8; source: Theme.art("mochi-wave"); sourceSize: Qt.size(192, 192); asynchronous: true }
             }
             Picture {
                 control: root.dialog.m_Image

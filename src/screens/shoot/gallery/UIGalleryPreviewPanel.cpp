@@ -59,6 +59,7 @@ void UIGalleryExtraAction::OnDeleteBtnClick()
     data.title = TextConst::DeleteImage();
     data.description = TextConst::DeleteImageCheck();
     data.buttonYesText = TextConst::Dialog_Default_Confirm();
+    data.buttonYesMode = UIDialog::DialogBtnMode::Danger; // the answer that deletes
     data.onYes = [this] { DeleteMedia(); };
     data.buttonNoText = TextConst::Dialog_Default_Cancel();
     data.onNo = [] {};
