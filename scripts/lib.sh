@@ -65,7 +65,25 @@ with_display() {
   if [ -n "${DISPLAY:-}" ] && [ -z "${QUIBIX_FORCE_XVFB:-}" ]; then
     "$@"
   else
-    command -v xvfb-run >/dev/null || die "no display and no xvfb-run"
-    xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@"
+    command -v Xvfb >/dev/null || die "no display and no Xvfb"
+    with_private_xvfb "$@"
   fi
+}
+
+# The server picks a free display itself and reports it, so runs that start at the same moment
+# never share one (choosing a number beforehand races, and a run that ends takes its display
+# with it).
+with_private_xvfb() {
+  local fifo rc=0 xvfb number
+  fifo="$(mktemp -u)"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  xvfb=$!
+  read -r number <"$fifo" || true
+  rm -f "$fifo"
+  [ -n "$number" ] || die "Xvfb did not start"
+  DISPLAY=":$number" "$@" || rc=$?
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+  return "$rc"
 }
