@@ -19,6 +19,7 @@
 #include "support/Journey.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -86,6 +87,16 @@ TEST(HomeJourney, WithTheServerDownStartUpAsksToRetryAndSaysLoadingFailedWhenDec
     EXPECT_TRUE(j.isShown(QStringLiteral("m_FailedRoot")));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_TextRoot")));
     ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_YesBtn")); })) << "the declined dialog has left";
+    // A page of its own: Mochi large on the stage, the heading and the cause on the sheet below.
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_FailedMochi")));
+    const QRectF mochi = j.sceneRect(QStringLiteral("m_FailedMochi"));
+    EXPECT_GE(mochi.height(), j.window().height() / 5.0) << "Mochi stands tall, on a short screen too";
+    const QRectF title = j.sceneRect(QStringLiteral("m_FailedTitle"));
+    EXPECT_LE(mochi.bottom(), title.top());
+    EXPECT_EQ(j.find(QStringLiteral("m_FailedTitle"))->property("font").value<QFont>().pixelSize(), 22)
+        << "the title is a heading";
+    EXPECT_LE(title.bottom(), j.sceneRect(QStringLiteral("m_FailedCause")).top());
+    EXPECT_LE(j.sceneRect(QStringLiteral("m_FailedCause")).bottom(), j.window().height());
     j.screenshot(QStringLiteral("StartFailed"));
     expectNoQmlWarnings();
 }

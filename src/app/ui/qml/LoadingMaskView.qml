@@ -35,13 +35,11 @@ Item {
             font.family: Theme.fontFamily; font.pixelSize: Theme.hero; font.bold: true; color: Theme.ink
         }
     }
-    EmptyList {
+    StartFailedPage {
         objectName: "m_FailedRoot"
         visible: root.mask.shown && root.mask.m_FailedRoot.visible
-        anchors.centerIn: parent
-        failed: true
-        text: root.mask.m_TextMain.text
-        line: root.mask.m_TextSub.text
+        title: root.mask.m_TextMain.text
+        cause: root.mask.m_TextSub.text
     }
     Rectangle {
         objectName: root.mask.m_TextRoot.visible ? "m_TextRoot" : "m_NormalRoot"
