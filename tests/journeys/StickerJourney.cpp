@@ -29,6 +29,7 @@
 #include "screens/sticker/wizard/UIStickerSelectPanel.h"
 #include "screens/sticker/wizard/UIStickerSucceedPanel.h"
 #include "support/Journey.h"
+#include "support/TextLooks.h"
 
 #include <QQuickItem>
 #include <QUrl>
@@ -259,7 +260,19 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     // The cards take their places in the next layout pass.
     EXPECT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("option_gif_free")).isEmpty(); }, 60))
         << "a new member's free set is ready: " << j.whyNotTappable(QStringLiteral("option_gif_free")).toStdString();
-    j.screenshot(QStringLiteral("UIStickerCreditPanel_Gif"));
+    const QImage shot = j.screenshot(QStringLiteral("UIStickerCreditPanel_Gif"));
+    // The free tag's word reads at the badge's size on what it stands on.
+    const QQuickItem* tag = j.find(QStringLiteral("option_gif_free_free"));
+    ASSERT_NE(tag, nullptr);
+    const QList<QQuickItem*> inside = tag->childItems();
+    const auto word = std::ranges::find_if(inside, [](const QQuickItem* i) { return i->inherits("QQuickText"); });
+    ASSERT_NE(word, inside.end());
+    const QColor ink = (*word)->property("color").value<QColor>();
+    const QRectF area = (*word)->mapRectToScene((*word)->boundingRect());
+    const QColor ground = looks::groundUnder(
+        shot, QRectF(area.topLeft() * shot.devicePixelRatio(), area.size() * shot.devicePixelRatio()).toAlignedRect(),
+        ink);
+    EXPECT_GE(looks::contrast(ink, ground), 4.5) << ink.name().toStdString() << " on " << ground.name().toStdString();
     EXPECT_TRUE(j.tapBackHome());
     expectNoQmlWarnings();
 }

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -91,6 +92,16 @@ bool isOrange(QColor colour)
         return false;
     const QColor hsv = colour.toHsv();
     return hsv.hue() >= 15 && hsv.hue() <= 45 && hsv.saturationF() >= 0.75 && hsv.valueF() >= 0.8;
+}
+
+double contrast(QColor a, QColor b)
+{
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
 }
 
 QColor groundUnder(const QImage& shot, const QRect& area, QColor text)

@@ -13,6 +13,8 @@ namespace looks {
 
 /// One of the orange fills of main buttons, chosen chips and badges.
 bool isOrange(QColor colour);
+/// The contrast ratio of two colours as WCAG measures it: 1 to 21; normal text needs 4.5.
+double contrast(QColor a, QColor b);
 /// The colour that most of `area` of `shot` shows, leaving out what is close to `text`: the
 /// ground that a text there stands on. Invalid when less than 40% of the area is another colour
 /// than the text's: the text is then covered by something of its own colour.

@@ -44,12 +44,18 @@ Item {
                     id: tags
                     spacing: Theme.s4
                     anchors.verticalCenter: title.verticalCenter
+                    // The tag's colour rings it: no text reads on the pure red at the badge's size,
+                    // so its word stands on the card in the text colour of the ring's kind.
                     Rectangle {
                         id: freeTag
+                        objectName: root.option.name + "_free"
+                        readonly property color mark: root.option.freeTagColor !== "" ? root.option.freeTagColor : Theme.dotRed
                         visible: root.option.m_FreeTag.visible
                         height: 22; width: freeText.implicitWidth + Theme.s16; radius: 11
-                        color: root.option.freeTagColor !== "" ? root.option.freeTagColor : Theme.dotRed
-                        AppText { id: freeText; control: root.option.m_FreeTagText; role: "badge"; color: Theme.onFill(freeTag.color); anchors.centerIn: parent; wrapMode: Text.NoWrap }
+                        color: Theme.card
+                        border.width: 2
+                        border.color: mark
+                        AppText { id: freeText; control: root.option.m_FreeTagText; role: "badge"; color: freeTag.mark.hsvSaturation > 0.5 ? Theme.danger : Theme.muted; anchors.centerIn: parent; wrapMode: Text.NoWrap }
                     }
                     Rectangle {
                         objectName: root.option.name + "_inProgress"
