@@ -16,6 +16,7 @@
 #include "screens/sticker/orders/UIStickerOrderGifDetailPanel.h"
 #include "screens/sticker/orders/UIStickerOrderGifPanel.h"
 #include "screens/sticker/orders/UIStickerOrderPanel.h"
+#include "screens/sticker/package/UIStickerCreditPanel.h"
 #include "support/Journey.h"
 
 #include <QDir>
@@ -30,6 +31,20 @@
 #include <gtest/gtest.h>
 
 namespace {
+/// Taps the empty list's button, which opens the package page for a new set of `type`, and comes
+/// back to the list `panel`.
+void makeFromEmptyList(Journey& j, StickerType type, const char* panel)
+{
+    j.app().UserData().SetCurrentStickerOrder(std::make_shared<LocalTempStickerOrderData>());
+    j.tap(QStringLiteral("m_MakeBtn"));
+    ASSERT_TRUE(j.waitForPanel("UIStickerCreditPanel", 3000));
+    EXPECT_EQ(static_cast<UIStickerCreditPanel*>(j.settledPanel())->stickerType, type);
+    EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr) << "a new set, not the one left in progress";
+    ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_CloseBtn")).isEmpty(); }, 3000));
+    j.tap(QStringLiteral("m_CloseBtn"));
+    ASSERT_TRUE(j.waitForPanel(panel, 3000));
+}
+
 bool maskGone(Journey& j)
 {
     return j.waitUntil([&] { return !j.isShown(QStringLiteral("UILoadingMask")); }, 3000);
@@ -233,7 +248,7 @@ TEST(StickerJourney, SavesAFreeGifSetToTheAlbumAndOpensAGifOrderFromTheList)
         EXPECT_EQ(video.value(QStringLiteral("width")).toInt(), 512);
         EXPECT_EQ(video.value(QStringLiteral("height")).toInt(), 576) << "the logo strip under the picture";
         const QImage first = firstFrame(QDir(album).filePath(name), dir.path());
-        EXPECT_TRUE(near(first.pixel(500, 560), qRgb(0xFF, 0x8A, 0x3D))) << "the strip's colour at the bottom";
+        EXPECT_TRUE(near(first.pixel(500, 560), qRgb(0xFF, 0xFF, 0xFF))) << "the strip's white ground at the bottom";
     }
     std::ranges::sort(frames);
     EXPECT_EQ(frames, (QList<int>{21, 41})) << "a one-second and a two-second sticker";
@@ -306,6 +321,7 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     EXPECT_EQ(labelText(j, QStringLiteral("empty_Uncheck")), TextConst::StickerOrder_Empty());
     EXPECT_EQ(emptyLine(j, QStringLiteral("empty_Uncheck")), TextConst::StickerOrder_EmptyLine());
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Empty"));
+    ASSERT_NO_FATAL_FAILURE(makeFromEmptyList(j, StickerType::LINE, "UIStickerOrderPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMyStickerPanel"));
     ASSERT_NO_FATAL_FAILURE(tapWhenReady(j, QStringLiteral("m_GifBtn")));
@@ -314,7 +330,9 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     EXPECT_EQ(labelText(j, QStringLiteral("m_EmptyText")), TextConst::StickerGif_Empty());
     EXPECT_EQ(emptyLine(j, QStringLiteral("m_EmptyText")), TextConst::StickerGif_EmptyLine());
     EXPECT_FALSE(static_cast<UIStickerOrderGifPanel*>(j.settledPanel())->m_GenerateGifsBtn.interactable());
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_GenerateGifsBtn"))) << "nothing to save: the list's own button leads on";
     j.screenshot(QStringLiteral("UIStickerOrderGifPanel_Empty"));
+    ASSERT_NO_FATAL_FAILURE(makeFromEmptyList(j, StickerType::GIF, "UIStickerOrderGifPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIMyStickerPanel"));
 

@@ -361,8 +361,7 @@ void UIMainPanel::showNoAvatarDialog()
 
 void UIMainPanel::SelectStickerOption(StickerType type)
 {
-    app()->UserData().SetCurrentStickerOrder(nullptr);
-    app()->OpenPanel<UIStickerCreditPanel>({std::any(), std::any(type)});
+    UIStickerCreditPanel::OpenForNewSet(app(), type);
     CloseStickerOption();
 }
 

@@ -145,8 +145,10 @@ QCoro::Task<> GifStickerSaver::Save(QuibixApp* app, std::vector<StickerOrderData
 
 QImage gifLogoStrip()
 {
+    // The app's name as its wordmark: ink with the orange dot on white, which reads wherever
+    // the GIF is shown (white on the orange would not).
     QImage strip(512, 64, QImage::Format_ARGB32);
-    strip.fill(QColor(0xFF8A3D));
+    strip.fill(Qt::white);
     QPainter p(&strip);
     p.setRenderHint(QPainter::Antialiasing);
     p.drawImage(QRect(12, 4, 56, 56), ArtProvider::picture(QStringLiteral("mochi-wave"), 112));
@@ -154,7 +156,12 @@ QImage gifLogoStrip()
     font.setBold(true);
     font.setPixelSize(30);
     p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRect(80, 0, 420, 64), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quibix"));
+    p.setPen(QColor(0x33202E));
+    const QRect name =
+        p.boundingRect(QRect(80, 0, 420, 64), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quibix"));
+    p.drawText(name, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quibix"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF6700));
+    p.drawEllipse(QRectF(name.right() + 3, name.bottom() - 0.3 * name.height() - 4, 8, 8));
     return strip;
 }

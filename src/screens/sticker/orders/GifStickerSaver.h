@@ -26,7 +26,7 @@ public:
     explicit GifStickerSaver(QString event) : m_Event(std::move(event)) {}
 
     /// Wires a page's save button (disabled until something is chosen) to `onSave` and its tip
-    /// button to the tip dialog, and shows the logo strip in `logo`.
+    /// button to the tip dialog, and gives `logo` the strip that every saved GIF carries.
     void BindControls(QuibixApp* app, ButtonState& save, ButtonState& tip, PictureState& logo,
                       std::function<void()> onSave);
     /// Selects `pick`, or deselects it when it is selected; at the limit it toasts and refuses.
@@ -52,5 +52,5 @@ private:
     QImage m_Logo;
 };
 
-/// The strip under every saved GIF: the mascot and the app's name on its colour, 512 x 64.
+/// The strip under every saved GIF: the mascot and the app's name on white, 512 x 64.
 QImage gifLogoStrip();

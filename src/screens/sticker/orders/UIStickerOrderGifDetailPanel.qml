@@ -61,6 +61,6 @@ PanelFrame {
         width: parent.width
         hint: root.panel.m_GenerateText
         button: root.panel.m_GenerateGifsBtn
-        logo: root.panel.m_Logo
+        cells: root.panel.stickerCells
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/sticker/orders/UIStickerOrderGifDetailPanel.h"
+#include "screens/sticker/package/UIStickerCreditPanel.h"
 
 #include <algorithm>
 
@@ -47,6 +48,7 @@ void UIStickerOrderGifPanel::Init(QuibixApp* app)
     m_RetryBtn.setText(TextConst::Dialog_Default_Retry());
     m_RetryBtn.setVisible(false);
     m_RetryBtn.onClick([this] { engine::forget(OnPullToRefreshStickerOrder()); });
+    m_MakeBtn.onClick([this] { UIStickerCreditPanel::OpenForNewSet(this->app(), StickerType::GIF); });
     // A new order is not in the stored list yet: the next listing asks the back end again.
     m_OrderListener = app->userStickerOrderNeedUpdateEvent.add([this] {
         m_ForceOrders = true;
@@ -208,6 +210,8 @@ void UIStickerOrderGifPanel::ShowEmptyText(bool empty)
     m_EmptyLine.setText(failed ? QString() : TextConst::StickerGif_EmptyLine());
     m_EmptyText.setVisible(empty);
     m_RetryBtn.setVisible(empty && failed);
+    m_MakeBtn.setText(UIStickerCreditPanel::TitleOf(StickerType::GIF));
+    m_MakeBtn.setVisible(empty && !failed);
 }
 
 void UIStickerOrderGifPanel::OnStickerOrderContentClick(UIStickerOrderContent* row)

@@ -23,6 +23,9 @@ class UIStickerOrderGifPanel : public UIAnimatedPanel {
     UI_CONTROL(LabelState, m_EmptyLine)
     /// Shown under the empty text when the list could not be loaded: lists the orders again.
     UI_CONTROL(ButtonState, m_RetryBtn)
+    /// Shown under the empty text when there are no GIF stickers: opens the package page for a
+    /// new GIF set.
+    UI_CONTROL(ButtonState, m_MakeBtn)
     UI_CONTROL(ButtonState, m_TipBtn)
     UI_CONTROL(ButtonState, m_GenerateGifsBtn)
     UI_CONTROL(LabelState, m_GenerateText)

@@ -67,15 +67,16 @@ PanelFrame {
         text: root.panel.m_EmptyText.text
         line: root.panel.m_EmptyLine.text
         failed: root.panel.m_RetryBtn.visible
-        button: root.panel.m_RetryBtn
+        button: failed ? root.panel.m_RetryBtn : root.panel.m_MakeBtn
     }
     GifSaveBar {
         id: foot
-        visible: root.panel.m_StickerPage.visible
+        // Nothing to save while the list is empty: its own button leads on instead.
+        visible: root.panel.m_StickerPage.visible && !root.panel.m_EmptyText.visible
         anchors.bottom: parent.bottom
         width: parent.width
         hint: root.panel.m_GenerateText
         button: root.panel.m_GenerateGifsBtn
-        logo: root.panel.m_Logo
+        cells: root.panel.stickerCells
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/sticker/orders/UIStickerOrderDetailPanel.h"
+#include "screens/sticker/package/UIStickerCreditPanel.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,7 @@ void UIStickerOrderPanel::Init(QuibixApp* app)
     m_RetryBtn.setText(TextConst::Dialog_Default_Retry());
     m_RetryBtn.setVisible(false);
     m_RetryBtn.onClick([this] { engine::forget(OnPullToRefresh()); });
+    m_MakeBtn.onClick([this] { UIStickerCreditPanel::OpenForNewSet(this->app(), StickerType::LINE); });
     m_ReleaseListener = m_HorizontalScroll.onRelease.add([this](const QString& key) { OnScrollRelease(key); });
     m_OrderListener = app->userStickerOrderNeedUpdateEvent.add([this] { OnDataUpdated(); });
 }
@@ -119,6 +121,8 @@ QCoro::Task<> UIStickerOrderPanel::Refresh(UIParams)
     }
     const bool failed = user.StickerOrdersFailed(StickerType::LINE);
     m_RetryBtn.setVisible(failed);
+    m_MakeBtn.setText(UIStickerCreditPanel::TitleOf(StickerType::LINE));
+    m_MakeBtn.setVisible(!failed);
     for (const auto& [key, list] : m_DTabStickerOrderContents) {
         UINestedVerticalScroll* page = m_HorizontalScroll.GetContentElement(key);
         if (failed)

@@ -1,8 +1,8 @@
 #pragma once
 // The user's placed LINE sticker orders on four swipeable tabs, one per review state, newest
 // first; a row opens the order's detail. Each opening lists them afresh and starts on the first
-// tab. A tab without orders says so, and so does one whose list could not be loaded, with a
-// button that tries again.
+// tab. A tab without orders says so, with a button that starts a set, and so does one whose list
+// could not be loaded, with a button that tries again.
 #include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/pager/UIHorizontalScrollSnap.h"
 #include "app/ui/widgets/InputWidgets.h"
@@ -24,6 +24,8 @@ class UIStickerOrderPanel : public UIAnimatedPanel {
     Q_PROPERTY(QVariantMap rows READ rows NOTIFY rowsChanged)
     /// Shown when the list could not be loaded: lists the orders again.
     UI_CONTROL(ButtonState, m_RetryBtn)
+    /// Shown when there are no orders: opens the package page for a new LINE set.
+    UI_CONTROL(ButtonState, m_MakeBtn)
 public:
     explicit UIStickerOrderPanel(QObject* parent = nullptr);
     ~UIStickerOrderPanel() override;

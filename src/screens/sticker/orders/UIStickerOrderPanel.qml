@@ -79,7 +79,7 @@ PanelFrame {
                     text: page.page ? page.page.backgroundText : ""
                     line: page.page ? page.page.backgroundLine : ""
                     failed: root.panel.m_RetryBtn.visible
-                    button: root.panel.m_RetryBtn
+                    button: failed ? root.panel.m_RetryBtn : root.panel.m_MakeBtn
                 }
                 Flickable {
                     id: list

@@ -62,7 +62,18 @@ void UIStickerCreditPanel::Init(QuibixApp* app)
 
 QString UIStickerCreditPanel::PanelTitle() const
 {
-    return TextConst::Format(TextConst::Title_UIStickerCreditPanel(), {typeName(stickerType)});
+    return TitleOf(stickerType);
+}
+
+QString UIStickerCreditPanel::TitleOf(StickerType type)
+{
+    return TextConst::Format(TextConst::Title_UIStickerCreditPanel(), {typeName(type)});
+}
+
+void UIStickerCreditPanel::OpenForNewSet(QuibixApp* app, StickerType type)
+{
+    app->UserData().SetCurrentStickerOrder(nullptr);
+    app->OpenPanel<UIStickerCreditPanel>({std::any(), std::any(type)});
 }
 
 QCoro::Task<> UIStickerCreditPanel::Refresh(UIParams uiParams)

@@ -34,6 +34,10 @@ public:
     ~UIStickerCreditPanel() override;
     void Init(QuibixApp* app) override;
     QString PanelTitle() const override;
+    /// Opens the page for a new personal set of `type`, with no order in progress.
+    static void OpenForNewSet(QuibixApp* app, StickerType type);
+    /// The page's title for `type`: what a button that opens it says.
+    static QString TitleOf(StickerType type);
     /// [the licensed character (`AvatarIpData`) or nothing, the `StickerType`]; none: the order
     /// in progress decides, or the type that the wizard left.
     QCoro::Task<> Refresh(UIParams uiParams) override;
