@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <utility>
@@ -31,6 +32,15 @@ JourneyOptions withSandbox()
     JourneyOptions options;
     options.extraPanels = journey::addPanels;
     return options;
+}
+
+/// Whether a text shown inside `item` is cut short.
+bool cutShort(const QQuickItem* item)
+{
+    if (item->inherits("QQuickText") && item->property("truncated").toBool())
+        return true;
+    const QList<QQuickItem*> inside = item->childItems();
+    return std::ranges::any_of(inside, [](const QQuickItem* i) { return i->isVisible() && cutShort(i); });
 }
 } // namespace
 
@@ -76,6 +86,9 @@ TEST(FrameJourney, PanelsStackJumpAndClose)
     ASSERT_TRUE(j.waitForPanel("journey::UICouponPanel"));
     auto* coupons = j.app().GetCachedPanel<journey::UICouponPanel>();
     j.screenshot(QStringLiteral("PlainPanel"));
+    for (const char* button : {"m_PagerBtn", "m_NextBtn"})
+        EXPECT_FALSE(cutShort(j.find(QString::fromLatin1(button))))
+            << button << "'s label is whole, on a small phone too";
 
     j.longPress(QStringLiteral("m_NextBtn")); // held, not tapped: nothing opens
     EXPECT_EQ(coupons->longPresses, 1);

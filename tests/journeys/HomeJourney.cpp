@@ -391,6 +391,12 @@ TEST(HomeJourney, TheCampaignInstructionsShowUntilAcknowledged)
     EXPECT_TRUE(j.waitForPictures(QStringLiteral("m_InstructionInfoImage"))) << "the banner";
     EXPECT_FALSE(j.whyNotTappable(QStringLiteral("m_ARBtn")).isEmpty()) << "the overlay holds the screen";
     j.screenshot(QStringLiteral("UIMainPanel_Instructions"));
+    // Each update of the campaign shows the overlay again, with the banner it has.
+    auto* home = static_cast<UIMainPanel*>(j.settledPanel());
+    const QUrl banner = home->m_InstructionInfoImage.source();
+    engine::forget(home->UpdateCampaignDuration());
+    EXPECT_FALSE(j.waitUntil([&] { return home->m_InstructionInfoImage.source() != banner; }, 120))
+        << "a new copy would blank the banner while it loads";
     Events events(j.dataDir());
     j.tap(QStringLiteral("m_InstructionKnowBtn"));
     EXPECT_FALSE(j.isShown(QStringLiteral("m_UIMainInstructions")));

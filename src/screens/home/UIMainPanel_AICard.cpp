@@ -160,7 +160,10 @@ void UIMainPanel::ShowInstructionsUI(int mode)
         return;
     m_InstructionAICampaignMask.setVisible(true);
     m_InstructionInfo.setText(TextConst::InstructionAICampaign());
-    engine::forget(loadInstructionImage());
+    // Every campaign update shows the overlay again: a banner already there stays, where a
+    // fresh copy would leave its frame blank while it loads.
+    if (!m_InstructionInfoImage.textureSize().isValid())
+        engine::forget(loadInstructionImage());
 }
 
 QCoro::Task<> UIMainPanel::loadInstructionImage()

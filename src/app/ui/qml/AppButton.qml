@@ -54,16 +54,26 @@ Item {
             }
             Text {
                 id: label
+                readonly property real room: root.width - 2 * Theme.s16 - (root.control.icon !== "" ? Theme.iconSize + Theme.s8 : 0)
+                // Too long for one line even at the smallest size: two lines, never a cut word.
+                readonly property bool twoLines: smallest.advanceWidth > room
                 text: root.control.text
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.title
                 font.bold: true
                 // A label longer than a narrow button gives up some size instead of running out.
-                width: Math.min(implicitWidth, root.width - 2 * Theme.s16 - (root.control.icon !== "" ? Theme.iconSize + Theme.s8 : 0))
-                fontSizeMode: Text.HorizontalFit
+                width: Math.min(implicitWidth, room)
+                height: twoLines ? face.height - Theme.s4 : implicitHeight
+                wrapMode: twoLines ? Text.WordWrap : Text.NoWrap
+                maximumLineCount: 2
+                lineHeight: twoLines ? 0.85 : 1
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: twoLines ? Text.Fit : Text.HorizontalFit
                 minimumPixelSize: Theme.caption
                 elide: Text.ElideRight
+                TextMetrics { id: smallest; font.family: Theme.fontFamily; font.pixelSize: Theme.caption; font.bold: true; text: root.control.text }
                 color: root.textLook !== "" ? Theme.color(root.textLook) : !root.active ? Theme.muted
                      : root.kind === 2 ? "white" : Theme.ink
                 anchors.verticalCenter: parent.verticalCenter
