@@ -1,5 +1,6 @@
 #include "support/TextLooks.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QQuickItem>
 
@@ -84,6 +85,16 @@ bool covered(const std::vector<QQuickItem*>& order, std::size_t at)
     return false;
 }
 
+/// Whether `item` is a tab: a chip or a place on a track, as the layouts tell assistive
+/// technology.
+bool isTab(const QQuickItem* item)
+{
+    for (const QObject* child : item->children())
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child->property("role").toInt() == QAccessible::PageTab;
+    return false;
+}
+
 } // namespace
 
 bool isOrange(QColor colour)
@@ -138,8 +149,15 @@ QStringList textFaults(QQuickItem* root, const QImage& shot, QColor link)
         const QRect area =
             QRectF(scene.topLeft() * scale, scene.size() * scale).toAlignedRect().intersected(shot.rect());
         const QColor colour = item->property("color").value<QColor>();
-        if (!area.isEmpty() && isWhite(colour) && !covered(order, i) && isOrange(groundUnder(shot, area, colour)))
+        const bool judged = !area.isEmpty() && !covered(order, i);
+        const QColor ground = judged ? groundUnder(shot, area, colour) : QColor();
+        if (isWhite(colour) && isOrange(ground))
             faults << nameOf(item) + QStringLiteral(" is white on orange");
+        // A tab's label reads whether the tab is on or off.
+        if (ground.isValid() && item->parentItem() && isTab(item->parentItem()) && contrast(colour, ground) < 4.5)
+            faults << nameOf(item) + QStringLiteral(" is a tab label in %1 on %2, %3:1")
+                                         .arg(colour.name(), ground.name())
+                                         .arg(contrast(colour, ground), 0, 'f', 1);
         const bool marked = item->property("textFormat").toInt() != 0; // Text.PlainText
         if (marked && item->property("text").toString().contains(QLatin1String("<a ")) &&
             item->property("linkColor").value<QColor>() != link)

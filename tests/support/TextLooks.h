@@ -1,7 +1,7 @@
 #pragma once
 // What a designer refuses in the texts of any screen, read off a picture of the window: white
-// text on the orange fills, which it cannot be read against, and a link in another colour than
-// the theme's.
+// text on the orange fills, which it cannot be read against, a tab label that does not read on
+// its ground at WCAG AA (4.5:1), and a link in another colour than the theme's.
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -20,7 +20,8 @@ double contrast(QColor a, QColor b);
 /// than the text's: the text is then covered by something of its own colour.
 QColor groundUnder(const QImage& shot, const QRect& area, QColor text);
 /// One line for each text shown under `root` that `shot` (the window, grabbed) shows white on
-/// orange, and for each link whose colour is not `link`.
+/// orange, for each tab label below 4.5:1 on its ground, and for each link whose colour is not
+/// `link`.
 QStringList textFaults(QQuickItem* root, const QImage& shot, QColor link);
 
 } // namespace looks

@@ -81,3 +81,30 @@ TEST(TextLooks, GroundLeavesTheGlyphsOut)
 }
 
 } // namespace
+
+TEST(TextLooks, ATabLabelReadsOnItsGround)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nItem { width: 200; height: 100\n"
+                      "  Rectangle { x: 10; y: 10; width: 140; height: 60; color: 'transparent'\n"
+                      "    Accessible.role: Accessible.PageTab\n"
+                      "    Text { x: 10; y: 10; width: 120; height: 40; text: 'Expired'; color: '#B1B1B1' } } }",
+                      QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    // The light grey of a tab that is off, on the control colour and on ink.
+    const std::pair<const char*, int> grounds[] = {{"#F0F0F0", 1}, {"#33202E", 0}};
+    for (const auto& [ground, faults] : grounds) {
+        QImage shot(200, 100, QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        QPainter paint(&shot);
+        paint.fillRect(10, 10, 140, 60, QColor(QLatin1String(ground)));
+        paint.fillRect(30, 30, 60, 3, QColor("#B1B1B1"));
+        paint.end();
+        const QStringList found = looks::textFaults(qobject_cast<QQuickItem*>(root.get()), shot, themeLink);
+        EXPECT_EQ(found.size(), faults) << ground << ": " << found.join('\n').toStdString();
+    }
+    EXPECT_NEAR(looks::contrast(QColor("#B1B1B1"), QColor("#F0F0F0")), 1.90, 0.02);
+    EXPECT_NEAR(looks::contrast(QColor("#B1B1B1"), QColor("#33202E")), 7.06, 0.02);
+}

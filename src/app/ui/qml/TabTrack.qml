@@ -1,9 +1,11 @@
 import QtQuick
 import Quibix
 
-// Two or three tabs on the control track: a 48 high pill of the control colour in which the
-// tab that is on is a white pill with black bold text, the others in `offColour`. Each tab is a
-// ToggleState; a hidden one leaves its share to the others.
+// Two or three tabs on a track: a 48 high pill in which the tab that is on is a white pill with
+// black bold text, the others in `offColour`. The track is the control colour where that colour
+// reads on it; a light grey that does not read there (a screen's own off colour) gets an ink
+// track instead, on which it does. Each tab is a ToggleState; a hidden one leaves its share to
+// the others.
 Rectangle {
     id: root
     property var tabs: []
@@ -11,7 +13,7 @@ Rectangle {
     readonly property int shown: tabs.filter(t => t && t.visible).length
     height: 48
     radius: height / 2
-    color: Theme.control
+    color: Theme.contrast(offColour, Theme.control) >= 4.5 ? Theme.control : Theme.ink
     Row {
         x: Theme.s4; y: Theme.s4
         width: parent.width - 2 * Theme.s4

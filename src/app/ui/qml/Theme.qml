@@ -85,14 +85,21 @@ QtObject {
         }
     }
     function tint(i) { return tints[Math.abs(i) % tints.length] }
+    // The relative luminance of a colour, as WCAG measures it.
+    function luminance(colour) {
+        const c = Qt.lighter(colour, 1.0) // a colour from a colour or its name
+        const lum = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+        return 0.2126 * lum(c.r) + 0.7152 * lum(c.g) + 0.0722 * lum(c.b)
+    }
+    // The contrast ratio of two colours, from 1 to 21; text reads at 4.5 or more.
+    function contrast(a, b) {
+        const la = luminance(a), lb = luminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
     // Ink or white, whichever reads better on `fill`: ink on the orange, grey and pale fills,
     // white on purple and danger.
     function onFill(fill) {
-        const c = Qt.lighter(fill, 1.0) // a colour from a colour or its name
-        const lum = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
-        const l = 0.2126 * lum(c.r) + 0.7152 * lum(c.g) + 0.0722 * lum(c.b)
-        const inkL = 0.0193 // relative luminance of ink
-        return (1.05 / (l + 0.05)) >= ((l + 0.05) / (inkL + 0.05)) ? "white" : ink
+        return contrast("white", fill) >= contrast(ink, fill) ? "white" : ink
     }
     function color(name) {
         switch (name) {
