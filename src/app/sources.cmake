@@ -152,6 +152,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/GalleryPickerDialog.qml
   app/ui/qml/DropDownSheet.qml
   app/ui/qml/EmptyList.qml
+  app/ui/qml/FieldError.qml
   app/ui/qml/FittedImage.qml
   app/ui/qml/LoadingMaskView.qml
   app/ui/qml/LoopList.qml

@@ -37,6 +37,11 @@ QString toastText(Journey& j)
     QQuickItem* t = j.find(QStringLiteral("m_ContentText"));
     return t ? t->property("text").toString() : QString();
 }
+/// Waits until the toast has gone: a screenshot after a refusal shows the page as it stays.
+bool waitForToastGone(Journey& j)
+{
+    return j.waitUntil([&] { return !j.isShown(QStringLiteral("UIToast")); });
+}
 // Taps that follow each other closely count as one double tap; a user pauses between them.
 void tapSend(Journey& j)
 {
@@ -191,24 +196,33 @@ TEST(AccountJourney, DeletionRefusesUntilCompleteAndNeverReportsAFailureAsSucces
     ASSERT_TRUE(j.waitForPanel("UIAccountDeletePanel"));
     auto* panel = j.app().GetCachedPanel<UIAccountDeletePanel>();
 
-    // Refusals in their order: no reason, then no text for "other", then no consent.
+    // Refusals in their order: no reason, then no text for "other", then no consent. Each is a
+    // toast and the same words under the field at fault, which keeps them until it changes.
     tapSend(j);
     EXPECT_TRUE(j.waitUntil([&] { return toastText(j) == TextConst::DeleteAccount_SendApplicationFail_1(); }));
+    EXPECT_EQ(panel->m_SelectBtn.error(), TextConst::DeleteAccount_SendApplicationFail_1());
     j.tap(QStringLiteral("m_SelectBtn"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("option-3")));
     j.tap(QStringLiteral("option-3"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_OtherReasons")));
+    EXPECT_EQ(panel->m_SelectBtn.error(), QString());
     EXPECT_EQ(panel->m_ReasonTextLimit.text(),
               TextConst::Format(TextConst::DeleteAccount_ReasonTextLimit(), {QStringLiteral("150")}));
     tapSend(j);
     EXPECT_TRUE(j.waitUntil([&] { return toastText(j) == TextConst::DeleteAccount_SendApplicationFail_2(); }));
+    EXPECT_EQ(panel->m_OtherReasons.error(), TextConst::DeleteAccount_SendApplicationFail_2());
     j.type(QStringLiteral("m_OtherReasons"), QStringLiteral("Twenty characters!!!"));
+    EXPECT_EQ(panel->m_OtherReasons.error(), QString());
     EXPECT_EQ(panel->m_ReasonTextLimit.text(),
               TextConst::Format(TextConst::DeleteAccount_ReasonTextLimit(), {QStringLiteral("130")}));
     tapSend(j);
     EXPECT_TRUE(j.waitUntil([&] { return toastText(j) == TextConst::DeleteAccount_SendApplicationFail_3(); }));
+    EXPECT_EQ(panel->m_ConfirmToggle.error(), TextConst::DeleteAccount_SendApplicationFail_3());
+    ASSERT_TRUE(waitForToastGone(j));
+    j.screenshot(QStringLiteral("UIAccountDeletePanel-refused"));
     j.tap(QStringLiteral("m_ConfirmToggle"));
     EXPECT_TRUE(panel->sendEnabled());
+    EXPECT_EQ(panel->m_ConfirmToggle.error(), QString());
     j.screenshot();
     tapSend(j);
     ASSERT_EQ(panel->page(), UIAccountDeletePanel::SubPage::Confirmation);
@@ -222,10 +236,13 @@ TEST(AccountJourney, DeletionRefusesUntilCompleteAndNeverReportsAFailureAsSucces
     j.type(QStringLiteral("m_ConfirmField"), TextConst::DeleteAccount_ConfirmationText().toLower() + "x");
     tapSend(j);
     EXPECT_TRUE(j.waitUntil([&] { return toastText(j) == TextConst::DeleteAccount_SendApplicationFail_4(); }));
+    EXPECT_EQ(panel->m_ConfirmField.error(), TextConst::DeleteAccount_SendApplicationFail_4());
+    ASSERT_TRUE(waitForToastGone(j));
     panel->m_ConfirmField.setText(QString());
     j.type(QStringLiteral("m_ConfirmField"), QStringLiteral("  ") + TextConst::DeleteAccount_ConfirmationText() + " ");
     EXPECT_TRUE(panel->sendEnabled());
     EXPECT_EQ(panel->m_ConfirmField.label(), TextConst::DeleteAccount_ConfirmLabel());
+    EXPECT_EQ(panel->m_ConfirmField.error(), QString());
     j.screenshot(QStringLiteral("UIAccountDeletePanel-confirm"));
     tapSend(j);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));

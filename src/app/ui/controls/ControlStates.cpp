@@ -25,6 +25,14 @@ void ControlState::setInteractable(bool v)
     }
 }
 
+void ControlState::setError(const QString& t)
+{
+    if (m_Error != t) {
+        m_Error = t;
+        notify();
+    }
+}
+
 // ---- ButtonState ----------------------------------------------------------------
 
 void ButtonState::setText(const QString& t)
@@ -214,14 +222,6 @@ void InputState::setPlaceholder(const QString& t)
 {
     m_Placeholder = t;
     notify();
-}
-
-void InputState::setError(const QString& t)
-{
-    if (m_Error != t) {
-        m_Error = t;
-        notify();
-    }
 }
 
 void InputState::setMaxLength(int n)

@@ -14,19 +14,23 @@
 #include <functional>
 #include <vector>
 
-/// What every control has: a name for journeys, visibility and whether it takes input.
+/// What every control has: a name for journeys, visibility, whether it takes input, and the
+/// message that a form shows under it while its entry is wrong.
 class ControlState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by a panel")
     Q_PROPERTY(bool visible READ visible WRITE setVisible NOTIFY changed)
     Q_PROPERTY(bool interactable READ interactable WRITE setInteractable NOTIFY changed)
+    Q_PROPERTY(QString error READ error NOTIFY changed)
 public:
     ControlState(QObject* owner, const QString& name);
     bool visible() const { return m_Visible; }
     void setVisible(bool v);
     bool interactable() const { return m_Interactable; }
     void setInteractable(bool v);
+    QString error() const { return m_Error; }
+    void setError(const QString& t);
 
 signals:
     void changed();
@@ -37,6 +41,7 @@ protected:
 private:
     bool m_Visible = true;
     bool m_Interactable = true;
+    QString m_Error;
 };
 
 /// A button: text, icon, a style number (0 main, 1 secondary, 2 destructive, 3 plain) and clicks.
@@ -155,7 +160,7 @@ private:
     std::vector<QPointer<ToggleState>> m_Toggles;
 };
 
-/// A text field with a label above it, a placeholder and an error message.
+/// A text field with a label above it and a placeholder.
 class InputState : public ControlState {
     Q_OBJECT
     QML_ELEMENT
@@ -163,7 +168,6 @@ class InputState : public ControlState {
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
     Q_PROPERTY(QString label READ label NOTIFY changed)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(int maxLength READ maxLength NOTIFY changed)
     Q_PROPERTY(bool focused READ focused WRITE setFocused NOTIFY changed)
 public:
@@ -174,8 +178,6 @@ public:
     void setLabel(const QString& t);
     QString placeholder() const { return m_Placeholder; }
     void setPlaceholder(const QString& t);
-    QString error() const { return m_Error; }
-    void setError(const QString& t);
     int maxLength() const { return m_MaxLength; }
     void setMaxLength(int n);
     bool focused() const { return m_Focused; }
@@ -187,7 +189,7 @@ public:
     Q_INVOKABLE virtual void endEdit(bool cancelled);
 
 private:
-    QString m_Text, m_Label, m_Placeholder, m_Error;
+    QString m_Text, m_Label, m_Placeholder;
     QString m_TextBeforeEdit;
     int m_MaxLength = 32767;
     bool m_Focused = false;

@@ -15,7 +15,7 @@ Item {
         color: on ? Theme.orangeBottom : Theme.card
         border.width: on ? 0 : 2
         border.color: Theme.controlBorder
-        Image { visible: box.on; anchors.centerIn: parent; source: Theme.icon("check-lg", "white"); width: 16; height: 16; sourceSize: Qt.size(32, 32) }
+        Image { visible: box.on; anchors.centerIn: parent; source: Theme.icon("check-lg", Theme.ink); width: 16; height: 16; sourceSize: Qt.size(32, 32) }
     }
     Text {
         id: textItem

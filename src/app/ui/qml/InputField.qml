@@ -80,23 +80,5 @@ Column {
             }
         }
     }
-    Row {
-        width: parent.width
-        visible: errorText.text !== ""
-        spacing: Theme.s4
-        Image {
-            source: Theme.icon("exclamation-circle-fill", Theme.danger)
-            width: 16; height: 16; sourceSize: Qt.size(32, 32)
-            y: (errorText.lineCount > 1 ? 0 : (errorText.implicitHeight - height) / 2) + 1
-        }
-        Text {
-            id: errorText
-            width: parent.width - 16 - parent.spacing
-            text: root.control ? root.control.error : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.family: Theme.fontFamily; font.pixelSize: Theme.caption
-            color: Theme.danger
-        }
-    }
+    FieldError { width: parent.width; text: root.control ? root.control.error : "" }
 }

@@ -11,6 +11,8 @@
 #include "engine/loop/Task.h"
 #include "screens/home/UIMainPanel.h"
 
+#include <initializer_list>
+
 namespace {
 constexpr double kToastSeconds = 3.0;
 
@@ -35,13 +37,21 @@ void UIAccountDeletePanel::Init(QuibixApp* app)
                                          0, txtOptionslst, {}, txtOptionslst.value(current), 0, {});
     });
     m_SendTheApplication.clearListeners();
+    // A field that was refused says so until it changes.
     m_OtherReasons.onChanged([this](const QString& text) {
+        m_OtherReasons.setError({});
         m_ReasonTextLimit.setText(TextConst::Format(TextConst::DeleteAccount_ReasonTextLimit(),
                                                     {QString::number(m_OtherReasons.maxLength() - text.size())}));
         UpdateSendButton();
     });
-    m_ConfirmField.onChanged([this](const QString&) { UpdateSendButton(); });
-    m_ConfirmToggle.onChanged([this](bool) { UpdateSendButton(); });
+    m_ConfirmField.onChanged([this](const QString&) {
+        m_ConfirmField.setError({});
+        UpdateSendButton();
+    });
+    m_ConfirmToggle.onChanged([this](bool) {
+        m_ConfirmToggle.setError({});
+        UpdateSendButton();
+    });
     m_ExistBtn.onClick([this] { OnExistBtnClick(); });
 }
 
@@ -70,6 +80,9 @@ void UIAccountDeletePanel::Reset()
     txtOptionslst = {TextConst::DeleteAccount_Option_1(), TextConst::DeleteAccount_Option_2(),
                      TextConst::DeleteAccount_Option_3(), TextConst::DeleteAccount_Option_4()};
     m_ConfirmTitle.setText(TextConst::DeleteAccount_ConfirmHeading());
+    for (ControlState* field :
+         std::initializer_list<ControlState*>{&m_SelectBtn, &m_OtherReasons, &m_ConfirmToggle, &m_ConfirmField})
+        field->setError({});
     m_SendTheApplication.setText(TextConst::DeleteAccount_SendBtn());
     ShowPage(SubPage::Main);
 }
@@ -82,6 +95,7 @@ void UIAccountDeletePanel::ShowPage(SubPage page)
     if (confirmation) {
         m_ConfirmTip.setText(TextConst::DeleteAccount_ConfirmationTip01());
         m_ConfirmField.setText({});
+        m_ConfirmField.setError({});
         m_ConfirmField.setPlaceholder(TextConst::DeleteAccount_ConfirmationTip02());
         m_ConfirmField.setLabel(TextConst::DeleteAccount_ConfirmLabel());
         m_PanelTitle.setText(TextConst::DeleteAccount_CinfirmTitle());
@@ -98,6 +112,7 @@ void UIAccountDeletePanel::OnReasonChosen(int i)
         return;
     m_SelectBtnText.setText(txtOptionslst[i]);
     m_SelectBtn.setText(txtOptionslst[i]);
+    m_SelectBtn.setError({});
     const auto chosen = static_cast<DeleteReasonOption>(i + 1);
     if (chosen == DeleteReasonOption::Others) {
         m_OtherReasonsRoot.setVisible(true);
@@ -135,19 +150,21 @@ void UIAccountDeletePanel::OnExistBtnClick()
         OnCloseBtnClick(); // through the panel manager: a bare close left the hidden page on top
 }
 
+void UIAccountDeletePanel::Refuse(ControlState& field, const QString& refusal)
+{
+    // The toast passes; the field keeps the words under it until it is changed.
+    field.setError(refusal);
+    app()->ShowToast(refusal, kToastSeconds);
+}
+
 void UIAccountDeletePanel::OnSendMain()
 {
-    QString refusal;
     if (m_Reason == DeleteReasonOption::None)
-        refusal = TextConst::DeleteAccount_SendApplicationFail_1();
-    else if (m_Reason == DeleteReasonOption::Others && m_OtherReasons.text().isEmpty())
-        refusal = TextConst::DeleteAccount_SendApplicationFail_2();
-    else if (!m_ConfirmToggle.checked())
-        refusal = TextConst::DeleteAccount_SendApplicationFail_3();
-    if (!refusal.isEmpty()) {
-        app()->ShowToast(refusal, kToastSeconds);
-        return;
-    }
+        return Refuse(m_SelectBtn, TextConst::DeleteAccount_SendApplicationFail_1());
+    if (m_Reason == DeleteReasonOption::Others && m_OtherReasons.text().isEmpty())
+        return Refuse(m_OtherReasons, TextConst::DeleteAccount_SendApplicationFail_2());
+    if (!m_ConfirmToggle.checked())
+        return Refuse(m_ConfirmToggle, TextConst::DeleteAccount_SendApplicationFail_3());
     const QString reasonText = txtOptionslst.value(static_cast<int>(m_Reason) - 1);
     ShowPage(SubPage::Confirmation);
     FirebaseManager::LogEvent(FirebaseConst::Event_AccountDelete_Reason_Click, FirebaseConst::Paremeter_ItemID,
@@ -158,10 +175,8 @@ void UIAccountDeletePanel::OnSendMain()
 
 void UIAccountDeletePanel::OnSendConfirm()
 {
-    if (m_ConfirmField.text().trimmed() != TextConst::DeleteAccount_ConfirmationText()) {
-        app()->ShowToast(TextConst::DeleteAccount_SendApplicationFail_4(), kToastSeconds);
-        return;
-    }
+    if (m_ConfirmField.text().trimmed() != TextConst::DeleteAccount_ConfirmationText())
+        return Refuse(m_ConfirmField, TextConst::DeleteAccount_SendApplicationFail_4());
     logConfirm(FirebaseConst::Value_AccountDelete_SendApplication);
     UIDialog::DialogData d;
     d.title = TextConst::DeleteAccount_ConfirmTipTitle();

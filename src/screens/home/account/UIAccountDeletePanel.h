@@ -53,6 +53,8 @@ private:
     void ShowPage(SubPage page);
     void UpdateSendButton();
     void OnExistBtnClick();
+    /// A refusal before the request: a toast, and the same words under the field at fault.
+    void Refuse(ControlState& field, const QString& refusal);
     void OnSendMain();
     void OnSendConfirm();
     QCoro::Task<> DeleteAccount();

@@ -2,11 +2,32 @@ import QtQuick
 import Quibix
 
 // Main sub-page: a reason chooser, the other reason's text with its counter and the consent.
-// Confirmation sub-page: the warning and the text to type. The send button is shared.
+// Confirmation sub-page: the warning and the text to type. The send button is shared. A field
+// that the button refused has a danger edge and says why under it.
 PanelFrame {
     id: root
     required property UIAccountDeletePanel panel
     base: panel
+
+    // A white card that holds a control, as a field: refused, a danger edge and the reason under it.
+    component FieldCard: Column {
+        id: fieldCard
+        default property alias content: card.data
+        property string error: ""
+        property real cardHeight: Theme.rowHeight
+        width: parent.width
+        spacing: Theme.s4
+        Rectangle {
+            id: card
+            width: parent.width
+            height: fieldCard.cardHeight
+            radius: Theme.radiusCard
+            color: Theme.card
+            border.width: fieldCard.error !== "" ? 2 : 0
+            border.color: Theme.danger
+        }
+        FieldError { width: parent.width; text: fieldCard.error }
+    }
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_ExistBtn }
     Flickable {
@@ -28,11 +49,8 @@ PanelFrame {
                 width: parent.width
                 spacing: Theme.s16
                 AppText { control: root.panel.m_SubTitle; role: "title"; width: parent.width }
-                Rectangle {
-                    width: parent.width
-                    height: Theme.rowHeight
-                    radius: Theme.radiusCard
-                    color: Theme.card
+                FieldCard {
+                    error: root.panel.m_SelectBtn.error
                     CardRow { control: root.panel.m_SelectBtn; iconName: "chat-left-text"; tintIndex: 1 }
                 }
                 InputField {
@@ -42,11 +60,9 @@ PanelFrame {
                     multiLine: true
                     width: parent.width
                 }
-                Rectangle {
-                    width: parent.width
-                    height: agree.height + 2 * Theme.s12
-                    radius: Theme.radiusCard
-                    color: Theme.card
+                FieldCard {
+                    error: root.panel.m_ConfirmToggle.error
+                    cardHeight: agree.height + 2 * Theme.s12
                     CheckRow { id: agree; control: root.panel.m_ConfirmToggle; x: Theme.s16; y: Theme.s12; width: parent.width - 2 * Theme.s16 }
                 }
             }
