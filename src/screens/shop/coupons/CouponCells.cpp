@@ -32,7 +32,9 @@ void UICouponContent::Init(QuibixApp* app, CouponData coupon, std::function<void
     m_ClickCallback = std::move(clickCallback);
     m_Toggle.setInteractable(false);
     setObjectName(QStringLiteral("coupon_") + Data.id);
-    m_Background = Data.BackgroundColor(engine::calendar().secsSinceEpoch());
+    const qint64 now = engine::calendar().secsSinceEpoch();
+    m_Background = Data.BackgroundColor(now);
+    m_Spent = !Data.IsValid(now);
     m_TypeName.setText(Data.TypeName());
     m_Title.setText(Data.title);
     m_Code.setText(Data.code);

@@ -23,16 +23,20 @@ class UICouponContent : public UIListContent {
     UI_CONTROL(LabelState, m_EndTime)
     UI_CONTROL(ButtonState, m_Button)
     Q_PROPERTY(QColor background READ background NOTIFY stateChanged)
+    /// Used, withdrawn or past its end: the coupon can no longer be used.
+    Q_PROPERTY(bool spent READ spent NOTIFY stateChanged)
 public:
     explicit UICouponContent(QObject* parent = nullptr);
     using UIListContent::Init;
     void Init(QuibixApp* app, CouponData coupon, std::function<void(UICouponContent*)> clickCallback);
 
     QColor background() const { return m_Background; }
+    bool spent() const { return m_Spent; }
 
     CouponData Data;
 
 private:
     QColor m_Background;
+    bool m_Spent = false;
     std::function<void(UICouponContent*)> m_ClickCallback;
 };

@@ -75,7 +75,9 @@ QCoro::Task<> UICouponHistoryPanel::Refresh(UIParams)
         m_Pages[coupon.IsUsed() ? m_IsUsedTabKey : m_IsExpireTabKey].push_back(coupon);
     for (const QString& key : {m_IsUsedTabKey, m_IsExpireTabKey}) {
         UINestedVerticalLoopScroll* page = m_HorizontalScroll.CreateContentLoopElememt(key);
-        page->BackgroundText(m_Pages[key].empty() ? TextConst::CouponHistory_Empty() : QString());
+        page->BackgroundText(m_Pages[key].empty() ? TextConst::CouponHistory_Empty() : QString(),
+                             key == m_IsUsedTabKey ? TextConst::CouponHistory_EmptyUsedLine()
+                                                   : TextConst::CouponHistory_EmptyExpiredLine());
         page->list()->Init(key, {}, {},
                            [this](QObject* cell, int index, const QString& tag) { ProvideData(cell, index, tag); });
         page->list()->model()->setTotalCount(int(m_Pages[key].size()));

@@ -1,7 +1,7 @@
 import QtQuick
 import Quibix
 
-// The coupon history: two chip tabs, used and expired, over a pager of their coupons.
+// The coupon history: two tabs on a track, used and expired, over a pager of their coupons.
 PanelFrame {
     id: root
     required property UICouponHistoryPanel panel
@@ -51,6 +51,7 @@ PanelFrame {
                     objectName: pageItem.page ? "emptyList-" + pageItem.page.key : ""
                     anchors.centerIn: parent
                     text: pageItem.page ? pageItem.page.backgroundText : ""
+                    line: pageItem.page ? pageItem.page.backgroundLine : ""
                     visible: text !== ""
                 }
             }
