@@ -247,6 +247,13 @@ TEST(AccountJourney, TwoMembersBefriendReadTheNoticeShareAndWithdrawAnAvatar)
     UIFriendListPanel* friends = openFriends(j);
     ASSERT_TRUE(friends);
     ASSERT_NO_FATAL_FAILURE(waitForRowPictures(j, friends));
+    j.screenshot(QStringLiteral("UIFriendListPanel"));
+    // Nobody has invited Alex yet: the invitation tab is an empty list.
+    tapWhenFree(j, QStringLiteral("m_InviteTab"));
+    ASSERT_TRUE(j.waitUntil(
+        [&] { return friends->m_InviteTab.checked() && !friends->IsRefreshing() && !friends->pager()->isLerping(); }));
+    EXPECT_TRUE(friends->inviteRows().isEmpty());
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("emptyList-Invite")));
     j.screenshot(QStringLiteral("UIFriendListPanel-empty"));
     j.tap(QStringLiteral("m_InviteButton"));
     ASSERT_TRUE(j.waitForPanel("UIInviteFriendPanel"));

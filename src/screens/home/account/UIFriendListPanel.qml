@@ -32,6 +32,7 @@ PanelFrame {
                 property QtObject page: null
                 readonly property bool invites: page.page !== null && page.page.key === "Invite"
                 EmptyList {
+                    objectName: page.page ? "emptyList-" + page.page.key : ""
                     anchors.centerIn: parent
                     text: page.page ? page.page.backgroundText : ""
                     line: page.page ? page.page.backgroundLine : ""
