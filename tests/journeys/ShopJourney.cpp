@@ -549,7 +549,8 @@ TEST(ShopJourney, APaymentByPointsOnlyThatFailsShowsItsFailurePage)
     EXPECT_TRUE(events.found(titleEvent, titleValue));
     EXPECT_EQ(form->m_BuyerNameInput.label(), TextConst::InvoiceLabel_Name());
     EXPECT_EQ(form->m_EmailInput.label(), TextConst::InvoiceLabel_Email());
-    EXPECT_FALSE(j.isShown(QStringLiteral("m_TipText"))) << "the points tip shows once, in its card";
+    EXPECT_FALSE(j.isShown(QStringLiteral("m_TipText"))) << "the points tip shows once, under the stage";
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("pointsMochi")));
     j.screenshot(QStringLiteral("UIInvoiceInfoPanel-points"));
     j.type(QStringLiteral("m_BuyerNameInput"), QStringLiteral("Mia Chen"));
     j.type(QStringLiteral("m_EmailInput"), QStringLiteral("mia@example.com"));
