@@ -29,6 +29,7 @@
 #include "screens/shop/store/UIStickerIpStorePanel.h"
 #include "support/AnalyticsEvents.h"
 #include "support/Journey.h"
+#include "support/TextLooks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -122,7 +123,12 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     EXPECT_EQ(store->rowCount(IPStoreTabs::Main_Line), 4);
     ASSERT_TRUE(j.waitForControl(QStringLiteral("storeBanner")));
     ASSERT_NO_FATAL_FAILURE(waitForStorePictures(j, QStringLiteral("storeHomeList")));
-    j.screenshot(QStringLiteral("UIStickerIpStorePanel"));
+    const QImage shot = j.screenshot(QStringLiteral("UIStickerIpStorePanel"));
+    // The chosen tab is a filled ink chip, its name in the store's orange, readable on it.
+    const QQuickItem* chosen = j.find(QStringLiteral("m_ListTagContentHome"));
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->property("color").value<QColor>(), j.themeColour("ink"));
+    EXPECT_GE(looks::shownContrast(chosen, shot), 4.5);
 
     j.tap(QStringLiteral("m_ListTagContent"));
     ASSERT_TRUE(j.waitUntil([&] { return store->curIpStoreTab == IPStoreTabs::Event_Line; }));

@@ -264,15 +264,7 @@ TEST(StickerJourney, ReachesThePackagePageFromTheStoreAndMeetsItsPackagesTipAndR
     // The free tag's word reads at the badge's size on what it stands on.
     const QQuickItem* tag = j.find(QStringLiteral("option_gif_free_free"));
     ASSERT_NE(tag, nullptr);
-    const QList<QQuickItem*> inside = tag->childItems();
-    const auto word = std::ranges::find_if(inside, [](const QQuickItem* i) { return i->inherits("QQuickText"); });
-    ASSERT_NE(word, inside.end());
-    const QColor ink = (*word)->property("color").value<QColor>();
-    const QRectF area = (*word)->mapRectToScene((*word)->boundingRect());
-    const QColor ground = looks::groundUnder(
-        shot, QRectF(area.topLeft() * shot.devicePixelRatio(), area.size() * shot.devicePixelRatio()).toAlignedRect(),
-        ink);
-    EXPECT_GE(looks::contrast(ink, ground), 4.5) << ink.name().toStdString() << " on " << ground.name().toStdString();
+    EXPECT_GE(looks::shownContrast(tag, shot), 4.5);
     EXPECT_TRUE(j.tapBackHome());
     expectNoQmlWarnings();
 }

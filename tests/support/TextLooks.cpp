@@ -135,6 +135,26 @@ QColor groundUnder(const QImage& shot, const QRect& area, QColor text)
     return QColor::fromRgb(most.key());
 }
 
+double shownContrast(const QQuickItem* item, const QImage& shot)
+{
+    std::vector<const QQuickItem*> todo{item};
+    while (!todo.empty()) {
+        const QQuickItem* at = todo.back();
+        todo.pop_back();
+        if (at->inherits("QQuickText")) {
+            const QColor text = at->property("color").value<QColor>();
+            const QRectF scene = sceneRect(at);
+            const double scale = shot.devicePixelRatio();
+            const QColor ground =
+                groundUnder(shot, QRectF(scene.topLeft() * scale, scene.size() * scale).toAlignedRect(), text);
+            return ground.isValid() ? contrast(text, ground) : 0;
+        }
+        const QList<QQuickItem*> inside = at->childItems();
+        todo.insert(todo.end(), inside.rbegin(), inside.rend());
+    }
+    return 0;
+}
+
 QStringList textFaults(QQuickItem* root, const QImage& shot, QColor link)
 {
     std::vector<QQuickItem*> order;

@@ -15,6 +15,9 @@ namespace looks {
 bool isOrange(QColor colour);
 /// The contrast ratio of two colours as WCAG measures it: 1 to 21; normal text needs 4.5.
 double contrast(QColor a, QColor b);
+/// The contrast of the first text inside `item` (or `item` itself) with the ground that `shot`
+/// shows under it; 0 without a text or a ground to judge.
+double shownContrast(const QQuickItem* item, const QImage& shot);
 /// The colour that most of `area` of `shot` shows, leaving out what is close to `text`: the
 /// ground that a text there stands on. Invalid when less than 40% of the area is another colour
 /// than the text's: the text is then covered by something of its own colour.

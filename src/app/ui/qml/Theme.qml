@@ -107,6 +107,7 @@ QtObject {
         case "danger": return danger
         case "success": return success
         case "orange": return orangeText
+        case "brightOrange": return orangeBottom // on ink only: it reads there, not on white
         case "white": return "white"
         case "control": return control
         default: return ink

@@ -219,7 +219,7 @@ void UIStickerIpStorePanel::OnTagValueChange(UITagContent* tag)
 QCoro::Task<> UIStickerIpStorePanel::_onTagValueChagne(UITagContent* tag)
 {
     const bool on = tag->ContentToggle()->checked();
-    tag->SetTextColor(on ? QStringLiteral("orange") : QStringLiteral("muted"));
+    tag->SetTextColor(on ? QStringLiteral("brightOrange") : QStringLiteral("muted"));
     tag->SetTextFontStyles(on);
     tag->SetCheckMark(on);
     if (!on)
