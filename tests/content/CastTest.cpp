@@ -244,4 +244,35 @@ TEST(Cast, TheIdleStanceIsRelaxed)
     }
 }
 
+// The home screen's dance never passes through a T-pose: at no frame does an arm stand out
+// near level with its elbow straight, on the toy cast or on a person's own avatar.
+TEST(Cast, TheHomeDanceHoldsNoArmOutStraight)
+{
+    Model model = load(QStringLiteral("motions/bboy_hip_hop_move.glb"));
+    ASSERT_EQ(model->clips.size(), 1u);
+    const HumanoidMotion dance = HumanoidMotion::fromClip(model, model->clips.front());
+    const auto at = [](const Rig& rig, Bone b) { return rig.bone(b)->worldPosition(); };
+    const auto degrees = [](QVector3D a, QVector3D b) {
+        return qRadiansToDegrees(
+            std::acos(std::clamp(QVector3D::dotProduct(a.normalized(), b.normalized()), -1.f, 1.f)));
+    };
+    for (const char* file : {"characters/kestra_bill.glb", "selfie/female/avatar/model.fbx"}) {
+        SCOPED_TRACE(file);
+        auto root = instantiate(load(QString::fromLatin1(file)));
+        const Rig rig = Rig::of(*root);
+        for (int frame = 0; frame < int(dance.duration() * 30); ++frame) {
+            rig.apply(dance.sample(float(frame) / 30));
+            for (const auto& [shoulder, elbow, wrist] :
+                 {std::tuple(Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand),
+                  std::tuple(Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand)}) {
+                const QVector3D upper = at(rig, elbow) - at(rig, shoulder), lower = at(rig, wrist) - at(rig, elbow);
+                const bool level = degrees(upper, QVector3D(0, -1, 0)) > 65.f;
+                EXPECT_FALSE(level && degrees(upper, lower) < 35.f)
+                    << "frame " << frame << ": an arm out at " << degrees(upper, QVector3D(0, -1, 0))
+                    << " degrees from hanging, its elbow bent " << degrees(upper, lower);
+            }
+        }
+    }
+}
+
 } // namespace
