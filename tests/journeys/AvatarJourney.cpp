@@ -140,14 +140,19 @@ QString readQrCode(const QImage& screenshot)
         ZXing::ReadBarcode(view, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
     return result.isValid() ? QString::fromStdWString(result.text()) : QString();
 }
-/// Pixels of `image` inside `area` whose colour is a strong green, as the portrait's face.
-int greenPixels(const QImage& image, const QRect& area)
+/// The deep brown skin of the portrait that the camera films: a person's tone that no sample
+/// content wears, darker than the home stage's peach and orange and lighter than the hair.
+const QColor PortraitSkin(0xA8, 0x6A, 0x42);
+
+/// Pixels of `image` inside `area` whose colour is the portrait's skin, lit or in shade.
+int skinPixels(const QImage& image, const QRect& area)
 {
     int n = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            n += c.hsvHue() >= 100 && c.hsvHue() <= 145 && c.hsvSaturationF() > 0.45 && c.valueF() > 0.25;
+            n += c.hsvHue() >= 12 && c.hsvHue() <= 34 && c.hsvSaturationF() > 0.45 && c.hsvSaturationF() < 0.8 &&
+                 c.valueF() > 0.42 && c.valueF() < 0.8;
         }
     return n;
 }
@@ -390,6 +395,8 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     // Each sharing right, then Save.
     j.tap(QStringLiteral("id_") + avatarId);
     ASSERT_TRUE(j.waitForPanel("UIAvatarPermissionPanel"));
+    ASSERT_TRUE(j.waitUntil([&] { return !j.isShown(QStringLiteral("m_AvatarLoading")); }));
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_AvatarPicture")));
     j.screenshot(QStringLiteral("UIAvatarPermissionPanel"));
     for (const char* right : {"m_PublicBtn", "m_AuthBtn", "m_PrivateBtn", "m_AuthBtn"}) {
         j.tap(QStringLiteral("m_SelectAuthBtn"));
@@ -520,8 +527,8 @@ TEST(AvatarJourney, AStudioScanAndItsFiveTapDeleteBothReadBackFromTheScreen)
 
 TEST(AvatarJourney, APortraitOnTheCameraGivesTheAvatarDancingAtHomeItsFace)
 {
-    // What `scripts/run --camera FILE` does: the camera films a portrait, here one whose face,
-    // inside the guide, is a green no sample content wears.
+    // What `scripts/run --camera FILE` does: the camera films a portrait, here of a person whose
+    // face, inside the guide, has a skin that no sample content wears.
     Journey j;
     QTemporaryDir dir;
     QImage photo(300, 600, QImage::Format_RGB32);
@@ -530,28 +537,34 @@ TEST(AvatarJourney, APortraitOnTheCameraGivesTheAvatarDancingAtHomeItsFace)
         QPainter p(&photo);
         const QRectF guide = platform::faceGuide();
         const QRectF face(guide.x() * 300, guide.y() * 600, guide.width() * 300, guide.height() * 600);
+        p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0x20, 0xc0, 0x40));
+        p.setBrush(PortraitSkin);
         p.drawEllipse(face);
-        p.setBrush(QColor(0x10, 0x20, 0x10));
+        p.setBrush(QColor(0x2A, 0x1A, 0x14));
+        p.drawChord(face.adjusted(0, -face.height() * 0.06, 0, -face.height() * 0.6), 0, 180 * 16);
         for (double x : {0.35, 0.65})
             p.drawEllipse(QPointF(face.x() + x * face.width(), face.y() + 0.42 * face.height()), 10, 7);
+        p.setPen(QPen(QColor(0x7A, 0x2A, 0x30), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(face.x() + 0.38 * face.width(), face.y() + 0.58 * face.height(), 0.24 * face.width(),
+                         0.12 * face.height()),
+                  200 * 16, 140 * 16);
     }
     filmPicture(j, photo, dir);
     sendASelfie(j);
     const QRect stage = j.sceneRect(QStringLiteral("m_AvatarStage")).toAlignedRect();
-    const int before = greenPixels(j.screenshot(), stage);
+    const int before = skinPixels(j.screenshot(), stage);
     j.sandbox()->call("POST", QStringLiteral("/control/force"), R"({"step":"production"})");
     ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarThumbnail")); }, 3000));
     ASSERT_TRUE(j.waitUntil([&] { return j.isShown(QStringLiteral("m_AvatarStage")); }, 600));
     const QRect picture = j.sceneRect(QStringLiteral("m_AvatarThumbnail")).toAlignedRect();
     // The avatar comes on the stage once its look is put on, which is made beside the loop.
     QImage home;
-    const auto faceOnStage = [&] { return greenPixels(home, stage) - greenPixels(home, picture & stage); };
+    const auto faceOnStage = [&] { return skinPixels(home, stage) - skinPixels(home, picture & stage); };
     EXPECT_TRUE(j.waitUntil([&] {
         home = j.screenshot(QStringLiteral("UIMainPanel_PortraitAvatar"));
         return faceOnStage() > before + 150;
     })) << "the avatar on the stage has that face";
-    EXPECT_GT(greenPixels(home, picture), picture.width() * picture.height() / 8) << "its picture is that face";
+    EXPECT_GT(skinPixels(home, picture), picture.width() * picture.height() / 8) << "its picture is that face";
     expectNoQmlWarnings();
 }

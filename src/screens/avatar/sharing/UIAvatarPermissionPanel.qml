@@ -55,9 +55,11 @@ PanelFrame {
         title: root.panel.m_PanelTitle.text
         leftButton: root.panel.m_ExitBtn
     }
+    // The buttons follow the rights under the picture, so that no empty band opens above them
+    // on a tall screen; a long list of friends scrolls them along.
     Flickable {
         anchors.top: bar.bottom
-        anchors.bottom: footer.top
+        anchors.bottom: parent.bottom
         width: parent.width
         contentHeight: body.implicitHeight + Theme.s24
         clip: true
@@ -70,6 +72,7 @@ PanelFrame {
             // The avatar on a tinted card: a square picture inside a round disc would be cut
             // at its corners, since a clip follows the bounding box and not the radius.
             Rectangle {
+                objectName: "m_AvatarPicture"
                 width: Math.min(parent.width, 240); height: width
                 radius: Theme.radiusCard
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -80,13 +83,13 @@ PanelFrame {
                     color: Theme.card
                     Picture { control: root.panel.m_Thumbnail.m_Thumbnail; anchors.fill: parent; anchors.margins: Theme.s4; fallbackArt: "mochi-wave" }
                 }
-                Spinner { anchors.centerIn: parent; visible: root.panel.m_Thumbnail.m_IconDownloading.visible }
+                Spinner { objectName: "m_AvatarLoading"; anchors.centerIn: parent; visible: root.panel.m_Thumbnail.m_IconDownloading.visible }
             }
             Rectangle {
                 width: parent.width
                 height: Theme.rowHeight
                 radius: Theme.radiusCard
-                color: root.panel.rightsGreyed ? Theme.cell : Theme.card
+                color: root.panel.rightsGreyed ? Theme.handle : Theme.card
                 CardRow {
                     control: root.panel.m_SelectAuthBtn
                     iconName: "people-fill"
@@ -111,17 +114,11 @@ PanelFrame {
                     delegate: FriendRow {}
                 }
             }
+            Item { width: 1; height: Theme.s8 }
+            PrimaryButton { control: root.panel.m_SaveBtn; width: parent.width }
+            // Deleting is for good: the plain button speaks in the danger colour.
+            AppButton { control: root.panel.m_DeleteAvatar; styleOverride: 3; textLook: "danger"; width: parent.width }
         }
-    }
-    Column {
-        id: footer
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.s24
-        x: Theme.margin
-        width: parent.width - 2 * Theme.margin
-        spacing: Theme.s8
-        PrimaryButton { control: root.panel.m_SaveBtn; width: parent.width }
-        AppButton { control: root.panel.m_DeleteAvatar; styleOverride: 3; width: parent.width }
     }
 
     BottomSheet {
