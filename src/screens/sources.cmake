@@ -106,6 +106,7 @@ list(APPEND QUIBIX_QML
   screens/home/web/AppWebView.qml
   screens/home/web/WebPanelLayout.qml
   screens/home/web/WebViewSlot.qml
+  screens/shoot/camera/FloorRing.qml
   screens/shoot/edit/MediaPreview.qml
   screens/shoot/edit/OverlayCanvas.qml
   screens/shoot/edit/TextBox.qml

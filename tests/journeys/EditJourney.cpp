@@ -59,7 +59,7 @@ QImage stageStill(QSize size)
     const QImage cover = scene.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     p.drawImage(QPoint((size.width() - cover.width()) / 2, (size.height() - cover.height()) / 2), cover);
     const QImage mochi = ArtProvider::picture(QStringLiteral("mochi-wave"), int(size.width() * 0.72));
-    const QPointF feet(size.width() / 2.0, size.height() * 0.83); // on the rug
+    const QPointF feet(size.width() / 2.0, size.height() * 0.83); // on the floor
     p.setPen(QPen(QColor(255, 255, 255, 200), size.width() * 0.012));
     p.setBrush(QColor(255, 255, 255, 70));
     p.drawEllipse(feet, size.width() * 0.26, size.width() * 0.06);

@@ -194,6 +194,30 @@ ModelOnScreen modelAboveSheet(Journey& j)
     return {rows->first - shooting->stageShift(), rows->second - shooting->stageShift(), 1 - shooting->sheetShare()};
 }
 
+/// The shooting screen's floor ring is centred on the model's feet, and is wider than high, as
+/// a ring on the floor seen from in front.
+void expectRingRoundFeet(Journey& j)
+{
+    const QQuickItem* ring = j.find(QStringLiteral("m_FloorRing"));
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->isVisible());
+    const QPointF centre = ring->mapToScene({ring->width() / 2, ring->height() / 2});
+    const QPointF feet = j.find(QStringLiteral("m_Stage"))->mapToScene(onScreen(j, holder(j)->worldPosition()));
+    EXPECT_NEAR(centre.x(), feet.x(), 3.0);
+    EXPECT_NEAR(centre.y(), feet.y(), 3.0);
+    EXPECT_GT(ring->width(), 2 * ring->height());
+}
+
+/// Where the model's feet show before the picture behind it, shown whole between bands on a view
+/// of `view` points: as shares of the picture's height from its top.
+double feetOnPicture(Journey& j, QSizeF view)
+{
+    const auto& picture = j.app().uiManager().mainCameraBackground()->m_Picture;
+    const auto rows = j.app().arVideoManager().ModelRows();
+    const double shown = view.width() / picture.aspectRatio() / view.height();
+    return rows ? (rows->second - (0.5 - shown / 2)) / shown : -1;
+}
+
 } // namespace
 
 TEST(ShootJourney, StandsTheModelInTheRoomAndGesturesMoveItOverTheSurfaces)
@@ -227,6 +251,8 @@ TEST(ShootJourney, StandsTheModelInTheRoomAndGesturesMoveItOverTheSurfaces)
         j.waitUntil([&] { return stage.ARCameraImage().visible() && !stage.ARCameraImage().source().isEmpty(); }));
     const QImage shot = j.window().grabWindow();
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, 4), QColor(0xE8, 0xDF, 0xD2));
+    ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
+    j.screenshot(QStringLiteral("UIARVideoPanel_AR"));
 
     // A drag onto the table stands the model on its top; letting go leaves no plane highlighted.
     ASSERT_TRUE(j.waitUntil(
@@ -243,9 +269,6 @@ TEST(ShootJourney, StandsTheModelInTheRoomAndGesturesMoveItOverTheSurfaces)
     EXPECT_TRUE(
         platform::insidePolygon({onTable.x(), onTable.z()}, trackedPlane(j, QStringLiteral("table"))->boundary));
     EXPECT_FALSE(stage.ArSession()->highlightedPlane()) << "the finger is up";
-    j.frames(2);
-    ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
-    j.screenshot(QStringLiteral("UIARVideoPanel_AR"));
     // Two fingers turn it about its upright axis only, and spread apart they enlarge it.
     const QQuaternion facing = holder(j)->local().rotation;
     j.twoFingers(QStringLiteral("m_StageGestures"), {60, 0}, {0, 60});
@@ -366,6 +389,7 @@ TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
     EXPECT_NE(pose(), before);
     ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
     j.screenshot(QStringLiteral("UIARVideoPanel"));
+    EXPECT_NO_FATAL_FAILURE(expectRingRoundFeet(j));
     // Its feet stand clear above the shutter, however short the screen.
     const QQuickItem* shutter = j.find(QStringLiteral("m_ButtonCamera"));
     EXPECT_LT(onScreen(j, holder(j)->worldPosition()).y(), shutter->mapToScene({0, 0}).y() - 4);
@@ -376,6 +400,9 @@ TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
     const QVector3D moved = holder(j)->worldPosition();
     EXPECT_LT(moved.x(), start.x() - 0.1f) << "the camera looks along +Z, so screen right is world -X";
     EXPECT_NEAR(moved.z(), start.z(), 1e-3);
+    // The white floor ring goes along: it stays round the feet.
+    j.frames(2);
+    EXPECT_NO_FATAL_FAILURE(expectRingRoundFeet(j));
     // The wheel resizes it, never past the limits.
     j.wheel(QStringLiteral("m_StageGestures"), 2);
     EXPECT_NEAR(holder(j)->local().scale.x(), 1.21f, 1e-3);
@@ -686,9 +713,19 @@ TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
     // The jump took the shooting screen off the stack; its stage still shows, above the sheet.
     EXPECT_TRUE(j.isShown(QStringLiteral("m_SheetStage")));
     EXPECT_TRUE(j.app().arVideoManager().Stage().shown()) << "the stage draws behind the sheet";
+    // The model stands on the floor of the room, in the picture's lower part, above the sheet
+    // and on the shooting screen alike: not on its back wall or on the band under it.
+    j.frames(2);
+    const double onSheet = feetOnPicture(j, j.find(QStringLiteral("m_SheetStage"))->size());
+    EXPECT_GT(onSheet, 0.75);
+    EXPECT_LT(onSheet, 1.0);
     j.screenshot(QStringLiteral("UIBackgroundPanel"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitForPanel("UIARVideoPanel")) << "closing the featured pictures leads back to the camera";
+    j.frames(2);
+    const double onShooting = feetOnPicture(j, j.find(QStringLiteral("m_Stage"))->size());
+    EXPECT_GT(onShooting, 0.75);
+    EXPECT_LT(onShooting, 1.0);
     EXPECT_FALSE(j.app().uiManager().loadingMask()->Enabled());
     // Above the wide picture, shown whole, the colour of its top edge runs on up the screen:
     // just above the picture the band has that colour, not a frame's.

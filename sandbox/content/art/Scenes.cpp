@@ -133,11 +133,8 @@ void room(QPainter& p, qreal w, qreal h)
     cloud(p, window.center() + QPointF(-u * 0.04, u * 0.02), u * 0.05);
     p.fillRect(QRectF(window.center().x() - u * 0.01, window.top(), u * 0.02, window.height()), White);
     p.fillRect(QRectF(window.left(), window.center().y() - u * 0.01, window.width(), u * 0.02), White);
-    // A round rug, a plant and a shelf.
-    p.setBrush(QColor(0xEC, 0xE7, 0xFF));
-    p.drawEllipse(QPointF(w * 0.5, h * 0.84), w * 0.36, h * 0.06);
-    p.setBrush(QColor(0xD9, 0xD0, 0xFF));
-    p.drawEllipse(QPointF(w * 0.5, h * 0.84), w * 0.26, h * 0.04);
+    // A plant and a shelf. The floor stays bare: the shooting stage rings the figure's feet
+    // wherever it stands, and a painted ring would sit elsewhere.
     p.setBrush(QColor(0xFF, 0x8F, 0x08));
     p.drawRoundedRect(QRectF(w * 0.1, floor - u * 0.1, u * 0.11, u * 0.12), u * 0.02, u * 0.02);
     p.setBrush(QColor(0x5E, 0xB8, 0x7A));

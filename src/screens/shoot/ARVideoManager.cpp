@@ -216,16 +216,33 @@ const engine::Camera* ARVideoManager::recordCamera() const
 
 void ARVideoManager::KeepFeetAbove(double share)
 {
+    m_FeetLine = share;
+    FrameFeet();
+}
+
+void ARVideoManager::FrameFeet()
+{
     if (!m_MainCamera)
         return;
+    double share = m_FeetLine;
+    const QSize view = m_Stage.viewSize();
+    const FittedPicture& picture = app.uiManager().mainCameraBackground()->m_Picture;
+    if (picture.visible() && !picture.envelope() && !view.isEmpty() && picture.aspectRatio() > 0) {
+        // The picture spans `shown` of the view's height about its middle.
+        const double shown = view.width() / picture.aspectRatio() / view.height();
+        share = std::min(share, 0.5 + (m_PictureFloor - 0.5) * shown);
+    }
     // Looking level from `distance`, the camera sees `seen` metres of height at the model, and
     // shows a point `below` metres under itself at 0.5 + below / seen of the view's height.
     engine::Node& node = m_MainCamera->node();
     QVector3D at = node.local().translation;
     const double distance = std::abs(at.z());
     const double seen = 2 * distance * std::tan(qDegreesToRadians(m_MainCamera->fieldOfView / 2));
-    at.setY(float(std::min<double>(m_MainCameraHeight, m_FeetHeight + seen * (share - 0.5))));
-    node.setLocalPosition(at);
+    const float height = float(std::min<double>(m_MainCameraHeight, m_FeetHeight + seen * (share - 0.5)));
+    if (height != at.y()) {
+        at.setY(height);
+        node.setLocalPosition(at);
+    }
 }
 
 void ARVideoManager::updateAR()
@@ -444,6 +461,31 @@ std::optional<std::pair<double, double>> ARVideoManager::ModelRows() const
     if (!std::isfinite(top) || !std::isfinite(feet))
         return std::nullopt;
     return std::pair((1 - top) / 2, (1 - feet) / 2);
+}
+
+std::optional<QRectF> ARVideoManager::FloorRing(float aspect) const
+{
+    const engine::Camera* camera = recordCamera();
+    if (!camera || !heldModel() || !m_CurrentModel->activeInHierarchy() || m_WaitForSurface || aspect <= 0)
+        return std::nullopt;
+    const engine::Node& eye = camera->node();
+    const QVector3D feet = m_CurrentModel->worldPosition();
+    if (QVector3D::dotProduct(feet - eye.worldPosition(), eye.worldRotation().rotatedVector({0, 0, -1})) < 0.1f)
+        return std::nullopt; // behind the camera
+    // The ring is a circle on the floor: its outline through the camera, point by point.
+    const QMatrix4x4 toScreen = camera->projectionMatrix(aspect) * camera->view();
+    const float radius = m_FloorRingRadius * m_CurrentModel->local().scale.x();
+    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < 32; ++i) {
+        const float turn = float(i) * float(M_PI) / 16;
+        const QVector3D p = toScreen.map(feet + QVector3D(std::cos(turn), 0, std::sin(turn)) * radius);
+        left = std::min(left, (p.x() + 1) / 2.0), right = std::max(right, (p.x() + 1) / 2.0);
+        top = std::min(top, (1 - p.y()) / 2.0), bottom = std::max(bottom, (1 - p.y()) / 2.0);
+    }
+    // Seen almost level the ring would shrink to a line: it keeps some depth, about its middle.
+    const double depth = std::max(bottom - top, m_FloorRingDepth * (right - left) * aspect);
+    const double middle = (top + bottom) / 2;
+    return QRectF(QPointF(left, middle - depth / 2), QPointF(right, middle + depth / 2));
 }
 
 void ARVideoManager::DragModel(QPointF delta, QSizeF view)

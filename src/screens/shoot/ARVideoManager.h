@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -70,9 +71,23 @@ public:
     /// shows its feet no lower than `share` of the view's height from the top: on a short screen
     /// the shooting screen's controls take more of it.
     void KeepFeetAbove(double share);
+    /// Frames the feet again for the view's present size and background: before a wide picture,
+    /// shown whole between bands, the feet stand on the picture's floor, in its lower part.
+    void FrameFeet();
+    /// How far down a picture a figure stands before it, as a share of the picture's height: the
+    /// scenes' floors fill their lower quarter.
+    static constexpr double m_PictureFloor = 0.9;
     /// Where the model shows through the record camera: the shares of the view's height from its
     /// top to the model's top and to its feet. Nothing while no model stands on the stage.
     std::optional<std::pair<double, double>> ModelRows() const;
+    /// The white ring on the floor round the model's feet as the record camera shows it on a
+    /// view of `aspect` (width over height): its bounds in shares of the view's width and height.
+    /// Nothing while no model stands on the stage or, in AR, on a surface.
+    std::optional<QRectF> FloorRing(float aspect) const;
+    /// The ring's radius round a model of scale 1, metres: a little wider than a figure's stance.
+    static constexpr float m_FloorRingRadius = 0.34f;
+    /// The least height of the ring on screen, as a share of its width.
+    static constexpr double m_FloorRingDepth = 0.2;
     /// What the AR camera films, behind the model; shown only in AR mode.
     PictureState& ARCameraImage() { return m_ARCameraImage; }
     UIARTutorial& ARTutorial() { return m_ARTutorial; }
@@ -178,6 +193,8 @@ private:
     float m_MainCameraHeight = 0;
     /// How high a model's feet stand where it starts.
     static constexpr float m_FeetHeight = 0.1f;
+    /// The share of the view's height above the shooting screen's controls (KeepFeetAbove).
+    double m_FeetLine = 1;
     engine::Node* m_CurrentModel = nullptr;
     std::unique_ptr<engine::MotionPlayer> m_Dancer;
     std::optional<AnimationData> m_currentAnimation;

@@ -67,7 +67,13 @@ void UIARVideoPanel::OnOpen(const UIParams& uiParams)
     StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Light);
     auto& stage = app()->arVideoManager();
     QuibixApp::OnUpdate.remove(m_UpdateListener);
-    m_UpdateListener = QuibixApp::OnUpdate.add([this] { OnCameraUpdate(); });
+    m_UpdateListener = QuibixApp::OnUpdate.add([this] {
+        OnCameraUpdate();
+        // The view changes size when a sheet shows the stage above it, and the background
+        // changes under the sheets: the feet keep to the floor.
+        app()->arVideoManager().FrameFeet();
+        followFloorRing();
+    });
     m_GroupsVisible = true;
     m_Recording = false;
     m_Shown = true;
@@ -225,6 +231,19 @@ void UIARVideoPanel::OnCameraUpdate()
         engine::forget(OnStopRecord());
     else
         setProgress(elapsed / Max_Record_Second);
+}
+
+void UIARVideoPanel::followFloorRing()
+{
+    ARVideoManager& stage = app()->arVideoManager();
+    const QSize view = stage.Stage().viewSize();
+    std::optional<QRectF> ring;
+    if (!view.isEmpty())
+        ring = stage.FloorRing(float(view.width()) / float(view.height()));
+    if (ring.value_or(QRectF()) == m_FloorRing)
+        return;
+    m_FloorRing = ring.value_or(QRectF());
+    emit floorRingChanged();
 }
 
 void UIARVideoPanel::setProgress(double progress)

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QImage>
+#include <QRectF>
 
 class QQuickWindow;
 class PictureState;
@@ -45,6 +46,9 @@ class UIARVideoPanel : public UIPanel {
     /// would shrink with it).
     Q_PROPERTY(bool stageShrinks READ stageShrinks NOTIFY stateChanged)
     Q_PROPERTY(double stageShift READ stageShift NOTIFY stateChanged)
+    /// The white ring round the model's feet, in shares of the stage view's width and height;
+    /// empty while no model stands.
+    Q_PROPERTY(QRectF floorRing READ floorRing NOTIFY floorRingChanged)
     /// How much of the longest recording has been filmed, from 0 to 1: the ring round the shutter.
     Q_PROPERTY(double recordProgress READ recordProgress NOTIFY progressChanged)
 public:
@@ -63,6 +67,7 @@ public:
     bool stageShrinks() const { return m_SheetShare > 0 && !m_KeepsSize; }
     double stageShift() const { return m_StageShift; }
     double recordProgress() const { return m_CoolDown; }
+    QRectF floorRing() const { return m_FloorRing; }
     void SetSheetShare(double share);
     QObject* stage() const;
     PictureState* arCamera() const;
@@ -85,6 +90,7 @@ public:
 signals:
     void stateChanged();
     void progressChanged();
+    void floorRingChanged();
     /// The stage is known once the panel has its app.
     void stageChanged();
 
@@ -100,6 +106,8 @@ private:
     /// Each frame of a recording: the ring fills, and at the limit the recording stops.
     void OnCameraUpdate();
     void setProgress(double progress);
+    /// Each frame: the floor ring follows the model as it moves, turns small or large.
+    void followFloorRing();
     void setShown(bool shown);
 
     bool mTapCapture = false;
@@ -114,5 +122,6 @@ private:
     /// Frame time at which the running recording started.
     double mRecordStartTime = 0;
     double m_CoolDown = 0;
+    QRectF m_FloorRing;
     int m_UpdateListener = -1;
 };

@@ -23,6 +23,14 @@ PanelFrame {
         cache: false
     }
 
+    // The white ring round the model's feet, under the model, wherever it stands.
+    FloorRing {
+        y: -root.panel.stageShift * parent.height
+        width: parent.width
+        height: root.panel.stageShrinks ? parent.height * (1 - root.panel.sheetShare) : parent.height
+        ring: root.panel.floorRing
+    }
+
     // The stage stays in sight when the controls hide for a photo, and shows its model above a
     // picker sheet while one is open. A drag moves the model, a two-finger twist (Ctrl with the
     // mouse) turns it, a pinch or the wheel resizes it.
@@ -54,8 +62,9 @@ PanelFrame {
         }
     }
 
-    // The model stands with its feet above the shutter and its hint, however short the screen.
-    readonly property real feetLine: height > 0 ? (Math.min(shutter.y, hints.y) - Theme.s8) / height : 1
+    // The model stands with its feet, and the ring round them, above the shutter and its hint,
+    // however short the screen.
+    readonly property real feetLine: height > 0 ? (Math.min(shutter.y, hints.y) - Theme.s16) / height : 1
     onFeetLineChanged: root.panel.keepFeetAbove(root.feetLine)
     Component.onCompleted: root.panel.keepFeetAbove(root.feetLine)
 

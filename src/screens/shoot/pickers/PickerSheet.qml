@@ -15,11 +15,12 @@ PanelFrame {
     backdrop: "transparent"
     /// The shooting stage, for a sheet that the shooting screen does not stand under.
     property QtObject stage: null
-    /// What stands above the sheet of a picker that hides the stage while it is open.
+    /// What stands above the sheet, behind the stage: the scene it stands in, or what stands
+    /// there instead of a stage that the picker hides.
     property alias aboveSheet: above.data
 
+    Item { id: above; width: parent.width; height: sheet.y; clip: true }
     StageView { objectName: "m_SheetStage"; visible: root.stage !== null; stage: root.stage; width: parent.width; height: sheet.y }
-    Item { id: above; width: parent.width; height: sheet.y }
     MouseArea { anchors.fill: parent; onClicked: root.base.m_CloseBtn.click() }
     Rectangle {
         id: sheet

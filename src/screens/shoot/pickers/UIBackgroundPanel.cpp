@@ -6,9 +6,12 @@
 #include "app/files/FileManager.h"
 #include "app/store/AppDataSO.h"
 #include "app/ui/TextConst.h"
+#include "app/ui/UIManager.h"
+#include "app/ui/overlays/UIMainCameraBackground.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/shoot/ARVideoManager.h"
+#include "screens/shoot/camera/UIARVideoPanel.h"
 #include "screens/shoot/pickers/CatalogueThumbnails.h"
 
 #include <algorithm>
@@ -44,12 +47,26 @@ UIBackgroundPanel::UIBackgroundPanel(QObject* parent) : UIAnimatedPanel(parent)
 void UIBackgroundPanel::Init(QuibixApp* app)
 {
     UIAnimatedPanel::Init(app);
+    // The sheet opens from the shooting screen, which keeps following the model under it.
+    if (auto* shooting = app->GetCachedPanel<UIARVideoPanel>())
+        connect(shooting, &UIARVideoPanel::floorRingChanged, this, &UIBackgroundPanel::floorRingChanged);
     emit stageChanged();
+}
+
+QRectF UIBackgroundPanel::floorRing() const
+{
+    const auto* shooting = app() ? app()->GetCachedPanel<UIARVideoPanel>() : nullptr;
+    return shooting ? shooting->floorRing() : QRectF();
 }
 
 QObject* UIBackgroundPanel::stage() const
 {
     return app() ? &app()->arVideoManager().Stage() : nullptr;
+}
+
+FittedPicture* UIBackgroundPanel::backdrop() const
+{
+    return app() ? &app()->uiManager().mainCameraBackground()->m_Picture : nullptr;
 }
 
 QString UIBackgroundPanel::PanelTitle() const

@@ -5,9 +5,13 @@
 #include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/lists/UIListContent.h"
 
+#include <QRectF>
+
 #include <functional>
 #include <memory>
 #include <vector>
+
+class FittedPicture;
 
 class UIBackgroundContent : public UIListContent {
     Q_OBJECT
@@ -34,6 +38,11 @@ class UIBackgroundPanel : public UIAnimatedPanel {
     /// The shooting stage, shown above the sheet: opening the sheet takes the shooting screen
     /// off the stack, and the stage keeps running under the sheet.
     Q_PROPERTY(QObject* stage READ stage NOTIFY stageChanged)
+    /// The picture behind the model, shown with it above the sheet: the scene being chosen.
+    Q_PROPERTY(FittedPicture* backdrop READ backdrop NOTIFY stageChanged)
+    Q_MOC_INCLUDE("app/ui/overlays/UIMainCameraBackground.h")
+    /// The shooting screen's ring round the model's feet, in shares of the stage's view.
+    Q_PROPERTY(QRectF floorRing READ floorRing NOTIFY floorRingChanged)
 public:
     explicit UIBackgroundPanel(QObject* parent = nullptr);
     void Init(QuibixApp* app) override;
@@ -44,11 +53,14 @@ public:
 
     QList<QObject*> cells() const;
     QObject* stage() const;
+    FittedPicture* backdrop() const;
+    QRectF floorRing() const;
     const std::vector<std::unique_ptr<UIBackgroundContent>>& Contents() const { return m_ContentList; }
 
 signals:
     void cellsChanged();
     void stageChanged();
+    void floorRingChanged();
 
 private:
     void OnToggleValueChange(UIBackgroundContent* cell);

@@ -8,6 +8,15 @@ PickerSheet {
     required property UIBackgroundPanel panel
     base: panel
     stage: panel.stage
+    // The scene being chosen stands behind the model above the sheet, as on the shooting screen.
+    aboveSheet: [
+        Loader {
+            anchors.fill: parent
+            active: root.panel.backdrop !== null
+            sourceComponent: Component { FittedImage { picture: root.panel.backdrop } }
+        },
+        FloorRing { anchors.fill: parent; ring: root.panel.floorRing }
+    ]
 
     GridView {
         id: grid
