@@ -14,7 +14,7 @@ Rectangle {
     readonly property bool onInk: Theme.contrast(textColour, Theme.ink) >= 4.5
     signal tapped()
     height: Theme.tabHeight
-    width: label.implicitWidth + 2 * Theme.s16
+    implicitWidth: label.implicitWidth + 2 * Theme.s16
     radius: height / 2
     color: !on ? Theme.control : onInk ? Theme.ink : Theme.card
     border.width: on && !onInk ? 2 : 0

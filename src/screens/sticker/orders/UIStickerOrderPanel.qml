@@ -34,29 +34,12 @@ PanelFrame {
             spacing: Theme.s8
             Repeater {
                 model: root.panel.tags
-                Rectangle {
+                StoreTagChip {
                     id: chip
                     required property UITagContent modelData
-                    readonly property bool on: modelData.m_Toggle.checked
-                    objectName: modelData.objectName
-                    width: Math.max(tabs.shareWidth, label.implicitWidth + 2 * Theme.s16)
-                    height: Theme.tabHeight
-                    radius: height / 2
-                    color: on ? Theme.ink : Theme.control
+                    tag: modelData
+                    width: Math.max(tabs.shareWidth, implicitWidth)
                     onOnChanged: if (on) tabs.reveal(chip)
-                    Accessible.role: Accessible.PageTab
-                    Accessible.name: label.text
-                    Text {
-                        id: label
-                        anchors.centerIn: parent
-                        text: chip.modelData.m_Text.text
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.body
-                        font.bold: chip.modelData.bold
-                        color: chip.on ? "white" : Theme.ink
-                    }
-                    TapHandler { onTapped: if (!chip.on) chip.modelData.m_Toggle.toggle() }
                 }
             }
         }
