@@ -61,8 +61,8 @@ struct StickerProp {
 struct StickerCaption {
     QMap<QString, QString> text; ///< by language: "zh", "en", "ja"
     QColor color{0x33, 0x20, 0x2E};
-    float size = 0.13f; ///< letter height over the picture's width
-    float y = 0.84f;    ///< centre of the line over the picture's height
+    float size = 0.16f; ///< the smallest letter height over the picture's width; short words grow
+    float y = 0.84f;    ///< middle of the capitals over the picture's height, raised for large ones
     QString For(const QString& language) const;
 };
 

@@ -24,11 +24,11 @@
 namespace {
 
 /// Opaque, clearly coloured pixels whose hue lies in [from, to] degrees, above the caption (whose
-/// colour may be anything).
+/// colour may be anything, and whose large letters rise to 3/5 of the height).
 int huePixels(const QImage& picture, int from, int to, float light = 0.35f)
 {
     int n = 0;
-    for (int y = 0; y < picture.height() * 7 / 10; ++y)
+    for (int y = 0; y < picture.height() * 3 / 5; ++y)
         for (int x = 0; x < picture.width(); ++x) {
             const QColor c = QColor::fromRgba(picture.pixel(x, y));
             n += c.alpha() > 200 && c.hsvSaturationF() > 0.45f && c.valueF() > light && c.hsvHue() >= from &&

@@ -84,3 +84,29 @@ TEST(StickerPicture, AJapaneseCaptionTakesTheJapaneseShapesOfItsKanji)
     EXPECT_NE(StickerFinisher(frame.size(), caption, "ja")(frame), zh);
     EXPECT_EQ(StickerFinisher(frame.size(), caption, "en")(frame), zh) << "other languages keep the Chinese cut";
 }
+
+// A caption reads from a cell across the room: a short word spans most of the picture in large
+// letters, and a long one shrinks to stay inside it, clear of its foot.
+TEST(StickerPicture, ACaptionIsLargeAndStaysInsideThePicture)
+{
+    QImage frame(256, 256, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    const auto drawn = [&](const QString& text) {
+        StickerCaption caption;
+        caption.text = {{"en", text}};
+        const QImage out = StickerFinisher(frame.size(), caption, "en")(frame);
+        QRect area;
+        for (int y = 0; y < out.height(); ++y)
+            for (int x = 0; x < out.width(); ++x)
+                if (qAlpha(out.pixel(x, y)) > 128)
+                    area |= QRect(x, y, 1, 1);
+        return area;
+    };
+    const QRect shortWord = drawn("Hello!");
+    EXPECT_GE(shortWord.width(), 256 / 2);
+    EXPECT_GE(shortWord.height(), 256 / 6);
+    for (const char* text : {"Yay!", "Hello!", "Happy New Year", "Thank you so much for everything"}) {
+        const QRect area = drawn(QString::fromLatin1(text));
+        EXPECT_TRUE(QRect(4, 4, 248, 248).contains(area)) << text;
+    }
+}

@@ -10,6 +10,13 @@
 
 namespace {
 
+/// The share of the picture's width that a short caption grows to span, and the largest letters
+/// (over the width) it may take on the way.
+constexpr float CaptionSpan = 0.62f;
+constexpr float CaptionLargest = 0.28f;
+/// The lowest that a caption's descenders reach, over the picture's height.
+constexpr float CaptionFoot = 0.93f;
+
 // Distance to the nearest drawn pixel, by a two-pass chamfer (3-4) transform in thirds of a
 // pixel: close enough to round for an edge of a few pixels, and one pass over the picture each way.
 std::vector<int> chamferDistance(const QImage& img)
@@ -132,18 +139,25 @@ void drawCaption(QImage& img, const StickerCaption& caption, const QString& lang
     QFont font(language == QLatin1String("ja") ? QStringLiteral("Noto Sans CJK JP")
                                                : QStringLiteral("Noto Sans CJK TC"));
     font.setWeight(QFont::Black);
-    font.setPixelSize(std::max(8, int(caption.size * float(img.width()))));
-    // Long captions shrink to fit within the picture's margins.
-    QFontMetricsF metrics(font);
-    const float room = float(img.width()) * 0.9f;
-    if (metrics.horizontalAdvance(text) > room) {
-        font.setPixelSize(std::max(8, int(font.pixelSize() * room / metrics.horizontalAdvance(text))));
-        metrics = QFontMetricsF(font);
-    }
+    // A short word grows until it spans most of the picture, up to the largest letters; a long
+    // one shrinks to fit within the margins.
+    const float side = float(img.width());
+    font.setPixelSize(100);
+    const float advance = float(QFontMetricsF(font).horizontalAdvance(text)) / 100;
+    if (advance <= 0)
+        return;
+    const float grown = std::max(caption.size, std::min(CaptionSpan / advance, CaptionLargest));
+    font.setPixelSize(std::max(8, int(side * std::min(grown, 0.9f / advance))));
+    const QFontMetricsF metrics(font);
     QPainterPath path;
     const float width = float(metrics.horizontalAdvance(text));
-    path.addText(QPointF(-width / 2, metrics.ascent() / 2 - metrics.descent() / 2), font, text);
-    p.translate(img.width() / 2.0, caption.y * img.height());
+    // The capitals' middle lies on the caption's line, whatever room the font keeps above them.
+    path.addText(QPointF(-width / 2, metrics.capHeight() / 2), font, text);
+    // Large letters rise from the line so that their descenders stay clear of the foot: their
+    // lower part still covers the cut, which lies just under the line (`StickerStage::frameStill`).
+    const float foot =
+        CaptionFoot * float(img.height()) - float(metrics.capHeight()) / 2 - 0.2f * float(font.pixelSize());
+    p.translate(img.width() / 2.0, std::min(caption.y * float(img.height()), foot));
     p.rotate(-4);
     const float stroke = float(font.pixelSize()) * 0.28f;
     p.strokePath(path, QPen(Qt::white, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
