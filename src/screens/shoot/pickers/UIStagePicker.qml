@@ -3,7 +3,7 @@ import Quibix
 
 // The character and motion pickers: tab chips in a row with the favourite heart at their end,
 // and the open tab's cells three across, each a picture with its name; the one on the stage
-// has an orange ring and a check, a locked one is dimmed under a padlock.
+// has an orange ring and a check, a locked one a padlock in its corner.
 PickerSheet {
     id: root
     required property UIStagePicker panel
@@ -79,8 +79,8 @@ PickerSheet {
                 width: parent.width - Theme.gridGap; height: width
                 chosen: cellItem.chosen
                 ring: !cellItem.locked
+                locked: cellItem.locked
                 clip: true
-                opacity: cellItem.locked ? 0.45 : 1
                 Picture { control: cellItem.modelData.m_Thumbnail; anchors.fill: parent; anchors.margins: 3 }
                 Spinner { anchors.centerIn: parent; visible: cellItem.modelData.m_IconDownloading.visible; running: visible }
                 Rectangle {
@@ -89,11 +89,6 @@ PickerSheet {
                     width: 28; height: 20; radius: 10; color: Theme.dotRed
                     Image { anchors.centerIn: parent; source: Theme.icon("stars", "white"); width: 14; height: 14; sourceSize: Qt.size(28, 28) }
                 }
-            }
-            Image {
-                visible: cellItem.locked
-                anchors.centerIn: tile
-                source: Theme.icon("lock-fill", Theme.ink); width: 22; height: 22; sourceSize: Qt.size(44, 44)
             }
             AppText {
                 control: cellItem.modelData.m_Label

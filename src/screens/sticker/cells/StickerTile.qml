@@ -7,9 +7,9 @@ ChoiceTile {
     id: root
     property var cell: null
     readonly property bool previewed: cell !== null && cell.m_CheckmarkGO.visible
-    readonly property bool locked: cell !== null && cell.m_IconLocked.visible
     chosen: cell !== null && cell.m_SelectedMark.visible
     ring: !locked
+    locked: cell !== null && cell.m_IconLocked.visible
     objectName: cell ? "sticker_" + cell.objectName : ""
     color: chosen ? Theme.peach : previewed ? Theme.lilac : Theme.cell
     border.width: chosen || previewed ? 2 : 0
