@@ -13,14 +13,17 @@ PanelFrame {
         objectName: modelData.objectName
         width: (grid.width - 2 * Theme.gridGap) / 3 - 1
         // Room for a name on two lines in every cell, so that a row's cells stay one height.
-        height: width + nameText.topPadding + nameText.bottomPadding + Math.ceil(nameMetrics.height * 2)
+        height: thumbnail.height + 2 * Theme.s8 + nameText.topPadding + nameText.bottomPadding + Math.ceil(nameMetrics.height * 2)
         chosen: modelData.m_CheckmarkGO.visible
         FontMetrics { id: nameMetrics; font: nameText.font }
         Picture {
             id: thumbnail
             control: cell.modelData.m_Thumbnail
             x: Theme.s8; y: Theme.s8
-            width: cell.width - 2 * Theme.s8; height: width
+            // An outfit shows on the whole body: a tall frame, cut from the sides of its square
+            // picture where nothing is, so that the figure fills the cell's height.
+            width: cell.width - 2 * Theme.s8; height: root.panel.TagHair.checked ? width : Math.round(width * 1.4)
+            fillMode: root.panel.TagHair.checked ? Image.PreserveAspectFit : Image.PreserveAspectCrop
             fallbackArt: "mochi-wave"
         }
         Text {
