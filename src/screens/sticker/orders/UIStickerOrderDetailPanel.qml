@@ -2,7 +2,7 @@ import QtQuick
 import Quibix
 
 // One LINE order: a header card with the cover, the title, the number and the state's pill, the
-// state's message, the stickers four across, and the order's actions at the foot.
+// state's message, the stickers three across, and the order's actions at the foot.
 PanelFrame {
     id: root
     required property UIStickerOrderDetailPanel panel
@@ -67,9 +67,9 @@ PanelFrame {
             AppText { control: root.panel.m_Message; width: parent.width; visible: text !== "" }
             Grid {
                 id: grid
-                columns: 4
+                columns: 3
                 spacing: Theme.gridGap
-                readonly property real side: (content.width - 3 * spacing) / 4
+                readonly property real side: (content.width - 2 * spacing) / 3
                 Repeater {
                     model: root.panel.thumbnails
                     Rectangle {

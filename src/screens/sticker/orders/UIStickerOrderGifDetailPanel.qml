@@ -2,7 +2,7 @@ import QtQuick
 import Quibix
 
 // One GIF order: its card as the header, the warning about stickers that can no longer be made,
-// the stickers four across, and the save bar at the foot.
+// the stickers three across, and the save bar at the foot.
 PanelFrame {
     id: root
     required property UIStickerOrderGifDetailPanel panel
@@ -39,9 +39,9 @@ PanelFrame {
             }
             Grid {
                 id: grid
-                columns: 4
+                columns: 3
                 spacing: Theme.gridGap
-                readonly property real side: (content.width - 3 * spacing) / 4
+                readonly property real side: (content.width - 2 * spacing) / 3
                 Repeater {
                     model: root.panel.stickerCells
                     GifStickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }

@@ -1,7 +1,7 @@
 import QtQuick
 import Quibix
 
-// The GIF stickers: two tabs, every sticker four across or the orders as cards, the tip button in
+// The GIF stickers: two tabs, every sticker three across or the orders as cards, the tip button in
 // the top bar and the save bar at the foot. Pulling either list down lists them afresh.
 PanelFrame {
     id: root
@@ -39,9 +39,9 @@ PanelFrame {
             id: grid
             objectName: "m_StickerPage"
             visible: root.panel.m_StickerPage.visible
-            columns: 4
+            columns: 3
             spacing: Theme.gridGap
-            readonly property real side: (list.width - 3 * spacing) / 4
+            readonly property real side: (list.width - 2 * spacing) / 3
             Repeater {
                 model: root.panel.stickerCells
                 GifStickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }

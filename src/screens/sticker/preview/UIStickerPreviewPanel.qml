@@ -2,7 +2,7 @@ import QtQuick
 import Quibix
 
 // The sticker being previewed large on a lilac stage, the tag chips below it and the stickers of
-// the tag that is on, four across.
+// the tag that is on, three across.
 PanelFrame {
     id: root
     required property UIStickerPreviewPanel panel
@@ -56,9 +56,9 @@ PanelFrame {
         clip: true
         Grid {
             id: grid
-            columns: 4
+            columns: 3
             spacing: Theme.gridGap
-            readonly property real side: (parent.width - 3 * spacing) / 4
+            readonly property real side: (parent.width - 2 * spacing) / 3
             Repeater {
                 model: root.panel.cells
                 StickerTile { required property var modelData; cell: modelData; ring: false; width: grid.side; height: grid.side }

@@ -2,7 +2,7 @@ import QtQuick
 import Quibix
 
 // The chosen stickers over the selection step: the selected one large on the lilac stage with
-// its remove buttons, the chosen thumbnails and free slots four across, the random fill and Next.
+// its remove buttons, the chosen thumbnails and free slots three across, the random fill and Next.
 Item {
     id: root
     required property UIEditStickerOptionList sheet
@@ -81,9 +81,9 @@ Item {
             clip: true
             Grid {
                 id: grid
-                columns: 4
+                columns: 3
                 spacing: Theme.gridGap
-                readonly property real side: (parent.width - 3 * spacing) / 4
+                readonly property real side: (parent.width - 2 * spacing) / 3
                 Repeater {
                     model: root.sheet.cells
                     ChosenStickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }

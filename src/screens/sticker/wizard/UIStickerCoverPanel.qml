@@ -1,7 +1,7 @@
 import QtQuick
 import Quibix
 
-// The chosen stickers four across, the cover ringed in orange; the LINE shop search choice and
+// The chosen stickers three across, the cover ringed in orange; the LINE shop search choice and
 // Next at the foot.
 PanelFrame {
     id: root
@@ -28,9 +28,9 @@ PanelFrame {
         clip: true
         Grid {
             id: grid
-            columns: 4
+            columns: 3
             spacing: Theme.gridGap
-            readonly property real side: (parent.width - 3 * spacing) / 4
+            readonly property real side: (parent.width - 2 * spacing) / 3
             Repeater {
                 model: root.panel.cells
                 ChosenStickerTile { required property var modelData; cell: modelData; prefix: "cover_"; width: grid.side; height: grid.side }

@@ -2,7 +2,7 @@ import QtQuick
 import Quibix
 
 // The sticker being previewed large on a lilac stage with the swap button in its corner and the
-// already-ordered banner over it; the tag chips, the stickers of the tag that is on four across,
+// already-ordered banner over it; the tag chips, the stickers of the tag that is on three across,
 // and the count of chosen stickers at the foot with the way to the sheet of the chosen ones.
 PanelFrame {
     id: root
@@ -83,9 +83,9 @@ PanelFrame {
         clip: true
         Grid {
             id: grid
-            columns: 4
+            columns: 3
             spacing: Theme.gridGap
-            readonly property real side: (parent.width - 3 * spacing) / 4
+            readonly property real side: (parent.width - 2 * spacing) / 3
             Repeater {
                 model: root.panel.cells
                 StickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }
