@@ -111,7 +111,9 @@ double contrast(QColor a, QColor b)
         const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
         return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
     };
-    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    // The list form returns copies: the two-argument one would hand back references to the
+    // temporaries, gone by the next line.
+    const auto [dark, light] = std::minmax({luminance(a), luminance(b)});
     return (light + 0.05) / (dark + 0.05);
 }
 
