@@ -208,6 +208,23 @@ TEST(Cast, MotionsPlayUprightOnEveryRig)
     }
 }
 
+// A toy of the cast and a person's own avatar, on which the stances below are measured.
+const char* const StanceBodies[] = {"characters/kestra_bill.glb", "selfie/female/avatar/model.fbx"};
+// Each arm's shoulder, elbow and wrist.
+const std::tuple<Bone, Bone, Bone> Arms[] = {{Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand},
+                                             {Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand}};
+
+QVector3D at(const Rig& rig, Bone b)
+{
+    return rig.bone(b)->worldPosition();
+}
+
+float degrees(QVector3D a, QVector3D b)
+{
+    return float(
+        qRadiansToDegrees(std::acos(std::clamp(QVector3D::dotProduct(a.normalized(), b.normalized()), -1.f, 1.f))));
+}
+
 // The stance a figure stands idle in (the appearance editor, the dressed thumbnails) is relaxed,
 // not the A-pose it is modelled in: the arms hang near the body with the elbows a little bent,
 // and the weight rests on one leg while the other knee gives.
@@ -216,20 +233,13 @@ TEST(Cast, TheIdleStanceIsRelaxed)
     Model model = load(QStringLiteral("motions/idle.glb"));
     ASSERT_EQ(model->clips.size(), 1u);
     const HumanoidMotion idle = HumanoidMotion::fromClip(model, model->clips.front());
-    const auto at = [](const Rig& rig, Bone b) { return rig.bone(b)->worldPosition(); };
-    const auto degrees = [](QVector3D a, QVector3D b) {
-        return qRadiansToDegrees(
-            std::acos(std::clamp(QVector3D::dotProduct(a.normalized(), b.normalized()), -1.f, 1.f)));
-    };
-    for (const char* file : {"characters/kestra_bill.glb", "selfie/female/avatar/model.fbx"}) {
+    for (const char* file : StanceBodies) {
         SCOPED_TRACE(file);
         auto root = instantiate(load(QString::fromLatin1(file)));
         const Rig rig = Rig::of(*root);
         rig.apply(idle.sample(0));
         const QVector3D down(0, -1, 0);
-        for (const auto& [shoulder, elbow, wrist] :
-             {std::tuple(Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand),
-              std::tuple(Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand)}) {
+        for (const auto& [shoulder, elbow, wrist] : Arms) {
             const QVector3D upper = at(rig, elbow) - at(rig, shoulder), lower = at(rig, wrist) - at(rig, elbow);
             EXPECT_LT(degrees(upper, down), 30.f) << "an arm held out";
             EXPECT_GT(degrees(upper, lower), 12.f) << "a straight elbow";
@@ -251,20 +261,13 @@ TEST(Cast, TheHomeDanceHoldsNoArmOutStraight)
     Model model = load(QStringLiteral("motions/bboy_hip_hop_move.glb"));
     ASSERT_EQ(model->clips.size(), 1u);
     const HumanoidMotion dance = HumanoidMotion::fromClip(model, model->clips.front());
-    const auto at = [](const Rig& rig, Bone b) { return rig.bone(b)->worldPosition(); };
-    const auto degrees = [](QVector3D a, QVector3D b) {
-        return qRadiansToDegrees(
-            std::acos(std::clamp(QVector3D::dotProduct(a.normalized(), b.normalized()), -1.f, 1.f)));
-    };
-    for (const char* file : {"characters/kestra_bill.glb", "selfie/female/avatar/model.fbx"}) {
+    for (const char* file : StanceBodies) {
         SCOPED_TRACE(file);
         auto root = instantiate(load(QString::fromLatin1(file)));
         const Rig rig = Rig::of(*root);
         for (int frame = 0; frame < int(dance.duration() * 30); ++frame) {
             rig.apply(dance.sample(float(frame) / 30));
-            for (const auto& [shoulder, elbow, wrist] :
-                 {std::tuple(Bone::LeftUpperArm, Bone::LeftLowerArm, Bone::LeftHand),
-                  std::tuple(Bone::RightUpperArm, Bone::RightLowerArm, Bone::RightHand)}) {
+            for (const auto& [shoulder, elbow, wrist] : Arms) {
                 const QVector3D upper = at(rig, elbow) - at(rig, shoulder), lower = at(rig, wrist) - at(rig, elbow);
                 const bool level = degrees(upper, QVector3D(0, -1, 0)) > 65.f;
                 EXPECT_FALSE(level && degrees(upper, lower) < 35.f)
