@@ -30,7 +30,10 @@ void registerControl(Sandbox& sb, Router& router)
     // The sandbox clock: {"advance": seconds} moves it forward.
     router.add("GET", "/control/clock", Access::Control, [](Call& c) { return Reply::of({{"now", c.sb.now()}}); });
     router.add("POST", "/control/clock", Access::Control, [](Call& c) {
-        c.sb.advanceClock(c.json().value("advance", std::int64_t{0}));
+        const Json body = c.json();
+        if (body.contains("hold"))
+            c.sb.holdClock(body.at("hold").get<bool>());
+        c.sb.advanceClock(body.value("advance", std::int64_t{0}));
         return Reply::of({{"now", c.sb.now()}});
     });
 

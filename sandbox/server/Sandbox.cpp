@@ -150,6 +150,8 @@ void Sandbox::saveIfChanged()
 
 std::int64_t Sandbox::now() const
 {
+    if (db.contains("clockHeldAt"))
+        return db["clockHeldAt"].get<std::int64_t>();
     return machineSeconds() + db.value("clockOffset", std::int64_t{0});
 }
 
@@ -157,7 +159,23 @@ void Sandbox::advanceClock(std::int64_t seconds)
 {
     if (seconds < 0)
         throw ApiError(400, "the clock only moves forward");
-    db["clockOffset"] = db.value("clockOffset", std::int64_t{0}) + seconds;
+    if (db.contains("clockHeldAt"))
+        db["clockHeldAt"] = db["clockHeldAt"].get<std::int64_t>() + seconds;
+    else
+        db["clockOffset"] = db.value("clockOffset", std::int64_t{0}) + seconds;
+    changed();
+}
+
+void Sandbox::holdClock(bool held)
+{
+    if (held == db.contains("clockHeldAt"))
+        return;
+    if (held) {
+        db["clockHeldAt"] = now();
+    } else {
+        db["clockOffset"] = db["clockHeldAt"].get<std::int64_t>() - machineSeconds();
+        db.erase("clockHeldAt");
+    }
     changed();
 }
 

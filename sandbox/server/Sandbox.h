@@ -41,9 +41,13 @@ public:
     void changed() { m_Changed = true; }
     void saveIfChanged();
 
-    /// Seconds since 1970 on the sandbox clock: the machine's clock plus what control moved.
+    /// Seconds since 1970 on the sandbox clock: the machine's clock plus what control moved, or
+    /// the reading it was held at.
     std::int64_t now() const;
     void advanceClock(std::int64_t seconds);
+    /// Stops the clock at its current reading, or lets it run on from there. A held clock only
+    /// moves when advanced, so a test can reach a lifetime's last second without racing the machine.
+    void holdClock(bool held);
 
     /// A fresh decimal id from the named counter; ids stay within 32 bits.
     std::int64_t newId(const std::string& counter);

@@ -65,6 +65,7 @@ TEST_F(MemberLoginTest, AnAccountChosenOnThePageSignsInThroughTheRedirectPage)
 
 TEST_F(MemberLoginTest, ACodeLastsTwoMinutes)
 {
+    holdClock(); // the machine's seconds must not tick between the codes and their use
     const QString fresh = regularLink();
     const QString stale = regularLink();
     advanceClock(119);

@@ -139,6 +139,8 @@ public:
     }
     void forceStep(const char* step) { control("POST", QStringLiteral("/control/force"), {{"step", step}}); }
     void advanceClock(qint64 seconds) { control("POST", QStringLiteral("/control/clock"), {{"advance", seconds}}); }
+    /// Stops the sandbox clock, so that only `advanceClock` moves it.
+    void holdClock() { control("POST", QStringLiteral("/control/clock"), {{"hold", true}}); }
     void plant(const QJsonObject& fault) { control("POST", QStringLiteral("/control/fault"), fault); }
     /// The requests the sandbox received after `seq`, storage transfers left out.
     QJsonArray requestsAfter(qint64 seq)
