@@ -1,7 +1,7 @@
 import QtQuick
 import Quibix
 
-// Every sticker of the set as the preview drew it, four across under the cover.
+// Every sticker of the set as the preview drew it, three across under the cover.
 Item {
     id: root
     required property UIIPStoreStickerContent sheet
@@ -40,13 +40,12 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     Picture { control: root.sheet.m_CoverStickerImage; anchors.fill: parent; anchors.margins: Theme.s8 }
                 }
-                Grid {
-                    columns: 4
-                    spacing: Theme.gridGap
-                    readonly property real side: (parent.width - 3 * spacing) / 4
+                StickerGrid {
+                    id: grid
+                    width: parent.width
                     Repeater {
                         model: root.sheet.cells
-                        StoreStickerTile { required property var modelData; cell: modelData; width: parent.side; height: parent.side }
+                        StoreStickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }
                     }
                 }
             }

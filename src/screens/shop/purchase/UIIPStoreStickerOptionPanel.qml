@@ -2,7 +2,7 @@ import QtQuick
 import Quibix
 
 // A store set with the user's avatar: the chosen sticker large on a pastel stage, the set's name, count,
-// price and offer period, the thumbnails four across, and the change-avatar and buy buttons.
+// price and offer period, the thumbnails three across, and the change-avatar and buy buttons.
 PanelFrame {
     id: root
     required property UIIPStoreStickerOptionPanel panel
@@ -42,13 +42,12 @@ PanelFrame {
             }
             AppText { control: root.panel.m_StickerLimit; role: "caption"; width: parent.width }
             AppText { control: root.panel.m_StickerDescription; width: parent.width; color: Theme.muted }
-            Grid {
-                columns: 4
-                spacing: Theme.gridGap
-                readonly property real side: (parent.width - 3 * spacing) / 4
+            StickerGrid {
+                id: grid
+                width: parent.width
                 Repeater {
                     model: root.panel.cells
-                    StoreStickerTile { required property var modelData; cell: modelData; width: parent.side; height: parent.side }
+                    StoreStickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }
                 }
             }
         }

@@ -65,11 +65,9 @@ PanelFrame {
                 }
             }
             AppText { control: root.panel.m_Message; width: parent.width; visible: text !== "" }
-            Grid {
+            StickerGrid {
                 id: grid
-                columns: 3
-                spacing: Theme.gridGap
-                readonly property real side: (content.width - 2 * spacing) / 3
+                width: content.width
                 Repeater {
                     model: root.panel.thumbnails
                     Rectangle {

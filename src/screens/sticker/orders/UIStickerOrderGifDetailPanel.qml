@@ -37,11 +37,9 @@ PanelFrame {
                     width: parent.width - Theme.s24
                 }
             }
-            Grid {
+            StickerGrid {
                 id: grid
-                columns: 3
-                spacing: Theme.gridGap
-                readonly property real side: (content.width - 2 * spacing) / 3
+                width: content.width
                 Repeater {
                     model: root.panel.stickerCells
                     GifStickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }

@@ -35,13 +35,11 @@ PanelFrame {
         onContentYChanged: pull.OnValueChanged(contentY + topMargin)
         onDraggingChanged: if (dragging) pull.OnBeginDrag(); else pull.OnEndDrag()
         Component.onCompleted: pull.OnValueChanged(contentY + topMargin)
-        Grid {
+        StickerGrid {
             id: grid
             objectName: "m_StickerPage"
             visible: root.panel.m_StickerPage.visible
-            columns: 3
-            spacing: Theme.gridGap
-            readonly property real side: (list.width - 2 * spacing) / 3
+            width: list.width
             Repeater {
                 model: root.panel.stickerCells
                 GifStickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }

@@ -54,11 +54,9 @@ PanelFrame {
         width: parent.width - 2 * Theme.margin
         contentHeight: grid.implicitHeight + Theme.s24
         clip: true
-        Grid {
+        StickerGrid {
             id: grid
-            columns: 3
-            spacing: Theme.gridGap
-            readonly property real side: (parent.width - 2 * spacing) / 3
+            width: parent.width
             Repeater {
                 model: root.panel.cells
                 StickerTile { required property var modelData; cell: modelData; ring: false; width: grid.side; height: grid.side }

@@ -79,11 +79,9 @@ Item {
             width: parent.width - 2 * Theme.margin
             contentHeight: grid.implicitHeight
             clip: true
-            Grid {
+            StickerGrid {
                 id: grid
-                columns: 3
-                spacing: Theme.gridGap
-                readonly property real side: (parent.width - 2 * spacing) / 3
+                width: parent.width
                 Repeater {
                     model: root.sheet.cells
                     ChosenStickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }

@@ -2,7 +2,7 @@ import QtQuick
 import Quibix
 
 // What will be made: for LINE a card with the cover, both names and the count; every sticker
-// four across; the makings left and the hint; the terms and the buy button at the foot.
+// three across; the makings left and the hint; the terms and the buy button at the foot.
 PanelFrame {
     id: root
     required property UIStickerConfirmPanel panel
@@ -48,11 +48,10 @@ PanelFrame {
                 }
             }
             // A set of one or two stickers shows them large, not as a corner of an empty row.
-            Grid {
+            StickerGrid {
                 id: grid
-                columns: root.panel.cells.length <= 2 ? 2 : 4
-                spacing: Theme.gridGap
-                readonly property real side: (parent.width - (columns - 1) * spacing) / columns
+                width: parent.width
+                columns: root.panel.cells.length <= 2 ? 2 : 3
                 Repeater {
                     model: root.panel.cells
                     Rectangle {

@@ -26,11 +26,9 @@ PanelFrame {
         width: parent.width - 2 * Theme.margin
         contentHeight: grid.implicitHeight + Theme.s12
         clip: true
-        Grid {
+        StickerGrid {
             id: grid
-            columns: 3
-            spacing: Theme.gridGap
-            readonly property real side: (parent.width - 2 * spacing) / 3
+            width: parent.width
             Repeater {
                 model: root.panel.cells
                 ChosenStickerTile { required property var modelData; cell: modelData; prefix: "cover_"; width: grid.side; height: grid.side }

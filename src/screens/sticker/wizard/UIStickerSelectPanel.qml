@@ -81,11 +81,9 @@ PanelFrame {
         contentHeight: grid.implicitHeight + Theme.s12
         enabled: !root.underSheet
         clip: true
-        Grid {
+        StickerGrid {
             id: grid
-            columns: 3
-            spacing: Theme.gridGap
-            readonly property real side: (parent.width - 2 * spacing) / 3
+            width: parent.width
             Repeater {
                 model: root.panel.cells
                 StickerTile { required property var modelData; cell: modelData; width: grid.side; height: grid.side }
