@@ -263,6 +263,41 @@ TEST_F(StickerCast, StillStickersShowTheirFacesLarge)
     }
 }
 
+// A still shown from the waist up is cut at the waist, never through the thighs: every figure's
+// hips lie under the row below which the picture is cleared, toy or life-size, alone or in pairs.
+TEST_F(StickerCast, StillsCutFromTheWaistUpHideTheLegs)
+{
+    const std::pair<const char*, QString> cases[] = {{"ok_thumbs", ""},
+                                                     {"ok_thumbs", scan},
+                                                     {"ok_thumbs", selfie},
+                                                     {"looking", scan},
+                                                     {"hello", selfie},
+                                                     {"peace_vee", scan},
+                                                     {"handshake_two", scan + "," + selfie}};
+    int cut = 0;
+    for (const auto& [bundle, avatars] : cases) {
+        const std::string name =
+            std::string(bundle) + " by " + (avatars.isEmpty() ? "the stand-in" : avatars.toStdString());
+        ASSERT_FALSE(thumbnail(QString::fromLatin1(bundle), avatars).isNull()) << name;
+        StickerStage& stage = app().stickerManager().stage();
+        const StickerTemplate* t = stage.stickerTemplate();
+        ASSERT_NE(t, nullptr) << name;
+        const float cutRow = stage.frameStill(t->keyFrameTime / t->seconds());
+        if (cutRow >= 1)
+            continue;
+        ++cut;
+        const engine::Camera& camera = *stage.camera();
+        for (const engine::Node* figure : figures(stage)) {
+            const engine::Node* hips = engine::Rig::of(*figure).bone(engine::Bone::Hips);
+            ASSERT_NE(hips, nullptr) << name;
+            // Rows run down from the picture's top; the view's y runs up from its centre.
+            const float row = 0.5f - camera.view().map(hips->worldPosition()).y() / (2 * camera.orthographicSize);
+            EXPECT_GT(row, cutRow) << name << ": the hips show above the cut";
+        }
+    }
+    EXPECT_GE(cut, 4) << "most of these stills are shown from the waist up";
+}
+
 // Building the pages drops stored stickers that left the catalogue; a licensed character's page
 // that cannot be built, its character no longer offered, keeps the stored choice untouched.
 TEST_F(StickerCast, TheSelectionStepDropsStaleStickersOnlyWhereItCanTellThem)

@@ -133,8 +133,9 @@ float StickerStage::frameStill(float share)
         return 1;
     poseThrough(share);
     const QMatrix4x4 view = m_camera->view();
-    // The cut lies a tenth of the figure's upper body under the lowest hips: the caption over it
-    // then covers the top of the legs and the belly shows.
+    // The cut lies at the waist, a twentieth of the figure's upper body over the lowest hips: lower,
+    // where a person's long trunk leaves more of the legs, the frame cut through the thighs
+    // beside a short caption. The caption over the cut covers the belly.
     float hips = INFINITY, top = -INFINITY;
     for (const Actor& a : m_actors)
         if (const Node* bone = a.rig.bone(Bone::Hips))
@@ -144,7 +145,7 @@ float StickerStage::frameStill(float share)
             top = std::max(top, view.map(p).y());
     if (!std::isfinite(hips) || top <= hips)
         return 1;
-    const float cut = hips - 0.1f * (top - hips);
+    const float cut = hips + 0.05f * (top - hips);
     float left = INFINITY, right = -INFINITY;
     for (const auto* r : m_scene->getInChildren<SkinnedMeshRenderer>(false))
         for (const QVector3D& p : r->posed().positions)
@@ -158,7 +159,9 @@ float StickerStage::frameStill(float share)
     if (half * 1.15f > m_camera->orthographicSize)
         return 1;
     m_camera->orthographicSize = half;
-    const QVector3D centre((left + right) / 2, top - half * (1 - 2 * FrameMargin), 0);
+    // The waist lies on the cut row even where the figures' width sets the size: placed by their
+    // heads, it would sit above the row, and the legs would show down to the cleared part.
+    const QVector3D centre((left + right) / 2, cut + half * (2 * cutRow - 1), 0);
     Node& eye = m_camera->node();
     eye.setWorldPosition(eye.worldPosition() + eye.worldRotation().rotatedVector(centre));
     return cutRow;
