@@ -29,6 +29,20 @@ std::string shopperOf(Sandbox& sb, const Json& body)
     return id;
 }
 
+/// A character of the cast that a set stars, named as the store names it in each language.
+struct Star {
+    const char* id;
+    const char* zh;
+    const char* en;
+    const char* ja;
+};
+
+constexpr Star Mochi{"mochi", "麻糬", "Mochi", "モチ"};
+constexpr Star Mia{"mia_maple", "米亞", "Mia", "ミア"};
+constexpr Star Leo{"kestra_bill", "里歐", "Leo", "レオ"};
+constexpr Star Yuna{"yuna_bloom", "優娜", "Yuna", "ユナ"};
+constexpr Star Nia{"nia_sunny", "妮雅", "Nia", "ニア"};
+
 struct SetSpec {
     int id;
     const char* channel;
@@ -38,7 +52,7 @@ struct SetSpec {
     int full, reduced;
     bool event;
     bool expired;
-    const char* star;  ///< the cast character the set stars
+    const Star& star;
     const char* first; ///< the sticker it opens with, and shows on its card
 };
 
@@ -67,7 +81,7 @@ Json makeSet(Sandbox& sb, const SetSpec& s, int orders)
                 {"groupName", s.zh},
                 {"groupNameEn", s.en},
                 {"groupNameJp", s.ja},
-                {"gThumbnailUrl", wordedPicture(sb, std::string("starring/") + s.star + "/" + s.first + ".png")},
+                {"gThumbnailUrl", wordedPicture(sb, std::string("starring/") + s.star.id + "/" + s.first + ".png")},
                 {"amount", 8},
                 {"originalIapPrice", s.full},
                 {"disIapPrice", s.reduced},
@@ -78,11 +92,12 @@ Json makeSet(Sandbox& sb, const SetSpec& s, int orders)
                 {"endTime", end},
                 {"eventStartTime", s.event ? start : 0},
                 {"eventEndTime", s.event ? now + 30 * kDay : 0},
-                {"groupCover", wordedPicture(sb, std::string("covers/") + s.star + "/" + s.first + ".png")},
+                {"groupCover", wordedPicture(sb, std::string("covers/") + s.star.id + "/" + s.first + ".png")},
                 {"isCoupon", false},
-                {"subtitle", std::string(s.zh) + "，和你的分身一起登場"},
-                {"subtitleEn", std::string("Starring ") + s.en + " and your avatar"},
-                {"subtitleJp", std::string(s.ja) + "、あなたのアバターと一緒に"},
+                // The line under the set's name tells who stands beside the shopper's avatar.
+                {"subtitle", std::string(s.star.zh) + "和你的分身一起登場"},
+                {"subtitleEn", std::string("Starring ") + s.star.en + " and your avatar"},
+                {"subtitleJp", std::string(s.star.ja) + "とあなたのアバターが登場"},
                 {"channel", s.channel},
                 {"ipId", 8001},
                 {"event", s.event},
@@ -144,16 +159,14 @@ const CardWords& cardWords(Sandbox& sb, const Json& order)
 void seedShop(Sandbox& sb)
 {
     const SetSpec sets[] = {
-        {9001, "line", "麻糬的日常", "Mochi's Day", "モチの毎日", 90, 90, false, false, "mochi", "hello_wave"},
-        {9002, "line", "米亞打招呼", "Mia Says Hi", "ミアのあいさつ", 60, 0, true, false, "mia_maple", "hello_wave"},
-        {9003, "line", "里歐超給力", "Leo Powers Up", "レオのパワー", 120, 60, true, false, "kestra_bill", "congrats"},
-        {9004, "line", "優娜謝謝你", "Thanks from Yuna", "ユナのありがとう", 90, 0, false, false, "yuna_bloom",
-         "thanks_bow"},
-        {9005, "line", "妮雅的派對", "Nia's Party", "ニアのパーティー", 60, 60, false, true, "nia_sunny",
-         "dance_party"},
-        {9101, "gif", "麻糬跳跳", "Mochi Hops", "モチぴょん", 60, 60, false, false, "mochi", "dance_party"},
-        {9102, "gif", "米亞跳舞", "Mia Dances", "ミアのダンス", 90, 45, true, false, "mia_maple", "dance_party"},
-        {9103, "gif", "里歐揮揮手", "Leo Waves", "レオのバイバイ", 30, 0, true, false, "kestra_bill", "hello_wave"},
+        {9001, "line", "麻糬的日常", "Mochi's Day", "モチの毎日", 90, 90, false, false, Mochi, "hello_wave"},
+        {9002, "line", "米亞打招呼", "Mia Says Hi", "ミアのあいさつ", 60, 0, true, false, Mia, "hello_wave"},
+        {9003, "line", "里歐超給力", "Leo Powers Up", "レオのパワー", 120, 60, true, false, Leo, "congrats"},
+        {9004, "line", "優娜謝謝你", "Thanks from Yuna", "ユナのありがとう", 90, 0, false, false, Yuna, "thanks_bow"},
+        {9005, "line", "妮雅的派對", "Nia's Party", "ニアのパーティー", 60, 60, false, true, Nia, "dance_party"},
+        {9101, "gif", "麻糬跳跳", "Mochi Hops", "モチぴょん", 60, 60, false, false, Mochi, "dance_party"},
+        {9102, "gif", "米亞跳舞", "Mia Dances", "ミアのダンス", 90, 45, true, false, Mia, "dance_party"},
+        {9103, "gif", "里歐揮揮手", "Leo Waves", "レオのバイバイ", 30, 0, true, false, Leo, "hello_wave"},
     };
     Json& store = sb.db["store"];
     store["groups"] = Json::array();
