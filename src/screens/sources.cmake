@@ -50,6 +50,8 @@ list(APPEND QUIBIX_SOURCES
   screens/shoot/edit/EditItems.h
   screens/shoot/edit/FFmpegCommands.cpp
   screens/shoot/pickers/CatalogueThumbnails.h
+  screens/shoot/pickers/UIShootingSheet.cpp
+  screens/shoot/pickers/UIShootingSheet.h
   screens/shoot/pickers/UIStagePicker.cpp
   screens/shoot/pickers/UIStagePicker.h
   screens/sticker/StickerManager.cpp

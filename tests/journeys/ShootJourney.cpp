@@ -189,7 +189,7 @@ ModelOnScreen modelAboveSheet(Journey& j)
 {
     const auto* shooting = j.app().uiManager().GetOpenedPanel<UIARVideoPanel>();
     const auto rows = j.app().arVideoManager().ModelRows();
-    if (!shooting || !rows || shooting->stageShrinks())
+    if (!shooting || !rows)
         return {-1, 2, 0};
     return {rows->first - shooting->stageShift(), rows->second - shooting->stageShift(), 1 - shooting->sheetShare()};
 }
@@ -698,6 +698,15 @@ TEST(ShootJourney, ChoosesFeaturedAndPhoneBackgrounds)
 
     j.tap(QStringLiteral("m_BGBtn"));
     ASSERT_TRUE(j.waitForPanel("UIBackgroundTypePanel"));
+    // The shooting screen stays under the source sheet: the model stands whole above the
+    // choices, on its floor ring, as the pickers show it.
+    ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
+    EXPECT_TRUE(j.isShown(QStringLiteral("m_Stage")));
+    const ModelOnScreen model = modelAboveSheet(j);
+    EXPECT_GE(model.top, 0);
+    EXPECT_LE(model.feet * j.window().height(), j.sceneRect(QStringLiteral("m_BackgroundBtn")).top());
+    EXPECT_GE(model.feet - model.top, 0.2) << "the model's share of the screen's height";
+    ASSERT_NO_FATAL_FAILURE(expectRingRoundFeet(j));
     j.screenshot(QStringLiteral("UIBackgroundTypePanel"));
     j.tap(QStringLiteral("m_BackgroundBtn"));
     ASSERT_TRUE(j.waitForPanel("UIBackgroundPanel"));

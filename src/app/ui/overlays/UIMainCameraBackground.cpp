@@ -85,6 +85,14 @@ void UIMainCameraBackground::EnableMainMenuBackground(bool value)
     }
 }
 
+void UIMainCameraBackground::SetShift(double share)
+{
+    if (share == m_Shift)
+        return;
+    m_Shift = share;
+    emit shiftChanged();
+}
+
 void UIMainCameraBackground::EnableARBackground(bool value)
 {
     if (!value) {

@@ -51,8 +51,13 @@ class UIMainCameraBackground : public UIBase {
     UI_CONTROL(ControlState, m_ARBackground)
     UI_CONTROL(FittedPicture, m_Picture)
     UI_CONTROL(VideoState, m_Video)
+    /// How far the AR background moves up, as a share of the screen's height: a sheet over the
+    /// shooting stage moves the scene up with the model.
+    Q_PROPERTY(double shift READ shift NOTIFY shiftChanged)
 public:
     explicit UIMainCameraBackground(QObject* parent = nullptr);
+    double shift() const { return m_Shift; }
+    void SetShift(double share);
     void Init(QuibixApp* app);
     void EnableMainMenuBackground(bool value);
     void EnableARBackground(bool value);
@@ -64,8 +69,12 @@ public:
     QString MainMenuBackground = QStringLiteral("home-stage");
     QString DefaultARBackground = QStringLiteral("ar-default");
 
+signals:
+    void shiftChanged();
+
 private:
     void setFromStorage();
+    double m_Shift = 0.0;
     double mVideoRotation = 0.0;
     bool isARBackgroungInitialized = false;
 };

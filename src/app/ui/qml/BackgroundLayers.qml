@@ -18,7 +18,9 @@ Item {
             visible: root.main.m_MainMenuBackground.visible
         }
         Item {
-            anchors.fill: parent
+            y: -root.main.shift * parent.height
+            width: parent.width
+            height: parent.height
             visible: root.main.m_ARBackground.visible
             // Ink shows only until the picture or the video has loaded.
             Rectangle { anchors.fill: parent; color: Theme.ink }

@@ -9,7 +9,9 @@
 #include "app/store/AppDataSO.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
+#include "app/ui/UIManager.h"
 #include "app/ui/overlays/UIDialog.h"
+#include "app/ui/overlays/UIMainCameraBackground.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 #include "screens/shoot/ARVideoManager.h"
@@ -77,6 +79,9 @@ void UIARVideoPanel::OnOpen(const UIParams& uiParams)
     m_GroupsVisible = true;
     m_Recording = false;
     m_Shown = true;
+    // No sheet covers the screen as it opens: the featured pictures' jump took the source
+    // sheet off the stack without its close step, which would have said so.
+    SetSheetShare(0);
     setProgress(0);
     if (const auto enableAR = uiParam<bool>(uiParams, 0))
         m_ARBtn.setVisible(!*enableAR);
@@ -208,17 +213,17 @@ void UIARVideoPanel::fingersLifted()
 void UIARVideoPanel::SetSheetShare(double share)
 {
     m_SheetShare = share;
-    const ARVideoManager& stage = app()->arVideoManager();
-    m_KeepsSize = share > 0 && stage.ArSession();
     m_StageShift = 0;
-    if (m_KeepsSize)
-        if (const auto rows = stage.ModelRows()) {
+    if (share > 0)
+        if (const auto rows = app()->arVideoManager().ModelRows()) {
             // The model's middle in the middle of what the sheet leaves, the room's picture kept
             // over the whole of that space; a model taller than that space keeps its head in it.
             const double visible = 1 - share, headroom = 0.04;
             const double centred = (rows->first + rows->second - visible) / 2;
             m_StageShift = std::clamp(std::min(centred, rows->first - headroom), 0.0, share);
         }
+    if (UIMainCameraBackground* scene = app()->uiManager().mainCameraBackground())
+        scene->SetShift(m_StageShift);
     emit stateChanged();
 }
 

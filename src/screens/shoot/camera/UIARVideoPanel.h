@@ -40,11 +40,9 @@ class UIARVideoPanel : public UIPanel {
     /// The share of the screen's height that a picker sheet covers from below (0 for none): the
     /// controls hide and the stage fits above the sheet.
     Q_PROPERTY(double sheetShare READ sheetShare NOTIFY stateChanged)
-    /// While a sheet is open: whether the stage shrinks to fit above it (before a background),
-    /// or keeps the whole screen's size and moves up by `stageShift` of the screen's height so
-    /// that the model shows above the sheet as large as without it (in AR mode, where the room
-    /// would shrink with it).
-    Q_PROPERTY(bool stageShrinks READ stageShrinks NOTIFY stateChanged)
+    /// While a sheet is open, the stage keeps the whole screen's size and moves up by this share
+    /// of the screen's height, with the room or the background behind it, so that the model
+    /// shows above the sheet as large as without it and on the same floor.
     Q_PROPERTY(double stageShift READ stageShift NOTIFY stateChanged)
     /// The white ring round the model's feet, in shares of the stage view's width and height;
     /// empty while no model stands.
@@ -64,7 +62,6 @@ public:
     bool recording() const { return m_Recording; }
     bool shown() const { return m_Shown; }
     double sheetShare() const { return m_SheetShare; }
-    bool stageShrinks() const { return m_SheetShare > 0 && !m_KeepsSize; }
     double stageShift() const { return m_StageShift; }
     double recordProgress() const { return m_CoolDown; }
     QRectF floorRing() const { return m_FloorRing; }
@@ -116,7 +113,6 @@ private:
     bool m_Recording = false;
     bool m_Shown = true;
     double m_SheetShare = 0;
-    bool m_KeepsSize = false;
     double m_StageShift = 0;
     double m_FeetLine = 1; ///< the share of the height above the controls at the foot
     /// Frame time at which the running recording started.

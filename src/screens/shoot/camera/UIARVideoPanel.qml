@@ -17,7 +17,7 @@ PanelFrame {
         source: root.panel.arCamera ? root.panel.arCamera.source : ""
         y: -root.panel.stageShift * parent.height
         width: parent.width
-        height: root.panel.stageShrinks ? parent.height * (1 - root.panel.sheetShare) : parent.height
+        height: parent.height
         fillMode: Image.Stretch
         asynchronous: false // each frame's picture shows at once, in step with the model
         cache: false
@@ -27,7 +27,7 @@ PanelFrame {
     FloorRing {
         y: -root.panel.stageShift * parent.height
         width: parent.width
-        height: root.panel.stageShrinks ? parent.height * (1 - root.panel.sheetShare) : parent.height
+        height: parent.height
         ring: root.panel.floorRing
     }
 
@@ -38,7 +38,7 @@ PanelFrame {
         objectName: "m_Stage"
         y: -root.panel.stageShift * parent.height
         width: parent.width
-        height: root.panel.stageShrinks ? parent.height * (1 - root.panel.sheetShare) : parent.height
+        height: parent.height
         stage: root.panel.stage
         GestureArea {
             id: stageGestures

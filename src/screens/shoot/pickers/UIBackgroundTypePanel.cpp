@@ -4,6 +4,7 @@
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
 #include "app/ui/TextConst.h"
+#include "app/ui/UIManager.h"
 #include "screens/shoot/ARVideoManager.h"
 #include "screens/shoot/pickers/UIBackgroundPanel.h"
 
@@ -14,11 +15,12 @@ void logClick(const QString& value)
 }
 } // namespace
 
-UIBackgroundTypePanel::UIBackgroundTypePanel(QObject* parent) : UIAnimatedPanel(parent)
+UIBackgroundTypePanel::UIBackgroundTypePanel(QObject* parent) : UIShootingSheet(parent) {}
+
+double UIBackgroundTypePanel::sheetShare() const
 {
-    animDirection = Direction::Bottom;
-    m_CloseBtn.setIcon(QStringLiteral("x-lg"));
-    m_DefaultPreviousPanel = UIPanelType::UIARVideoPanel;
+    const double screen = app()->uiManager().screenSize().height();
+    return screen > SheetHeight ? SheetHeight / screen : 1.0;
 }
 
 QString UIBackgroundTypePanel::PanelTitle() const
@@ -28,7 +30,7 @@ QString UIBackgroundTypePanel::PanelTitle() const
 
 void UIBackgroundTypePanel::Init(QuibixApp* app)
 {
-    UIAnimatedPanel::Init(app);
+    UIShootingSheet::Init(app);
     m_BackgroundBtn.setText(TextConst::BackgroundType_Picture());
     m_BackgroundBtn.setIcon(QStringLiteral("stars"));
     m_PhotoBtn.setText(TextConst::BackgroundType_Photo());

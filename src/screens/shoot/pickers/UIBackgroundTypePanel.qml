@@ -6,7 +6,7 @@ PickerSheet {
     id: root
     required property UIBackgroundTypePanel panel
     base: panel
-    sheetHeight: 260
+    sheetHeight: panel.sheetHeight
 
     component Source: Rectangle {
         id: source

@@ -4,12 +4,10 @@
 #include "app/FirebaseConst.h"
 #include "app/FirebaseManager.h"
 #include "app/QuibixApp.h"
-#include "app/Utility.h"
 #include "app/store/UserDataSO.h"
 #include "app/ui/TextConst.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
-#include "screens/shoot/camera/UIARVideoPanel.h"
 
 #include <QPointer>
 
@@ -23,19 +21,11 @@ void UIStageContent::SetLocked(bool locked)
     EnableIconLocked(locked);
 }
 
-UIStagePicker::UIStagePicker(QObject* parent) : UIAnimatedPanel(parent)
-{
-    animDirection = Direction::Bottom;
-    m_CloseBtn.setIcon(QStringLiteral("x-lg"));
-    // A jump from a notice empties the stack: closing leads to the shooting screen.
-    m_DefaultPreviousPanel = UIPanelType::UIARVideoPanel;
-    // The shooting screen stays beneath: the model is seen above the sheet while it is chosen.
-    m_DisablePreviousPanelOnOpen = false;
-}
+UIStagePicker::UIStagePicker(QObject* parent) : UIShootingSheet(parent) {}
 
 void UIStagePicker::Init(QuibixApp* app)
 {
-    UIAnimatedPanel::Init(app);
+    UIShootingSheet::Init(app);
     m_FavoriteToggle.onChanged([this](bool on) { OnFavoriteValueChange(on); });
 }
 
@@ -166,11 +156,9 @@ void UIStagePicker::selectKey(const QString& key)
             }
 }
 
-void UIStagePicker::OnOpen(const UIParams&)
+void UIStagePicker::OnOpen(const UIParams& uiParams)
 {
-    // Light icons over the stage, which shows above the sheet.
-    StatusBarUtility::SetStatusMode(StatusBarUtility::StatusMode::Light);
-    showSheetOnStage(SheetShare);
+    UIShootingSheet::OnOpen(uiParams);
     onOpening();
     const QString key = stageKey();
     m_FavoriteToggle.setCheckedWithoutNotify(!key.isEmpty() && app()->UserData().CheckIsSaved(savedType(), savedId()));
@@ -181,13 +169,7 @@ void UIStagePicker::OnOpen(const UIParams&)
 void UIStagePicker::OnClose()
 {
     m_NeedRefresh = true;
-    showSheetOnStage(0);
-}
-
-void UIStagePicker::showSheetOnStage(double share)
-{
-    if (auto* shooting = app()->GetCachedPanel<UIARVideoPanel>())
-        shooting->SetSheetShare(share);
+    UIShootingSheet::OnClose();
 }
 
 void UIStagePicker::OnCellValueChange(UIStageContent* cell)

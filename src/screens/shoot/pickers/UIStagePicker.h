@@ -5,9 +5,9 @@
 // favourite. Choosing a cell loads it on the stage while the sheet takes no input.
 #include "app/records/Catalogue.h"
 #include "app/records/Social.h"
-#include "app/ui/UIAnimatedPanel.h"
 #include "app/ui/lists/UIListContent.h"
 #include "app/ui/widgets/InputWidgets.h"
+#include "screens/shoot/pickers/UIShootingSheet.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +30,7 @@ public:
     std::shared_ptr<IThumbnailData> Thumbnail;
 };
 
-class UIStagePicker : public UIAnimatedPanel {
+class UIStagePicker : public UIShootingSheet {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
@@ -42,9 +42,8 @@ class UIStagePicker : public UIAnimatedPanel {
     UI_CONTROL(ToggleState, m_FavoriteToggle)
     Q_PROPERTY(double sheetShare READ sheetShare CONSTANT)
 public:
-    /// The share of the screen's height that the sheet covers.
     static constexpr double SheetShare = 0.5;
-    double sheetShare() const { return SheetShare; }
+    double sheetShare() const override { return SheetShare; }
     static const QString m_FavoriteTabKey; ///< "Favorite"
 
     explicit UIStagePicker(QObject* parent = nullptr);
@@ -92,9 +91,6 @@ protected:
     virtual QString stageEventValue() = 0;
 
 private:
-    /// Tells the shooting screen beneath how much of it the sheet covers.
-    void showSheetOnStage(double share);
-
     struct Page {
         std::unique_ptr<UITagContent> tab;
         std::vector<std::unique_ptr<UIStageContent>> cells;
