@@ -321,14 +321,25 @@ TEST(AvatarJourney, ANewMemberMakesASelfieAvatarByTapsAlone)
     EXPECT_EQ(cutNames(j, editor->clothesCells()), "") << "a long name takes two lines";
     QString changed = QStringLiteral("m_TagFace");
     if (j.isShown(QStringLiteral("TagHair"))) {
+        // The outfits scrolled down, then the haircuts.
+        const QRectF outfits = j.sceneRect(QStringLiteral("m_CellsView"));
+        j.swipe({outfits.center().x(), outfits.bottom() - 8}, {outfits.center().x(), outfits.top() + 8});
         j.tap(QStringLiteral("TagHair"));
         if (!editor->hairCells().isEmpty()) {
-            changed = editor->hairCells().back()->objectName();
+            // The haircuts open on their first row, wherever the outfits were scrolled to.
+            const QString first = editor->hairCells().front()->objectName();
+            EXPECT_TRUE(j.sceneRect(QStringLiteral("m_CellsView")).contains(j.sceneRect(first)));
+            // A haircut of that row: choosing it scrolls nothing away.
+            for (QObject* cell : editor->hairCells())
+                if (!static_cast<UIAvatarAppearanceContent*>(cell)->m_CheckmarkGO.visible()) {
+                    changed = cell->objectName();
+                    break;
+                }
             j.tap(changed);
         }
     }
     // A change of clothes or hair holds input until the avatar wears it. The tapped cell is the
-    // one to watch: on a small phone the list scrolled to it and the tabs went out of sight.
+    // one to watch: on a small phone the list may have scrolled to it.
     ASSERT_TRUE(j.waitUntil([&] { return j.whyNotTappable(changed).isEmpty(); }, 3000));
     ASSERT_NO_FATAL_FAILURE(waitForEditorDrawn(j, editor));
     j.screenshot(QStringLiteral("UIMetaEditPanel_Hair"));

@@ -136,7 +136,12 @@ PanelFrame {
             FaceSlider { control: root.panel.m_UISliderCheekbones }
         }
         Flickable {
+            objectName: "m_CellsView"
             visible: !root.panel.m_TagFace.checked
+            // One list shows both tabs' cells: each tab, and each opening, starts at its first row.
+            readonly property bool hair: root.panel.TagHair.checked
+            onHairChanged: contentY = 0
+            onVisibleChanged: contentY = 0
             anchors.top: tabs.bottom
             anchors.topMargin: Theme.s12
             anchors.bottom: parent.bottom
