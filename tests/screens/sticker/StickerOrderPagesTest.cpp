@@ -116,6 +116,7 @@ TEST(GifStickerCell, APlaceholderThatCannotBeDrawnPassesTheTapOnButAMaskedCellNe
     t.await(cell.Init(&t.app(), o, QStringLiteral("4001"), [&](UIStickerGifContent*) { ++taps; }, true));
     EXPECT_TRUE(cell.ShowsPlaceholder());
     EXPECT_TRUE(cell.m_DefaultTip.visible());
+    EXPECT_TRUE(cell.m_RawImg.art().isEmpty()) << "no stand-in figure where the sticker belongs, only the hint";
     EXPECT_FALSE(cell.m_Mask.visible());
     t.await(cell.OnClickContent());
     EXPECT_EQ(taps, 1);

@@ -1,8 +1,8 @@
 import QtQuick
 import Quibix
 
-// One sticker of a GIF order on a soft tile: its picture, or the placeholder with a hint to tap
-// it; chosen, peach with the ticked disc; a veil over one that cannot be chosen.
+// One sticker of a GIF order on a soft tile: its picture, or a brush with a hint to tap it;
+// chosen, peach with the ticked disc; a veil over one that cannot be chosen.
 ChoiceTile {
     id: root
     property UIStickerGifContent cell: null
@@ -15,24 +15,36 @@ ChoiceTile {
         control: root.cell ? root.cell.m_RawImg : null
         anchors.fill: parent
         anchors.margins: Theme.s8
-        anchors.bottomMargin: tip.visible ? tip.height + Theme.s8 : Theme.s8
         sourceSize: Qt.size(256, 256)
     }
-    AppText {
-        id: tip
-        control: root.cell ? root.cell.m_DefaultTip : null
-        // Two short lines in the badge size: four small tiles across a narrow phone leave too
-        // little width for the hint on one.
-        role: "badge"
-        color: Theme.muted
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.s4
-        x: Theme.s4
+    // A sticker the back end has no picture of: a brush on a peach disc over its hint, since a
+    // tap draws it on the phone.
+    Column {
+        visible: root.cell !== null && root.cell.m_DefaultTip.visible
+        anchors.centerIn: parent
         width: parent.width - 2 * Theme.s4
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
+        spacing: Theme.s8
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.round(root.width * 0.46); height: width; radius: width / 2
+            color: Theme.peach
+            Image {
+                anchors.centerIn: parent
+                source: Theme.icon("brush-fill", Theme.orangeBottom)
+                width: Math.round(parent.width * 0.46); height: width
+                sourceSize: Qt.size(2 * width, 2 * width)
+            }
+        }
+        AppText {
+            control: root.cell ? root.cell.m_DefaultTip : null
+            role: "caption"
+            font.bold: true
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
     }
     Spinner { anchors.centerIn: parent; running: root.cell !== null && root.cell.m_IconDownloading.visible; visible: running }
     Rectangle {

@@ -54,7 +54,6 @@ QCoro::Task<> UIStickerGifContent::loadThumbnail(int load)
 void UIStickerGifContent::showPlaceholder()
 {
     m_RawImg.clear();
-    m_RawImg.setArt(m_DefaultThumbnail);
     m_DefaultTip.setVisible(true);
 }
 
