@@ -5,7 +5,10 @@
 #include "engine/scene/ModelInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtMath>
 
 #include <algorithm>
@@ -275,6 +278,34 @@ TEST(Cast, TheHomeDanceHoldsNoArmOutStraight)
                     << " degrees from hanging, its elbow bent " << degrees(upper, lower);
             }
         }
+    }
+}
+
+// The hip-hop move's picture, taken at the moment its file names, catches it mid-move and facing
+// the viewer: one fist up over the head's joint and one knee lifted, on the toy cast and on a
+// person's own avatar.
+TEST(Cast, TheHipHopMovesPictureCatchesItMidMove)
+{
+    QFile notes(castFile(QStringLiteral("motions/bboy_hip_hop_move.json")));
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    const float picture = float(QJsonDocument::fromJson(notes.readAll()).object().value("picture").toDouble(-1));
+    Model model = load(QStringLiteral("motions/bboy_hip_hop_move.glb"));
+    ASSERT_EQ(model->clips.size(), 1u);
+    const HumanoidMotion dance = HumanoidMotion::fromClip(model, model->clips.front());
+    ASSERT_GE(picture, 0.f);
+    ASSERT_LE(picture, dance.duration());
+    for (const char* file : StanceBodies) {
+        SCOPED_TRACE(file);
+        auto root = instantiate(load(QString::fromLatin1(file)));
+        const Rig rig = Rig::of(*root);
+        rig.apply(dance.sample(picture));
+        const float head = at(rig, Bone::Head).y();
+        EXPECT_GT(std::max(at(rig, Bone::LeftHand).y(), at(rig, Bone::RightHand).y()), head) << "no fist up";
+        const float thigh = (at(rig, Bone::LeftLowerLeg) - at(rig, Bone::LeftUpperLeg)).length();
+        EXPECT_GT(std::abs(at(rig, Bone::LeftLowerLeg).y() - at(rig, Bone::RightLowerLeg).y()), thigh / 5)
+            << "no knee lifted";
+        const QVector3D facing = rig.bone(Bone::Head)->worldRotation().rotatedVector(QVector3D(0, 0, 1));
+        EXPECT_LT(degrees(facing, QVector3D(0, 0, 1)), 25.f) << "the face turned from the viewer";
     }
 }
 

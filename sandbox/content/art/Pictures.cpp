@@ -3,7 +3,10 @@
 #include "Scenes.h"
 #include "SelfieFace.h"
 
+#include <QFile>
 #include <QFont>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -139,8 +142,16 @@ QImage characterPicture(Studio& studio, const QString& id)
 
 QImage motionPicture(Studio& studio, const QString& motion)
 {
-    // A third of the way in, where every motion of the cast is well under way.
-    return studio.still(studio.castFigure(DefaultCharacter), standing(motion, 0.34f), PictureSide);
+    // At the moment that the motion names for its picture, as a person picking it knows it.
+    QFile notes(studio.castPath(QStringLiteral("motions/%1.json").arg(motion)));
+    if (!notes.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the motion " + motion.toStdString() + " lacks its notes");
+    const QJsonObject info = QJsonDocument::fromJson(notes.readAll()).object();
+    const double duration = info.value(QLatin1String("duration")).toDouble();
+    if (duration <= 0)
+        throw std::runtime_error("the motion " + motion.toStdString() + " has no duration");
+    const float share = float(info.value(QLatin1String("picture")).toDouble() / duration);
+    return studio.still(studio.castFigure(DefaultCharacter), standing(motion, share), PictureSide);
 }
 
 QImage haircutPicture(Studio& studio, const QString& code)

@@ -254,6 +254,7 @@ void motions(const Output& out, const QDir& source)
                                                {"kind", "motion"},
                                                {"loop", mi.loop},
                                                {"duration", double(clip.duration)},
+                                               {"picture", double(mi.picture)},
                                                {"model", name + ".glb"}});
         list.append(name);
     }

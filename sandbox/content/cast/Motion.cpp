@@ -93,6 +93,10 @@ Clip readMotion(const QString& path, const RigNames& rig, const Figure& figure, 
         if (keys[i].time <= keys[i - 1].time)
             throw std::runtime_error(info.name + " has keys out of order");
     const float duration = float(root.value("duration").toDouble(keys.back().time));
+    // A third of the way in, where a motion that names no moment of its own is well under way.
+    info.picture = float(root.value("picture").toDouble(duration / 3));
+    if (info.picture < 0 || info.picture > duration)
+        throw std::runtime_error(info.name + "'s picture lies outside the motion");
     if (info.loop) {
         KeyPose wrap = keys.front();
         wrap.time = duration;

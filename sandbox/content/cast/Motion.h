@@ -12,6 +12,8 @@ namespace cast {
 struct MotionInfo {
     std::string name;
     bool loop = true;
+    /// Seconds in: the moment its picture shows, where the motion is most plainly itself.
+    float picture = 0;
 };
 
 /// Reads a key-pose file into a clip sampled at 30 a second; throws with the reason.
