@@ -84,6 +84,13 @@ QImage readImage(const std::filesystem::path& path)
     return image;
 }
 
+/// Whether the face map places a texel inside the face: less than half a head width from its
+/// middle. The rest of the body lies at the map's edge or beyond it.
+bool inFace(QRgb where)
+{
+    return std::hypot(qRed(where) / 127.5 - 1, qGreen(where) / 127.5 - 1) < 0.98;
+}
+
 QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& face)
 {
     body = body.convertToFormat(QImage::Format_RGB32);
@@ -101,10 +108,10 @@ QImage paintFace(QImage body, const QImage& faceMap, QColor skin, const QImage& 
         const auto* where = reinterpret_cast<const QRgb*>(map.constScanLine(y));
         for (int x = 0; x < body.width(); ++x) {
             const double weight = qBlue(where[x]) / 255.0;
-            // The photo is the face: the body's painted eyes, brows and mouth give way to bare
-            // skin under it, so that its rim fades into skin and no painted eye shows beside the
-            // photo's own.
-            QRgb c = weight > 0 ? skin.rgb() : row[x];
+            // The photo is the face: the body's painted eyes, brows, mouth and blush give way to
+            // bare skin wherever the map places the texel in the face, past the photo's faded rim
+            // too, so that no painted eye or second blush shows beside the photo's own.
+            QRgb c = weight > 0 || inFace(where[x]) ? skin.rgb() : row[x];
             if (nearColour(c, skin))
                 c = qRgb(channel(qRed(c) * tint[0]), channel(qGreen(c) * tint[1]), channel(qBlue(c) * tint[2]));
             if (weight > 0) {

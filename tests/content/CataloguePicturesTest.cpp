@@ -2,6 +2,7 @@
 // with a fresh render of its content made the way the build makes them.
 #include "Pictures.h"
 #include "Scenes.h"
+#include "SelfieFace.h"
 #include "engine/render/GpuContext.h"
 #include "support/SandboxProcess.h"
 
@@ -11,7 +12,9 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <map>
@@ -351,6 +354,41 @@ TEST_F(CataloguePictures, TheFurnishedMembersAvatarsShowAsRendersOfThemselves)
     }
     EXPECT_EQ(seen[QStringLiteral("meta")], 1);
     EXPECT_EQ(seen[QStringLiteral("vrc")], 1);
+}
+
+// A selfie's face is the photo's alone: over the face that the body's map marks, past the photo's
+// faded rim too, the texture shows bare skin or the photo, and none of the body's painted eyes,
+// mouth or blush beside them.
+TEST(SelfieFace, ThePhotoReplacesTheBodysPaintedFaceWhole)
+{
+    const std::filesystem::path body(QUIBIX_CAST_DIR "/selfie/female/avatar");
+    const std::optional<std::string> face = sandbox::faceOf(sandbox::sampleSelfie());
+    ASSERT_TRUE(face);
+    const QImage painted = sandbox::selfieTexture(body, QImage::fromData(QByteArray::fromStdString(*face)))
+                               .convertToFormat(QImage::Format_RGB32);
+    const QImage map = QImage(QString::fromStdString((body / "face_map.png").string()))
+                           .scaled(painted.size())
+                           .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(map.isNull());
+    // The skin that the painting left where no photo shows, inside the face.
+    std::map<QRgb, int> counts;
+    std::vector<QRgb> beyondPhoto;
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) {
+            const QRgb where = map.pixel(x, y);
+            if (qBlue(where) == 0 && std::hypot(qRed(where) / 127.5 - 1, qGreen(where) / 127.5 - 1) < 0.9) {
+                beyondPhoto.push_back(painted.pixel(x, y));
+                ++counts[painted.pixel(x, y)];
+            }
+        }
+    ASSERT_GT(beyondPhoto.size(), 1000u);
+    const QRgb skin =
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first;
+    const auto off = std::count_if(beyondPhoto.begin(), beyondPhoto.end(), [skin](QRgb c) {
+        return std::abs(qRed(c) - qRed(skin)) + std::abs(qGreen(c) - qGreen(skin)) + std::abs(qBlue(c) - qBlue(skin)) >
+               48;
+    });
+    EXPECT_EQ(off, 0) << "texels of the body's painted face beside the photo";
 }
 
 } // namespace
