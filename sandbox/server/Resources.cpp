@@ -97,10 +97,17 @@ Json ipBundles(bool gif)
     return bundles;
 }
 
-/// A licensed character or default candidate, as the sticker screens read them, played by the
-/// cast's licensed model `model`: its scan file is public content, sealed for this character.
+/// A licensed character whose offer has ended.
+Json withdrawn(Json character)
+{
+    character["archive"] = false;
+    return character;
+}
+
+} // namespace
+
 Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif, const std::string& model,
-              const Json& tags = Json::array({"2101"}))
+              const Json& tags)
 {
     const std::string relation = "sample-ip-" + std::to_string(id);
     const std::string password = randomHex(8);
@@ -131,15 +138,6 @@ Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif
               {"tags", tags}});
     return a;
 }
-
-/// A licensed character whose offer has ended.
-Json withdrawn(Json character)
-{
-    character["archive"] = false;
-    return character;
-}
-
-} // namespace
 
 void seedResources(Sandbox& sb)
 {

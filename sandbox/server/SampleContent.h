@@ -15,6 +15,13 @@ std::string castPicture(Sandbox& sb, const std::string& relative);
 /// once in each language ("stickers/hello_wave-zh.png", "-en", "-ja"): all three are published,
 /// and `expandUrls` gives a caller the one in their language.
 std::string wordedPicture(Sandbox& sb, const std::string& relative);
+/// A licensed character or default candidate, as the sticker screens read them, played by the
+/// cast's licensed model `model`: its scan file is public content, sealed for this character.
+Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif, const std::string& model,
+              const Json& tags = Json::array({"2101"}));
+/// A sticker of a store set: the sample sticker `bundle` with the licensed character `star` in
+/// its slot `position` (from 1), in no tag, so that only its set offers it.
+Json storeSetSticker(Sandbox& sb, int id, const std::string& bundle, const std::string& star, int position, bool gif);
 /// A flat PNG picture.
 std::string pngBytes(unsigned rgb, int width, int height);
 /// `image` as PNG bytes.

@@ -29,19 +29,22 @@ std::string shopperOf(Sandbox& sb, const Json& body)
     return id;
 }
 
-/// A character of the cast that a set stars, named as the store names it in each language.
+/// A character of the cast that a set stars, named as the store names it in each language, and
+/// the default candidate (`avatar`) that plays it in the set's stickers.
 struct Star {
     const char* id;
     const char* zh;
     const char* en;
     const char* ja;
+    int avatar;
+    int gender;
 };
 
-constexpr Star Mochi{"mochi", "麻糬", "Mochi", "モチ"};
-constexpr Star Mia{"mia_maple", "米亞", "Mia", "ミア"};
-constexpr Star Leo{"kestra_bill", "里歐", "Leo", "レオ"};
-constexpr Star Yuna{"yuna_bloom", "優娜", "Yuna", "ユナ"};
-constexpr Star Nia{"nia_sunny", "妮雅", "Nia", "ニア"};
+constexpr Star Mochi{"mochi", "麻糬", "Mochi", "モチ", 8211, 0};
+constexpr Star Mia{"mia_maple", "米亞", "Mia", "ミア", 8212, 3};
+constexpr Star Leo{"kestra_bill", "里歐", "Leo", "レオ", 8213, 2};
+constexpr Star Yuna{"yuna_bloom", "優娜", "Yuna", "ユナ", 8214, 3};
+constexpr Star Nia{"nia_sunny", "妮雅", "Nia", "ニア", 8215, 3};
 
 struct SetSpec {
     int id;
@@ -56,17 +59,35 @@ struct SetSpec {
     const char* first; ///< the sticker it opens with, and shows on its card
 };
 
-// Sticker ids of the channels' catalogues (Resources.cpp): LINE 3001-3024, GIF 4001-4008.
-Json stickersOf(const std::string& channel, int first)
+// Sticker ids of the channels' catalogues (StickerSamples.cpp): LINE from 3001, GIF from 4001.
+// A set's own stickers follow from 3501 and 4501.
+constexpr int SetStickerIds = 500;
+
+/// A set's eight stickers: its star alone in the sticker it opens with, as its card shows it,
+/// then beside the shopper's avatar in the two- and three-person stickers of its channel, then
+/// the shopper alone in catalogue stickers.
+Json stickersOf(Sandbox& sb, const SetSpec& s, int first, int& next)
 {
+    const bool gif = std::string(s.channel) == "gif";
+    Json& catalogue = sb.db["catalogue"][gif ? "stickersByGif" : "stickers"];
+    const std::string star = std::to_string(s.star.avatar);
+    const std::vector<std::pair<std::string, int>> starring =
+        gif ? std::vector<std::pair<std::string, int>>{{s.first, 1}, {"hug_two", 2}, {"party_three", 2}}
+            : std::vector<std::pair<std::string, int>>{
+                  {s.first, 1}, {"hug_two", 2}, {"high_five_two", 2}, {"handshake_two", 2}, {"besties_two", 2}};
     Json ids = Json::array();
-    const int base = channel == "gif" ? 4000 : 3000, count = channel == "gif" ? 8 : 24;
-    for (int i = 0; i < 8; ++i)
+    for (const auto& [bundle, position] : starring) {
+        const int id = (gif ? 4000 : 3000) + SetStickerIds + ++next;
+        catalogue.push_back(storeSetSticker(sb, id, bundle, star, position, gif));
+        ids.push_back(std::to_string(id));
+    }
+    const int base = gif ? 4000 : 3000, count = gif ? 8 : 24;
+    for (int i = 0; ids.size() < 8; ++i)
         ids.push_back(std::to_string(base + 1 + (first + i) % count));
     return ids;
 }
 
-Json makeSet(Sandbox& sb, const SetSpec& s, int orders)
+Json makeSet(Sandbox& sb, const SetSpec& s, int orders, int& stickers)
 {
     const std::string sid = std::to_string(s.id);
     const std::int64_t now = sb.now();
@@ -101,7 +122,7 @@ Json makeSet(Sandbox& sb, const SetSpec& s, int orders)
                 {"channel", s.channel},
                 {"ipId", 8001},
                 {"event", s.event},
-                {"stickers", stickersOf(s.channel, orders * 3)}};
+                {"stickers", stickersOf(sb, s, orders * 3, stickers)}};
 }
 
 Json tab(int id, const char* channel, const char* zh, const char* en, const char* ja, int orders)
@@ -170,9 +191,12 @@ void seedShop(Sandbox& sb)
     };
     Json& store = sb.db["store"];
     store["groups"] = Json::array();
-    int orders = 0;
+    int orders = 0, stickers = 0;
     for (const SetSpec& s : sets)
-        store["groups"].push_back(makeSet(sb, s, ++orders));
+        store["groups"].push_back(makeSet(sb, s, ++orders, stickers));
+    // The sets' stars stand in their stickers as default candidates, which the store reads.
+    for (const Star* star : {&Mochi, &Mia, &Leo, &Yuna, &Nia})
+        sb.db["candidates"].push_back(ipAvatar(sb, star->avatar, star->en, star->gender, false, star->id));
     store["tabs"] = Json::array(
         {tab(1, "line", "精選", "Featured", "おすすめ", 1), tab(3, "line", "活動", "Events", "イベント", 2),
          tab(5, "line", "分類", "Categories", "カテゴリー", 3), tab(2, "gif", "精選", "Featured", "おすすめ", 4),

@@ -120,6 +120,19 @@ Json stickerEntry(Sandbox& sb, int id, int orders, const Sample& s, bool gif)
 
 } // namespace
 
+Json storeSetSticker(Sandbox& sb, int id, const std::string& bundle, const std::string& star, int position, bool gif)
+{
+    const auto& all = samples();
+    const auto sample = std::find_if(all.begin(), all.end(), [&](const Sample& s) { return s.bundle == bundle; });
+    if (sample == all.end())
+        throw std::invalid_argument("no sample sticker " + bundle);
+    Json sticker = stickerEntry(sb, id, int(sample - all.begin()) + 1, *sample, gif);
+    sticker["tags"] = Json::array();
+    sticker["promote"] = false;
+    sticker["avatars"] = Json::array({{{"avatarId", star}, {"position", position}}});
+    return sticker;
+}
+
 void seedStickerSamples(Sandbox& sb)
 {
     Json& c = sb.db["catalogue"];

@@ -31,9 +31,11 @@ void seedAll(Sandbox& sb)
     seedStore(sb);
     seedEvents(sb);
     seedWallet(sb);
-    seedShop(sb); // after the store and the wallet, whose samples it replaces and extends
     seedNotifications(sb);
     seedStickerSamples(sb);
+    // After the store and the wallet, whose samples it replaces and extends, and the sticker
+    // catalogue, which it adds its sets' own stickers to.
+    seedShop(sb);
     seedStageSamples(sb);
 }
 

@@ -271,16 +271,59 @@ TEST_F(CataloguePictures, CharactersMotionsAndBackgroundsShowThemselves)
 
 TEST_F(CataloguePictures, LicensedCharactersShowThemselves)
 {
-    // The licensed characters on offer, as the sticker screens list them, are the cast's models.
+    // The licensed characters on offer, as the sticker screens list them, are the cast's models:
+    // the sandbox's own, and the store sets' stars.
     const QJsonArray candidates =
         get(QStringLiteral("/resources/candidates")).value(QLatin1String("avatars")).toArray();
     ASSERT_FALSE(candidates.isEmpty());
-    const QImage comet = art::characterPicture(*studio, QStringLiteral("pip_comet"));
-    const QImage juno = art::characterPicture(*studio, QStringLiteral("juno_star"));
+    std::vector<QImage> characters;
+    for (const char* id : {"pip_comet", "juno_star", "mochi", "mia_maple", "kestra_bill", "yuna_bloom", "nia_sunny"})
+        characters.push_back(art::characterPicture(*studio, QLatin1String(id)));
     for (const QJsonValue& a : candidates) {
         const QImage served = picture(a[QLatin1String("thumbnailUrl")]);
-        EXPECT_LT(std::min(difference(served, comet), difference(served, juno)), Tolerance)
-            << a[QLatin1String("ipName")].toString().toStdString();
+        double closest = INFINITY;
+        for (const QImage& character : characters)
+            closest = std::min(closest, difference(served, character));
+        EXPECT_LT(closest, Tolerance) << a[QLatin1String("ipName")].toString().toStdString();
+    }
+}
+
+// A store set stars its character: its first sticker is played by the character alone, as its
+// card shows it, and others by the character beside the shopper; the default candidate that plays
+// it is that character, by its picture.
+TEST_F(CataloguePictures, EveryStoreSetStarsItsCharacterInItsStickers)
+{
+    const QString token = signInFurnished();
+    std::map<QString, QJsonObject> stickers; // by id
+    for (const QJsonValue& s : get(QStringLiteral("/resources/stickers")).value(QLatin1String("stickers")).toArray())
+        stickers[s[QLatin1String("id")].toString()] = s.toObject();
+    std::map<QString, QImage> candidates; // thumbnails, by avatar id
+    for (const QJsonValue& a : get(QStringLiteral("/resources/candidates")).value(QLatin1String("avatars")).toArray())
+        candidates[QString::number(a[QLatin1String("avatarId")].toInt())] = picture(a[QLatin1String("thumbnailUrl")]);
+    for (const auto& [id, set] : StoreSets) {
+        const auto& [star, first] = set;
+        const QJsonObject group = sandbox
+                                      ->callAs(token, "POST", QStringLiteral("/v1.10/user/ipstore/stickerGroups/") + id,
+                                               "{}", "application/json")
+                                      .json()[QLatin1String("sGroup")]
+                                      .toObject();
+        const QJsonArray ids = group[QLatin1String("stickers")].toArray();
+        ASSERT_FALSE(ids.isEmpty()) << id.toStdString();
+        const QImage character = art::characterPicture(*studio, star);
+        int alone = 0, beside = 0;
+        for (int i = 0; i < ids.size(); ++i) {
+            const QJsonObject sticker = stickers[ids[i].toString()];
+            for (const QJsonValue& slot : sticker[QLatin1String("avatars")].toArray()) {
+                const QString avatar = slot[QLatin1String("avatarId")].toString();
+                ASSERT_TRUE(candidates.contains(avatar)) << id.toStdString() << ": " << avatar.toStdString();
+                EXPECT_LT(difference(candidates[avatar], character), Tolerance) << id.toStdString();
+                const bool solo = slot[QLatin1String("position")].toInt() == 1;
+                alone += solo && i == 0 && sticker[QLatin1String("bundleId")].toString() == first;
+                beside += !solo;
+            }
+        }
+        EXPECT_EQ(alone, 1) << id.toStdString() << " opens with its character alone in " << first.toStdString();
+        EXPECT_GE(beside, 2) << id.toStdString() << ": its character beside the shopper";
     }
 }
 

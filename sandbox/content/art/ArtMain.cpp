@@ -58,8 +58,11 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
     // Each character by itself, and in the stickers that the store's sets open with.
     const QStringList starring = {QStringLiteral("hello_wave"), QStringLiteral("dance_party"),
                                   QStringLiteral("thanks_bow"), QStringLiteral("congrats")};
-    for (const QString& id : baseNames(QDir(cast.filePath("characters")), QStringLiteral("*.json")) +
-                                 folders(QDir(cast.filePath("licensed")))) {
+    // The store's stars are catalogue and licensed characters both, and look the same as either.
+    QStringList characters = baseNames(QDir(cast.filePath("characters")), QStringLiteral("*.json")) +
+                             folders(QDir(cast.filePath("licensed")));
+    characters.removeDuplicates();
+    for (const QString& id : characters) {
         out.save(QStringLiteral("characters/%1.png").arg(id), art::characterPicture(studio, id));
         for (const QString& sticker : starring) {
             const art::Worded pictures = art::starringPicture(studio, id, sticker);

@@ -112,7 +112,21 @@ void fox(const Output& out)
 }
 
 // An avatar that arrives whole, as scanned ones and licensed characters do: one FBX on the
-// scanned rig with one texture beside it.
+// scanned rig with `part` as its one mesh and its texture beside it.
+void wholeAvatar(const Output& out, const QString& folder, Asset a, Part part, bool person)
+{
+    const std::string& id = a.name;
+    part.textureFile = id + ".png";
+    const QString name = QString::fromStdString(id);
+    out.image(folder + "/" + name + "/" + name + ".png", part.mesh.texture);
+    a.parts.push_back(std::move(part));
+    writeFbx(a, out.path(folder + "/" + name + "/model.fbx"));
+    QJsonObject o = info(a, person ? "scanned" : "licensed", "scanned");
+    o.insert("model", "model.fbx");
+    o.insert("texture", name + ".png");
+    out.json(folder + "/" + name + "/" + name + ".json", o);
+}
+
 void wholeAvatar(const Output& out, const QString& folder, const std::string& id, const Look& l, bool person)
 {
     Asset a{id,
@@ -124,15 +138,15 @@ void wholeAvatar(const Output& out, const QString& folder, const std::string& id
     Look shod = l;
     shod.shoesOnBody = true;
     Part part = makePart("Avatar", dressed(a.figure, shod), person ? PersonCell : WholeToyCell, 2048);
-    part.textureFile = id + ".png";
-    const QString name = QString::fromStdString(id);
-    out.image(folder + "/" + name + "/" + name + ".png", part.mesh.texture);
-    a.parts.push_back(std::move(part));
-    writeFbx(a, out.path(folder + "/" + name + "/model.fbx"));
-    QJsonObject o = info(a, person ? "scanned" : "licensed", "scanned");
-    o.insert("model", "model.fbx");
-    o.insert("texture", name + ".png");
-    out.json(folder + "/" + name + "/" + name + ".json", o);
+    wholeAvatar(out, folder, std::move(a), std::move(part), person);
+}
+
+// Mochi as a licensed character, to stand beside the shopper's avatar in its store sets.
+void licensedFox(const Output& out)
+{
+    Asset a{"mochi", Figure(Proportions::toy()), RigNames::scanned(), ToyMetres, {}, {}};
+    Part part = makePart("Avatar", foxShells(a.figure, {0, 0, 3}), WholeToyCell, 2048);
+    wholeAvatar(out, "licensed", std::move(a), std::move(part), false);
 }
 
 // The head with its face rounder ("faceShape") or its jaw longer and narrower ("jawShape").
@@ -302,30 +316,27 @@ void run(const QString& outDir, const QString& motionDir)
     // and a picture four times as large made the home avatar wait for its decoding, masking and
     // upload.
     const Part body = makePart("Body", bodyShells(Figure(Proportions::person()), bare, true), PersonCell, 1024);
+    const Look leo = look(0xF5C39C, 0x35406E, 0x3F9AD6, Hair::Spiky, Outfit::JacketTrousers, 0x22B3A2, 0x3D4466,
+                          0xFF8A1E, 0xFF8A1E, false, {0, 2, 3});
+    const Look mia = look(0xFFD9BE, 0x8A4A32, 0xC9772E, Hair::Bob, Outfit::HoodieSkirt, 0xFF8A1E, 0x424C8C, 0xF0700A,
+                          0xFF6F61, true, {0, 0, 1});
+    const Look nia = look(0xB9784E, 0x45293A, 0xA8622C, Hair::Puffs, Outfit::Overalls, 0xFFCF40, 0x4F8BE0, 0xFFCF40,
+                          0xFF6F91, true, {1, 1, 3});
+    const Look yuna = look(0xFFE2CF, 0xF58FB4, 0x8D6BF0, Hair::Tails, Outfit::Dress, 0x9B85F7, 0x9B85F7, 0xFFFFFF,
+                           0x624BEE, true, {0, 0, 0});
     runAll({
         [&] { motions(out, QDir(motionDir)); },
-        // Catalogue characters.
-        [&] {
-            character(out, "kestra_bill",
-                      look(0xF5C39C, 0x35406E, 0x3F9AD6, Hair::Spiky, Outfit::JacketTrousers, 0x22B3A2, 0x3D4466,
-                           0xFF8A1E, 0xFF8A1E, false, {0, 2, 3}));
-        },
-        [&] {
-            character(out, "mia_maple",
-                      look(0xFFD9BE, 0x8A4A32, 0xC9772E, Hair::Bob, Outfit::HoodieSkirt, 0xFF8A1E, 0x424C8C, 0xF0700A,
-                           0xFF6F61, true, {0, 0, 1}));
-        },
-        [&] {
-            character(out, "nia_sunny",
-                      look(0xB9784E, 0x45293A, 0xA8622C, Hair::Puffs, Outfit::Overalls, 0xFFCF40, 0x4F8BE0, 0xFFCF40,
-                           0xFF6F91, true, {1, 1, 3}));
-        },
-        [&] {
-            character(out, "yuna_bloom",
-                      look(0xFFE2CF, 0xF58FB4, 0x8D6BF0, Hair::Tails, Outfit::Dress, 0x9B85F7, 0x9B85F7, 0xFFFFFF,
-                           0x624BEE, true, {0, 0, 0}));
-        },
+        // Catalogue characters; the store's sets star them as licensed characters too.
+        [&] { character(out, "kestra_bill", leo); },
+        [&] { character(out, "mia_maple", mia); },
+        [&] { character(out, "nia_sunny", nia); },
+        [&] { character(out, "yuna_bloom", yuna); },
         [&] { fox(out); },
+        [&] { wholeAvatar(out, "licensed", "kestra_bill", leo, false); },
+        [&] { wholeAvatar(out, "licensed", "mia_maple", mia, false); },
+        [&] { wholeAvatar(out, "licensed", "nia_sunny", nia, false); },
+        [&] { wholeAvatar(out, "licensed", "yuna_bloom", yuna, false); },
+        [&] { licensedFox(out); },
         // Licensed characters, invented for the sandbox.
         [&] {
             wholeAvatar(out, "licensed", "pip_comet",

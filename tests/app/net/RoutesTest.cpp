@@ -130,7 +130,8 @@ std::vector<Op> operations()
         {"GetAppDataStickers", "GET", "/resources/stickers", B::None, "",
          [](World& w) {
              const auto r = w.test->wait(API::GetAppDataStickers());
-             ASSERT_EQ(r->stickers.size(), 36u);
+             // The samples, and five for each of the five LINE store sets that star a character.
+             ASSERT_EQ(r->stickers.size(), 36u + 5 * 5);
              for (const StickerData& s : r->stickers) {
                  EXPECT_GT(s.endTime, 0) << s.id.toStdString();
                  EXPECT_GT(s.id.toLongLong(), 0);
@@ -142,11 +143,12 @@ std::vector<Op> operations()
         {"GetIPTagsData", "GET", "/resources/celebrityTag", B::None, "",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetIPTagsData())).celebrityTag->size(), 3u); }},
         {"GetGifStickerDataByGif", "GET", "/resources/stickersByGif", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetGifStickerDataByGif())).size(), 12u); }},
+         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetGifStickerDataByGif())).size(), 12u + 3 * 3); }},
         {"GetStickerAvatars", "GET", "/resources/candidates", B::None, "",
          [](World& w) {
              const auto r = w.test->wait(API::GetStickerAvatars(nullptr));
-             ASSERT_EQ(r->size(), 2u);
+             // Two samples and the store sets' five stars.
+             ASSERT_EQ(r->size(), 7u);
              EXPECT_FALSE(AvatarIpData((*r)[0]).VrcId().isEmpty()); // deciphered with the avatar key
          }},
         {"GetCheckDeviceIp", "GET", "/checkDeviceIp", B::None, "",
