@@ -65,7 +65,7 @@ constexpr int SetStickerIds = 500;
 
 /// A set's eight stickers: its star alone in the sticker it opens with, as its card shows it,
 /// then beside the shopper's avatar in the two- and three-person stickers of its channel, then
-/// the shopper alone in catalogue stickers.
+/// catalogue stickers played by the shopper.
 Json stickersOf(Sandbox& sb, const SetSpec& s, int first, int& next)
 {
     const bool gif = std::string(s.channel) == "gif";
@@ -81,9 +81,13 @@ Json stickersOf(Sandbox& sb, const SetSpec& s, int first, int& next)
         catalogue.push_back(storeSetSticker(sb, id, bundle, star, position, gif));
         ids.push_back(std::to_string(id));
     }
-    const int base = gif ? 4000 : 3000, count = gif ? 8 : 24;
-    for (int i = 0; ids.size() < 8; ++i)
-        ids.push_back(std::to_string(base + 1 + (first + i) % count));
+    // The rest from the catalogue's current stickers, each set from another place.
+    std::vector<std::string> solo;
+    for (const Json& sticker : catalogue)
+        if (!sticker["tags"].empty() && sticker["avatars"].empty() && sticker["endTime"].get<std::int64_t>() > sb.now())
+            solo.push_back(sticker["id"].get<std::string>());
+    for (std::size_t i = 0; ids.size() < 8; ++i)
+        ids.push_back(solo[(std::size_t(first) + i) % solo.size()]);
     return ids;
 }
 
