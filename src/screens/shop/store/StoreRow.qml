@@ -54,7 +54,8 @@ Item {
                         id: tileCover
                         width: 132; height: 132; radius: Theme.radiusCard
                         color: Theme.tint(tile.cell ? tile.cell.m_Title.text.length : 0)
-                        Picture { control: tile.cell ? tile.cell.m_Thumbnail : null; anchors.fill: parent; anchors.margins: Theme.s8 }
+                        // The sticker keeps its own margin: it fills the tile, so its caption reads at this size.
+                        Picture { control: tile.cell ? tile.cell.m_Thumbnail : null; anchors.fill: parent }
                     }
                     AppText { id: tileName; anchors.top: tileCover.bottom; anchors.topMargin: Theme.s4; control: tile.cell ? tile.cell.m_Title : null; role: "caption"; font.bold: true; width: 132; elide: Text.ElideRight; wrapMode: Text.NoWrap }
                     AppText { anchors.top: tileName.bottom; control: tile.cell ? tile.cell.m_Price : null; role: "caption"; font.bold: true; width: 132; elide: Text.ElideRight; wrapMode: Text.NoWrap }

@@ -16,7 +16,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 132; height: 132; radius: Theme.radiusCard
         color: Theme.tint(root.cell ? root.cell.m_Title.text.length : 0)
-        Picture { control: root.cell ? root.cell.m_Thumbnail : null; anchors.fill: parent; anchors.margins: Theme.s8 }
+        // The sticker keeps its own margin: it fills the cover, so its caption reads at this size.
+        Picture { control: root.cell ? root.cell.m_Thumbnail : null; anchors.fill: parent }
         Rectangle {
             visible: root.cell !== null && root.cell.m_Tag.visible
             x: Theme.s8; y: Theme.s8
