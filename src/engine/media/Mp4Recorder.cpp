@@ -115,6 +115,8 @@ void Mp4Recorder::work()
     m_Encoder->video.setChildProcessModifier([] { (void)nice(EncoderNice); });
     const auto& s = m_Settings;
     const QString size = QStringLiteral("%1x%2").arg(s.width).arg(s.height);
+    // The encoder turns RGB into YUV by the BT.601 matrix in limited range, and the file says so:
+    // a player guesses BT.709 for an untagged picture this tall and shows the fox's orange as yellow.
     m_Encoder->video.start(s.program, {QStringLiteral("-y"),
                                        QStringLiteral("-loglevel"),
                                        QStringLiteral("error"),
@@ -138,6 +140,14 @@ void Mp4Recorder::work()
                                        QString::number(s.videoBitRate),
                                        QStringLiteral("-g"),
                                        QString::number(s.frameRate * s.keyFrameInterval),
+                                       QStringLiteral("-colorspace"),
+                                       QStringLiteral("smpte170m"),
+                                       QStringLiteral("-color_primaries"),
+                                       QStringLiteral("smpte170m"),
+                                       QStringLiteral("-color_trc"),
+                                       QStringLiteral("smpte170m"),
+                                       QStringLiteral("-color_range"),
+                                       QStringLiteral("tv"),
                                        m_VideoPath});
     if (!m_Encoder->video.waitForStarted()) {
         m_Error = s.program + QStringLiteral(": ") + m_Encoder->video.errorString();

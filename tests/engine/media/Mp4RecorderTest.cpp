@@ -111,6 +111,38 @@ TEST(Mp4Recorder, SilenceFillsARecordingWithoutSound)
     EXPECT_FALSE(stream(probe(result.path), QStringLiteral("audio")).isEmpty());
 }
 
+TEST(Mp4Recorder, ARecordingNamesTheColourMatrixItWasEncodedWith)
+{
+    // Untagged, a tall recording played back in the app's own player showed #FF8F08 as #FFBD00.
+    QTemporaryDir dir;
+    auto clock = std::make_shared<engine::ManualClock>();
+    Mp4Recorder recorder(settingsIn(dir), clock);
+    QImage frame(64, 48, QImage::Format_RGBA8888);
+    frame.fill(QColor(0xFF, 0x8F, 0x08));
+    for (int i = 0; i < 5; ++i) {
+        recorder.CommitFrame(frame);
+        clock->advance(1.0 / 30);
+    }
+    const Finished result = finish(recorder);
+    ASSERT_TRUE(result.error.isEmpty()) << result.error.toStdString();
+    const QJsonObject video = stream(probe(result.path), QStringLiteral("video"));
+    EXPECT_EQ(video.value(QStringLiteral("color_space")).toString().toStdString(), "smpte170m");
+    EXPECT_EQ(video.value(QStringLiteral("color_range")).toString().toStdString(), "tv");
+
+    // Decoded by what the file says, the colour comes back.
+    QProcess decode;
+    decode.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), result.path,
+                  QStringLiteral("-frames:v"), QStringLiteral("1"), QStringLiteral("-f"), QStringLiteral("rawvideo"),
+                  QStringLiteral("-pix_fmt"), QStringLiteral("rgb24"), QStringLiteral("-")});
+    ASSERT_TRUE(decode.waitForFinished(-1));
+    const QByteArray rgb = decode.readAllStandardOutput();
+    ASSERT_GE(rgb.size(), 3);
+    EXPECT_NEAR(quint8(rgb[0]), 0xFF, 4);
+    EXPECT_NEAR(quint8(rgb[1]), 0x8F, 4);
+    EXPECT_NEAR(quint8(rgb[2]), 0x08, 4);
+}
+
 TEST(Mp4Recorder, OddSizesAMissingEncoderAndNoFramesFail)
 {
     QTemporaryDir dir;
