@@ -14,6 +14,7 @@
 #include "app/ui/overlays/UILoadingMask.h"
 #include "app/ui/overlays/UIToast.h"
 #include "engine/loop/Task.h"
+#include "engine/media/Mp4Recorder.h"
 #include "screens/shoot/EditManager.h"
 #include "screens/shoot/edit/EditCanvas.h"
 #include "screens/shoot/edit/UIEditPanel.h"
@@ -89,7 +90,7 @@ QString makeRecording(const QString& folder, double seconds = 2)
                 .arg(size.width())
                 .arg(size.height())
                 .split(QLatin1Char(' '))
-         << path;
+         << engine::media::Mp4Recorder::ColourTags() << path;
     const int code = QProcess::execute(QStringLiteral("ffmpeg"), args);
     QFile::remove(stage);
     return code == 0 ? path : QString();

@@ -107,6 +107,13 @@ void Mp4Recorder::CommitSamples(std::vector<float> samples)
     m_Wake.notify_one();
 }
 
+QStringList Mp4Recorder::ColourTags()
+{
+    return {QStringLiteral("-colorspace"),  QStringLiteral("smpte170m"),  QStringLiteral("-color_primaries"),
+            QStringLiteral("smpte170m"),    QStringLiteral("-color_trc"), QStringLiteral("smpte170m"),
+            QStringLiteral("-color_range"), QStringLiteral("tv")};
+}
+
 void Mp4Recorder::work()
 {
     m_Encoder = std::make_unique<Encoder>();
@@ -115,40 +122,30 @@ void Mp4Recorder::work()
     m_Encoder->video.setChildProcessModifier([] { (void)nice(EncoderNice); });
     const auto& s = m_Settings;
     const QString size = QStringLiteral("%1x%2").arg(s.width).arg(s.height);
-    // The encoder turns RGB into YUV by the BT.601 matrix in limited range, and the file says so:
-    // a player guesses BT.709 for an untagged picture this tall and shows the fox's orange as yellow.
-    m_Encoder->video.start(s.program, {QStringLiteral("-y"),
-                                       QStringLiteral("-loglevel"),
-                                       QStringLiteral("error"),
-                                       QStringLiteral("-f"),
-                                       QStringLiteral("rawvideo"),
-                                       QStringLiteral("-pix_fmt"),
-                                       QStringLiteral("rgba"),
-                                       QStringLiteral("-s"),
-                                       size,
-                                       QStringLiteral("-framerate"),
-                                       QString::number(s.frameRate),
-                                       QStringLiteral("-i"),
-                                       QStringLiteral("pipe:0"),
-                                       QStringLiteral("-c:v"),
-                                       QStringLiteral("libx264"),
-                                       QStringLiteral("-preset"),
-                                       QStringLiteral("ultrafast"),
-                                       QStringLiteral("-pix_fmt"),
-                                       QStringLiteral("yuv420p"),
-                                       QStringLiteral("-b:v"),
-                                       QString::number(s.videoBitRate),
-                                       QStringLiteral("-g"),
-                                       QString::number(s.frameRate * s.keyFrameInterval),
-                                       QStringLiteral("-colorspace"),
-                                       QStringLiteral("smpte170m"),
-                                       QStringLiteral("-color_primaries"),
-                                       QStringLiteral("smpte170m"),
-                                       QStringLiteral("-color_trc"),
-                                       QStringLiteral("smpte170m"),
-                                       QStringLiteral("-color_range"),
-                                       QStringLiteral("tv"),
-                                       m_VideoPath});
+    m_Encoder->video.start(s.program, QStringList{QStringLiteral("-y"),
+                                                  QStringLiteral("-loglevel"),
+                                                  QStringLiteral("error"),
+                                                  QStringLiteral("-f"),
+                                                  QStringLiteral("rawvideo"),
+                                                  QStringLiteral("-pix_fmt"),
+                                                  QStringLiteral("rgba"),
+                                                  QStringLiteral("-s"),
+                                                  size,
+                                                  QStringLiteral("-framerate"),
+                                                  QString::number(s.frameRate),
+                                                  QStringLiteral("-i"),
+                                                  QStringLiteral("pipe:0"),
+                                                  QStringLiteral("-c:v"),
+                                                  QStringLiteral("libx264"),
+                                                  QStringLiteral("-preset"),
+                                                  QStringLiteral("ultrafast"),
+                                                  QStringLiteral("-pix_fmt"),
+                                                  QStringLiteral("yuv420p"),
+                                                  QStringLiteral("-b:v"),
+                                                  QString::number(s.videoBitRate),
+                                                  QStringLiteral("-g"),
+                                                  QString::number(s.frameRate * s.keyFrameInterval)} +
+                                          ColourTags() + QStringList{m_VideoPath});
     if (!m_Encoder->video.waitForStarted()) {
         m_Error = s.program + QStringLiteral(": ") + m_Encoder->video.errorString();
         m_Encoder->failed = true;

@@ -55,6 +55,11 @@ public:
 
     const RecorderSettings& settings() const { return m_Settings; }
 
+    /// The encoder's options that name the colour matrix its YUV picture is in. The encoder
+    /// converts RGB by the BT.601 matrix in limited range, and the file must say so: a player
+    /// guesses BT.709 for an untagged picture this tall and shows the fox's orange as yellow.
+    static QStringList ColourTags();
+
     /// Hands one frame over; it is scaled to the recording size when it differs.
     void CommitFrame(const QImage& frame);
     /// Hands interleaved samples (channels() per sample frame, -1..1) over.
