@@ -77,6 +77,7 @@ TEST(HomeJourney, WithTheServerDownStartUpAsksToRetryAndSaysLoadingFailedWhenDec
     // The retry dialog is readable although start-up has not reached its language step.
     ASSERT_TRUE(j.waitForControl(QStringLiteral("m_YesBtn")));
     EXPECT_TRUE(j.isShown(QStringLiteral("StartScreen"))) << "the retry is asked over the start-up screen";
+    EXPECT_TRUE(j.waitForPictures(QStringLiteral("m_DialogMochi")));
     j.screenshot(QStringLiteral("StartRetry"));
     j.tap(QStringLiteral("m_CloseBtn"));
     ASSERT_TRUE(j.waitUntil([&] { return j.app().startFailed(); }));

@@ -167,6 +167,9 @@ TEST(StickerJourney, ListsTheLineOrdersByStateAndOpensAnOrdersDetailFromTheList)
         },
         3000))
         << "every sticker shows its picture, the missing one drawn on the device";
+    // A cell's texture is ready a frame or more before the cell has painted it.
+    for (const QObject* picture : detail->thumbnails())
+        EXPECT_TRUE(j.waitForPictures(picture->objectName())) << picture->objectName().toStdString();
     EXPECT_EQ(detail->m_WhiteBtn.text(), TextConst::Button_StickerOrder_ShareSticker());
     EXPECT_EQ(detail->m_OrangeBtn.text(), TextConst::Button_StickerOrder_DownloadSticker());
     EXPECT_EQ(detail->m_Title.text(), QStringLiteral("Best of us"));
