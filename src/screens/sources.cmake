@@ -38,7 +38,12 @@ list(APPEND QUIBIX_SOURCES
   screens/home/web/WebViewState.cpp
   screens/shoot/ARScene.cpp
   screens/shoot/ARVideoManager.cpp
+  screens/shoot/ARVideoManager_AR.cpp
+  screens/shoot/ARVideoManager_Background.cpp
   screens/shoot/ARVideoManager_Card.cpp
+  screens/shoot/ARVideoManager_Framing.cpp
+  screens/shoot/ARVideoManager_Model.cpp
+  screens/shoot/ARVideoManager_Music.cpp
   screens/shoot/ARVideoManager_Record.cpp
   screens/shoot/camera/UIARTutorial.cpp
   screens/shoot/EditManager.cpp
