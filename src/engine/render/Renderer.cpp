@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/FaceWeights.h"
 #include "engine/render/TextureUploads.h"
 #include "engine/render/ToonShader.h"
 
@@ -112,6 +113,7 @@ struct GpuMesh {
     // morphed; in world space for a skinned one, posed on the CPU and sent every frame.
     QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer uvs{QOpenGLBuffer::VertexBuffer};
+    QOpenGLBuffer faces{QOpenGLBuffer::VertexBuffer}; // each vertex's face weight
     QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
     std::vector<float> sentWeights; // the shape weights in `vertices` of an unskinned mesh
     std::vector<float> staging;     // the interleaved vertices being sent
@@ -172,8 +174,9 @@ struct Renderer::Impl {
         std::erase_if(meshes, [](const auto& entry) { return entry.second->owner.expired(); });
     }
 
-    GpuMesh& upload(const MeshPtr& mesh, int copy)
+    GpuMesh& upload(const SkinnedMeshRenderer& r, int copy)
     {
+        const MeshPtr& mesh = r.mesh();
         auto& slot = meshes[{mesh.get(), copy}];
         if (slot && !slot->owner.expired())
             return *slot;
@@ -204,6 +207,12 @@ struct Renderer::Impl {
         g.uvs.allocate(uvs.data(), int(uvs.size() * sizeof(QVector2D)));
         gl->glEnableVertexAttribArray(attr::Uv);
         gl->glVertexAttribPointer(attr::Uv, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        const std::vector<float> faces = faceWeights(r);
+        g.faces.create();
+        g.faces.bind();
+        g.faces.allocate(faces.data(), int(faces.size() * sizeof(float)));
+        gl->glEnableVertexAttribArray(attr::Face);
+        gl->glVertexAttribPointer(attr::Face, 1, GL_FLOAT, GL_FALSE, 0, nullptr);
         g.indices.create();
         g.indices.bind();
         g.indices.allocate(mesh->indices.data(), int(mesh->indices.size() * sizeof(std::uint32_t)));
@@ -216,7 +225,7 @@ struct Renderer::Impl {
     /// processor does it faster than a vertex program that writes a buffer.
     void prepare(const SkinnedMeshRenderer& r, int copy, float outline, Bounds& world)
     {
-        GpuMesh& g = upload(r.mesh(), copy);
+        GpuMesh& g = upload(r, copy);
         g.vao.bind();
         if (r.mesh()->skinned())
             sendVertices(g, r.posed(), &world, outline);
@@ -267,7 +276,7 @@ struct Renderer::Impl {
 
     void draw(const Draw& d, bool outline, float outlineWidth)
     {
-        QOpenGLVertexArrayObject& vao = upload(d.renderer->mesh(), d.copy).vao;
+        QOpenGLVertexArrayObject& vao = upload(*d.renderer, d.copy).vao;
         const bool skinned = d.renderer->mesh()->skinned();
         vao.bind();
         const bool clip = clips(*d.material);
@@ -352,6 +361,7 @@ void Renderer::render(const Camera& camera, const Node& scene, RenderTarget& tar
         program->setUniformValue("uViewProjection", viewProjection);
         program->setUniformValue("uLight", lighting.towardsLight(camera));
         program->setUniformValue("uShadowTint", lighting.shadowTint);
+        program->setUniformValue("uFaceShadowTint", lighting.faceShadowTint);
         program->setUniformValue("uInk", lighting.ink);
     }
     gl->glEnable(GL_DEPTH_TEST);

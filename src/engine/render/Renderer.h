@@ -18,6 +18,7 @@ struct Lighting {
     /// wherever that camera stands.
     QVector3D direction = QVector3D(-0.5f, 0.62f, 0.72f).normalized();
     QVector3D shadowTint{0.82f, 0.74f, 0.84f};
+    QVector3D faceShadowTint{0.95f, 0.81f, 0.80f}; ///< on what a figure's head carries
     QVector4D ink{0x33 / 255.f, 0x20 / 255.f, 0x2E / 255.f, 1};
     float outlineWidth = 0.006f; ///< metres, where a material does not say
 

@@ -9,6 +9,7 @@ const char* VertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in float aFace;   // how much of the vertex the head carries
 
 uniform mat4 uViewProjection;
 uniform mat4 uModel;          // identity for skinned meshes, which arrive in world space
@@ -16,6 +17,7 @@ uniform float uOutline;       // metres to push out; 0 for the colour pass
 
 out vec3 vNormal;
 out vec2 vUv;
+out float vFace;
 
 void main()
 {
@@ -24,6 +26,7 @@ void main()
     world.xyz += n * uOutline;
     vNormal = n;
     vUv = vec2(aUv.x, 1.0 - aUv.y); // files count v from the bottom, pictures from the top
+    vFace = aFace;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -34,6 +37,7 @@ void main()
 const char* FragmentBody = R"(
 in vec3 vNormal;
 in vec2 vUv;
+in float vFace;
 out vec4 fragColor;
 
 uniform sampler2D uTexture;
@@ -41,6 +45,7 @@ uniform bool uHasTexture;
 uniform vec4 uColor;
 uniform vec3 uLight;
 uniform vec3 uShadowTint;
+uniform vec3 uFaceShadowTint;
 uniform float uBrightness;
 uniform float uContrast;
 uniform bool uPosterize;
@@ -67,8 +72,12 @@ void main()
     vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
     float nl = dot(n, uLight);
     float lit = smoothstep(0.24, 0.29, nl);
-    vec3 c = mix(base.rgb * uShadowTint, base.rgb, lit);
-    c = mix(c, vec3(1.0, 1.0, 0.96), 0.17 * smoothstep(0.93, 0.945, nl) * lit);
+    // Skin in shadow stays warm on the face; elsewhere the shadow is mauve, never grey.
+    vec3 tint = mix(uShadowTint, uFaceShadowTint, vFace);
+    vec3 c = mix(base.rgb * tint, base.rgb, lit);
+    // Faces lean their normals towards the light to stay clean, so the highlight would wash
+    // them pale: it is kept off what the head carries.
+    c = mix(c, vec3(1.0, 1.0, 0.96), 0.17 * smoothstep(0.93, 0.945, nl) * lit * (1.0 - vFace));
     // The app's materials carry brightness 0.3 and contrast 0.85, which leave the colours as painted.
     c *= 1.0 + (uBrightness - 0.3);
     c = mix(vec3(0.5), c, 1.0 + (uContrast - 0.85));

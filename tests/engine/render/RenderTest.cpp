@@ -3,6 +3,8 @@
 #include "engine/render/LiveStage.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureUploads.h"
+#include "engine/scene/ModelInstance.h"
+#include "support/HumanoidRigs.h"
 
 #include <QGuiApplication>
 
@@ -151,6 +153,44 @@ TEST(Render, TheLightTurnsWithTheCamerasHeading)
         const QRgb centre = s.draw().pixel(32, 32);
         EXPECT_EQ(qAlpha(centre), 255) << heading;
         EXPECT_GT(qGreen(centre), 240) << heading << ": white, not the shadow's tint";
+    }
+}
+
+// A figure's head, turned from the light, takes the face's warm shadow and its body the mauve one;
+// facing the light, the head keeps its colour while the body catches the highlight.
+TEST(Render, TheHeadShadesAsAFaceAndTheBodyAsABody)
+{
+    struct Case {
+        const char* what;
+        QVector3D light;
+        Bone part;
+        QVector3D colour; ///< of a grey 0.6 material
+    };
+    const QVector3D grey(0.6f, 0.6f, 0.6f);
+    const Case cases[] = {
+        {"head in shadow", {0, 0, -1}, Bone::Head, grey * QVector3D(0.95f, 0.81f, 0.80f)},
+        {"body in shadow", {0, 0, -1}, Bone::Chest, grey * QVector3D(0.82f, 0.74f, 0.84f)},
+        {"head in the light", {0, 0, 1}, Bone::Head, grey},
+        {"body in the light", {0, 0, 1}, Bone::Chest, grey * 0.83f + QVector3D(0.17f, 0.17f, 0.163f)},
+    };
+    Stage s({0, 0, 0, 0});
+    s.mesh->node().setActive(false);
+    Node& figure = s.scene.addChild(instantiate(std::make_shared<const ModelData>(testrig::humanoid({}))));
+    for (auto* r : figure.getInChildren<SkinnedMeshRenderer>(false)) {
+        auto material = std::make_shared<Material>();
+        material->set(prop::Color, QVector4D(grey, 1));
+        material->set(prop::Outline, 0.f);
+        r->setMaterials({material});
+    }
+    s.camera->orthographicSize = 0.03f; // a joint's box fills most of the picture
+    for (const Case& c : cases) {
+        const QVector3D at = figure.findDeep(QString::fromUtf8(testrig::jointName({}, c.part)))->worldPosition();
+        s.camera->node().setLocalPosition(at + QVector3D(0, 0, 3));
+        s.renderer.lighting.direction = c.light;
+        const QRgb centre = s.draw().pixel(32, 32);
+        EXPECT_NEAR(qRed(centre), c.colour.x() * 255, 4) << c.what;
+        EXPECT_NEAR(qGreen(centre), c.colour.y() * 255, 4) << c.what;
+        EXPECT_NEAR(qBlue(centre), c.colour.z() * 255, 4) << c.what;
     }
 }
 
