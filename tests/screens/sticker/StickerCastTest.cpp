@@ -263,6 +263,36 @@ TEST_F(StickerCast, StillStickersShowTheirFacesLarge)
     }
 }
 
+// A still frames its own pose, not the reach of its whole motion: a group that dances or cheers
+// across the stage fills its picture as a figure alone does, along the picture's width or height.
+TEST_F(StickerCast, GroupStillsFillTheirFrame)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"dance_four", ""}, {"cheer_three", ""}, {"party_three", scan}, {"hug_two", scan + "," + selfie}};
+    for (const auto& [bundle, avatars] : cases) {
+        const std::string name =
+            std::string(bundle) + " by " + (avatars.isEmpty() ? "the stand-in" : avatars.toStdString());
+        ASSERT_FALSE(thumbnail(QString::fromLatin1(bundle), avatars).isNull()) << name;
+        StickerStage& stage = app().stickerManager().stage();
+        const StickerTemplate* t = stage.stickerTemplate();
+        ASSERT_NE(t, nullptr) << name;
+        stage.frameStill(t->keyFrameTime / t->seconds());
+        const engine::Camera& camera = *stage.camera();
+        const float half = camera.orthographicSize;
+        float left = half, right = -half, bottom = half, top = -half;
+        for (const auto* r : stage.scene()->getInChildren<engine::SkinnedMeshRenderer>(false))
+            for (const QVector3D& p : r->posed().positions) {
+                const QVector3D v = camera.view().map(p);
+                left = std::min(left, v.x()), right = std::max(right, v.x());
+                bottom = std::min(bottom, v.y()), top = std::max(top, v.y());
+            }
+        // Inside the picture only: a waist-up still reaches below its lower edge.
+        const float across = std::min(right, half) - std::max(left, -half);
+        const float up = std::min(top, half) - std::max(bottom, -half);
+        EXPECT_GE(std::max(across, up) / (2 * half), 0.85f) << name;
+    }
+}
+
 // A still shown from the waist up is cut at the waist, never through the thighs: every figure's
 // hips lie under the row below which the picture is cleared, toy or life-size, alone or in pairs.
 TEST_F(StickerCast, StillsCutFromTheWaistUpHideTheLegs)

@@ -87,16 +87,13 @@ void StickerStage::finishScene()
     frameCamera();
 }
 
-void StickerStage::frameCamera()
+Bounds StickerStage::seenAt(const std::vector<float>& shares)
 {
-    if (!m_camera)
-        return;
-    // Seen from the camera: x to the right, y up, through poses spread over the whole motion.
-    constexpr int Samples = 12;
+    // Seen from the camera: x to the right, y up.
     const QMatrix4x4 view = m_camera->view();
     Bounds seen{QVector3D(INFINITY, INFINITY, 0), QVector3D(-INFINITY, -INFINITY, 0)};
-    for (int i = 0; i <= Samples; ++i) {
-        poseThrough(float(i) / Samples);
+    for (const float share : shares) {
+        poseThrough(share);
         for (const auto* r : m_scene->getInChildren<SkinnedMeshRenderer>(false))
             for (const QVector3D& p : r->posed().positions) {
                 const QVector3D v = view.map(p);
@@ -104,8 +101,11 @@ void StickerStage::frameCamera()
                 seen.max = QVector3D(std::max(seen.max.x(), v.x()), std::max(seen.max.y(), v.y()), 0);
             }
     }
-    if (seen.empty())
-        return;
+    return seen;
+}
+
+float StickerStage::frameWhole(const Bounds& seen)
+{
     const float half = std::max(seen.extents().x(), seen.extents().y()) / (1 - 2 * FrameMargin);
     m_camera->orthographicSize = half;
     // The figures stand on the picture's lower margin, whether they fill its height or a row of
@@ -114,8 +114,23 @@ void StickerStage::frameCamera()
     const QVector3D centre(seen.center().x(), seen.min.y() + half * (1 - 2 * FrameMargin), 0);
     Node& eye = m_camera->node();
     eye.setWorldPosition(eye.worldPosition() + eye.worldRotation().rotatedVector(centre));
-    m_motionEye = eye.worldPosition();
-    m_motionSize = half;
+    return half;
+}
+
+void StickerStage::frameCamera()
+{
+    if (!m_camera)
+        return;
+    // Poses spread over the whole motion.
+    constexpr int Samples = 12;
+    std::vector<float> shares;
+    for (int i = 0; i <= Samples; ++i)
+        shares.push_back(float(i) / Samples);
+    const Bounds seen = seenAt(shares);
+    if (seen.empty())
+        return;
+    m_motionSize = frameWhole(seen);
+    m_motionEye = m_camera->node().worldPosition();
 }
 
 void StickerStage::frameMotion()
@@ -129,9 +144,16 @@ void StickerStage::frameMotion()
 float StickerStage::frameStill(float share)
 {
     const StickerCaption& caption = m_template.stickerPrefab.caption;
-    if (!m_camera || m_actors.empty() || caption.text.isEmpty())
+    if (!m_camera || m_actors.empty())
         return 1;
-    poseThrough(share);
+    // Whole, the pose fills the picture as the motion's widest reach would not: a group that
+    // dances across the stage stands as large as it is at this moment.
+    const Bounds seen = seenAt({share});
+    if (seen.empty())
+        return 1;
+    const float whole = frameWhole(seen);
+    if (caption.text.isEmpty())
+        return 1;
     const QMatrix4x4 view = m_camera->view();
     // The cut lies at the waist, a twentieth of the figure's upper body over the lowest hips: lower,
     // where a person's long trunk leaves more of the legs, the frame cut through the thighs
@@ -156,7 +178,7 @@ float StickerStage::frameStill(float share)
     const float half =
         std::max((top - cut) / (2 * (cutRow - FrameMargin)), (right - left) / (2 * (1 - 2 * FrameMargin)));
     // Not worth cutting for less than a sixth more size: a row of figures is as wide as it is tall.
-    if (half * 1.15f > m_camera->orthographicSize)
+    if (half * 1.15f > whole)
         return 1;
     m_camera->orthographicSize = half;
     // The waist lies on the cut row even where the figures' width sets the size: placed by their

@@ -6,10 +6,12 @@
 #include "app/records/StickerTemplate.h"
 #include "engine/animation/Retarget.h"
 #include "engine/scene/Camera.h"
+#include "engine/scene/SkinnedMeshRenderer.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 /// Share of the picture's side kept clear around the figures: room for the die-cut edge and its
 /// soft rim.
@@ -46,12 +48,12 @@ public:
     /// fill it alike. The template's camera gives only the direction of the view.
     void frameCamera();
 
-    /// Frames the camera on the pose at `share` of the sticker alone, for a still picture. Where
-    /// the figures shown from the waist up come out clearly larger than whole, as a figure standing
-    /// alone does, they show so: their heads on the upper margin and their waists on the caption's
-    /// line, which hides the cut. Returns the share of the picture's height below which the
-    /// picture must be cleared (`StickerFinisher`), 1 where the figures show whole as the motion
-    /// frames them. A sticker without a caption always shows whole.
+    /// Frames the camera on the pose at `share` of the sticker alone, for a still picture: whole,
+    /// as `frameCamera` frames the motion, or, where the figures shown from the waist up come out
+    /// clearly larger than whole, as a figure standing alone does, so: their heads on the upper
+    /// margin and their waists on the caption's line, which hides the cut. Returns the share of the
+    /// picture's height below which the picture must be cleared (`StickerFinisher`), 1 where the
+    /// figures show whole. A sticker without a caption always shows whole.
     float frameStill(float share);
     /// Frames the camera again as `frameCamera` last framed it, without playing the motion through.
     void frameMotion();
@@ -82,6 +84,11 @@ private:
     };
 
     std::optional<IKUnit> unitFor(int slot, IKAvatarType ikType) const;
+    /// What the camera sees of the figures and props, in its view's terms, over the poses at
+    /// `shares` of the sticker; the last one stays posed.
+    engine::Bounds seenAt(const std::vector<float>& shares);
+    /// Frames `seen` whole on the picture's lower margin; returns the half height given.
+    float frameWhole(const engine::Bounds& seen);
     void attachHeldProps();
     /// Poses each character at the time into its motion that `at` gives.
     void pose(const std::function<float(const Actor&)>& at);
