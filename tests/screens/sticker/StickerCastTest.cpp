@@ -293,6 +293,31 @@ TEST_F(StickerCast, GroupStillsFillTheirFrame)
     }
 }
 
+// "High five!" shows one: the two figures' raised inner hands meet above their shoulders, toy or
+// life-size, all through the sticker.
+TEST_F(StickerCast, TheHighFivesHandsMeetAboveTheShoulders)
+{
+    for (const QString& avatars : {QString(), scan + "," + selfie}) {
+        const std::string name = avatars.isEmpty() ? "the stand-in" : avatars.toStdString();
+        ASSERT_FALSE(thumbnail(QStringLiteral("high_five_two"), avatars).isNull()) << name;
+        StickerStage& stage = app().stickerManager().stage();
+        const std::vector<engine::Node*> pair = figures(stage);
+        ASSERT_EQ(pair.size(), 2u) << name;
+        // As while the stage films: hands reach only for targets of a stage that is shown.
+        stage.root().setActive(true);
+        // The first stands on the left, facing the second: its left hand is the inner one.
+        const engine::Rig left = engine::Rig::of(*pair[0]), right = engine::Rig::of(*pair[1]);
+        for (const float share : {0.f, 0.4f, 0.8f}) {
+            stage.poseThrough(share);
+            const QVector3D a = left.bone(engine::Bone::LeftHand)->worldPosition();
+            const QVector3D b = right.bone(engine::Bone::RightHand)->worldPosition();
+            EXPECT_LT((a - b).length(), 0.2f) << name << " at " << share;
+            EXPECT_GT(a.y(), left.bone(engine::Bone::LeftUpperArm)->worldPosition().y()) << name << " at " << share;
+            EXPECT_GT(b.y(), right.bone(engine::Bone::RightUpperArm)->worldPosition().y()) << name << " at " << share;
+        }
+    }
+}
+
 // A still shown from the waist up is cut at the waist, never through the thighs: every figure's
 // hips lie under the row below which the picture is cleared, toy or life-size, alone or in pairs.
 TEST_F(StickerCast, StillsCutFromTheWaistUpHideTheLegs)
