@@ -10,6 +10,8 @@
 #include "StickerOrders.h"
 #include "Topics.h"
 
+#include <algorithm>
+
 namespace sandbox {
 
 namespace {
@@ -81,10 +83,16 @@ Json stickersOf(Sandbox& sb, const SetSpec& s, int first, int& next)
         catalogue.push_back(storeSetSticker(sb, id, bundle, star, position, gif));
         ids.push_back(std::to_string(id));
     }
-    // The rest from the catalogue's current stickers, each set from another place.
+    // The rest from the catalogue's current stickers, each set from another place, leaving out
+    // those the set already plays with its star: no sticker shows twice in a set.
+    const auto starred = [&](const Json& sticker) {
+        return std::any_of(starring.begin(), starring.end(),
+                           [&](const auto& s) { return s.first == sticker["bundleId"].get<std::string>(); });
+    };
     std::vector<std::string> solo;
     for (const Json& sticker : catalogue)
-        if (!sticker["tags"].empty() && sticker["avatars"].empty() && sticker["endTime"].get<std::int64_t>() > sb.now())
+        if (!sticker["tags"].empty() && sticker["avatars"].empty() &&
+            sticker["endTime"].get<std::int64_t>() > sb.now() && !starred(sticker))
             solo.push_back(sticker["id"].get<std::string>());
     for (std::size_t i = 0; ids.size() < 8; ++i)
         ids.push_back(solo[(std::size_t(first) + i) % solo.size()]);

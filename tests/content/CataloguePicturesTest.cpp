@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -64,6 +65,9 @@ const std::map<QString, std::pair<QString, QString>> StoreSets = {
     {QStringLiteral("9003"), {QStringLiteral("kestra_bill"), QStringLiteral("congrats")}},
     {QStringLiteral("9004"), {QStringLiteral("yuna_bloom"), QStringLiteral("thanks_bow")}},
     {QStringLiteral("9005"), {QStringLiteral("nia_sunny"), QStringLiteral("dance_party")}},
+    {QStringLiteral("9101"), {QStringLiteral("mochi"), QStringLiteral("dance_party")}},
+    {QStringLiteral("9102"), {QStringLiteral("mia_maple"), QStringLiteral("dance_party")}},
+    {QStringLiteral("9103"), {QStringLiteral("kestra_bill"), QStringLiteral("hello_wave")}},
 };
 
 class CataloguePictures : public testing::Test {
@@ -294,9 +298,10 @@ TEST_F(CataloguePictures, LicensedCharactersShowThemselves)
 TEST_F(CataloguePictures, EveryStoreSetStarsItsCharacterInItsStickers)
 {
     const QString token = signInFurnished();
-    std::map<QString, QJsonObject> stickers; // by id
-    for (const QJsonValue& s : get(QStringLiteral("/resources/stickers")).value(QLatin1String("stickers")).toArray())
-        stickers[s[QLatin1String("id")].toString()] = s.toObject();
+    std::map<QString, QJsonObject> stickers; // by id, both channels
+    for (const QString& route : {QStringLiteral("/resources/stickers"), QStringLiteral("/resources/stickersByGif")})
+        for (const QJsonValue& s : get(route).value(QLatin1String("stickers")).toArray())
+            stickers[s[QLatin1String("id")].toString()] = s.toObject();
     std::map<QString, QImage> candidates; // thumbnails, by avatar id
     for (const QJsonValue& a : get(QStringLiteral("/resources/candidates")).value(QLatin1String("avatars")).toArray())
         candidates[QString::number(a[QLatin1String("avatarId")].toInt())] = picture(a[QLatin1String("thumbnailUrl")]);
@@ -311,8 +316,12 @@ TEST_F(CataloguePictures, EveryStoreSetStarsItsCharacterInItsStickers)
         ASSERT_FALSE(ids.isEmpty()) << id.toStdString();
         const QImage character = art::characterPicture(*studio, star);
         int alone = 0, beside = 0;
+        std::set<QString> bundles; // each sticker once in a set, or two cells read alike
         for (int i = 0; i < ids.size(); ++i) {
             const QJsonObject sticker = stickers[ids[i].toString()];
+            EXPECT_TRUE(bundles.insert(sticker[QLatin1String("bundleId")].toString()).second)
+                << id.toStdString() << " shows " << sticker[QLatin1String("bundleId")].toString().toStdString()
+                << " twice";
             for (const QJsonValue& slot : sticker[QLatin1String("avatars")].toArray()) {
                 const QString avatar = slot[QLatin1String("avatarId")].toString();
                 ASSERT_TRUE(candidates.contains(avatar)) << id.toStdString() << ": " << avatar.toStdString();
