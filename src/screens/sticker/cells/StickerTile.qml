@@ -2,12 +2,15 @@ import QtQuick
 import Quibix
 
 // A catalogue sticker: its thumbnail on a soft tile, chosen or not, ringed in purple while it
-// is previewed, with its new and locked marks.
+// is previewed, with its new and locked marks. Where nothing is chosen, as in the browser, the
+// sticker previewed is the one picked and shows as chosen.
 ChoiceTile {
     id: root
     property var cell: null
-    readonly property bool previewed: cell !== null && cell.m_CheckmarkGO.visible
-    chosen: cell !== null && cell.m_SelectedMark.visible
+    /// Whether the previewed sticker shows as the chosen one.
+    property bool previewIsChoice: false
+    readonly property bool previewed: cell !== null && cell.m_CheckmarkGO.visible && !previewIsChoice
+    chosen: cell !== null && (cell.m_SelectedMark.visible || (previewIsChoice && cell.m_CheckmarkGO.visible))
     ring: !locked
     locked: cell !== null && cell.m_IconLocked.visible
     objectName: cell ? "sticker_" + cell.objectName : ""

@@ -59,7 +59,7 @@ PanelFrame {
             width: parent.width
             Repeater {
                 model: root.panel.cells
-                StickerTile { required property var modelData; cell: modelData; ring: false; width: grid.side; height: grid.side }
+                StickerTile { required property var modelData; cell: modelData; ring: false; previewIsChoice: true; width: grid.side; height: grid.side }
             }
         }
     }

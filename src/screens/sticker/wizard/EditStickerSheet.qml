@@ -38,12 +38,13 @@ Item {
             anchors.topMargin: Theme.s16
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
-            height: 200
+            // Lower on a short phone, so that a row of the chosen ones and the next one's top show.
+            height: Math.max(140, Math.min(200, root.height * 0.24))
             radius: Theme.radiusCard
             clip: true
             color: Theme.card
             Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podium: false }
-            Picture { control: root.sheet.m_StickerPreview; width: 170; height: 170; anchors.centerIn: parent }
+            Picture { control: root.sheet.m_StickerPreview; width: stage.height - 30; height: width; anchors.centerIn: parent }
             AppText {
                 control: root.sheet.m_NullTip
                 visible: text !== ""

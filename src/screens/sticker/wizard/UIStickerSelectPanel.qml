@@ -17,7 +17,8 @@ PanelFrame {
         anchors.top: bar.bottom
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
-        height: 250
+        // Lower on a short phone, so that two rows of stickers and the next one's top stay in view.
+        height: Math.max(160, Math.min(250, root.height * 0.3))
         enabled: !root.underSheet
         radius: Theme.radiusCard
         clip: true
@@ -25,7 +26,7 @@ PanelFrame {
         Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podium: false }
         Picture {
             control: root.panel.m_StickerPreview
-            width: 210; height: 210
+            width: stage.height - 40; height: width
             anchors.centerIn: parent
         }
         Spinner { anchors.centerIn: parent; visible: !root.panel.m_StickerPreview.visible && root.panel.cells.length > 0 }
