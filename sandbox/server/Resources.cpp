@@ -63,7 +63,7 @@ Json catalogueOf(Sandbox& sb)
                   {"promote", i == 1}});
         c["animations"].push_back(a);
     }
-    const std::pair<const char*, const char*> characters[] = {{"kestra_bill", "Kestra"}, {"mia_maple", "Mia"}};
+    const std::pair<const char*, const char*> characters[] = {{"kestra_bill", "Leo"}, {"mia_maple", "Mia"}};
     c["characters"] = Json::array();
     for (int i = 1; i <= 2; ++i) {
         const auto& [bundle, name] = characters[i - 1];
