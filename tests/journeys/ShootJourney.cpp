@@ -811,6 +811,11 @@ TEST(ShootJourney, PreviewsConfirmsAndClearsTheMusic)
     ASSERT_NE(playing, cells.end());
     EXPECT_EQ(j.find(QStringLiteral("m_PlayingSong"))->property("text").toString(), (*playing)->m_Song.text());
     j.screenshot(QStringLiteral("UIMusicPanel"));
+    // Every track stands whole above the two buttons, on a short phone too.
+    for (const auto& cell : cells)
+        EXPECT_LE(j.sceneRect(QStringLiteral("music_") + cell->objectName()).bottom(),
+                  j.sceneRect(QStringLiteral("m_ClearMusicBtn")).top())
+            << cell->objectName().toStdString();
 
     // Tapping the playing track again switches it off: silence, nothing to confirm.
     j.tap(QStringLiteral("music_6102"));

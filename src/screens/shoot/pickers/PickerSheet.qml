@@ -6,6 +6,8 @@ import Quibix
 PanelFrame {
     id: root
     property real sheetHeight: parent ? parent.height * 0.45 : 400
+    /// How much of the sheet the handle and the title take above the body.
+    readonly property real headerHeight: bar.y + bar.height
     default property alias body: holder.data
     /// A sheet that a finger drags by its frame reports each move (in points, down positive) and
     /// the lift; the panel decides where the sheet goes.
@@ -59,7 +61,7 @@ PanelFrame {
             anchors.top: bar.bottom
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
-            height: root.sheetHeight - bar.height - Theme.s12
+            height: root.sheetHeight - root.headerHeight
         }
     }
 }
