@@ -136,6 +136,8 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     ASSERT_TRUE(j.waitForControl(QStringLiteral("setCard_9003")));
     ASSERT_NO_FATAL_FAILURE(waitForStorePictures(j, QStringLiteral("storeEventList")));
     j.screenshot(QStringLiteral("UIStickerIpStorePanel-events"));
+    EXPECT_GT(j.find(QStringLiteral("m_PromocodeInput-box"))->property("boxY").toReal(), 0)
+        << "the code field has its label above it";
 
     j.tap(QStringLiteral("m_ListTagContentCategory"));
     ASSERT_TRUE(j.waitUntil([&] { return store->rowCount(IPStoreTabs::Category_Line) == 2; }));

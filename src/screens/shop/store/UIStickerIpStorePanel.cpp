@@ -21,8 +21,9 @@
 #include <boost/describe/enum_to_string.hpp>
 
 namespace {
-// The promotion-code box sits above the event area and pushes it down by its height.
-constexpr double kPromocodeHeight = 78.0;
+// The promotion-code box (its label, its field and a gap) sits above the event area and pushes
+// it down by its height.
+constexpr double kPromocodeHeight = 96.0;
 
 QString tabName(IPStoreTabs tab)
 {
@@ -70,6 +71,7 @@ void UIStickerIpStorePanel::Init(QuibixApp* app)
     UIAnimatedPanel::Init(app);
     m_Selection.Init(app);
     m_PromocodeInput.setText({});
+    m_PromocodeInput.setLabel(TextConst::IpStore_PromoCodeLabel());
     m_PromocodeInput.setPlaceholder(TextConst::IpStore_PromoCodePlaceholder());
     m_Promocode.setVisible(true);
     m_PasteBtn.setVisible(false);

@@ -49,11 +49,16 @@ PanelFrame {
                 width: parent.width
                 spacing: Theme.s8
                 InputField {
+                    id: codeField
                     control: root.panel.m_PromocodeInput
                     width: parent.width - redeem.width - Theme.s8
                     onLongPressed: root.panel.OnInputFieldOld()
                 }
-                SecondaryButton { id: redeem; control: root.panel.m_RedeemBtn }
+                SecondaryButton {
+                    id: redeem
+                    control: root.panel.m_RedeemBtn
+                    y: codeField.boxY + (Theme.fieldHeight - height) / 2
+                }
             }
             SecondaryButton {
                 control: root.panel.m_PasteBtn
