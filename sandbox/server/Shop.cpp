@@ -132,7 +132,8 @@ Json makeSet(Sandbox& sb, const SetSpec& s, int orders, int& stickers)
                 {"subtitleEn", std::string("Starring ") + s.star.en + " and your avatar"},
                 {"subtitleJp", std::string(s.star.ja) + "とあなたのアバターが登場"},
                 {"channel", s.channel},
-                {"ipId", 8001},
+                // The licensed character it stars, which its orders name.
+                {"ipId", s.star.avatar},
                 {"event", s.event},
                 {"stickers", stickersOf(sb, s, orders * 3, stickers)}};
 }
