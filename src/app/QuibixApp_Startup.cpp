@@ -74,9 +74,7 @@ QCoro::Task<> QuibixApp::InitData()
         // The error replaces whatever was held: that dialog belonged to the start that failed.
         m_TempDialogData.reset();
         catchDialog(false);
-        UIDialog::DialogData data;
-        data.title = TextConst::Dialog_Error_Title();
-        data.description = TextConst::Error_LoadData();
+        UIDialog::DialogData data = UIDialog::Failure(TextConst::Error_LoadData());
         OpenDialog(data, false);
     }
 }

@@ -371,6 +371,12 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     };
     ASSERT_TRUE(answerable()) << j.whyNotTappable(QStringLiteral("m_YesBtn")).toStdString();
     j.screenshot(QStringLiteral("UIStickerOrderGifPanel_Offline"));
+    // A failure shows the error state: Mochi surprised on rose, the cause centred under the heading.
+    const QQuickItem* mochi = j.find(QStringLiteral("m_DialogMochi"));
+    ASSERT_NE(mochi, nullptr);
+    EXPECT_TRUE(mochi->property("source").toString().contains(QLatin1String("mochi-surprised")));
+    EXPECT_EQ(mochi->parentItem()->property("color").value<QColor>(), j.themeColour("rose"));
+    EXPECT_EQ(j.find(QStringLiteral("m_Description"))->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
     j.tap(QStringLiteral("m_YesBtn"));
     UIDialog* dialog = j.app().uiManager().dialog();
     ASSERT_TRUE(j.waitUntil([&] { return !dialog->Interactable(); }, 3000)) << "the retry asks again";

@@ -84,9 +84,7 @@ void BaseApiCallback::OnRun()
 
 void BaseApiCallback::openRetryDialog()
 {
-    UIDialog::DialogData d;
-    d.title = TextConst::Dialog_Error_Title();
-    d.description = TextConst::Error_NetworkNotReachable();
+    UIDialog::DialogData d = UIDialog::Failure(TextConst::Error_NetworkNotReachable());
     d.buttonYesText = TextConst::Dialog_Default_Retry();
     d.onYes = answerWith(DialogChooseType::OK);
     d.onExist = answerWith(DialogChooseType::CLOSE);
@@ -98,12 +96,10 @@ void BaseApiCallback::openErrorDialog()
 {
     ErrorData& error = *errorData;
     const QString code = error.ErrorCode();
-    UIDialog::DialogData d;
-    d.title = TextConst::Dialog_Error_Title();
-    d.description =
+    UIDialog::DialogData d = UIDialog::Failure(
         code == QLatin1String("-1")
             ? TextConst::Dialog_ServerError_Common_Description()
-            : TextConst::Format(TextConst::Dialog_ServerError_ErrorCode_Description(), {error.Message(), code});
+            : TextConst::Format(TextConst::Dialog_ServerError_ErrorCode_Description(), {error.Message(), code}));
     if (code == kRetryPaymentCode) {
         // The payment has to be made again: back to the order confirmation, nothing resent.
         d.buttonYesText = TextConst::Dialog_IPStore_Retry_Payment();

@@ -56,9 +56,7 @@ QCoro::Task<bool> UserDataSO::UploadAiCardAndMetaPicture(std::shared_ptr<TempCre
 
 void UserDataSO::openCampaignConfirmRetryDialog(QString campCode, QString avatarId, QString metaAvatarId)
 {
-    UIDialog::DialogData dialog;
-    dialog.title = TextConst::Dialog_Error_Title();
-    dialog.description = TextConst::Error_NetworkNotReachable();
+    UIDialog::DialogData dialog = UIDialog::Failure(TextConst::Error_NetworkNotReachable());
     dialog.buttonYesText = TextConst::Dialog_Default_Retry();
     dialog.onYes = [this, campCode, avatarId, metaAvatarId] {
         engine::forget(CampaignPicUploadConfirm(campCode, avatarId, metaAvatarId));

@@ -52,9 +52,7 @@ QCoro::Task<bool> UserDataSO::UploadMetaAvatarPicture(std::shared_ptr<TempCreate
 
 void UserDataSO::openMetaConfirmRetryDialog(QString metaAvatarId, QString avatarId)
 {
-    UIDialog::DialogData dialog;
-    dialog.title = TextConst::Dialog_Error_Title();
-    dialog.description = TextConst::Error_NetworkNotReachable();
+    UIDialog::DialogData dialog = UIDialog::Failure(TextConst::Error_NetworkNotReachable());
     dialog.buttonYesText = TextConst::Dialog_Default_Retry();
     dialog.onYes = [this, metaAvatarId, avatarId] {
         engine::forget(MetaAvatarPicUploadConfirm(metaAvatarId, avatarId));

@@ -6,8 +6,7 @@
 
 void openErrorDialog(QuibixApp& app, const QString& description)
 {
-    UIDialog::DialogData d;
-    d.title = TextConst::Dialog_Error_Title();
-    d.description = description.isEmpty() ? TextConst::Dialog_ServerError_Common_Description() : description;
+    UIDialog::DialogData d =
+        UIDialog::Failure(description.isEmpty() ? TextConst::Dialog_ServerError_Common_Description() : description);
     app.OpenDialog(d);
 }

@@ -302,9 +302,7 @@ QCoro::Task<> UIMainPanel::ChangeAvatar(std::shared_ptr<AvatarData> data)
     } catch (...) {
         setInteractable(true);
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
-        UIDialog::DialogData d;
-        d.title = TextConst::Dialog_Error_Title();
-        d.description = TextConst::Error_LoadAvatar();
+        UIDialog::DialogData d = UIDialog::Failure(TextConst::Error_LoadAvatar());
         app()->OpenDialog(d);
         app()->ClearMainMenuAvatar();
         m_UnknowIcon.setVisible(true);

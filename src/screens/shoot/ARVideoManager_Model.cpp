@@ -133,9 +133,7 @@ QCoro::Task<bool> ARVideoManager::ChangeModel(std::shared_ptr<IModelData> modelD
         m_CurrentModel->setActive(heldModel() != nullptr);
     if (ticket != m_LoadTicket || app.UserData().memberId != memberId)
         co_return false; // the stage let go of its model meanwhile: no failure to report
-    UIDialog::DialogData dialog;
-    dialog.title = TextConst::Dialog_Error_Title();
-    dialog.description = TextConst::Error_LoadAvatar();
+    UIDialog::DialogData dialog = UIDialog::Failure(TextConst::Error_LoadAvatar());
     app.OpenDialog(dialog);
     co_return false;
 }

@@ -6,6 +6,15 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Task.h"
 
+UIDialog::DialogData UIDialog::Failure(QString description)
+{
+    DialogData d;
+    d.title = TextConst::Dialog_Error_Title();
+    d.description = std::move(description);
+    d.descriptionTextAlignment = 514;
+    return d;
+}
+
 UIDialog::UIDialog(QObject* parent) : UIAnimatedComponent(parent)
 {
     m_CloseBtns.push_back(&m_CloseBtn);
@@ -37,6 +46,7 @@ void UIDialog::OnOpen(const UIParams& uiParams)
         LoadImage(data.imageUrl);
     m_Title.setText(data.title);
     m_Title.setVisible(!data.title.isEmpty());
+    m_Failed = !data.title.isEmpty() && data.title == TextConst::Dialog_Error_Title();
     m_Alignment = data.descriptionTextAlignment;
     m_Description.setText(data.description);
     m_Description.setVisible(!data.description.isEmpty());

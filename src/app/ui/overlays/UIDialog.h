@@ -21,6 +21,7 @@ class UIDialog : public UIAnimatedComponent {
     Q_PROPERTY(int descriptionAlignment READ descriptionAlignment NOTIFY stateChanged)
     Q_PROPERTY(int buttonSpacing READ buttonSpacing NOTIFY stateChanged)
     Q_PROPERTY(double imageAspect READ imageAspect NOTIFY stateChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
 public:
     using DialogCallback = std::function<void()>;
     /// The style of a dialog button; Danger is the answer that deletes: danger fill, white text.
@@ -45,6 +46,10 @@ public:
         bool empty() const { return title.isEmpty() && description.isEmpty() && !onYes && !onNo; }
     };
 
+    /// A dialog that reports a failure: the error title over its cause, centred as the error
+    /// states of the lists centre theirs.
+    static DialogData Failure(QString description);
+
     explicit UIDialog(QObject* parent = nullptr);
     void Init(QuibixApp* app) override;
     void OnOpen(const UIParams& uiParams) override;
@@ -56,6 +61,9 @@ public:
     int buttonSpacing() const { return m_Spacing; }
     /// The picture's width over its height, for the fitter.
     double imageAspect() const { return m_ImageAspect; }
+    /// Whether the dialog on screen reports a failure (it carries the error title): it shows
+    /// Mochi surprised on rose instead of waving on peach.
+    bool failed() const { return m_Failed; }
     /// Shows a downloaded picture, unless a newer dialog has opened since `generation`.
     void LoadImage(QString url);
     /// Whether a dialog is up or on its way up.
@@ -69,5 +77,6 @@ private:
     DialogCallback CallbackYes, CallbackNo, CallbackExist, CallbackDropped;
     bool callExist = true;
     int m_Alignment = 4097;
+    bool m_Failed = false;
     int m_Generation = 0;
 };

@@ -2,7 +2,8 @@ import QtQuick
 import Quibix
 
 // The one modal dialog: a bottom sheet over the scrim with a handle, Mochi on a peach disc (or
-// the dialog's picture), a heading, muted lines and up to two buttons, the main one on the right.
+// surprised on rose for a failure, or the dialog's picture), a heading, muted lines and up to two
+// buttons, the main one on the right.
 Item {
     id: root
     required property UIDialog dialog
@@ -31,11 +32,12 @@ Item {
             y: Theme.s12
             spacing: Theme.s12
             Rectangle { width: 36; height: 5; radius: 3; color: Theme.handle; anchors.horizontalCenter: parent.horizontalCenter }
-            Rectangle {
+            MochiDisc {
                 visible: !root.dialog.m_Image.visible
-                width: 112; height: 112; radius: 56; color: Theme.peach
+                width: 112
+                failed: root.dialog.failed
+                imageName: "m_DialogMochi"
                 anchors.horizontalCenter: parent.horizontalCenter
-                Image { objectName: "m_DialogMochi"; anchors.fill: parent; anchors.margins: 8; source: Theme.art("mochi-wave"); sourceSize: Qt.size(192, 192); asynchronous: true }
             }
             Picture {
                 control: root.dialog.m_Image

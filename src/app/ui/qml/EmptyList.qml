@@ -5,19 +5,20 @@ import Quibix
 // heading, an optional muted line and a button that fills the list. A list that could not be
 // loaded (`failed`) shows the surprised Mochi on rose, the cause, and its button tries again.
 // Unless anchored, it stands a little above the middle of its parent, and on a short screen
-// high enough that its button stays clear of a toast of two lines that tells why the list could
-// not load.
+// high enough that its button stays well clear of a toast of two lines that tells why the list
+// could not load; there Mochi stands on the dialogs' smaller disc to leave room for that.
 Column {
     id: root
     property string text: ""
     property string line: ""
     property bool failed: false
     property ButtonState button: null
+    readonly property bool compact: parent ? parent.height < 640 : false
     width: parent ? Math.min(parent.width - 2 * Theme.s24, 360) : 0
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? Math.max(0, Math.min((parent.height - height) * 0.38, parent.height - height - Theme.toastFoot - 68 - Theme.s16)) : 0
+    y: parent ? Math.max(0, Math.min((parent.height - height) * 0.38, parent.height - height - Theme.toastFoot - 68 - 2 * Theme.s24)) : 0
     spacing: Theme.s12
-    MochiDisc { failed: root.failed; anchors.horizontalCenter: parent.horizontalCenter }
+    MochiDisc { failed: root.failed; width: root.compact ? 112 : 160; anchors.horizontalCenter: parent.horizontalCenter }
     AppText { text: root.text; role: "title"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     AppText { text: root.line; visible: text !== ""; color: Theme.muted; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     Loader {

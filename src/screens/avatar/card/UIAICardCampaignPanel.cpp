@@ -405,9 +405,7 @@ QCoro::Task<> UIAICardCampaignPanel::AddCampaignOrder(QString productCode)
         co_return;
     }
     app()->EnableLoadingMask(false);
-    UIDialog::DialogData dialog;
-    dialog.title = TextConst::Dialog_Error_Title();
-    dialog.description = answer;
+    UIDialog::DialogData dialog = UIDialog::Failure(answer);
     dialog.buttonYesText = TextConst::DialogBtn_ResendOrder();
     dialog.onYes = [this, productCode] {
         app()->EnableLoadingMask(true);
@@ -468,9 +466,7 @@ QCoro::Task<> UIAICardCampaignPanel::DownloadCardFromProductCode(QString product
     app()->EnableLoadingMask(false);
     const auto& [found, data] = answer;
     if (!found) {
-        UIDialog::DialogData dialog;
-        dialog.title = TextConst::Dialog_Error_Title();
-        dialog.description = data.errorMessage;
+        UIDialog::DialogData dialog = UIDialog::Failure(data.errorMessage);
         dialog.buttonYesText = TextConst::Dialog_Default_Retry();
         dialog.onYes = [this, productCode] { engine::forget(DownloadCardFromProductCode(productCode)); };
         app()->OpenDialog(dialog, false);

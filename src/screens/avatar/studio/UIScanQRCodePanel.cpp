@@ -61,9 +61,7 @@ QCoro::Task<> UIScanQRCodePanel::Refresh(UIParams)
     } catch (...) {
         AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
         m_NeedRefresh = true;
-        UIDialog::DialogData dialog;
-        dialog.title = TextConst::Dialog_Error_Title();
-        dialog.description = TextConst::Error_LoadData();
+        UIDialog::DialogData dialog = UIDialog::Failure(TextConst::Error_LoadData());
         app()->OpenDialog(dialog);
     }
 }

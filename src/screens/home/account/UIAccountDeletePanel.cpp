@@ -206,9 +206,7 @@ QCoro::Task<> UIAccountDeletePanel::DeleteAccount()
         answer = TextConst::Error_NetworkNotReachable();
     }
     if (!answer.isEmpty()) {
-        UIDialog::DialogData d;
-        d.title = TextConst::Dialog_Error_Title();
-        d.description = answer;
+        UIDialog::DialogData d = UIDialog::Failure(answer);
         a->OpenDialog(d);
         co_return;
     }

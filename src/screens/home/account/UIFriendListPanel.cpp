@@ -249,9 +249,7 @@ QCoro::Task<> UIFriendListPanel::SendAgreeInvite(BaseFriendData inviter, std::op
         a->ShowToast(TextConst::Format(TextConst::Toast_AgreeFriendInviteSuccess(), {inviter.name}), 3.0);
     } else {
         // A refused or unanswered acceptance says so; the invitation stays to be tried again.
-        UIDialog::DialogData d;
-        d.title = TextConst::Dialog_Error_Title();
-        d.description = answer;
+        UIDialog::DialogData d = UIDialog::Failure(answer);
         a->OpenDialog(d);
     }
     logFriends(FirebaseConst::Value_FriendListPanel_AgreeInvite);

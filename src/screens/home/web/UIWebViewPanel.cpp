@@ -17,9 +17,7 @@ void UIWebViewPanel::openWebView(const QUrl& address)
 void UIWebViewPanel::onPageError(const QString& message)
 {
     AppLogger::LogError(QStringLiteral("Load WebView Failed: ") + message);
-    UIDialog::DialogData d;
-    d.title = TextConst::Dialog_Error_Title();
-    d.description = TextConst::Error_NetworkNotReachable();
+    UIDialog::DialogData d = UIDialog::Failure(TextConst::Error_NetworkNotReachable());
     app()->OpenDialog(d);
 }
 

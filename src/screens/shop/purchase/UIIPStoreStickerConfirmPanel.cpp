@@ -387,9 +387,7 @@ void UIIPStoreStickerConfirmPanel::OnBuyStickerGroupFinish(const QString& orderN
 {
     app()->EnableLoadingMask(false);
     if (orderNo.isEmpty()) {
-        UIDialog::DialogData d;
-        d.title = TextConst::Dialog_Error_Title();
-        d.description = TextConst::Dialog_Error_Description_Credit();
+        UIDialog::DialogData d = UIDialog::Failure(TextConst::Dialog_Error_Description_Credit());
         app()->OpenDialog(d);
         return;
     }

@@ -290,9 +290,7 @@ void UIIPStoreStickerOptionPanel::FailBuild(const QString& text)
 {
     AppLogger::LogException(LogLevel::CRITICAL, std::current_exception());
     app()->EnableLoadingMask(false);
-    UIDialog::DialogData d;
-    d.title = TextConst::Dialog_Error_Title();
-    d.description = text;
+    UIDialog::DialogData d = UIDialog::Failure(text);
     d.buttonCloseEnable = false;
     d.onYes = [this] { app()->ClosePanel(this); };
     app()->OpenDialog(d);

@@ -209,9 +209,7 @@ QCoro::Task<> UIStickerConfirmPanel::AddStickerOrder()
     m_Placing = false;
     const auto [ok, text] = answer;
     if (!ok) {
-        UIDialog::DialogData d;
-        d.title = TextConst::Dialog_Error_Title();
-        d.description = text;
+        UIDialog::DialogData d = UIDialog::Failure(text);
         d.buttonYesText = TextConst::DialogBtn_ResendOrder();
         d.buttonNoText = TextConst::DialogBtn_CancelOrder();
         d.onYes = [this] { ConfirmBuy(); };
