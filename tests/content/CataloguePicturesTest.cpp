@@ -443,6 +443,34 @@ TEST(SelfieFace, ThePhotoReplacesTheBodysPaintedFaceWhole)
     EXPECT_EQ(off, 0) << "texels of the body's painted face beside the photo";
 }
 
+// A selfie's eyes are where the figure's are: the photo's eyes, nose and brows sit higher and
+// closer together in the camera's guide than a figure paints them, and shown where they lie in
+// the photo they stand small under the fringe, which then reads as a frown. Most of the texels
+// where the body paints its own eyes, brows and mouth show the photo's dark features instead.
+TEST(SelfieFace, ThePhotosEyesLandWhereTheFigurePaintsItsEyes)
+{
+    const std::filesystem::path body(QUIBIX_CAST_DIR "/selfie/female/avatar");
+    const std::optional<std::string> face = sandbox::faceOf(sandbox::sampleSelfie());
+    ASSERT_TRUE(face);
+    const QImage painted = sandbox::selfieTexture(body, QImage::fromData(QByteArray::fromStdString(*face)))
+                               .convertToFormat(QImage::Format_RGB32);
+    const QImage own =
+        QImage(QString::fromStdString((body / "model.jpg").string())).convertToFormat(QImage::Format_RGB32);
+    const QImage map = QImage(QString::fromStdString((body / "face_map.png").string()))
+                           .scaled(painted.size())
+                           .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(own.size(), painted.size());
+    int features = 0, met = 0;
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x)
+            if (qBlue(map.pixel(x, y)) > 200 && qGray(own.pixel(x, y)) < 100) {
+                ++features;
+                met += qGray(painted.pixel(x, y)) < 100;
+            }
+    ASSERT_GT(features, 500);
+    EXPECT_GT(double(met) / features, 0.45) << met << " of " << features << " texels";
+}
+
 } // namespace
 
 int main(int argc, char** argv)

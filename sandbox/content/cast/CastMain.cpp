@@ -164,9 +164,36 @@ Shell changedHead(const Figure& f, float round, float jaw)
     return head;
 }
 
+// The place in a photographed face that a point of the head shows, in head widths from the face's
+// middle. A photo fills the camera's face guide with its eyes at the guide's sample eyes, higher
+// and closer together than a figure's painted eyes sit: the upper face moves down so that its
+// eyes, nose and blush lie where the figure has them, while the mouth stays where it already
+// lies, and each eye's surroundings are drawn over from that eye, larger and taller, so that the
+// photo's own eyes read as the cast's do and no fringe ends on them.
+V3 facePlace(V3 q)
+{
+    constexpr float PhotoEyeX = 0.17f, PhotoEyeY = 0.047f; // the guide's sample eyes
+    constexpr float EyeX = 0.225f, EyeY = -0.065f;         // the figure's painted eyes
+    constexpr float MouthDown = 0.048f;                    // the photo's mouth above the figure's
+    constexpr float Wider = 1.1f, Taller = 1.35f;
+    const float down = MouthDown + (PhotoEyeY - EyeY - MouthDown) * smoothstep(-0.2f, -0.13f, q.y);
+    const V3 plain{q.x, q.y + down, 0};
+    V3 place = plain;
+    for (float s : {-1.f, 1.f}) {
+        const V3 fromEye{q.x - s * EyeX, q.y - EyeY, 0};
+        const V3 drawn{s * PhotoEyeX + fromEye.x / Wider, PhotoEyeY + fromEye.y / Taller, 0};
+        // Pure about the eye and its lid, blending out before the nose, the mouth's corners and
+        // the other eye; sooner below the eye, where the mouth lies closer.
+        const V3 reach{fromEye.x, fromEye.y < 0 ? fromEye.y / 0.75f : fromEye.y, 0};
+        place = place + (drawn - plain) * (1 - smoothstep(0.12f, 0.32f, length(reach)));
+    }
+    return place;
+}
+
 // Where a photographed face goes on the body texture: red and green give the place in the face
-// (0.5 its middle, x to the figure's left, y up, 1 a head width), blue how much of the photo shows
-// (all in the middle of the face, fading to none at its rim).
+// that a texel shows (0.5 its middle, x to the figure's left, y up, 1 a head width, see
+// facePlace), blue how much of the photo shows (all in the middle of the face, fading to none at
+// its rim and above the brows, where the figure's own hair goes rather than the photo's).
 QImage faceMap(const Figure& figure, const TexturedMesh& mesh)
 {
     const Frame H = figure.head;
@@ -174,8 +201,10 @@ QImage faceMap(const Figure& figure, const TexturedMesh& mesh)
                     [H](V3 w) {
                         const V3 q = H.local(w);
                         const float rim = std::hypot(q.x / 0.40f, (q.y + 0.05f) / 0.42f);
-                        const float weight = smoothstep(1.f, 0.6f, rim) * smoothstep(0.05f, 0.25f, q.z);
-                        return V3{0.5f + q.x, 0.5f + q.y, weight};
+                        const V3 place = facePlace(q);
+                        const float weight = smoothstep(1.f, 0.6f, rim) * smoothstep(0.05f, 0.25f, q.z) *
+                                             smoothstep(0.285f, 0.25f, place.y);
+                        return V3{0.5f + place.x, 0.5f + place.y, weight};
                     },
                     {0, 0, 0});
 }
