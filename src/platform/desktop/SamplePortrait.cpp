@@ -59,13 +59,16 @@ QImage DesktopCamera::samplePortrait(QSize size)
         oval(x - 0.025, y - 0.025, 0.022, 0.02);
         oval(x + 0.022, y + 0.03, 0.01, 0.01);
         // The thick upper lid, lighter than the iris so that the beauty filter's eye is the iris,
-        // and the brow well above it.
+        // and the brow well above it: arched, and higher at its inner end than at its outer, so
+        // that it reads friendly on an avatar whose head tilts.
         p.setPen(QPen(lid, f.width() * 0.022, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(at(x - 0.12, y - 0.095), at(x + 0.12, y + 0.095)), 20 * 16, 140 * 16);
         p.setPen(QPen(hair, f.width() * 0.02, Qt::SolidLine, Qt::RoundCap));
         const double out = x < 0.5 ? -1 : 1;
-        p.drawLine(at(x - 0.07 * out, 0.255), at(x + 0.07 * out, 0.265));
+        QPainterPath brow(at(x + 0.075 * out, 0.28));
+        brow.quadTo(at(x + 0.005 * out, 0.215), at(x - 0.065 * out, 0.24));
+        p.drawPath(brow);
         p.setPen(Qt::NoPen);
         QRadialGradient blush(at(0.5 + out * 0.3, 0.62), f.width() * 0.1);
         blush.setColorAt(0, QColor(0xFF, 0x6F, 0x7D, 130));
