@@ -34,10 +34,14 @@ PanelFrame {
     // Beside an avatar rail lying across, the avatar dances to its left, as Mochi stands, and
     // under the title. There the stage is short: the view reaches up behind the top row, where
     // the camera's headroom (a fifth of the view) lies, so that the head stands just below it.
+    // A card on a short stage lifts the podium so far that the view reaches up as well, to stand
+    // the head level with the top row, between the title and the buttons.
     StageView {
         objectName: "m_AvatarStage"
         anchors.left: stage.left
-        y: rail.across ? (topButtons.y + topButtons.height + Theme.s8 - 0.25 * stage.podiumY) / 0.75 : 0
+        readonly property bool reachesUp: rail.across || (root.compactCards && stage.cardTop < stage.height)
+        readonly property real headTop: rail.across ? topButtons.y + topButtons.height + Theme.s8 : title.y
+        y: reachesUp ? (headTop - 0.25 * stage.podiumY) / 0.75 : 0
         width: 2 * stage.podiumCentre
         height: (stage.podiumY - y) / 0.80
         visible: !root.panel.m_UnknowIcon.visible && !root.panel.m_LoginBanner.visible
