@@ -74,7 +74,10 @@ QCoro::Task<> QuibixApp::InitData()
         // The error replaces whatever was held: that dialog belonged to the start that failed.
         m_TempDialogData.reset();
         catchDialog(false);
-        UIDialog::DialogData data = UIDialog::Failure(TextConst::Error_LoadData());
+        // Every other field keeps its default, the message's left alignment too.
+        UIDialog::DialogData data;
+        data.title = TextConst::Dialog_Error_Title();
+        data.description = TextConst::Error_LoadData();
         OpenDialog(data, false);
     }
 }

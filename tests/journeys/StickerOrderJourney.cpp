@@ -345,6 +345,8 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     ASSERT_TRUE(j.waitForPanel("UIStickerOrderPanel", 3000));
     ASSERT_TRUE(j.waitUntil(
         [&] { return labelText(j, QStringLiteral("empty_Uncheck")) == TextConst::StickerOrder_LoadFailed(); }, 3000));
+    // The failed state swaps the waving Mochi for the surprised one, which loads off the main thread.
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("empty_Uncheck")));
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Offline"));
     // The toast that says why stands clear of the button that tries again, on small phones too.
     EXPECT_TRUE(j.isShown(QStringLiteral("UIToast")));
@@ -370,6 +372,7 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
         return j.waitUntil([&] { return j.whyNotTappable(QStringLiteral("m_YesBtn")).isEmpty(); });
     };
     ASSERT_TRUE(answerable()) << j.whyNotTappable(QStringLiteral("m_YesBtn")).toStdString();
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_DialogMochi")));
     j.screenshot(QStringLiteral("UIStickerOrderGifPanel_Offline"));
     // A failure shows the error state: Mochi surprised on rose, the cause centred under the heading.
     const QQuickItem* mochi = j.find(QStringLiteral("m_DialogMochi"));
