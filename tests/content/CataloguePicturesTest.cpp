@@ -408,16 +408,24 @@ TEST_F(CataloguePictures, TheFurnishedMembersAvatarsShowAsRendersOfThemselves)
     EXPECT_EQ(seen[QStringLiteral("vrc")], 1);
 }
 
+// The sample selfie painted onto the female selfie body's texture; null when the photo holds no face.
+QImage paintedSampleSelfie(const std::filesystem::path& body)
+{
+    const std::optional<std::string> face = sandbox::faceOf(sandbox::sampleSelfie());
+    if (!face)
+        return {};
+    return sandbox::selfieTexture(body, QImage::fromData(QByteArray::fromStdString(*face)))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 // A selfie's face is the photo's alone: over the face that the body's map marks, past the photo's
 // faded rim too, the texture shows bare skin or the photo, and none of the body's painted eyes,
 // mouth or blush beside them.
 TEST(SelfieFace, ThePhotoReplacesTheBodysPaintedFaceWhole)
 {
     const std::filesystem::path body(QUIBIX_CAST_DIR "/selfie/female/avatar");
-    const std::optional<std::string> face = sandbox::faceOf(sandbox::sampleSelfie());
-    ASSERT_TRUE(face);
-    const QImage painted = sandbox::selfieTexture(body, QImage::fromData(QByteArray::fromStdString(*face)))
-                               .convertToFormat(QImage::Format_RGB32);
+    const QImage painted = paintedSampleSelfie(body);
+    ASSERT_FALSE(painted.isNull());
     const QImage map = QImage(QString::fromStdString((body / "face_map.png").string()))
                            .scaled(painted.size())
                            .convertToFormat(QImage::Format_RGB32);
@@ -450,10 +458,8 @@ TEST(SelfieFace, ThePhotoReplacesTheBodysPaintedFaceWhole)
 TEST(SelfieFace, ThePhotosEyesLandWhereTheFigurePaintsItsEyes)
 {
     const std::filesystem::path body(QUIBIX_CAST_DIR "/selfie/female/avatar");
-    const std::optional<std::string> face = sandbox::faceOf(sandbox::sampleSelfie());
-    ASSERT_TRUE(face);
-    const QImage painted = sandbox::selfieTexture(body, QImage::fromData(QByteArray::fromStdString(*face)))
-                               .convertToFormat(QImage::Format_RGB32);
+    const QImage painted = paintedSampleSelfie(body);
+    ASSERT_FALSE(painted.isNull());
     const QImage own =
         QImage(QString::fromStdString((body / "model.jpg").string())).convertToFormat(QImage::Format_RGB32);
     const QImage map = QImage(QString::fromStdString((body / "face_map.png").string()))

@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 /// Opaque, clearly coloured pixels whose hue lies in [from, to] degrees, above the caption (whose
@@ -148,6 +150,23 @@ protected:
         return wait(app().CaptureStickerThumbnail(sampleSticker(QString::number(++m_Id), bundle), avatarIds,
                                                   StickerType::LINE));
     }
+    /// Renders the catalogue picture of `bundle` played by `avatarIds` and frames the stage on its
+    /// still; answers the row below which the still is cleared (1 when shown whole), or nothing
+    /// when the picture or its template is missing.
+    std::optional<float> frameStillOf(const char* bundle, const QString& avatarIds, const std::string& name)
+    {
+        if (thumbnail(QString::fromLatin1(bundle), avatarIds).isNull()) {
+            ADD_FAILURE() << name << ": no picture";
+            return std::nullopt;
+        }
+        StickerStage& stage = app().stickerManager().stage();
+        const StickerTemplate* t = stage.stickerTemplate();
+        if (!t) {
+            ADD_FAILURE() << name << ": no template";
+            return std::nullopt;
+        }
+        return stage.frameStill(t->keyFrameTime / t->seconds());
+    }
     QString scan, selfie;
 
 private:
@@ -274,11 +293,8 @@ TEST_F(StickerCast, GroupStillsFillTheirFrame)
     for (const auto& [bundle, avatars] : cases) {
         const std::string name =
             std::string(bundle) + " by " + (avatars.isEmpty() ? "the stand-in" : avatars.toStdString());
-        ASSERT_FALSE(thumbnail(QString::fromLatin1(bundle), avatars).isNull()) << name;
-        StickerStage& stage = app().stickerManager().stage();
-        const StickerTemplate* t = stage.stickerTemplate();
-        ASSERT_NE(t, nullptr) << name;
-        stage.frameStill(t->keyFrameTime / t->seconds());
+        ASSERT_TRUE(frameStillOf(bundle, avatars, name));
+        const StickerStage& stage = app().stickerManager().stage();
         const engine::Camera& camera = *stage.camera();
         const float half = camera.orthographicSize;
         float left = half, right = -half, bottom = half, top = -half;
@@ -335,13 +351,11 @@ TEST_F(StickerCast, StillsCutFromTheWaistUpHideTheLegs)
     for (const auto& [bundle, avatars] : cases) {
         const std::string name =
             std::string(bundle) + " by " + (avatars.isEmpty() ? "the stand-in" : avatars.toStdString());
-        ASSERT_FALSE(thumbnail(QString::fromLatin1(bundle), avatars).isNull()) << name;
-        StickerStage& stage = app().stickerManager().stage();
-        const StickerTemplate* t = stage.stickerTemplate();
-        ASSERT_NE(t, nullptr) << name;
-        const float cutRow = stage.frameStill(t->keyFrameTime / t->seconds());
-        if (cutRow >= 1)
+        const std::optional<float> cutRow = frameStillOf(bundle, avatars, name);
+        ASSERT_TRUE(cutRow);
+        if (*cutRow >= 1)
             continue;
+        const StickerStage& stage = app().stickerManager().stage();
         ++cut;
         const engine::Camera& camera = *stage.camera();
         for (const engine::Node* figure : figures(stage)) {
@@ -349,7 +363,7 @@ TEST_F(StickerCast, StillsCutFromTheWaistUpHideTheLegs)
             ASSERT_NE(hips, nullptr) << name;
             // Rows run down from the picture's top; the view's y runs up from its centre.
             const float row = 0.5f - camera.view().map(hips->worldPosition()).y() / (2 * camera.orthographicSize);
-            EXPECT_GT(row, cutRow) << name << ": the hips show above the cut";
+            EXPECT_GT(row, *cutRow) << name << ": the hips show above the cut";
         }
     }
     EXPECT_GE(cut, 4) << "most of these stills are shown from the waist up";
