@@ -133,6 +133,46 @@ TEST(Cast, OutfitMasksFitTheSelfieBodyTexture)
     }
 }
 
+// A figure drawn small, as on the home stage, samples its texture's smaller levels, where each
+// texel is the mean of a block of the picture. Along the edges of the texture's charts those
+// blocks reach past the chart: what lies there must be the chart's own colours, or every edge
+// shows as a pale line across the face and hair. At each vertex (every chart edge runs through
+// vertices) the eighth-size level keeps near the colour that the whole picture has there.
+TEST(Cast, FiguresDrawnSmallKeepTheirColoursAlongTheirChartsEdges)
+{
+    constexpr int Block = 8;
+    const std::pair<const char*, const char*> Textured[] = {
+        {"scanned/scan_aiko/model.fbx", "scanned/scan_aiko/scan_aiko.png"},
+        {"hair/hair_bob/model.fbx", "hair/hair_bob/hair_bob.png"},
+        {"outfits/outfit_dress_mint/model.fbx", "outfits/outfit_dress_mint/outfit_dress_mint.png"},
+    };
+    for (const auto& [model, texture] : Textured) {
+        SCOPED_TRACE(model);
+        const QImage picture = QImage(castFile(QString::fromLatin1(texture))).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(picture.isNull());
+        const auto blockMean = [&](int x, int y) {
+            const int x0 = x / Block * Block, y0 = y / Block * Block;
+            int sum = 0;
+            for (int v = y0; v < y0 + Block; ++v)
+                for (int u = x0; u < x0 + Block; ++u)
+                    sum += qGray(picture.pixel(u, v));
+            return sum / (Block * Block);
+        };
+        auto root = instantiate(load(QString::fromLatin1(model)));
+        int vertices = 0, paler = 0;
+        for (auto* r : root->getInChildren<SkinnedMeshRenderer>(true))
+            for (const QVector2D& uv : r->mesh()->uvs) {
+                // Files count v from the bottom, pictures from the top.
+                const int x = std::clamp(int(uv.x() * float(picture.width())), 0, picture.width() - 1);
+                const int y = std::clamp(int((1 - uv.y()) * float(picture.height())), 0, picture.height() - 1);
+                ++vertices;
+                paler += blockMean(x, y) > qGray(picture.pixel(x, y)) + 40;
+            }
+        ASSERT_GT(vertices, 100);
+        EXPECT_LT(paler, vertices / 100) << paler << " of " << vertices << " vertices pale when drawn small";
+    }
+}
+
 TEST(Cast, HaircutsSitOnTheSelfieHead)
 {
     Model body = load(QStringLiteral("selfie/male/avatar/model.fbx"));

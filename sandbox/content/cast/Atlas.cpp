@@ -69,28 +69,34 @@ std::size_t texel(int x, int y, int width)
     return std::size_t(y) * std::size_t(width) + std::size_t(x);
 }
 
-// Grows painted texels into their unpainted neighbours, so that filtering across chart edges
-// picks up the chart's own colours. Pixels are copied whole, whatever their format's byte order.
-void dilate(QImage& image, std::vector<std::uint8_t>& filled, int passes)
+// Gives every unpainted texel the colour of the painted texel nearest to it (in steps across and
+// down), so that filtering across a chart's edge, at any level of detail, picks up the chart's own
+// colours: a figure drawn small samples the texture's smaller levels, where a gap left blank would
+// be averaged in as pale lines along every chart's edge. Pixels are copied whole, whatever their
+// format's byte order.
+void fillGaps(QImage& image, const std::vector<std::uint8_t>& painted)
 {
     const int w = image.width(), h = image.height();
     auto* px = reinterpret_cast<std::uint32_t*>(image.bits());
-    for (int pass = 0; pass < passes; ++pass) {
-        std::vector<std::uint8_t> next = filled;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                if (filled[texel(x, y, w)])
+    std::vector<std::uint8_t> filled = painted;
+    std::vector<std::size_t> front;
+    for (std::size_t i = 0; i < filled.size(); ++i)
+        if (filled[i])
+            front.push_back(i);
+    while (!front.empty()) {
+        std::vector<std::size_t> next;
+        for (const std::size_t from : front) {
+            const int x = int(from % std::size_t(w)), y = int(from / std::size_t(w));
+            for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h || filled[texel(nx, ny, w)])
                     continue;
-                for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h || !filled[texel(nx, ny, w)])
-                        continue;
-                    px[texel(x, y, w)] = px[texel(nx, ny, w)];
-                    next[texel(x, y, w)] = 1;
-                    break;
-                }
+                px[texel(nx, ny, w)] = px[from];
+                filled[texel(nx, ny, w)] = 1;
+                next.push_back(texel(nx, ny, w));
             }
-        filled.swap(next);
+        }
+        front.swap(next);
     }
 }
 
@@ -217,28 +223,28 @@ void repaint(TexturedMesh& mesh, const std::vector<Shell>& shells)
             filled[texel(x, y, size)] = 1;
         });
     }
-    dilate(mesh.texture, filled, 4);
+    fillGaps(mesh.texture, filled);
 }
 
-QImage paintMap(const TexturedMesh& mesh, const std::function<V3(V3)>& colour, V3 background)
+QImage paintMap(const TexturedMesh& mesh, const std::function<V3(V3)>& colour)
 {
     const int size = mesh.texture.width();
     QImage map(size, size, QImage::Format_RGBA8888);
-    map.fill(QColor::fromRgbF(background.x, background.y, background.z));
+    map.fill(Qt::black);
     std::vector<std::uint8_t> filled(std::size_t(size) * std::size_t(size), 0);
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3)
         rasterise(mesh, mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2], size, [&](int x, int y, V3 p) {
             put(map, x, y, colour(p));
             filled[texel(x, y, size)] = 1;
         });
-    dilate(map, filled, 4);
+    fillGaps(map, filled);
     return map;
 }
 
 QImage paintMask(const TexturedMesh& mesh, const std::function<bool(V3)>& keep)
 {
     // Grey, as only one channel says anything: it decodes in a quarter of the time of colour.
-    return paintMap(mesh, [&](V3 p) { return keep(p) ? V3{1, 1, 1} : V3{0, 0, 0}; }, {1, 1, 1})
+    return paintMap(mesh, [&](V3 p) { return keep(p) ? V3{1, 1, 1} : V3{0, 0, 0}; })
         .convertToFormat(QImage::Format_Grayscale8);
 }
 

@@ -30,8 +30,8 @@ TexturedMesh layOut(const std::vector<ShellMesh>& shells, int textureSize);
 void repaint(TexturedMesh& mesh, const std::vector<Shell>& shells);
 
 /// A picture in the texture's layout: each texel `colour` of the surface point it shows, texels
-/// that show none `background`.
-QImage paintMap(const TexturedMesh& mesh, const std::function<V3(V3)>& colour, V3 background);
+/// that show none that of the nearest texel that shows one.
+QImage paintMap(const TexturedMesh& mesh, const std::function<V3(V3)>& colour);
 
 /// A mask in the texture's layout: white where `keep` holds at the surface point, black elsewhere.
 QImage paintMask(const TexturedMesh& mesh, const std::function<bool(V3)>& keep);

@@ -197,16 +197,14 @@ V3 facePlace(V3 q)
 QImage faceMap(const Figure& figure, const TexturedMesh& mesh)
 {
     const Frame H = figure.head;
-    return paintMap(mesh,
-                    [H](V3 w) {
-                        const V3 q = H.local(w);
-                        const float rim = std::hypot(q.x / 0.40f, (q.y + 0.05f) / 0.42f);
-                        const V3 place = facePlace(q);
-                        const float weight = smoothstep(1.f, 0.6f, rim) * smoothstep(0.05f, 0.25f, q.z) *
-                                             smoothstep(0.285f, 0.25f, place.y);
-                        return V3{0.5f + place.x, 0.5f + place.y, weight};
-                    },
-                    {0, 0, 0});
+    return paintMap(mesh, [H](V3 w) {
+        const V3 q = H.local(w);
+        const float rim = std::hypot(q.x / 0.40f, (q.y + 0.05f) / 0.42f);
+        const V3 place = facePlace(q);
+        const float weight =
+            smoothstep(1.f, 0.6f, rim) * smoothstep(0.05f, 0.25f, q.z) * smoothstep(0.285f, 0.25f, place.y);
+        return V3{0.5f + place.x, 0.5f + place.y, weight};
+    });
 }
 
 // The two selfie bodies share one layout, so that every outfit's visibility mask fits both.
