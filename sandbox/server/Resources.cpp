@@ -117,7 +117,7 @@ Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif
     a.update({{"memberId", "0"},
               {"avatarId", id},
               {"downloadSignUrl", file},
-              {"thumbnailUrl", castPicture(sb, "characters/" + model + ".png")},
+              {"thumbnailUrl", castPicture(sb, "heads/" + model + ".png")},
               {"haircutUrl", ""},
               {"vrcIdEncrypt", encipherForApp(relation, sb.key("keyAvatar"))},
               {"vrcPasswordEncrypt", encipherForApp(password, sb.key("keyAvatar"))},

@@ -273,21 +273,31 @@ TEST_F(CataloguePictures, CharactersMotionsAndBackgroundsShowThemselves)
     }
 }
 
-TEST_F(CataloguePictures, LicensedCharactersShowThemselves)
+TEST_F(CataloguePictures, LicensedCharactersShowAsRendersOfTheirHeads)
 {
-    // The licensed characters on offer, as the sticker screens list them, are the cast's models:
-    // the sandbox's own, and the store sets' stars.
-    const QJsonArray candidates =
-        get(QStringLiteral("/resources/candidates")).value(QLatin1String("avatars")).toArray();
-    ASSERT_FALSE(candidates.isEmpty());
-    std::vector<QImage> characters;
-    for (const char* id : {"pip_comet", "juno_star", "mochi", "mia_maple", "kestra_bill", "yuna_bloom", "nia_sunny"})
-        characters.push_back(art::characterPicture(*studio, QLatin1String(id)));
-    for (const QJsonValue& a : candidates) {
+    // The licensed characters on offer, as the sticker screens list them beside people's avatars,
+    // are the cast's models by their heads and shoulders: the sandbox's own, and the store sets'
+    // stars, for line and GIF sets.
+    const QString token = signInFurnished();
+    QJsonArray offered = get(QStringLiteral("/resources/candidates")).value(QLatin1String("avatars")).toArray();
+    ASSERT_FALSE(offered.isEmpty());
+    for (const QString& route :
+         {QStringLiteral("/v1.10/user/avatarIPs"), QStringLiteral("/v1.10/user/avatarIPsByGif")}) {
+        const QJsonArray characters = get(route, token).value(QLatin1String("avatarIPs")).toArray();
+        ASSERT_FALSE(characters.isEmpty()) << route.toStdString();
+        for (const QJsonValue& a : characters)
+            offered.append(a);
+    }
+    std::vector<QImage> heads;
+    for (const QString& id :
+         QDir(QStringLiteral(QUIBIX_CAST_DIR "/licensed")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        heads.push_back(art::characterHeadPicture(*studio, id));
+    ASSERT_GE(heads.size(), 2u);
+    for (const QJsonValue& a : offered) {
         const QImage served = picture(a[QLatin1String("thumbnailUrl")]);
         double closest = INFINITY;
-        for (const QImage& character : characters)
-            closest = std::min(closest, difference(served, character));
+        for (const QImage& head : heads)
+            closest = std::min(closest, difference(served, head));
         EXPECT_LT(closest, Tolerance) << a[QLatin1String("ipName")].toString().toStdString();
     }
 }
@@ -314,7 +324,7 @@ TEST_F(CataloguePictures, EveryStoreSetStarsItsCharacterInItsStickers)
                                       .toObject();
         const QJsonArray ids = group[QLatin1String("stickers")].toArray();
         ASSERT_FALSE(ids.isEmpty()) << id.toStdString();
-        const QImage character = art::characterPicture(*studio, star);
+        const QImage character = art::characterHeadPicture(*studio, star);
         int alone = 0, beside = 0;
         std::set<QString> bundles; // each sticker once in a set, or two cells read alike
         for (int i = 0; i < ids.size(); ++i) {

@@ -70,6 +70,9 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
             out.save(QStringLiteral("covers/%1/%2").arg(id, sticker), art::coverPicture(id, pictures));
         }
     }
+    // Licensed characters also stand among people's avatars, by their heads as people do.
+    for (const QString& id : folders(QDir(cast.filePath("licensed"))))
+        out.save(QStringLiteral("heads/%1.png").arg(id), art::characterHeadPicture(studio, id));
     for (const art::Banner& banner : art::banners())
         out.save(QStringLiteral("banners/%1").arg(banner.name), art::bannerPicture(studio, banner));
     for (const QString& name : baseNames(QDir(cast.filePath("motions")), QStringLiteral("*.glb")))

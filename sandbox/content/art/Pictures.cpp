@@ -28,6 +28,9 @@ Shot standing(const QString& motion, float share)
 
 // A person's head and shoulders, at a person's own height.
 const Shot PersonHead{QStringLiteral("idle"), 0.25f, {0, 1.47f, 0}, 0.32f};
+// A character's head and shoulders, at the height it stands in pictures: its head, larger for its
+// body than a person's, fills as much of the picture as a person's does.
+const Shot CharacterHead{QStringLiteral("idle"), 0.25f, {0, 1.41f, 0}, 0.47f};
 
 // Each character's tint from the look, behind its art.
 QColor tintOf(const QString& id)
@@ -138,6 +141,11 @@ Worded starringPicture(Studio& studio, const QString& id, const QString& templat
 QImage characterPicture(Studio& studio, const QString& id)
 {
     return studio.still(studio.castFigure(id), standing(QStringLiteral("idle"), 0.25f), PictureSide);
+}
+
+QImage characterHeadPicture(Studio& studio, const QString& id)
+{
+    return studio.still(studio.castFigure(id), CharacterHead, PictureSide);
 }
 
 QImage motionPicture(Studio& studio, const QString& motion)

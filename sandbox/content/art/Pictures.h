@@ -19,6 +19,9 @@ Worded stickerPicture(Studio& studio, const QString& templateName);
 Worded starringPicture(Studio& studio, const QString& id, const QString& templateName);
 /// The cast character `id` standing by itself.
 QImage characterPicture(Studio& studio, const QString& id);
+/// A licensed character's head and shoulders, its head as large as a person's in theirs: the
+/// picture that stands for it among people's avatars.
+QImage characterHeadPicture(Studio& studio, const QString& id);
 QImage motionPicture(Studio& studio, const QString& motion);
 QImage haircutPicture(Studio& studio, const QString& code);
 /// A scanned person's head and shoulders, framed as the haircuts are: the picture that stands
