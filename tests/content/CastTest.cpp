@@ -224,7 +224,7 @@ TEST(Cast, MotionsPlayUprightOnEveryRig)
 {
     const QStringList motions = QDir(castFile(QStringLiteral("motions"))).entryList({QStringLiteral("*.glb")});
     EXPECT_GE(motions.size(), 12);
-    for (const char* needed : {"apose.glb", "idle.glb", "look_around.glb", "bboy_hip_hop_move.glb"})
+    for (const char* needed : {"apose.glb", "at_ease.glb", "idle.glb", "look_around.glb", "bboy_hip_hop_move.glb"})
         EXPECT_TRUE(motions.contains(QString::fromLatin1(needed))) << needed;
     std::vector<std::unique_ptr<Node>> cast;
     std::vector<Rig> rigs;

@@ -75,8 +75,10 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
         out.save(QStringLiteral("heads/%1.png").arg(id), art::characterHeadPicture(studio, id));
     for (const art::Banner& banner : art::banners())
         out.save(QStringLiteral("banners/%1").arg(banner.name), art::bannerPicture(studio, banner));
+    // The bare poses that bodies are modelled in and that the appearance editor stands them in
+    // are no catalogue motions: nobody picks them.
     for (const QString& name : baseNames(QDir(cast.filePath("motions")), QStringLiteral("*.glb")))
-        if (name != QLatin1String("apose"))
+        if (name != QLatin1String("apose") && name != QLatin1String("at_ease"))
             out.save(QStringLiteral("motions/%1.png").arg(name), art::motionPicture(studio, name));
     for (const QString& code : folders(QDir(cast.filePath("hair"))))
         out.save(QStringLiteral("hair/%1.png").arg(code), art::haircutPicture(studio, code));

@@ -20,9 +20,9 @@ constexpr float FramedHeadHeight = 0.2f;
 constexpr float FieldOfView = 35;
 constexpr float TiltDegrees = 6;
 constexpr double MoveSeconds = 0.3;
-/// The catalogue motion whose first pose the dressed avatar stands in: at ease, arms down,
-/// instead of the A-pose that bodies are modelled in.
-const QString AtEaseMotion = QStringLiteral("idle");
+/// The motion whose first pose the dressed avatar stands in: relaxed, a hand on the hip and the
+/// other arm loose, its weight on one leg, instead of the A-pose that bodies are modelled in.
+const QString AtEaseMotion = QStringLiteral("at_ease");
 
 QCoro::Task<std::shared_ptr<const engine::HumanoidMotion>> atEase()
 {
