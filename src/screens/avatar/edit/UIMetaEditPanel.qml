@@ -83,25 +83,25 @@ PanelFrame {
         }
     }
 
-    TopBar {
-        id: bar
-        title: root.panel.m_PanelTitle.text
-        leftButton: root.panel.m_ExitBtn
-        rightButton: root.panel.m_NextBtn
-    }
+    // The stage runs up behind the top bar, which has no band of its own. The view starts just
+    // under the bar's title and reaches below the sheet's top edge, so the body it frames stands
+    // as tall as the room between them allows, its feet on the podium above the sheet; what the
+    // view draws under the feet lies behind the sheet.
     Stage {
         id: stage
-        anchors.top: bar.bottom
         width: parent.width
-        height: parent.height * 0.46
+        height: bar.height + parent.height * 0.46
         topColor: Theme.editorStageTop
         bottomColor: Theme.editorStageBottom
-        // The whole-body view frames a selfie avatar from its head: its feet come down to here.
-        podiumY: height * 0.8
+        podiumY: preview.y + preview.height * 0.8
     }
     StageView {
+        id: preview
         objectName: "m_MetaPreview"
-        anchors.fill: stage
+        y: bar.height - Theme.s16
+        width: parent.width
+        // The whole-body view frames a selfie avatar from its head: its feet come down to 0.83.
+        height: (stage.height - Theme.s16 - y) / 0.86
         stage: root.panel.stage
         MouseArea {
             objectName: "m_MetaSelectable"
@@ -109,6 +109,12 @@ PanelFrame {
             onPressed: mouse => root.panel.previewPressed(mouse.x)
             onPositionChanged: mouse => root.panel.previewMoved(mouse.x)
         }
+    }
+    TopBar {
+        id: bar
+        title: root.panel.m_PanelTitle.text
+        leftButton: root.panel.m_ExitBtn
+        rightButton: root.panel.m_NextBtn
     }
     Rectangle {
         id: sheet
