@@ -247,8 +247,8 @@ TEST_F(StickerCast, GifStickersHoldTheirFiguresWholeAndLarge)
 // nearly a quarter of the picture's height for a figure alone, toy or life-size, and a fifth for
 // two side by side (a life-size figure shown whole gets about a sixth); a group of three or four
 // stands close, so that each toy head still takes nearly a fifth and each person's a ninth. The
-// four dancers stand in two rows and the three cheering shoulder to shoulder, so their heads
-// read larger still. The figures stay inside the picture.
+// four greeting and the four dancers stand in two rows and the three cheering shoulder to
+// shoulder, so their heads read larger still. The figures stay inside the picture.
 TEST_F(StickerCast, StillStickersShowTheirFacesLarge)
 {
     struct Case {
@@ -259,9 +259,9 @@ TEST_F(StickerCast, StillStickersShowTheirFacesLarge)
     const Case cases[] = {{"hello", "", 0.24f},         {"hello", scan, 0.24f},
                           {"looking", selfie, 0.24f},   {"handshake_two", scan + "," + selfie, 0.2f},
                           {"congrats", "", 0.3f},       {"party_three", "", 0.18f},
-                          {"group_four", "", 0.18f},    {"dance_four", "", 0.22f},
+                          {"group_four", "", 0.24f},    {"dance_four", "", 0.26f},
                           {"cheer_three", "", 0.3f},    {"cheer_three", scan, 0.2f},
-                          {"party_three", scan, 0.11f}, {"group_four", selfie, 0.11f}};
+                          {"party_three", scan, 0.11f}, {"group_four", selfie, 0.15f}};
     for (const Case& c : cases) {
         const std::string name =
             std::string(c.bundle) + " by " + (c.avatars.isEmpty() ? "the stand-in" : c.avatars.toStdString());
