@@ -3,6 +3,7 @@
 // network check. Every catalogue entry carries `endTime`; ids are decimal and fit 32 bits;
 // `updatedTime` is set when an entry is made and moves only when it changes.
 #include "CastContent.h"
+#include "LicensedSet.h"
 #include "SampleContent.h"
 #include "SampleWords.h"
 #include "Topics.h"
@@ -87,13 +88,13 @@ Json catalogueOf(Sandbox& sb)
     return c;
 }
 
-/// The sample stickers a licensed character stars in, each with the slot it takes (from 1).
-Json ipBundles(bool gif)
+/// The licensed model's own stickers (StickerSamples.cpp), each with the slot it takes (from 1).
+Json ipBundles(const std::string& model, bool gif)
 {
-    Json bundles =
-        Json::array({{{"bundleId", "hug_two"}, {"positions", "2"}}, {{"bundleId", "party_three"}, {"positions", "3"}}});
-    if (!gif)
-        bundles.push_back({{"bundleId", "handshake_two"}, {"positions", "2"}});
+    Json bundles = Json::array();
+    for (const LicensedSticker& s : licensedSet(gif))
+        bundles.push_back(
+            {{"bundleId", licensedBundle(model, s.templateName)}, {"positions", std::to_string(s.position)}});
     return bundles;
 }
 
@@ -131,7 +132,7 @@ Json ipAvatar(Sandbox& sb, int id, const std::string& name, int gender, bool gif
               {"avatarCode", ""},
               {"appearances", Json::array()},
               {"ipName", name},
-              {"bundles", ipBundles(gif)},
+              {"bundles", ipBundles(model, gif)},
               {"archive", true}, // a licensed character is live while archive is true
               {"availableCreditType", Json::array({gif ? "gif" : "line"})},
               {"available", Json::array({8, 16, 24})},

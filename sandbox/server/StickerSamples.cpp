@@ -1,8 +1,11 @@
 // The sample sticker catalogue: stickers people send (hello, thanks, sorry, love, good night and
 // more), each naming its template in sandbox/content/stickers/templates, in several tags, of one
 // and two seconds, for one to four characters. Among them two with a licensed character fixed to
-// a slot, a promoted few, an expired one and one blocked for the eight-sticker package. Seeded
-// after the resources, whose plain sample list it replaces.
+// a slot, a promoted few, an expired one and one blocked for the eight-sticker package; then each
+// licensed character's own stickers. Seeded after the resources, whose plain sample list it
+// replaces.
+#include "CastContent.h"
+#include "LicensedSet.h"
 #include "SampleContent.h"
 #include "Topics.h"
 
@@ -118,9 +121,8 @@ Json stickerEntry(Sandbox& sb, int id, int orders, const Sample& s, bool gif)
             {"avatars", fixedSlot(s, gif)}};
 }
 
-} // namespace
-
-Json storeSetSticker(Sandbox& sb, int id, const std::string& bundle, const std::string& star, int position, bool gif)
+/// The sample sticker `bundle` as the catalogue lists it, in no tag.
+Json untagged(Sandbox& sb, int id, const std::string& bundle, bool gif)
 {
     const auto& all = samples();
     const auto sample = std::find_if(all.begin(), all.end(), [&](const Sample& s) { return s.bundle == bundle; });
@@ -128,6 +130,31 @@ Json storeSetSticker(Sandbox& sb, int id, const std::string& bundle, const std::
         throw std::invalid_argument("no sample sticker " + bundle);
     Json sticker = stickerEntry(sb, id, int(sample - all.begin()) + 1, *sample, gif);
     sticker["tags"] = Json::array();
+    return sticker;
+}
+
+/// Each licensed model's own stickers, which only its characters' page offers: its template
+/// played with the character in its slot, as the sticker's cell shows it.
+void addLicensedStickers(Sandbox& sb, bool gif)
+{
+    Json& list = sb.db["catalogue"][gif ? "stickersByGif" : "stickers"];
+    int id = gif ? 4300 : 3300;
+    for (const std::string& model : castNames("licensed"))
+        for (const LicensedSticker& s : licensedSet(gif)) {
+            Json sticker = untagged(sb, ++id, s.templateName, gif);
+            sticker["bundleId"] = licensedBundle(model, s.templateName);
+            sticker["referenceBundleId"] = s.templateName;
+            sticker["thumbnailUrl"] = wordedPicture(sb, "featuring/" + model + "/" + s.templateName + ".png");
+            sticker["promote"] = false;
+            list.push_back(sticker);
+        }
+}
+
+} // namespace
+
+Json storeSetSticker(Sandbox& sb, int id, const std::string& bundle, const std::string& star, int position, bool gif)
+{
+    Json sticker = untagged(sb, id, bundle, gif);
     sticker["promote"] = false;
     sticker["avatars"] = Json::array({{{"avatarId", star}, {"position", position}}});
     return sticker;
@@ -148,6 +175,8 @@ void seedStickerSamples(Sandbox& sb)
         if (std::find(kGifBundles.begin(), kGifBundles.end(), std::string(s.bundle)) != kGifBundles.end())
             c["stickersByGif"].push_back(stickerEntry(sb, 4000 + order, order, s, true));
     }
+    addLicensedStickers(sb, false);
+    addLicensedStickers(sb, true);
     sb.db["stickerBlocks"].push_back(
         {{"iapProductId", 8}, {"productId", "quibix.stickercredit.1.animated_8"}, {"stickers", kBlocked}});
 }

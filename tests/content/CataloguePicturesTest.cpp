@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -140,6 +141,8 @@ TEST_F(CataloguePictures, EveryStickerCellIsItsTemplatePosedWithTheDefaultCharac
             const QJsonArray stickers = get(route, token).value(QLatin1String("stickers")).toArray();
             ASSERT_FALSE(stickers.isEmpty()) << route.toStdString();
             for (const QJsonValue& s : stickers) {
+                if (!s[QLatin1String("referenceBundleId")].toString().isEmpty())
+                    continue; // a licensed character's own, which shows the character (below)
                 const QString bundle = s[QLatin1String("bundleId")].toString();
                 if (!renders.contains(bundle))
                     renders[bundle] = art::stickerPicture(*studio, bundle);
@@ -299,6 +302,53 @@ TEST_F(CataloguePictures, LicensedCharactersShowAsRendersOfTheirHeads)
         for (const QImage& head : heads)
             closest = std::min(closest, difference(served, head));
         EXPECT_LT(closest, Tolerance) << a[QLatin1String("ipName")].toString().toStdString();
+    }
+}
+
+// A licensed character's page in the sticker screens shows its own stickers, whose cells show
+// the character in the slot that it takes there, as the preview poses it, and enough of them to
+// fill the smallest package it is offered in.
+TEST_F(CataloguePictures, LicensedCharactersCellsShowTheCharacterInItsSlot)
+{
+    const QString token = signInFurnished();
+    setLanguage(token, "2");
+    std::map<QString, QImage> models; // the cast's licensed models by their pictures
+    for (const QString& id :
+         QDir(QStringLiteral(QUIBIX_CAST_DIR "/licensed")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        models[id] = art::characterHeadPicture(*studio, id);
+    for (const auto& [route, catalogue] : {std::pair{"/v1.10/user/avatarIPs", "/resources/stickers"},
+                                           std::pair{"/v1.10/user/avatarIPsByGif", "/resources/stickersByGif"}}) {
+        const QJsonArray stickers = get(QLatin1String(catalogue), token).value(QLatin1String("stickers")).toArray();
+        const QJsonArray characters = get(QLatin1String(route), token).value(QLatin1String("avatarIPs")).toArray();
+        ASSERT_FALSE(characters.isEmpty()) << route;
+        for (const QJsonValue& character : characters) {
+            const QString name = character[QLatin1String("ipName")].toString();
+            const QImage thumbnail = picture(character[QLatin1String("thumbnailUrl")]);
+            QString model;
+            for (const auto& [id, look] : models)
+                if (difference(thumbnail, look) < Tolerance)
+                    model = id;
+            ASSERT_FALSE(model.isEmpty()) << name.toStdString();
+            int shown = 0;
+            for (const QJsonValue& bundle : character[QLatin1String("bundles")].toArray()) {
+                const QString id = bundle[QLatin1String("bundleId")].toString();
+                const auto sticker = std::find_if(stickers.begin(), stickers.end(), [&](const QJsonValue& s) {
+                    return s[QLatin1String("bundleId")].toString() == id;
+                });
+                ASSERT_NE(sticker, stickers.end()) << name.toStdString() << ": " << id.toStdString();
+                const QString own = (*sticker)[QLatin1String("referenceBundleId")].toString();
+                const art::Worded cell = art::featuringPicture(*studio, model, own.isEmpty() ? id : own,
+                                                               bundle[QLatin1String("positions")].toString().toInt());
+                EXPECT_TRUE(speaks(picture((*sticker)[QLatin1String("thumbnailUrl")]), cell, QStringLiteral("en")))
+                    << model.toStdString() << " in " << id.toStdString() << route;
+                ++shown;
+            }
+            int smallest = INT_MAX;
+            for (const QJsonValue& size : character[QLatin1String("available")].toArray())
+                smallest = std::min(smallest, size.toInt());
+            if (QLatin1String(route).endsWith(QLatin1String("avatarIPs")))
+                EXPECT_GE(shown, smallest) << name.toStdString() << "'s page cannot fill a package";
+        }
     }
 }
 

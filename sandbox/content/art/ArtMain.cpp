@@ -1,6 +1,7 @@
 // quibix-art OUTDIR CASTDIR TEMPLATEDIR: renders the sample content's pictures from the cast with
 // the app's engine and sticker stage, and paints the shooting stage's scenes. docs/content.md
 // lists what it writes.
+#include "LicensedSet.h"
 #include "Pictures.h"
 #include "Scenes.h"
 #include "engine/render/GpuContext.h"
@@ -9,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -73,6 +75,16 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
     // Licensed characters also stand among people's avatars, by their heads as people do.
     for (const QString& id : folders(QDir(cast.filePath("licensed"))))
         out.save(QStringLiteral("heads/%1.png").arg(id), art::characterHeadPicture(studio, id));
+    // Each licensed character's own stickers as their cells: a template takes the character in
+    // the same slot on both lists.
+    std::map<QString, int> featured;
+    for (bool gif : {false, true})
+        for (const sandbox::LicensedSticker& s : sandbox::licensedSet(gif))
+            featured[QString::fromLatin1(s.templateName)] = s.position;
+    for (const QString& id : folders(QDir(cast.filePath("licensed"))))
+        for (const auto& [name, position] : featured)
+            out.save(QStringLiteral("featuring/%1/%2").arg(id, name),
+                     art::featuringPicture(studio, id, name, position));
     for (const art::Banner& banner : art::banners())
         out.save(QStringLiteral("banners/%1").arg(banner.name), art::bannerPicture(studio, banner));
     // The bare poses that bodies are modelled in and that the appearance editor stands them in

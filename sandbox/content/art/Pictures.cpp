@@ -135,7 +135,19 @@ Worded stickerPicture(Studio& studio, const QString& templateName)
 
 Worded starringPicture(Studio& studio, const QString& id, const QString& templateName)
 {
-    return studio.sticker(templateName, studio.castFigure(id), PictureSide);
+    const std::size_t players = studio.stickerTemplate(templateName).characters.size();
+    return studio.sticker(templateName, std::vector<Figure>(players, studio.castFigure(id)), PictureSide);
+}
+
+Worded featuringPicture(Studio& studio, const QString& id, const QString& templateName, int position)
+{
+    std::vector<Figure> players(studio.stickerTemplate(templateName).characters.size(),
+                                studio.castFigure(DefaultCharacter));
+    if (position < 1 || position > int(players.size()))
+        throw std::runtime_error("the sticker " + templateName.toStdString() + " has no slot " +
+                                 std::to_string(position));
+    players[std::size_t(position - 1)] = studio.castFigure(id);
+    return studio.sticker(templateName, players, PictureSide);
 }
 
 QImage characterPicture(Studio& studio, const QString& id)

@@ -15,8 +15,12 @@ inline const QString DefaultCharacter = QStringLiteral("kestra_bill");
 constexpr int PictureSide = 256;
 
 Worded stickerPicture(Studio& studio, const QString& templateName);
-/// The cast character `id` (catalogue, licensed or scanned) in the sticker `templateName`.
+/// The cast character `id` (catalogue, licensed or scanned) in every slot of the sticker
+/// `templateName`.
 Worded starringPicture(Studio& studio, const QString& id, const QString& templateName);
+/// The licensed character `id` in the slot `position` (from 1) of the sticker `templateName`, the
+/// default character in the others: the cell of the character's own sticker.
+Worded featuringPicture(Studio& studio, const QString& id, const QString& templateName, int position);
 /// The cast character `id` standing by itself.
 QImage characterPicture(Studio& studio, const QString& id);
 /// A licensed character's head and shoulders, its head as large as a person's in theirs: the

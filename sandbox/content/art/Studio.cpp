@@ -123,18 +123,24 @@ std::shared_ptr<const engine::HumanoidMotion> Studio::motion(const QString& name
     return it->second;
 }
 
-// The template on the app's sticker stage, every slot played by `figure`. A sticker's scene is
-// finished and framed as the app frames its still stickers; a still keeps its own shot.
-Studio::Filmed Studio::film(const StickerTemplate& t, const Figure& figure, float share, int side, bool sticker)
+// The template on the app's sticker stage, each slot played by its figure of `players`. A sticker's
+// scene is finished and framed as the app frames its still stickers; a still keeps its own shot.
+Studio::Filmed Studio::film(const StickerTemplate& t, const std::vector<Figure>& players, float share, int side,
+                            bool sticker)
 {
+    if (players.size() != t.characters.size())
+        throw std::runtime_error("the sticker " + t.name.toStdString() + " has " + std::to_string(t.characters.size()) +
+                                 " slots, not " + std::to_string(players.size()));
     engine::Node root(QStringLiteral("ARSticker"));
     StickerStage stage(root);
     stage.spawnScene(t);
     for (std::size_t s = 0; s < t.characters.size(); ++s)
-        for (const StickerController& c : t.characters[s].controllers)
+        for (const StickerController& c : t.characters[s].controllers) {
+            const Figure& figure = players[s];
             stage.addCharacter(int(s), instance(figure), c, motion(motionName(c.motion)),
                                figure.height > 0 ? t.characters[s].normalizeHeight : 0,
                                figure.height > 0 && t.normalizeCharacter, false, IKAvatarType::Normal);
+        }
     float cut = 1;
     if (sticker) {
         stage.finishScene();
@@ -146,10 +152,10 @@ Studio::Filmed Studio::film(const StickerTemplate& t, const Figure& figure, floa
     return {target.readBack(), cut};
 }
 
-Worded Studio::sticker(const QString& name, const Figure& figure, int side)
+Worded Studio::sticker(const QString& name, const std::vector<Figure>& players, int side)
 {
     const StickerTemplate t = stickerTemplate(name);
-    const Filmed filmed = film(t, figure, t.keyFrameTime / t.seconds(), side, true);
+    const Filmed filmed = film(t, players, t.keyFrameTime / t.seconds(), side, true);
     Worded finished;
     for (const QString& language : languages())
         finished[language] =
@@ -173,7 +179,7 @@ QImage Studio::still(const Figure& figure, const Shot& shot, int side)
     camera.target = shot.target;
     camera.position = shot.target + QVector3D(0, 0.49f, 4);
     camera.orthographicSize = shot.halfHeight;
-    const QImage frame = film(t, figure, shot.share, side * 2, false).frame;
+    const QImage frame = film(t, {figure}, shot.share, side * 2, false).frame;
     return frame.convertToFormat(QImage::Format_ARGB32)
         .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -43,9 +43,10 @@ public:
     Studio(const QDir& cast, const QDir& templates);
     ~Studio();
 
-    /// The sticker of template `name` at its key frame, each slot played by `figure`, finished
-    /// with its die-cut edge and its caption; `side` pixels square. The scene is filmed once.
-    Worded sticker(const QString& name, const Figure& figure, int side);
+    /// The sticker of template `name` at its key frame, each slot played by its figure of
+    /// `players`, finished with its die-cut edge and its caption; `side` pixels square. The scene
+    /// is filmed once.
+    Worded sticker(const QString& name, const std::vector<Figure>& players, int side);
     /// `figure` alone in `shot`, on a transparent ground; `side` pixels square.
     QImage still(const Figure& figure, const Shot& shot, int side);
 
@@ -63,7 +64,7 @@ private:
         QImage frame;
         float cut = 1;
     };
-    Filmed film(const StickerTemplate& t, const Figure& figure, float share, int side, bool sticker);
+    Filmed film(const StickerTemplate& t, const std::vector<Figure>& players, float share, int side, bool sticker);
 
     QDir m_cast, m_templates;
     engine::GpuContext m_gpu;

@@ -130,8 +130,9 @@ std::vector<Op> operations()
         {"GetAppDataStickers", "GET", "/resources/stickers", B::None, "",
          [](World& w) {
              const auto r = w.test->wait(API::GetAppDataStickers());
-             // The samples, and five for each of the five LINE store sets that star a character.
-             ASSERT_EQ(r->stickers.size(), 36u + 5 * 5);
+             // The samples, five for each of the five LINE store sets that star a character, and
+             // eight of each of the cast's seven licensed characters' own.
+             ASSERT_EQ(r->stickers.size(), 36u + 5 * 5 + 7 * 8);
              for (const StickerData& s : r->stickers) {
                  EXPECT_GT(s.endTime, 0) << s.id.toStdString();
                  EXPECT_GT(s.id.toLongLong(), 0);
@@ -143,7 +144,7 @@ std::vector<Op> operations()
         {"GetIPTagsData", "GET", "/resources/celebrityTag", B::None, "",
          [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetIPTagsData())).celebrityTag->size(), 3u); }},
         {"GetGifStickerDataByGif", "GET", "/resources/stickersByGif", B::None, "",
-         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetGifStickerDataByGif())).size(), 12u + 3 * 3); }},
+         [](World& w) { EXPECT_EQ(need(w.test->wait(API::GetGifStickerDataByGif())).size(), 12u + 3 * 3 + 7 * 4); }},
         {"GetStickerAvatars", "GET", "/resources/candidates", B::None, "",
          [](World& w) {
              const auto r = w.test->wait(API::GetStickerAvatars(nullptr));
