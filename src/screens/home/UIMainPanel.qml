@@ -19,29 +19,33 @@ PanelFrame {
         anchors.bottomMargin: -Theme.radiusSheet
         topColor: Theme.homeStageTop
         bottomColor: Theme.homeStageBottom
-        // A card standing on the stage (sign-in, the avatar's status) lifts the podium above it,
-        // so that it hides no part of whoever stands there.
+        // Under an avatar the sheet overlaps the podium's foot (the lowest 8 of its 34), so that
+        // the avatar stands as tall as the stage allows; Mochi, whose size is fixed, stands at the
+        // stage's four fifths. A card standing on the stage (sign-in, the avatar's status) lifts
+        // the podium above it, so that it hides no part of whoever stands there.
         readonly property real cardTop: loginCard.visible ? loginCard.y : statusBanner.visible ? statusBanner.y : height
-        podiumY: Math.min(height * 0.80, cardTop - 40 - Theme.s8)
+        podiumY: Math.min(avatarView.visible ? height - Theme.radiusSheet - 26 : height * 0.80, cardTop - 40 - Theme.s8)
+        // Behind the avatar the halos centre on its hips rather than its knees.
+        haloLift: avatarView.visible ? Math.max(0, podiumY - width * 0.27 - (avatarView.headTop + 0.45 * (podiumY - avatarView.headTop))) : 0
         // Beside an avatar rail lying across, whoever stands here stands to its left.
         podiumCentre: rail.across ? (rail.x - Theme.s8) / 2 : width / 2
         podiumWidth: rail.across ? (rail.x - Theme.s8) * 0.8 : width * 0.52
     }
 
     // The main avatar dances on the podium; where none stands, Mochi below takes its place. The
-    // camera stands the avatar at four fifths of the view's height, so the view ends where the
-    // podium's four fifths put it: a lifted podium draws the whole avatar smaller above the card.
-    // Beside an avatar rail lying across, the avatar dances to its left, as Mochi stands, and
-    // under the title. There the stage is short: the view reaches up behind the top row, where
-    // the camera's headroom (a fifth of the view) lies, so that the head stands just below it.
-    // A card on a short stage lifts the podium so far that the view reaches up as well, to stand
-    // the head level with the top row, between the title and the buttons.
+    // camera stands the avatar at four fifths of the view's height, over three fifths of it, so
+    // the view spans from where the head stands to the podium's line, and reaches up behind the
+    // top row where the camera's headroom (a fifth of the view) lies: the avatar stands as tall
+    // as the stage allows, its head just below the top row. Beside an avatar rail lying across,
+    // it dances to the rail's left, as Mochi stands. A card on a short stage lifts the podium so
+    // far that the head stands level with the top row instead, between the title and the buttons.
     StageView {
+        id: avatarView
         objectName: "m_AvatarStage"
         anchors.left: stage.left
-        readonly property bool reachesUp: rail.across || (root.compactCards && stage.cardTop < stage.height)
-        readonly property real headTop: rail.across ? topButtons.y + topButtons.height + Theme.s8 : title.y
-        y: reachesUp ? (headTop - 0.25 * stage.podiumY) / 0.75 : 0
+        readonly property bool levelWithTopRow: !rail.across && root.compactCards && stage.cardTop < stage.height
+        readonly property real headTop: levelWithTopRow ? title.y : topButtons.y + topButtons.height + Theme.s8
+        y: (headTop - 0.25 * stage.podiumY) / 0.75
         width: 2 * stage.podiumCentre
         height: (stage.podiumY - y) / 0.80
         visible: !root.panel.m_UnknowIcon.visible && !root.panel.m_LoginBanner.visible

@@ -14,6 +14,9 @@ Item {
     property bool podium: true
     /// A stage whose character stands before a disc of its own leaves the white halos out.
     property bool halos: true
+    /// How far above their place behind a toy on the podium the halos stand: a taller figure
+    /// lifts them behind its upper body.
+    property real haloLift: 0
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
@@ -21,8 +24,8 @@ Item {
             GradientStop { position: 1; color: root.bottomColor }
         }
     }
-    Rectangle { visible: root.halos; width: root.width * 0.9; height: width; radius: width / 2; color: "white"; opacity: 0.32; x: root.podiumCentre - width / 2; y: root.podiumY - height * 0.8 }
-    Rectangle { visible: root.halos; width: root.width * 0.62; height: width; radius: width / 2; color: "white"; opacity: 0.27; x: root.podiumCentre - width / 2; y: root.podiumY - height * 0.9 }
+    Rectangle { visible: root.halos; width: root.width * 0.9; height: width; radius: width / 2; color: "white"; opacity: 0.32; x: root.podiumCentre - width / 2; y: root.podiumY - height * 0.8 - root.haloLift }
+    Rectangle { visible: root.halos; width: root.width * 0.62; height: width; radius: width / 2; color: "white"; opacity: 0.27; x: root.podiumCentre - width / 2; y: root.podiumY - height * 0.9 - root.haloLift }
     Sparkle { x: root.width * 0.78; y: root.height * 0.12 }
     Sparkle { x: root.width * 0.12; y: root.height * 0.34; scale: 0.7 }
     Rectangle { visible: root.podium; width: root.podiumWidth * 1.08; height: 30; radius: 15; color: Qt.rgba(0.2, 0.13, 0.18, 0.10); x: root.podiumCentre - width / 2; y: root.podiumY + 10 }
