@@ -552,10 +552,28 @@ TEST(AvatarJourney, APortraitOnTheCameraGivesTheAvatarDancingAtHomeItsFace)
         p.setPen(Qt::NoPen);
         p.setBrush(PortraitSkin);
         p.drawEllipse(face);
-        p.setBrush(QColor(0x2A, 0x1A, 0x14));
+        const QColor hair(0x2A, 0x1A, 0x14);
+        p.setBrush(hair);
         p.drawChord(face.adjusted(0, -face.height() * 0.06, 0, -face.height() * 0.6), 0, 180 * 16);
-        for (double x : {0.35, 0.65})
-            p.drawEllipse(QPointF(face.x() + x * face.width(), face.y() + 0.42 * face.height()), 10, 7);
+        // Eyes as a photo shows them: the white, a dark iris with its pupil and a glint, the lid
+        // and a brow above.
+        for (double x : {0.35, 0.65}) {
+            const QPointF eye(face.x() + x * face.width(), face.y() + 0.42 * face.height());
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xF4, 0xEE, 0xE8));
+            p.drawEllipse(eye, 13, 10);
+            p.setBrush(QColor(0x3A, 0x24, 0x18));
+            p.drawEllipse(eye, 8, 8.5);
+            p.setBrush(QColor(0x10, 0x08, 0x06));
+            p.drawEllipse(eye, 3.5, 3.5);
+            p.setBrush(Qt::white);
+            p.drawEllipse(eye + QPointF(-2.5, -2.5), 2, 2);
+            p.setPen(QPen(hair, 2.5, Qt::SolidLine, Qt::RoundCap));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(eye.x() - 13, eye.y() - 10, 26, 20), 20 * 16, 140 * 16);
+            p.setPen(QPen(hair, 3.5, Qt::SolidLine, Qt::RoundCap));
+            p.drawArc(QRectF(eye.x() - 15, eye.y() - 27, 30, 16), 30 * 16, 120 * 16);
+        }
         p.setPen(QPen(QColor(0x7A, 0x2A, 0x30), 4, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(face.x() + 0.38 * face.width(), face.y() + 0.58 * face.height(), 0.24 * face.width(),
                          0.12 * face.height()),
