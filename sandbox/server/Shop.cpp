@@ -87,20 +87,22 @@ Json stickersOf(Sandbox& sb, const SetSpec& s, int first, int& next)
     // those the set already plays with its star: no sticker shows twice in a set.
     const auto starred = [&](const Json& sticker) {
         return std::any_of(starring.begin(), starring.end(),
-                           [&](const auto& s) { return s.first == sticker["bundleId"].get<std::string>(); });
+                           [&](const auto& played) { return played.first == sticker["bundleId"].get<std::string>(); });
     };
     std::vector<std::string> solo;
     for (const Json& sticker : catalogue)
         if (!sticker["tags"].empty() && sticker["avatars"].empty() &&
             sticker["endTime"].get<std::int64_t>() > sb.now() && !starred(sticker))
             solo.push_back(sticker["id"].get<std::string>());
-    for (std::size_t i = 0; ids.size() < 8; ++i)
+    // A catalogue with too few such stickers leaves the set shorter.
+    for (std::size_t i = 0; ids.size() < 8 && i < solo.size(); ++i)
         ids.push_back(solo[(std::size_t(first) + i) % solo.size()]);
     return ids;
 }
 
 Json makeSet(Sandbox& sb, const SetSpec& s, int orders, int& stickers)
 {
+    Json ids = stickersOf(sb, s, orders * 3, stickers);
     const std::string sid = std::to_string(s.id);
     const std::int64_t now = sb.now();
     const std::int64_t start = s.expired ? now - 60 * kDay : now - kDay;
@@ -115,7 +117,7 @@ Json makeSet(Sandbox& sb, const SetSpec& s, int orders, int& stickers)
                 {"groupNameEn", s.en},
                 {"groupNameJp", s.ja},
                 {"gThumbnailUrl", wordedPicture(sb, std::string("starring/") + s.star.id + "/" + s.first + ".png")},
-                {"amount", 8},
+                {"amount", ids.size()},
                 {"originalIapPrice", s.full},
                 {"disIapPrice", s.reduced},
                 {"isEvent", s.event},
@@ -135,7 +137,7 @@ Json makeSet(Sandbox& sb, const SetSpec& s, int orders, int& stickers)
                 // The licensed character it stars, which its orders name.
                 {"ipId", s.star.avatar},
                 {"event", s.event},
-                {"stickers", stickersOf(sb, s, orders * 3, stickers)}};
+                {"stickers", std::move(ids)}};
 }
 
 Json tab(int id, const char* channel, const char* zh, const char* en, const char* ja, int orders)
