@@ -241,6 +241,10 @@ TEST(ShootJourney, StandsTheModelInTheRoomAndGesturesMoveItOverTheSurfaces)
     // the hint and the points go.
     ASSERT_TRUE(j.waitUntil([&] { return !stage.WaitsForSurface(); }, 120));
     EXPECT_NEAR(holder(j)->worldPosition().y(), 0.0f, 1e-4) << "on the floor";
+    // The phone looks down at the floor near by, so the figure stands there large.
+    const auto rows = stage.ModelRows();
+    ASSERT_TRUE(rows);
+    EXPECT_GE(rows->second - rows->first, 0.28) << "the figure's share of the picture's height";
     EXPECT_FALSE(stage.ArSession()->pointCloudActive());
     EXPECT_FALSE(stage.ARTutorial().Enabled());
     const QVector3D placed = holder(j)->worldPosition();

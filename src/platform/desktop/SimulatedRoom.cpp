@@ -12,14 +12,20 @@ constexpr double FloorFound = 1.0;
 constexpr double TableFound = 2.5;
 constexpr double TableHalfX = 0.3, TableHalfZ = 0.25;
 constexpr double FloorZ = -3.25, FloorHalfX = 2.5, FloorHalfZ = 3.25;
+/// Where the floor is first seen: the spot the camera looks at, where the model is put.
+constexpr double FloorSeenX = 0, FloorSeenZ = -1.5;
 constexpr float BackWall = float(2 * FloorZ);
 
-/// A rectangle centred on (cx, cz) with half sizes grown by `t` from 0.3 to 1 of the full size.
-std::vector<QPointF> grownRect(double cx, double cz, double hx, double hz, double grown)
+/// The part of a surface centred on (cx, cz), with half sizes hx and hz, that tracking has
+/// found after growing by `grown` (0 to 1): from a patch of 0.3 of its size around (sx, sz),
+/// where it was first seen, to the whole surface.
+std::vector<QPointF> grownRect(double cx, double cz, double hx, double hz, double sx, double sz, double grown)
 {
-    const double f = 0.3 + 0.7 * std::clamp(grown, 0.0, 1.0);
-    return {
-        {cx - hx * f, cz + hz * f}, {cx + hx * f, cz + hz * f}, {cx + hx * f, cz - hz * f}, {cx - hx * f, cz - hz * f}};
+    const double g = std::clamp(grown, 0.0, 1.0);
+    const auto edge = [g](double seen, double whole) { return seen + (whole - seen) * g; };
+    const double left = edge(sx - 0.3 * hx, cx - hx), right = edge(sx + 0.3 * hx, cx + hx);
+    const double front = edge(sz + 0.3 * hz, cz + hz), back = edge(sz - 0.3 * hz, cz - hz);
+    return {{left, front}, {right, front}, {right, back}, {left, back}};
 }
 
 /// A fixed scatter of points on a surface, the first `count` of them.
@@ -54,10 +60,12 @@ void SimulatedRoom::update(double seconds)
     std::vector<ARPlane> planes;
     if (seconds >= FloorFound)
         planes.push_back({QStringLiteral("floor"), 0.0f,
-                          grownRect(0, FloorZ, FloorHalfX, FloorHalfZ, (seconds - FloorFound) / GrowthSeconds)});
+                          grownRect(0, FloorZ, FloorHalfX, FloorHalfZ, FloorSeenX, FloorSeenZ,
+                                    (seconds - FloorFound) / GrowthSeconds)});
     if (seconds >= TableFound)
         planes.push_back({QStringLiteral("table"), TableHeight,
-                          grownRect(TableX, TableZ, TableHalfX, TableHalfZ, (seconds - TableFound) / GrowthSeconds)});
+                          grownRect(TableX, TableZ, TableHalfX, TableHalfZ, TableX, TableZ,
+                                    (seconds - TableFound) / GrowthSeconds)});
     // Tracking keeps refining the boundaries, so a change is reported at least twice a second.
     const bool changed = planes.size() != m_Planes.size() || seconds - m_LastChange >= RefineSeconds;
     m_Planes = std::move(planes);
@@ -74,11 +82,14 @@ void SimulatedRoom::update(double seconds)
 
 ARCameraPose SimulatedRoom::camera() const
 {
-    // A person holding the phone: slow sway and bob, looking a little down.
+    // A person filming a figure on the floor holds the phone low, at the waist, and looks down
+    // at the spot a metre and a half ahead, so that a figure standing there fills the picture;
+    // the hand sways and bobs slowly, a little, as it does while framing a shot: a figure that
+    // near would otherwise drift far across the picture.
     ARCameraPose pose;
-    pose.position = QVector3D(float(0.08 * std::sin(m_Time * 0.5)), float(1.4 + 0.02 * std::sin(m_Time * 0.9)), 0);
-    const float yaw = float(0.06 * std::sin(m_Time * 0.35));
-    pose.forward = QVector3D(std::sin(yaw), -0.35f, -std::cos(yaw)).normalized();
+    pose.position = QVector3D(float(0.02 * std::sin(m_Time * 0.5)), float(1.0 + 0.02 * std::sin(m_Time * 0.9)), 0);
+    const float yaw = float(0.015 * std::sin(m_Time * 0.35));
+    pose.forward = QVector3D(std::sin(yaw), -0.4f, -std::cos(yaw)).normalized();
     pose.up =
         QVector3D::crossProduct(QVector3D::crossProduct(pose.forward, QVector3D(0, 1, 0)), pose.forward).normalized();
     return pose;

@@ -1,8 +1,9 @@
 #pragma once
-// AR on a desktop: a simulated room with a floor and a table. The camera sways gently about a
-// standing height; the floor is found after one second and the table top after two and a half,
-// both grow for a while and tracking keeps refining them, so the planes-changed event keeps firing. Feature points
-// on both surfaces show up as they are "seen". With `unsupported` the device offers no AR.
+// AR on a desktop: a simulated room with a floor and a low table behind on the left. The camera
+// sways gently at waist height; the floor is found after one second, first where the camera
+// looks, and the table top after two and a half; both grow for a while and tracking keeps
+// refining them, so the planes-changed event keeps firing. Feature points on both surfaces show
+// up as they are "seen". With `unsupported` the device offers no AR.
 #include "platform/ARTracking.h"
 
 namespace platform {
@@ -26,9 +27,9 @@ public:
 
     /// Seconds of growth after which the planes keep their size.
     static constexpr double GrowthSeconds = 8.0;
-    static constexpr float TableHeight = 0.75f;
+    static constexpr float TableHeight = 0.45f;
     /// The centre of the table top, in X and Z.
-    static constexpr float TableX = -0.3f, TableZ = -1.9f;
+    static constexpr float TableX = -0.45f, TableZ = -2.4f;
     static constexpr double RefineSeconds = 0.5;
 
 private:
