@@ -514,6 +514,12 @@ TEST(ShootJourney, ChangesCharacterAndMotionInThePickers)
     j.tap(QStringLiteral("tab_2301"));
     ASSERT_TRUE(j.waitForControl(QStringLiteral("cell_2301_Character6002")));
     j.screenshot(QStringLiteral("UIModelPanel"));
+    // The sheet is as tall as its row of cells, and the stage above knows where its edge is.
+    const double screen = j.window().height();
+    EXPECT_LT(screen - j.sceneRect(QStringLiteral("cell_2301_Character6002")).bottom(), 32)
+        << "no empty rows under the cells";
+    EXPECT_NEAR(j.sceneRect(QStringLiteral("m_Sheet")).top() / screen,
+                1 - j.app().uiManager().GetOpenedPanel<UIARVideoPanel>()->sheetShare(), 0.005);
     // Above the sheet the room keeps the open stage's size, moved up so that the model stands
     // there whole and as large as without the sheet, instead of shrinking with the space left.
     const ModelOnScreen toy = modelAboveSheet(j);

@@ -26,6 +26,7 @@ PanelFrame {
     MouseArea { anchors.fill: parent; onClicked: root.base.m_CloseBtn.click() }
     Rectangle {
         id: sheet
+        objectName: "m_Sheet"
         width: parent.width
         height: root.sheetHeight + radius
         y: parent.height - root.sheetHeight

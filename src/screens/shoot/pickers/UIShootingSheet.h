@@ -15,8 +15,6 @@ public:
 protected:
     /// The share of the screen's height that the sheet covers.
     virtual double sheetShare() const = 0;
-
-private:
     /// Tells the shooting screen beneath how much of it the sheet covers.
     void showSheetOnStage(double share);
 };

@@ -46,6 +46,22 @@ std::vector<UIStageContent*> UIStagePicker::Cells(const QString& key) const
     return out;
 }
 
+int UIStagePicker::pageRows() const
+{
+    std::size_t cells = 1;
+    for (const auto& p : m_Pages)
+        cells = std::max(cells, p->cells.size());
+    return int((cells + Columns - 1) / Columns);
+}
+
+void UIStagePicker::fitSheet(double share)
+{
+    m_SheetShare = share;
+    // An open sheet that grows or shrinks moves the stage above it along.
+    if (Enabled())
+        showSheetOnStage(m_SheetShare);
+}
+
 QList<QObject*> UIStagePicker::tabs() const
 {
     QList<QObject*> out;

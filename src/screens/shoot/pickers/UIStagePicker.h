@@ -40,10 +40,19 @@ class UIStagePicker : public UIShootingSheet {
     /// What the tab that is on says while it has no cells; empty for nothing.
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY pagesChanged)
     UI_CONTROL(ToggleState, m_FavoriteToggle)
-    Q_PROPERTY(double sheetShare READ sheetShare CONSTANT)
+    /// The rows of cells of the fullest page, at least one: every page of the pager is as tall.
+    Q_PROPERTY(int pageRows READ pageRows NOTIFY pagesChanged)
+    Q_PROPERTY(int columns READ columns CONSTANT)
+    Q_PROPERTY(double mostShare READ mostShare CONSTANT)
 public:
+    /// The most of the screen's height that the sheet covers; it is lower when its pages are short.
     static constexpr double SheetShare = 0.5;
-    double sheetShare() const override { return SheetShare; }
+    static constexpr int Columns = 3;
+    double sheetShare() const override { return m_SheetShare; }
+    int columns() const { return Columns; }
+    double mostShare() const { return SheetShare; }
+    /// The layout fits the sheet to its pages: `share` of the screen's height.
+    Q_INVOKABLE void fitSheet(double share);
     static const QString m_FavoriteTabKey; ///< "Favorite"
 
     explicit UIStagePicker(QObject* parent = nullptr);
@@ -52,6 +61,7 @@ public:
     void OnOpen(const UIParams& uiParams) override;
     void OnClose() override;
 
+    int pageRows() const;
     QList<QObject*> tabs() const;
     QList<QObject*> cells() const;
     QString emptyText() const;
@@ -109,4 +119,5 @@ private:
     ToggleGroupState m_CellGroup;
     QString m_CurrentTab;
     bool m_Selecting = false; ///< the sheet itself switches a cell on: nothing loads
+    double m_SheetShare = SheetShare;
 };

@@ -3,12 +3,16 @@ import Quibix
 
 // The character and motion pickers: tab chips in a row with the favourite heart at their end,
 // and the open tab's cells three across, each a picture with its name; the one on the stage
-// has an orange ring and a check, a locked one a padlock in its corner.
+// has an orange ring and a check, a locked one a padlock in its corner. The sheet is as tall as
+// its fullest page, up to its share of the screen, beyond which the page scrolls.
 PickerSheet {
     id: root
     required property UIStagePicker panel
     base: panel
-    sheetHeight: parent ? parent.height * root.panel.sheetShare : 460
+    readonly property real cellHeight: (width - 2 * Theme.margin) / root.panel.columns + 28
+    sheetHeight: parent ? Math.min(parent.height * root.panel.mostShare,
+                                   headerHeight + Theme.tabHeight + Theme.s12 + root.panel.pageRows * cellHeight + Theme.s16) : 460
+    onSheetHeightChanged: if (parent) root.panel.fitSheet(sheetHeight / parent.height)
 
     ListView {
         id: tabs
@@ -63,8 +67,8 @@ PickerSheet {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        cellWidth: width / 3
-        cellHeight: cellWidth + 28
+        cellWidth: width / root.panel.columns
+        cellHeight: root.cellHeight
         model: root.panel.cells
         delegate: Item {
             id: cellItem
