@@ -821,11 +821,16 @@ TEST(ShootJourney, PreviewsConfirmsAndClearsTheMusic)
     ASSERT_NE(playing, cells.end());
     EXPECT_EQ(j.find(QStringLiteral("m_PlayingSong"))->property("text").toString(), (*playing)->m_Song.text());
     j.screenshot(QStringLiteral("UIMusicPanel"));
-    // Every track stands whole above the two buttons, on a short phone too.
-    for (const auto& cell : cells)
-        EXPECT_LE(j.sceneRect(QStringLiteral("music_") + cell->objectName()).bottom(),
-                  j.sceneRect(QStringLiteral("m_ClearMusicBtn")).top())
-            << cell->objectName().toStdString();
+    // Every track stands whole above the two buttons, on a short phone too, and no gap opens
+    // between the last of them and the buttons on a tall one.
+    const double buttons = j.sceneRect(QStringLiteral("m_ClearMusicBtn")).top();
+    double last = 0;
+    for (const auto& cell : cells) {
+        const double bottom = j.sceneRect(QStringLiteral("music_") + cell->objectName()).bottom();
+        EXPECT_LE(bottom, buttons) << cell->objectName().toStdString();
+        last = std::max(last, bottom);
+    }
+    EXPECT_LE(buttons - last, 24);
 
     // Tapping the playing track again switches it off: silence, nothing to confirm.
     j.tap(QStringLiteral("music_6102"));

@@ -8,11 +8,11 @@ PickerSheet {
     id: root
     required property UIMusicPanel panel
     base: panel
-    // Tall enough for every track above the two buttons, so that none stands half hidden behind
-    // them on a short phone; a longer list scrolls within at most 70% of the screen.
-    readonly property real rowsHeight: root.panel.cells.length * (72 + Theme.s8) - Theme.s8
-    sheetHeight: parent ? Math.max(parent.height * 0.55, Math.min(parent.height * 0.7,
-                     headerHeight + rowsHeight + Theme.s12 + buttons.height + Theme.s12)) : 500
+    // As tall as every track above the two buttons, so that none stands half hidden behind them
+    // on a short phone and no gap opens between them on a tall one; a longer list scrolls within
+    // at most 70% of the screen.
+    readonly property real rowsHeight: Math.max(1, root.panel.cells.length) * (72 + Theme.s8) - Theme.s8
+    sheetHeight: parent ? Math.min(parent.height * 0.7, headerHeight + rowsHeight + Theme.s12 + buttons.height + Theme.s12) : 500
     readonly property var playing: root.panel.cells.find(cell => cell.m_CheckmarkGO.visible) || null
 
     aboveSheet: Stage {
