@@ -348,9 +348,10 @@ TEST(StickerJourney, OrderListsSayWhenTheyAreEmptyAndWhenTheyCannotLoad)
     // The failed state swaps the waving Mochi for the surprised one, which loads off the main thread.
     ASSERT_TRUE(j.waitForPictures(QStringLiteral("empty_Uncheck")));
     j.screenshot(QStringLiteral("UIStickerOrderPanel_Offline"));
-    // The toast that says why stands clear of the button that tries again, on small phones too.
+    // The toast that says why stands well clear of the button that tries again, on small phones
+    // too.
     EXPECT_TRUE(j.isShown(QStringLiteral("UIToast")));
-    EXPECT_FALSE(j.overlap(QStringLiteral("UIToast"), QStringLiteral("m_RetryBtn")));
+    EXPECT_GE(j.sceneRect(QStringLiteral("UIToast")).top() - j.sceneRect(QStringLiteral("m_RetryBtn")).bottom(), 64);
     // Back online, the failed list's own button lists the orders again.
     const int port = QUrl(j.sandbox()->baseUrl()).port();
     QString error;
