@@ -2,6 +2,7 @@
 // with their tabs, banners, categories and events; a category page; a set off sale; buying by
 // card, by points and by both, with each kind of invoice; promotion codes; the wallet and the
 // purchases.
+#include "app/AppWindow.h"
 #include "app/FirebaseConst.h"
 #include "app/PhoneServices.h"
 #include "app/QuibixApp.h"
@@ -213,6 +214,10 @@ TEST(ShopJourney, ConfirmsAFreeSetShowsItsStickersAndOrdersItOnce)
     EXPECT_EQ(confirm->m_BuyBtn.text(), TextConst::IpStore_BtnFree());
     EXPECT_EQ(confirm->presentation(), UIIPStoreStickerConfirmPanel::Presentation::Free);
     j.screenshot(QStringLiteral("UIIPStoreStickerConfirmPanel"));
+    // The page reads as finished: the cover takes the room that the rest leaves, so the terms
+    // end just above the pay button instead of over a half-empty page.
+    EXPECT_LT(j.sceneRect(QStringLiteral("m_HyperText")).top() - j.sceneRect(QStringLiteral("m_TermsText")).bottom(),
+              0.15 * j.window().height());
 
     const std::size_t stickers = j.app().UserData().CurrentStickerOrder()->stickerDatas.size();
     ASSERT_GT(stickers, 0U);
