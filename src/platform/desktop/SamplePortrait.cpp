@@ -47,7 +47,7 @@ QImage DesktopCamera::samplePortrait(QSize size)
     for (const double x : {0.33, 0.67}) {
         constexpr double y = 0.45;
         p.setBrush(Qt::white);
-        oval(x, y, 0.11, 0.085);
+        oval(x, y, 0.11, 0.105);
         QLinearGradient iris(at(x, y - 0.075), at(x, y + 0.075));
         iris.setColorAt(0, QColor(0x24, 0x14, 0x0C));
         iris.setColorAt(1, QColor(0x5A, 0x32, 0x18));
@@ -63,7 +63,7 @@ QImage DesktopCamera::samplePortrait(QSize size)
         // that it reads friendly on an avatar whose head tilts.
         p.setPen(QPen(lid, f.width() * 0.022, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(at(x - 0.12, y - 0.095), at(x + 0.12, y + 0.095)), 20 * 16, 140 * 16);
+        p.drawArc(QRectF(at(x - 0.12, y - 0.115), at(x + 0.12, y + 0.115)), 25 * 16, 130 * 16);
         p.setPen(QPen(hair, f.width() * 0.02, Qt::SolidLine, Qt::RoundCap));
         const double out = x < 0.5 ? -1 : 1;
         QPainterPath brow(at(x + 0.075 * out, 0.28));
@@ -82,7 +82,7 @@ QImage DesktopCamera::samplePortrait(QSize size)
     // An open smile: a D with teeth and a tongue, clear of the jaw.
     QPainterPath mouth;
     mouth.moveTo(at(0.39, 0.665));
-    mouth.cubicTo(at(0.4, 0.78), at(0.6, 0.78), at(0.61, 0.665));
+    mouth.cubicTo(at(0.4, 0.84), at(0.6, 0.84), at(0.61, 0.665));
     mouth.closeSubpath();
     p.setBrush(QColor(0x8A, 0x24, 0x40));
     p.drawPath(mouth);
@@ -90,7 +90,7 @@ QImage DesktopCamera::samplePortrait(QSize size)
     p.setBrush(Qt::white);
     p.drawRect(QRectF(at(0.38, 0.66), at(0.62, 0.69)));
     p.setBrush(QColor(0xFF, 0x80, 0x88));
-    oval(0.5, 0.76, 0.08, 0.04);
+    oval(0.5, 0.8, 0.08, 0.045);
     return image;
 }
 
