@@ -620,7 +620,7 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     ASSERT_TRUE(j.waitUntil([&] { return !sheet->IsLoading(); }, 3000));
     EXPECT_EQ(order->coverSticker, fourth) << "the sticker selected last is the cover";
     ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_StickerPreview")));
-    j.screenshot(QStringLiteral("UIStickerSelectPanel_Full"));
+    j.screenshot(QStringLiteral("UIStickerSelectPanel_ChosenFull"));
 
     // The cover step shows the same eight with the fourth as cover; another is chosen.
     ASSERT_TRUE(sheet->m_NextBtn.interactable());
