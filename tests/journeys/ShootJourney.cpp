@@ -392,7 +392,7 @@ TEST(ShootJourney, StandsAMovingCharacterThatGesturesMoveTurnAndResize)
     j.frames(10);
     EXPECT_NE(pose(), before);
     ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
-    j.screenshot(QStringLiteral("UIARVideoPanel"));
+    j.screenshot(QStringLiteral("UIARVideoPanel_Moved"));
     EXPECT_NO_FATAL_FAILURE(expectRingRoundFeet(j));
     // Its feet stand clear above the shutter, however short the screen.
     const QQuickItem* shutter = j.find(QStringLiteral("m_ButtonCamera"));
