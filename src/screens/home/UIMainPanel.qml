@@ -10,6 +10,17 @@ PanelFrame {
     // stacked card (about 140 high): the cards then set their button beside their words.
     readonly property bool compactCards: sheet.y - topButtons.y - topButtons.height < 420
 
+    // Where the head (or Mochi's ears) of whoever stands on the podium stands: a tenth of the way
+    // down from under the top row to the podium, so that a hand raised in the dance stays clear
+    // of the top row and the figure stands on the stage as the look's character does. A card on
+    // a short stage lifts the podium so far that the head stands level with the top row instead,
+    // between the title and the buttons.
+    readonly property bool levelWithTopRow: !rail.across && compactCards && stage.cardTop < stage.height
+    readonly property real headTop: {
+        const ceiling = topButtons.y + topButtons.height + Theme.s8
+        return levelWithTopRow ? title.y : ceiling + 0.1 * (stage.podiumY - ceiling)
+    }
+
     Stage {
         id: stage
         anchors.left: parent.left
@@ -19,14 +30,15 @@ PanelFrame {
         anchors.bottomMargin: -Theme.radiusSheet
         topColor: Theme.homeStageTop
         bottomColor: Theme.homeStageBottom
-        // Under an avatar the sheet overlaps the podium's foot (the lowest 8 of its 34), so that
-        // the avatar stands as tall as the stage allows; Mochi, whose size is fixed, stands at the
-        // stage's four fifths. A card standing on the stage (sign-in, the avatar's status) lifts
-        // the podium above it, so that it hides no part of whoever stands there.
+        // The sheet overlaps the podium's foot (the lowest 8 of its 34), so that whoever stands
+        // there, the avatar or Mochi, stands as tall as the stage allows. A card standing on the
+        // stage (sign-in, the avatar's status) lifts the podium above it, so that it hides no part
+        // of whoever stands there.
         readonly property real cardTop: loginCard.visible ? loginCard.y : statusBanner.visible ? statusBanner.y : height
-        podiumY: Math.min(avatarView.visible ? height - Theme.radiusSheet - 26 : height * 0.80, cardTop - 40 - Theme.s8)
-        // Behind the avatar the halos centre on its hips rather than its knees.
-        haloLift: avatarView.visible ? Math.max(0, podiumY - width * 0.27 - (avatarView.headTop + 0.45 * (podiumY - avatarView.headTop))) : 0
+        podiumY: Math.min(height - Theme.radiusSheet - 26, cardTop - 40 - Theme.s8)
+        // Behind a figure this tall the halos centre on its hips rather than its knees.
+        readonly property real figureTop: avatarView.visible ? root.headTop : unknown.figureTop
+        haloLift: Math.max(0, podiumY - width * 0.27 - (figureTop + 0.45 * (podiumY - figureTop)))
         // Beside an avatar rail lying across, whoever stands here stands to its left.
         podiumCentre: rail.across ? (rail.x - Theme.s8) / 2 : width / 2
         podiumWidth: rail.across ? (rail.x - Theme.s8) * 0.8 : width * 0.52
@@ -34,18 +46,14 @@ PanelFrame {
 
     // The main avatar dances on the podium; where none stands, Mochi below takes its place. The
     // camera stands the avatar at four fifths of the view's height, over three fifths of it, so
-    // the view spans from where the head stands to the podium's line, and reaches up behind the
-    // top row where the camera's headroom (a fifth of the view) lies: the avatar stands as tall
-    // as the stage allows, its head just below the top row. Beside an avatar rail lying across,
-    // it dances to the rail's left, as Mochi stands. A card on a short stage lifts the podium so
-    // far that the head stands level with the top row instead, between the title and the buttons.
+    // the view spans from where the head stands (`headTop`) to the podium's line, and reaches up
+    // behind the top row where the camera's headroom (a fifth of the view) lies. Beside an avatar
+    // rail lying across, it dances to the rail's left, as Mochi stands.
     StageView {
         id: avatarView
         objectName: "m_AvatarStage"
         anchors.left: stage.left
-        readonly property bool levelWithTopRow: !rail.across && root.compactCards && stage.cardTop < stage.height
-        readonly property real headTop: levelWithTopRow ? title.y : topButtons.y + topButtons.height + Theme.s8
-        y: (headTop - 0.25 * stage.podiumY) / 0.75
+        y: (root.headTop - 0.25 * stage.podiumY) / 0.75
         width: 2 * stage.podiumCentre
         height: (stage.podiumY - y) / 0.80
         visible: !root.panel.m_UnknowIcon.visible && !root.panel.m_LoginBanner.visible
@@ -105,19 +113,22 @@ PanelFrame {
         id: unknown
         objectName: root.panel.m_UnknowIcon.objectName
         visible: root.panel.m_UnknowIcon.visible
-        // Mochi stands whole on the podium, above any card, about as tall beside the stage as a
-        // toy beside the people that dance there; a short screen makes it smaller, keeps it
-        // clear of a rail lying across and leaves room above it for its tip.
-        readonly property real ceiling: topButtons.y + topButtons.height + Theme.s8 + (tip.wanted ? tip.height + Theme.s8 : 0)
-        readonly property real largest: 300
-        readonly property real side: Math.min(largest, stage.podiumY + 24 - ceiling, rail.across ? rail.x - Theme.s8 : largest)
+        // Mochi stands whole on the podium, above any card, its ears where the avatar's head
+        // stands (under its tip, when it says one), and no taller than the stage is wide, as the
+        // look's character stands; a rail lying across keeps it to the rail's left. Its picture
+        // leaves a clear band above the ears (`headroom` of its side).
+        readonly property real headroom: 0.11
+        readonly property real ceiling: root.headTop + (tip.wanted ? tip.height + Theme.s8 : 0)
+        readonly property real side: Math.min(Math.min(stage.podiumY + 24 - ceiling, stage.width) / (1 - headroom),
+                                              rail.across ? rail.x - Theme.s8 : Infinity)
+        readonly property real figureTop: y + headroom * side
         width: side; height: side
         x: rail.across ? Math.max(0, (rail.x - side) / 2) : (parent.width - side) / 2
         y: stage.podiumY + 24 - side
         Image {
             anchors.fill: parent
             source: Theme.art("mochi-wave")
-            sourceSize: Qt.size(440, 440)
+            sourceSize: Qt.size(512, 512)
             asynchronous: true
         }
         Rectangle {
@@ -130,7 +141,7 @@ PanelFrame {
                                            && !statusBanner.visible
             visible: wanted
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.top
+            y: parent.headroom * parent.side - height - Theme.s8
             width: Math.min(bubble.implicitWidth + Theme.s24, widest)
             height: bubble.implicitHeight + Theme.s16
             radius: Math.min(height / 2, Theme.radiusCard)
