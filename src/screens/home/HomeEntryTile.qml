@@ -29,12 +29,15 @@ Item {
             GradientStop { position: 0; color: root.topColor }
             GradientStop { position: 1; color: root.bottomColor }
         }
+        // The character stands whole in the tile's corner, its feet clear of the edge, as large
+        // as the tile allows beside its title. Its picture leaves clear margins beside and below
+        // the figure, which may overhang the tile's right edge.
         Image {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.rightMargin: -Theme.s8
-            anchors.bottomMargin: -Theme.s12
-            width: parent.height * 0.78; height: width
+            anchors.rightMargin: -width * 0.2
+            anchors.bottomMargin: Theme.s4
+            width: Math.min(parent.height, parent.width * 0.72); height: width
             source: Theme.art(root.art)
             sourceSize: Qt.size(width * 2, height * 2)
             asynchronous: true
