@@ -43,7 +43,8 @@ Item {
                         chosen: modelData.m_CheckmarkGO.visible
                         ring: !modelData.m_DisableBlock.visible
                         objectName: "avatar_" + modelData.objectName
-                        width: 96; height: 96
+                        // The look's cells, narrower only where three do not fit across.
+                        width: Math.min(114, (body.width - 2 * Theme.gridGap) / 3); height: width
                         opacity: modelData.m_DisableBlock.visible ? 0.4 : 1
                         Accessible.role: Accessible.RadioButton
                         Accessible.name: modelData.objectName
