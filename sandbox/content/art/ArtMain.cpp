@@ -56,7 +56,8 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
         for (const QString& name : stickers)
             out.save(QStringLiteral("starring/%1/%2").arg(person, name), art::starringPicture(studio, person, name));
     }
-    out.save(QStringLiteral("avatars/sample-selfie.png"), art::sampleSelfiePicture(studio));
+    const QImage sampleSelfie = art::sampleSelfiePicture(studio);
+    out.save(QStringLiteral("avatars/sample-selfie.png"), sampleSelfie);
     // Each character by itself, and in the stickers that the store's sets open with.
     const QStringList starring = {QStringLiteral("hello_wave"), QStringLiteral("dance_party"),
                                   QStringLiteral("thanks_bow"), QStringLiteral("congrats")};
@@ -96,10 +97,15 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
         out.save(QStringLiteral("hair/%1.png").arg(code), art::haircutPicture(studio, code));
     for (const QString& code : folders(QDir(cast.filePath("outfits"))))
         out.save(QStringLiteral("outfits/%1.png").arg(code), art::outfitPicture(studio, code));
-    // The app's own: Mochi in its poses, and the shooting stage's scene when none is chosen.
-    for (const char* pose : {"wave", "surprised", "point", "yay"})
-        out.save(QStringLiteral("art/mochi-%1.png").arg(QLatin1String(pose)),
-                 art::mochiPicture(studio, QLatin1String(pose)));
+    // The app's own: Mochi in its poses, the greeting-card campaign's banner, and the shooting
+    // stage's scene when none is chosen.
+    std::map<QString, QImage> mochi;
+    for (const char* pose : {"wave", "surprised", "point", "yay"}) {
+        mochi[QLatin1String(pose)] = art::mochiPicture(studio, QLatin1String(pose));
+        out.save(QStringLiteral("art/mochi-%1.png").arg(QLatin1String(pose)), mochi[QLatin1String(pose)]);
+    }
+    out.save(QStringLiteral("art/card-banner.png"),
+             art::cardBannerPicture(sampleSelfie, mochi[QStringLiteral("point")]));
     out.save(QStringLiteral("art/ar-default.png"), art::paintScene(QStringLiteral("room"), QSize(540, 960)));
     for (const QString& name : art::sceneNames()) {
         out.save(QStringLiteral("scenes/%1.png").arg(name), art::paintScene(name, QSize(540, 960)));

@@ -226,4 +226,61 @@ QImage mochiPicture(Studio& studio, const QString& pose)
     return studio.still(studio.castFigure(QStringLiteral("mochi")), it->second, 2 * PictureSide);
 }
 
+QImage cardBannerPicture(const QImage& person, const QImage& mochiPointing)
+{
+    // As wide as the campaign page shows it (9 to 4); the home overlay's frame, a little wider,
+    // trims some of the top and bottom, so everything keeps clear of them.
+    const QSize size(1080, 480);
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0, QColor(0xFFF4E0));
+    ground.setColorAt(1, QColor(0xFFC590));
+    p.fillRect(image.rect(), ground);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 82));
+    p.drawEllipse(QPointF(430, 250), 250, 250);
+    p.setBrush(QColor(255, 255, 255, 69));
+    p.drawEllipse(QPointF(830, 250), 190, 190);
+    const QColor white(255, 255, 255, 230);
+    sparkle(p, QPointF(150, 120), 26, white);
+    sparkle(p, QPointF(960, 90), 20, white);
+    sparkle(p, QPointF(620, 400), 16, white);
+
+    // The card, tilted as if held up: the person's picture on peach, a heart and a line of
+    // greeting under it, and its shadow the same shape moved down.
+    p.save();
+    p.translate(420, 245);
+    p.rotate(-6);
+    const QRectF card(-140, -185, 280, 370);
+    p.setBrush(QColor(0x33, 0x20, 0x2E, 20));
+    p.drawRoundedRect(card.translated(0, 8), 28, 28);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(card, 28, 28);
+    const QRectF photo = card.adjusted(18, 18, -18, -112);
+    QPainterPath frame;
+    frame.addRoundedRect(photo, 20, 20);
+    p.fillPath(frame, QColor(0xFFEBD6));
+    p.setClipPath(frame);
+    p.drawImage(photo, person);
+    p.setClipping(false);
+    QPainterPath heart;
+    const QPointF h(card.center().x() - 62, card.bottom() - 56);
+    heart.moveTo(h + QPointF(0, 14));
+    heart.cubicTo(h + QPointF(-26, -2), h + QPointF(-14, -24), h + QPointF(0, -10));
+    heart.cubicTo(h + QPointF(14, -24), h + QPointF(26, -2), h + QPointF(0, 14));
+    p.fillPath(heart, QColor(0xFF6F7D));
+    p.setBrush(QColor(0xEAEAEA));
+    p.drawRoundedRect(QRectF(h.x() + 36, h.y() - 16, 120, 12), 6, 6);
+    p.drawRoundedRect(QRectF(h.x() + 36, h.y() + 4, 84, 12), 6, 6);
+    p.restore();
+
+    // Mochi stands to the right, pointing at the card, its feet clear of the trimmed bottom.
+    const qreal side = 430;
+    p.drawImage(QRectF(610, 450 - 0.985 * side, side, side), mochiPointing);
+    return image;
+}
+
 } // namespace art

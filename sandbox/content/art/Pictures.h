@@ -49,5 +49,8 @@ const std::vector<Banner>& banners();
 Worded bannerPicture(Studio& studio, const Banner& banner);
 /// Mochi in one of its poses: "wave", "surprised", "point" or "yay".
 QImage mochiPicture(Studio& studio, const QString& pose);
+/// The greeting-card campaign's banner: a card made from a person's selfie, `person` its
+/// picture, and Mochi pointing at it (`mochiPointing`), on the home stage.
+QImage cardBannerPicture(const QImage& person, const QImage& mochiPointing);
 
 } // namespace art

@@ -1,5 +1,6 @@
 // The greeting-card campaign's packaged pictures: its banner and each card's preview. The
-// desktop build paints them, each product in colours of its own, with the mascot as the sitter.
+// desktop build paints the previews, each product in colours of its own, with the mascot as the
+// sitter.
 #include "app/files/FileManager.h"
 #include "app/ui/ImageProviders.h"
 
@@ -43,19 +44,6 @@ void paintSky(QPainter& p, const QRectF& area, const QColor& base)
     p.fillRect(area, sky);
 }
 
-QImage paintBanner()
-{
-    QImage banner(1080, 480, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&banner);
-    p.setRenderHint(QPainter::Antialiasing);
-    paintSky(p, banner.rect(), QColor(0xc8, 0x24, 0x2c));
-    for (int i = 0; i < 5; ++i)
-        paintLantern(p, QPointF(90 + i * 225, 0), i % 2 ? 1.3 : 1.0);
-    const QImage mochi = ArtProvider::picture(QStringLiteral("mochi-yay"), 300);
-    p.drawImage(QPointF(390, 170), mochi);
-    return banner;
-}
-
 QImage paintPreview(const QString& productCode)
 {
     QImage card(480, 480, QImage::Format_ARGB32_Premultiplied);
@@ -78,7 +66,8 @@ QImage paintPreview(const QString& productCode)
 
 QCoro::Task<QImage> FileManager::LoadAICampaignImage(QString name)
 {
-    co_return name == kBanner ? paintBanner() : QImage();
+    // The banner is packaged art, rendered from the cast at build time.
+    co_return name == kBanner ? ArtProvider::picture(QStringLiteral("card-banner"), 1080) : QImage();
 }
 
 QCoro::Task<QImage> FileManager::LoadAICardPreviewController(QString productCode)

@@ -17,7 +17,8 @@ public:
     ArtProvider();
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
     /// The packaged picture `name` ("mochi-wave", "mochi-surprised", "mochi-point", "mochi-yay",
-    /// "ar-default") fitted into `side` pixels square; a clear picture for a name not packaged.
+    /// "card-banner", "ar-default") fitted into `side` pixels square; a clear picture for a name
+    /// not packaged.
     static QImage picture(const QString& name, int side);
 };
 
