@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 /// Taps an order tab until the row shows on it. A data event rebuilds the tabs with the first one
@@ -58,6 +59,12 @@ namespace {
     return ::testing::AssertionFailure() << j.whyNotTappable(row).toStdString() << " on tab "
                                          << list.pager()->CurrentTab().toStdString() << " at " << j.app().loop().time()
                                          << " s";
+}
+
+/// Which step of how many the top bar's dashes of a wizard step show.
+std::pair<int, int> dashes(const WizardPlace& place)
+{
+    return {place.step(), place.count()};
 }
 
 /// Signs in the furnished member and opens the LINE package page as the store's entry does.
@@ -560,11 +567,14 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
             break;
         }
     ASSERT_FALSE(friendId.isEmpty()) << "the sample friend shares an avatar";
+    // A LINE set goes through five steps, which the top bar counts off.
+    EXPECT_EQ(dashes(avatars->m_Steps), std::pair(1, 5));
     j.tap(QStringLiteral("m_NextBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerSelectPanel", 3000));
     const auto order = j.app().UserData().CurrentStickerOrder();
     ASSERT_TRUE(order);
     auto* select = j.app().GetCachedPanel<UIStickerSelectPanel>();
+    EXPECT_EQ(dashes(select->m_Steps), std::pair(2, 5));
     ASSERT_TRUE(j.waitUntil([&] { return !select->CurrentStickerId().isEmpty() && !select->IsLoading(); }, 3000));
 
     // Three chosen by taps; one for two swapped so that the friend stands first.
@@ -628,6 +638,7 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     ASSERT_TRUE(j.waitForPanel("UIStickerCoverPanel", 3000))
         << (j.settledPanel() ? j.settledPanel()->metaObject()->className() : "none");
     auto* coverStep = j.app().GetCachedPanel<UIStickerCoverPanel>();
+    EXPECT_EQ(dashes(coverStep->m_Steps), std::pair(3, 5));
     ASSERT_TRUE(j.waitUntil([&] { return coverStep->cells().size() == 8; }, 3000));
     const auto* fourthCell = static_cast<UIStickerThumbnailContent*>(coverStep->cells().at(3));
     ASSERT_TRUE(j.waitUntil([&] { return fourthCell->m_SelectedMark.visible(); }, 60));
@@ -646,6 +657,7 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     j.tap(QStringLiteral("m_NextBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerNamePanel", 3000));
     auto* names = j.app().GetCachedPanel<UIStickerNamePanel>();
+    EXPECT_EQ(dashes(names->m_Steps), std::pair(4, 5));
     j.type(QStringLiteral("m_InputEnglishName"), QStringLiteral("A"));
     EXPECT_EQ(names->m_InputEnglishName.error(), TextConst::EnterNameError_Length());
     EXPECT_FALSE(names->m_NextBtn.interactable());
@@ -655,6 +667,7 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
 
     // The confirm step shows the names, the count and the cover, and places the order.
     auto* confirm = j.app().GetCachedPanel<UIStickerConfirmPanel>();
+    EXPECT_EQ(dashes(confirm->m_Steps), std::pair(5, 5));
     EXPECT_TRUE(confirm->m_InfoObj.visible());
     EXPECT_EQ(confirm->m_EnglishNameText.text(), QStringLiteral("Any day with Mochi"));
     EXPECT_EQ(confirm->m_StickerCountText.text(), TextConst::Format(TextConst::StickersCount(), {"8"}));
@@ -774,6 +787,7 @@ TEST(StickerJourney, AFreeGifSetIsOrderedThroughItsTipAndItsPackageWaitsForTheNe
     EXPECT_TRUE(order->isGifFree);
     ASSERT_EQ(order->credit, 1);
     auto* select = j.app().GetCachedPanel<UIStickerSelectPanel>();
+    EXPECT_EQ(dashes(select->m_Steps), std::pair(2, 3)) << "a GIF set has neither cover nor names";
     ASSERT_TRUE(j.waitUntil([&] { return !select->CurrentStickerId().isEmpty() && !select->IsLoading(); }, 3000));
     for (QObject* o : select->cells()) {
         if (!order->stickerRecords.empty())
@@ -789,6 +803,7 @@ TEST(StickerJourney, AFreeGifSetIsOrderedThroughItsTipAndItsPackageWaitsForTheNe
     j.tap(QStringLiteral("m_NextBtn"));
     ASSERT_TRUE(j.waitForPanel("UIStickerConfirmPanel", 3000));
     auto* confirm = j.app().GetCachedPanel<UIStickerConfirmPanel>();
+    EXPECT_EQ(dashes(confirm->m_Steps), std::pair(3, 3));
     ASSERT_NO_FATAL_FAILURE(waitForConfirmPictures(j, 1));
     EXPECT_FALSE(confirm->m_InfoObj.visible());
     EXPECT_FALSE(confirm->m_RemainCount.visible()) << "a free set uses no making";

@@ -20,7 +20,8 @@ Item {
     }
     Column {
         anchors.centerIn: parent
-        spacing: 6
+        // Clear of the title's descenders, which its tight line height lets hang below it.
+        spacing: Theme.s8
         Text {
             id: titleText
             anchors.horizontalCenter: parent.horizontalCenter

@@ -148,6 +148,7 @@ void UIStickerAvatarPanel::OnOpen(const UIParams&)
 {
     UserDataSO& user = app()->UserData();
     m_CurrentOrder = user.CurrentStickerOrder();
+    m_Steps.show(UIPanelType::UIStickerAvatarPanel, m_CurrentOrder.get());
     if (!m_CurrentOrder)
         return;
     Preselect(m_CurrentOrder->avatarIds.isEmpty() ? QStringList{user.MainMenuAvatarId()} : m_CurrentOrder->avatarIds);

@@ -6,6 +6,7 @@
 #include "app/net/API_Friends.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "screens/avatar/cells/AvatarCells.h"
+#include "screens/sticker/wizard/WizardSteps.h"
 
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@ class UIStickerAvatarPanel : public UIAnimatedPanel {
     Q_PROPERTY(QList<QObject*> mainCells READ mainCells NOTIFY cellsChanged)
     Q_PROPERTY(QList<QObject*> subCells READ subCells NOTIFY cellsChanged)
     Q_PROPERTY(UISubAvatarContent* m_UIIPAvatarContent READ ipCell CONSTANT)
+    UI_CONTROL(WizardPlace, m_Steps)
     UI_CONTROL(LabelState, m_MainAvatarTitle)
     UI_CONTROL(LabelState, m_SubAvatarTitle)
     UI_CONTROL(ButtonState, m_InviteBtn)

@@ -8,7 +8,7 @@ PanelFrame {
     base: panel
     readonly property real side: (width - 2 * Theme.margin - 2 * Theme.gridGap) / 3
 
-    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
+    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; steps: root.panel.m_Steps.count; step: root.panel.m_Steps.step }
     Flickable {
         anchors.top: bar.bottom
         anchors.bottom: foot.top

@@ -66,6 +66,11 @@ void UIStickerConfirmPanel::log(const QString& event, const QString& value) cons
     FirebaseManager::LogEvent(event, FirebaseConst::Paremeter_Content, value);
 }
 
+void UIStickerConfirmPanel::OnOpen(const UIParams&)
+{
+    m_Steps.show(UIPanelType::UIStickerConfirmPanel, app()->UserData().CurrentStickerOrder().get());
+}
+
 QCoro::Task<> UIStickerConfirmPanel::Refresh(UIParams)
 {
     m_PanelTitle.setText(PanelTitle());

@@ -5,6 +5,7 @@
 #include "app/records/StickerOrders.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "screens/sticker/cells/StickerCells.h"
+#include "screens/sticker/wizard/WizardSteps.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class UIStickerConfirmPanel : public UIAnimatedPanel {
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY cellsChanged)
+    UI_CONTROL(WizardPlace, m_Steps)
     UI_CONTROL(ButtonState, m_ExitBtn)
     UI_CONTROL(ButtonState, m_BuyBtn)
     UI_CONTROL(ControlState, m_InfoObj)
@@ -30,7 +32,7 @@ public:
     using UIAnimatedPanel::UIAnimatedPanel;
     void Init(QuibixApp* app) override;
     QString PanelTitle() const override;
-    void OnOpen(const UIParams&) override {}
+    void OnOpen(const UIParams&) override;
     void OnClose() override;
     QCoro::Task<> Refresh(UIParams uiParams) override;
     void Dispose() override;

@@ -35,6 +35,7 @@ void UIStickerCoverPanel::Dispose()
 void UIStickerCoverPanel::OnOpen(const UIParams&)
 {
     m_PanelTitle.setText(PanelTitle());
+    m_Steps.show(UIPanelType::UIStickerCoverPanel, app()->UserData().CurrentStickerOrder().get());
 }
 
 void UIStickerCoverPanel::OnClose()

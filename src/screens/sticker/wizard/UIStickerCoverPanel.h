@@ -5,6 +5,7 @@
 #include "app/records/StickerOrders.h"
 #include "app/ui/UIAnimatedPanel.h"
 #include "screens/sticker/cells/StickerCells.h"
+#include "screens/sticker/wizard/WizardSteps.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ class UIStickerCoverPanel : public UIAnimatedPanel {
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY cellsChanged)
+    UI_CONTROL(WizardPlace, m_Steps)
     UI_CONTROL(ButtonState, m_ExitBtn)
     UI_CONTROL(ButtonState, m_NextBtn)
     UI_CONTROL(LabelState, m_HintText)

@@ -8,7 +8,7 @@ PanelFrame {
     required property UIStickerCoverPanel panel
     base: panel
 
-    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_ExitBtn }
+    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_ExitBtn; steps: root.panel.m_Steps.count; step: root.panel.m_Steps.step }
     AppText {
         id: hint
         control: root.panel.m_HintText

@@ -107,6 +107,7 @@ void UIStickerNamePanel::OnOpen(const UIParams&)
 {
     m_PanelTitle.setText(PanelTitle());
     m_CurrentOrder = app()->UserData().CurrentStickerOrder();
+    m_Steps.show(UIPanelType::UIStickerNamePanel, m_CurrentOrder.get());
     if (!m_CurrentOrder)
         return;
     m_InputChineseName.setVisible(chineseLocale());

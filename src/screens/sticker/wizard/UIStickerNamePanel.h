@@ -4,6 +4,7 @@
 // Next writes the names into the order in progress.
 #include "app/records/StickerOrders.h"
 #include "app/ui/UIAnimatedPanel.h"
+#include "screens/sticker/wizard/WizardSteps.h"
 
 #include <memory>
 
@@ -11,6 +12,7 @@ class UIStickerNamePanel : public UIAnimatedPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("a panel")
+    UI_CONTROL(WizardPlace, m_Steps)
     UI_CONTROL(ButtonState, m_ExitBtn)
     UI_CONTROL(ButtonState, m_NextBtn)
     UI_CONTROL(InputState, m_InputEnglishName)

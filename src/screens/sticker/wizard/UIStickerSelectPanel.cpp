@@ -163,6 +163,7 @@ void UIStickerSelectPanel::OnOpen(const UIParams&)
     m_PanelTitle.setText(PanelTitle());
     m_StickerNotAllow.setVisible(false);
     m_CurrentOrder = app()->UserData().CurrentStickerOrder();
+    m_Steps.show(UIPanelType::UIStickerSelectPanel, m_CurrentOrder.get());
     if (!m_CurrentOrder)
         return;
     NormalStickersUpdate();

@@ -8,6 +8,7 @@
 #include "screens/sticker/cells/StickerCells.h"
 #include "screens/sticker/cells/StickerTabs.h"
 #include "screens/sticker/wizard/UIEditStickerOptionList.h"
+#include "screens/sticker/wizard/WizardSteps.h"
 
 #include <memory>
 #include <vector>
@@ -21,6 +22,7 @@ class UIStickerSelectPanel : public UIAnimatedPanel {
     Q_PROPERTY(QList<QObject*> tags READ tags NOTIFY tabsChanged)
     Q_PROPERTY(QList<QObject*> cells READ cells NOTIFY cellsChanged)
     Q_PROPERTY(UIEditStickerOptionList* m_UIEditStickerOptions READ editSheet CONSTANT)
+    UI_CONTROL(WizardPlace, m_Steps)
     UI_CONTROL(ButtonState, m_ExitBtn)
     UI_CONTROL(ButtonState, m_NextBtn)
     UI_CONTROL(ButtonState, m_SwapAvatarBtn)

@@ -11,7 +11,7 @@ PanelFrame {
     // Taps on the chosen stickers' sheet must not reach the catalogue under it.
     readonly property bool underSheet: root.panel.m_UIEditStickerOptions.shown
 
-    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_ExitBtn }
+    TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_ExitBtn; steps: root.panel.m_Steps.count; step: root.panel.m_Steps.step }
     Rectangle {
         id: stage
         anchors.top: bar.bottom

@@ -13,6 +13,29 @@
 
 #include <algorithm>
 
+std::vector<UIPanelType> wizardSteps(StickerType type)
+{
+    if (type == StickerType::GIF)
+        return {UIPanelType::UIStickerAvatarPanel, UIPanelType::UIStickerSelectPanel,
+                UIPanelType::UIStickerConfirmPanel};
+    return {UIPanelType::UIStickerAvatarPanel, UIPanelType::UIStickerSelectPanel, UIPanelType::UIStickerCoverPanel,
+            UIPanelType::UIStickerNamePanel, UIPanelType::UIStickerConfirmPanel};
+}
+
+WizardPlace::WizardPlace(QObject* owner, const QString& name) : QObject(owner)
+{
+    setObjectName(name);
+}
+
+void WizardPlace::show(UIPanelType step, const LocalTempStickerOrderData* order)
+{
+    const std::vector<UIPanelType> steps = order ? wizardSteps(order->stickerType) : std::vector<UIPanelType>{};
+    const auto at = std::ranges::find(steps, step);
+    m_Count = at == steps.end() ? 0 : int(steps.size());
+    m_Step = at == steps.end() ? 0 : int(at - steps.begin()) + 1;
+    emit changed();
+}
+
 const std::vector<StickerData>& stickerCatalogue(QuibixApp* app, StickerType type)
 {
     const AppDataSO& data = app->AppData();

@@ -1,10 +1,13 @@
 #pragma once
-// What the steps of the sticker-set wizard share: the one question before leaving it, the
-// catalogue of an order's type, rendering the thumbnails an order lacks, and the texts of the
-// page that says an order was received (a store set's too).
+// What the steps of the sticker-set wizard share: where each stands among them, the one
+// question before leaving it, the catalogue of an order's type, rendering the thumbnails an
+// order lacks, and the texts of the page that says an order was received (a store set's too).
 #include "app/records/StickerOrders.h"
+#include "app/ui/UIPanelType.h"
 
 #include <QCoroTask>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
@@ -13,6 +16,32 @@
 class ButtonState;
 class LabelState;
 class QuibixApp;
+
+/// The steps an order of `type` goes through, in order: a LINE set also gets a cover and a name.
+std::vector<UIPanelType> wizardSteps(StickerType type);
+
+/// Where a step stands in the wizard, as the top bar's step dashes show it: how many steps the
+/// order in progress goes through and which of them this one is, counted from 1.
+class WizardPlace : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by a wizard step")
+    Q_PROPERTY(int count READ count NOTIFY changed)
+    Q_PROPERTY(int step READ step NOTIFY changed)
+public:
+    WizardPlace(QObject* owner, const QString& name);
+    /// Places `step` among the steps of `order`; without an order there are none to show.
+    void show(UIPanelType step, const LocalTempStickerOrderData* order);
+    int count() const { return m_Count; }
+    int step() const { return m_Step; }
+
+signals:
+    void changed();
+
+private:
+    int m_Count = 0;
+    int m_Step = 0;
+};
 
 /// The catalogue that an order of `type` chooses from.
 const std::vector<StickerData>& stickerCatalogue(QuibixApp* app, StickerType type);
