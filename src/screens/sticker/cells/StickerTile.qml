@@ -1,9 +1,10 @@
 import QtQuick
 import Quibix
 
-// A catalogue sticker: its thumbnail on a soft tile, chosen or not, ringed in purple while it
-// is previewed, with its new and locked marks. Where nothing is chosen, as in the browser, the
-// sticker previewed is the one picked and shows as chosen.
+// A catalogue sticker: its thumbnail on a soft tile, chosen or not, with its new and locked
+// marks. Where nothing is chosen, as in the browser, the sticker previewed is the one picked and
+// shows as chosen; where stickers are chosen, the one previewed has the chosen cell's orange
+// border alone, so it reads as the one on the stage without looking chosen.
 ChoiceTile {
     id: root
     property var cell: null
@@ -14,9 +15,7 @@ ChoiceTile {
     ring: !locked
     locked: cell !== null && cell.m_IconLocked.visible
     objectName: cell ? "sticker_" + cell.objectName : ""
-    color: chosen ? Theme.peach : previewed ? Theme.lilac : Theme.cell
     border.width: chosen || previewed ? 2 : 0
-    border.color: chosen ? Theme.orangeBottom : Theme.purple
     Accessible.role: Accessible.Button
     Accessible.name: objectName
     Picture { control: root.cell ? root.cell.m_Thumbnail : null; anchors.fill: parent; anchors.margins: Theme.s4 }
