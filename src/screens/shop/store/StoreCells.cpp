@@ -71,15 +71,14 @@ void UIStickerIpContent::Init(QuibixApp* app, StickerGroupBase data, StoreSetHan
         m_Tag.setVisible(coupon);
         m_TagText.setVisible(coupon);
         m_TagText.setText(TextConst::IpStore_Event_Tag_Project());
-        m_SubTitle.setText(coupon
-                               ? TextConst::Format(TextConst::IpStore_Event_SubTitle(),
-                                                   {QString::number(data.amount), QString::number(data.couponCount)})
-                               : TextConst::Format(TextConst::IpStore_Sticker_Count(), {QString::number(data.amount)}));
+        m_SubTitle.setText(coupon ? TextConst::Format(TextConst::IpStore_Event_SubTitle(),
+                                                      {QString::number(data.amount), QString::number(data.couponCount)})
+                                  : shop::stickerCount(data));
         m_LimitTime.setText(shop::offerEndText(data));
         m_LimitTime.setColor(QStringLiteral("orange"));
         m_LimitTime.setVisible(true);
     } else {
-        m_SubTitle.setText(TextConst::Format(TextConst::IpStore_Sticker_Count(), {QString::number(data.amount)}));
+        m_SubTitle.setText(shop::stickerCount(data));
         m_SubTitle.setColor({});
         m_LimitTime.setVisible(false);
     }
@@ -106,6 +105,7 @@ void UIStickerIpSquareContent::Init(QuibixApp* app, StickerGroupBase data, Store
     clickEvent = std::move(clickStickerGroup);
     m_Title.setText(data.GetName(app->GetLocale()));
     shop::showPrice(m_Price, data, QStringLiteral("orange"));
+    m_Count.setText(shop::stickerCount(data));
     Data = data;
     emit stateChanged();
     m_ContentBtn.onClick([this] { engine::forget(shop::openSet(this->app(), Data, clickEvent)); });
@@ -115,6 +115,7 @@ void UIStickerIpSquareContent::Init(QuibixApp* app, StickerGroupBase data, Store
 void UIStickerIpSquareContent::ClearContent()
 {
     m_Title.setText({});
+    m_Count.setText({});
     SetDefautThumbnail();
     m_ContentBtn.clearListeners();
     ForgetPendingLoads();

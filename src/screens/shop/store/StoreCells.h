@@ -51,6 +51,7 @@ private:
     StoreSetHandler clickEvent;
 };
 
+/// A set's tile in a category's strip: its cover, name, price and sticker count.
 class UIStickerIpSquareContent : public UIListContent {
     Q_OBJECT
     QML_ELEMENT
@@ -58,6 +59,7 @@ class UIStickerIpSquareContent : public UIListContent {
     UI_CONTROL(ButtonState, m_ContentBtn)
     UI_CONTROL(LabelState, m_Title)
     UI_CONTROL(LabelState, m_Price)
+    UI_CONTROL(LabelState, m_Count)
     Q_PROPERTY(QString setId READ setId NOTIFY stateChanged)
 public:
     explicit UIStickerIpSquareContent(QObject* parent = nullptr);

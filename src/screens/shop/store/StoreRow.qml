@@ -7,7 +7,7 @@ Item {
     id: root
     property var cell: null
     readonly property int kind: cell && cell.shown ? cell.kind : 0
-    height: kind === 1 ? 44 + 132 + 56 : kind === 2 ? width / Math.max(0.1, cell.m_Banner.aspect) : kind === 3 ? 96 : 0
+    height: kind === 1 ? 44 + 132 + 72 : kind === 2 ? width / Math.max(0.1, cell.m_Banner.aspect) : kind === 3 ? 96 : 0
     visible: height > 0
 
     // category
@@ -39,7 +39,7 @@ Item {
         LoopList {
             anchors.top: titleRow.bottom
             width: parent.width
-            height: 132 + 56
+            height: 132 + 72
             orientation: ListView.Horizontal
             spacing: Theme.cardGap
             cellWidth: 132
@@ -49,7 +49,7 @@ Item {
                     id: tile
                     property var cell: null
                     objectName: cell ? "setTile_" + cell.setId : ""
-                    height: 132 + 56
+                    height: 132 + 72
                     Rectangle {
                         id: tileCover
                         width: 132; height: 132; radius: Theme.radiusCard
@@ -58,7 +58,8 @@ Item {
                         Picture { control: tile.cell ? tile.cell.m_Thumbnail : null; anchors.fill: parent }
                     }
                     AppText { id: tileName; anchors.top: tileCover.bottom; anchors.topMargin: Theme.s4; control: tile.cell ? tile.cell.m_Title : null; role: "caption"; font.bold: true; width: 132; elide: Text.ElideRight; wrapMode: Text.NoWrap }
-                    AppText { anchors.top: tileName.bottom; control: tile.cell ? tile.cell.m_Price : null; role: "caption"; font.bold: true; width: 132; elide: Text.ElideRight; wrapMode: Text.NoWrap }
+                    AppText { id: tilePrice; anchors.top: tileName.bottom; control: tile.cell ? tile.cell.m_Price : null; role: "caption"; font.bold: true; width: 132; elide: Text.ElideRight; wrapMode: Text.NoWrap }
+                    AppText { anchors.top: tilePrice.bottom; control: tile.cell ? tile.cell.m_Count : null; role: "caption"; color: Theme.muted; width: 132; elide: Text.ElideRight; wrapMode: Text.NoWrap }
                     TapHandler { onTapped: if (tile.cell) tile.cell.m_ContentBtn.click() }
                 }
             }

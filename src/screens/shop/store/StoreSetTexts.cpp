@@ -51,6 +51,11 @@ PriceText previewPrice(const StickerGroupBase& set)
     return {nt(set.disIapPrice), false, QStringLiteral("orange")};
 }
 
+QString stickerCount(const StickerGroupBase& set)
+{
+    return TextConst::Format(TextConst::IpStore_Sticker_Count(), {QString::number(set.amount)});
+}
+
 QString offerEndText(const StickerGroupBase& set)
 {
     const QDate end = QDateTime::fromSecsSinceEpoch(set.isEvent ? set.eventEndTime : set.endTime, Qt::UTC).date();

@@ -22,6 +22,8 @@ PriceText cardPrice(const StickerGroupBase& set);
 /// The set preview's price: the current price for a plain set, else as on the card but with
 /// the offer price always in the offer colour.
 PriceText previewPrice(const StickerGroupBase& set);
+/// "N stickers": how many stickers the set holds.
+QString stickerCount(const StickerGroupBase& set);
 /// "Offer ends y/m/d" of the event end for an event set, else of the set's sale end (UTC).
 QString offerEndText(const StickerGroupBase& set);
 /// An event set, or one the user holds vouchers for.
