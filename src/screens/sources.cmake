@@ -119,6 +119,7 @@ list(APPEND QUIBIX_QML
   screens/shoot/edit/TextBox.qml
   screens/shoot/pickers/PickerSheet.qml
   screens/shop/store/StoreTagChip.qml
+  screens/shop/store/TagChipRow.qml
   screens/sticker/package/StickerOptionCard.qml
   screens/sticker/cells/StickerTile.qml
   screens/sticker/orders/GifSaveBar.qml

@@ -10,24 +10,14 @@ PanelFrame {
     base: panel
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
-    Flickable {
+    TagChipRow {
         id: chips
         anchors.top: bar.bottom
         x: Theme.margin
-        width: parent.width - Theme.margin
-        height: root.panel.m_TagContentParent.visible ? Theme.tabHeight : 0
+        width: parent.width - 2 * Theme.margin
+        height: visible ? implicitHeight : 0
         visible: root.panel.m_TagContentParent.visible
-        contentWidth: chipRow.width + Theme.margin
-        flickableDirection: Flickable.HorizontalFlick
-        clip: true
-        Row {
-            id: chipRow
-            spacing: Theme.s8
-            Repeater {
-                model: root.panel.tags
-                StoreTagChip { required property var modelData; tag: modelData }
-            }
-        }
+        tags: root.panel.tags
     }
     PagerView {
         objectName: "ipPager"

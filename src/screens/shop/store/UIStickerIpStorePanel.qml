@@ -9,14 +9,12 @@ PanelFrame {
     base: panel
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
-    Row {
+    TagChipRow {
         id: chips
         anchors.top: bar.bottom
         x: Theme.margin
-        spacing: Theme.s8
-        StoreTagChip { tag: root.panel.m_ListTagContentHome }
-        StoreTagChip { tag: root.panel.m_ListTagContent }
-        StoreTagChip { tag: root.panel.m_ListTagContentCategory }
+        width: parent.width - 2 * Theme.margin
+        tags: [root.panel.m_ListTagContentHome, root.panel.m_ListTagContent, root.panel.m_ListTagContentCategory]
     }
     Item {
         id: area

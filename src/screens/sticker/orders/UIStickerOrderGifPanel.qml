@@ -9,15 +9,12 @@ PanelFrame {
     base: panel
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn; rightButton: root.panel.m_TipBtn }
-    Row {
+    TagChipRow {
         id: tabs
         anchors.top: bar.bottom
         x: Theme.margin
-        spacing: Theme.s8
-        Repeater {
-            model: root.panel.tags
-            StoreTagChip { required property var modelData; tag: modelData }
-        }
+        width: parent.width - 2 * Theme.margin
+        tags: root.panel.tags
     }
     Flickable {
         id: list

@@ -9,40 +9,12 @@ PanelFrame {
     base: panel
 
     TopBar { id: bar; title: root.panel.m_PanelTitle.text; leftButton: root.panel.m_CloseBtn }
-    // The four states as chips: they share the width when their names fit, else each takes
-    // its name's width and the row scrolls, the next state peeking in at the edge.
-    Flickable {
+    TagChipRow {
         id: tabs
         anchors.top: bar.bottom
-        width: parent.width
-        height: Theme.tabHeight
-        contentWidth: chips.width + 2 * Theme.margin
-        flickableDirection: Flickable.HorizontalFlick
-        boundsBehavior: Flickable.StopAtBounds
-        interactive: contentWidth > width
-        clip: true
-        readonly property real shareWidth: (width - 2 * Theme.margin - 3 * chips.spacing) / 4
-        /// Scrolls the row so that `chip` shows whole, when the pager turns to its state.
-        function reveal(chip) {
-            const left = chip.x + chips.x - Theme.margin
-            const right = chip.x + chips.x + chip.width + Theme.margin - width
-            contentX = Math.max(0, Math.min(contentWidth - width, Math.max(right, Math.min(left, contentX))))
-        }
-        Row {
-            id: chips
-            x: Theme.margin
-            spacing: Theme.s8
-            Repeater {
-                model: root.panel.tags
-                StoreTagChip {
-                    id: chip
-                    required property UITagContent modelData
-                    tag: modelData
-                    width: Math.max(tabs.shareWidth, implicitWidth)
-                    onOnChanged: if (on) tabs.reveal(chip)
-                }
-            }
-        }
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        tags: root.panel.tags
     }
     PagerView {
         pager: root.panel.m_HorizontalScroll

@@ -26,25 +26,15 @@ PanelFrame {
         }
         Spinner { anchors.centerIn: parent; visible: !root.panel.m_PreviewImage.visible && root.panel.cells.length > 0 }
     }
-    Flickable {
+    TagChipRow {
         id: tagRow
         anchors.top: stage.bottom
         anchors.topMargin: Theme.s12
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
-        height: root.panel.m_TagContentParent.visible ? Theme.tabHeight : 0
+        height: visible ? implicitHeight : 0
         visible: root.panel.m_TagContentParent.visible
-        contentWidth: chips.implicitWidth
-        flickableDirection: Flickable.HorizontalFlick
-        clip: true
-        Row {
-            id: chips
-            spacing: Theme.s8
-            Repeater {
-                model: root.panel.tags
-                StoreTagChip { required property var modelData; tag: modelData }
-            }
-        }
+        tags: root.panel.tags
     }
     Flickable {
         anchors.top: tagRow.bottom

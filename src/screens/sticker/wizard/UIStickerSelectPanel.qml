@@ -18,7 +18,7 @@ PanelFrame {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         // Lower on a short phone, so that two rows of stickers and the next one's top stay in view.
-        height: Math.max(160, Math.min(250, root.height * 0.3))
+        height: Math.max(160, Math.min(250, root.height * 0.28))
         enabled: !root.underSheet
         radius: Theme.radiusCard
         clip: true
@@ -52,26 +52,16 @@ PanelFrame {
             }
         }
     }
-    Flickable {
+    TagChipRow {
         id: tagRow
         anchors.top: stage.bottom
         anchors.topMargin: Theme.s12
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
-        height: root.panel.m_TagContentParent.visible ? Theme.tabHeight : 0
+        height: visible ? implicitHeight : 0
         visible: root.panel.m_TagContentParent.visible
         enabled: !root.underSheet
-        contentWidth: chips.implicitWidth
-        flickableDirection: Flickable.HorizontalFlick
-        clip: true
-        Row {
-            id: chips
-            spacing: Theme.s8
-            Repeater {
-                model: root.panel.tags
-                StoreTagChip { required property var modelData; tag: modelData }
-            }
-        }
+        tags: root.panel.tags
     }
     Flickable {
         anchors.top: tagRow.bottom
