@@ -17,8 +17,11 @@ Item {
     /// How far above their place behind a toy on the podium the halos stand: a taller figure
     /// lifts them behind its upper body.
     property real haloLift: 0
+    /// The corners of a stage on a card: a clip is square, so the stage rounds its own.
+    property real radius: 0
     Rectangle {
         anchors.fill: parent
+        radius: root.radius
         gradient: Gradient {
             GradientStop { position: 0; color: root.topColor }
             GradientStop { position: 1; color: root.bottomColor }

@@ -18,7 +18,7 @@ PanelFrame {
         radius: Theme.radiusCard
         clip: true
         color: Theme.card
-        Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podium: false }
+        Stage { anchors.fill: parent; radius: parent.radius; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podium: false }
         Picture {
             control: root.panel.m_PreviewImage
             width: 220; height: 220

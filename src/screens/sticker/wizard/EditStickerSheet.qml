@@ -43,7 +43,7 @@ Item {
             radius: Theme.radiusCard
             clip: true
             color: Theme.card
-            Stage { anchors.fill: parent; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podium: false }
+            Stage { anchors.fill: parent; radius: parent.radius; topColor: Theme.stickerStageTop; bottomColor: Theme.stickerStageBottom; podium: false }
             Picture { control: root.sheet.m_StickerPreview; width: stage.height - 30; height: width; anchors.centerIn: parent }
             AppText {
                 control: root.sheet.m_NullTip
