@@ -1,11 +1,11 @@
 // The shooting stage's sample content: three tunes with their covers, featured backgrounds
-// upright and wide, the watermark logo, and a dozen looping GIF stickers with the GIF search
-// service that finds them. Files are made at first start (the tunes through the `ffmpeg`
-// program) and kept with the sandbox's other content. Seeded after the resources, whose plain
+// upright and wide, the watermark logo, and the GIF search service with the dozen looping GIF
+// stickers that the build renders for it. Files are made at first start (the tunes through the
+// `ffmpeg` program) and kept with the sandbox's other content. Seeded after the resources, whose plain
 // catalogue it completes with its music, backgrounds and watermark.
 #include "SampleContent.h"
+#include "SearchGifs.h"
 #include "Topics.h"
-#include "engine/media/GifEncoder.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -187,103 +187,7 @@ QImage logo()
     return image;
 }
 
-// ---- GIF stickers -------------------------------------------------------------------------
-
-struct Sticker {
-    const char* id;
-    const char* title;
-    QColor colour;
-    int shape;  ///< 0 heart, 1 star, 2 ball, 3 smile
-    int motion; ///< 0 pulse, 1 spin, 2 bounce
-};
-
-const std::vector<Sticker>& stickers()
-{
-    static const std::vector<Sticker> all = {
-        {"q-heart-pulse", "love heart", QColor(244, 36, 20), 0, 0},
-        {"q-heart-spin", "spinning heart love", QColor(255, 120, 170), 0, 1},
-        {"q-heart-bounce", "bouncing heart", QColor(200, 30, 90), 0, 2},
-        {"q-star-pulse", "shiny star", QColor(255, 200, 0), 1, 0},
-        {"q-star-spin", "spinning star", QColor(255, 143, 8), 1, 1},
-        {"q-star-bounce", "jumping star", QColor(98, 75, 238), 1, 2},
-        {"q-ball-pulse", "party ball", QColor(14, 113, 102), 2, 0},
-        {"q-ball-spin", "beach ball spin", QColor(0, 140, 230), 2, 1},
-        {"q-ball-bounce", "bouncy ball", QColor(112, 192, 80), 2, 2},
-        {"q-smile-pulse", "happy smile", QColor(255, 190, 0), 3, 0},
-        {"q-smile-spin", "dizzy smile", QColor(255, 160, 60), 3, 1},
-        {"q-smile-bounce", "hello smile jump", QColor(240, 200, 40), 3, 2},
-    };
-    return all;
-}
-
-constexpr int kGifSize = 160;
-constexpr int kGifFrames = 12;
-
-QPainterPath shapePath(int shape)
-{
-    QPainterPath path;
-    switch (shape) {
-    case 0: // heart
-        path.moveTo(0, 30);
-        path.cubicTo(-60, -10, -30, -60, 0, -28);
-        path.cubicTo(30, -60, 60, -10, 0, 30);
-        break;
-    case 1: // star
-        for (int i = 0; i < 10; ++i) {
-            const double r = i % 2 ? 22 : 50, a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-            const QPointF pt(r * std::cos(a), r * std::sin(a));
-            i ? path.lineTo(pt) : path.moveTo(pt);
-        }
-        path.closeSubpath();
-        break;
-    default: // ball and smile
-        path.addEllipse(QPointF(0, 0), 44, 44);
-    }
-    return path;
-}
-
-QImage stickerFrame(const Sticker& s, int frame)
-{
-    QImage image(kGifSize, kGifSize, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double phase = 2 * std::numbers::pi * frame / kGifFrames;
-    p.translate(kGifSize / 2.0, kGifSize / 2.0);
-    if (s.motion == 0)
-        p.scale(1.0 + 0.15 * std::sin(phase), 1.0 + 0.15 * std::sin(phase));
-    else if (s.motion == 1)
-        p.rotate(360.0 * frame / kGifFrames);
-    else
-        p.translate(0, -24 * std::abs(std::sin(phase / 2)) + 15);
-    p.scale(1.1, 1.1);
-    p.setPen(QPen(Qt::white, 6));
-    p.setBrush(s.colour);
-    p.drawPath(shapePath(s.shape));
-    if (s.shape == 2) {
-        p.setPen(QPen(Qt::white, 5));
-        p.drawLine(QPointF(-44, 0), QPointF(44, 0));
-    }
-    if (s.shape == 3) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(51, 32, 46));
-        p.drawEllipse(QPointF(-15, -10), 6, 8);
-        p.drawEllipse(QPointF(15, -10), 6, 8);
-        p.setPen(QPen(QColor(51, 32, 46), 5, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(-22, -8, 44, 34), 200 * 16, 140 * 16);
-    }
-    return image;
-}
-
-std::string gifOf(const Sticker& s)
-{
-    std::vector<QImage> frames;
-    frames.reserve(kGifFrames);
-    for (int f = 0; f < kGifFrames; ++f)
-        frames.push_back(stickerFrame(s, f));
-    return engine::encodeGif(frames, {8, true}).toStdString();
-}
+// ---- GIF stickers ----------------------------------------------------------------------
 
 Json rendition(const std::string& url, int size, std::size_t bytes)
 {
@@ -317,14 +221,12 @@ std::string lower(std::string s)
 } // namespace
 
 namespace {
-/// The slow files, the tunes and the stickers, made side by side on a fresh state.
+/// The slow files, the tunes, made side by side on a fresh state.
 void makeMediaFiles(Sandbox& sb)
 {
     std::vector<std::pair<std::string, std::function<std::string()>>> jobs;
     for (const Tune& t : tunes())
         jobs.emplace_back(std::string("content/music/") + t.id + ".mp3", [&t] { return mp3Of(t); });
-    for (const Sticker& s : stickers())
-        jobs.emplace_back(std::string("content/gifs/") + s.id + ".gif", [&s] { return gifOf(s); });
     std::vector<std::string> made(jobs.size());
     std::vector<std::exception_ptr> failures(jobs.size());
     std::vector<std::thread> workers;
@@ -372,16 +274,18 @@ void seedStageSamples(Sandbox& sb)
     cat["backgrounds"] = Json::array();
     int id = 6201;
     for (const Scene& s : scenes()) {
-        const std::string picture = std::string("scenes/") + s.picture + (s.wide ? "-wide" : "");
-        const std::string full = castPicture(sb, picture + ".png");
-        const QSize thumb = s.wide ? QSize(240, 135) : QSize(135, 240);
+        const std::string scene = std::string("scenes/") + s.picture;
+        const std::string full = castPicture(sb, scene + (s.wide ? "-wide" : "") + ".png");
+        // The picker's cells stand upright, so every thumbnail shows the scene as painted upright.
+        const std::string upright = castPicture(sb, scene + ".png");
         Json b = entryOf(sb, std::to_string(id), id - 6200);
         b.update({{"name", s.name},
                   {"thumbnailUrl", content(sb, "backgrounds/" + std::to_string(id) + "-thumb.png",
                                            [&] {
-                                               const QImage scene(QString::fromStdString(sb.blobPath(full).string()));
-                                               return pngBytes(scene.scaled(thumb, Qt::IgnoreAspectRatio,
-                                                                            Qt::SmoothTransformation));
+                                               const QImage painted(
+                                                   QString::fromStdString(sb.blobPath(upright).string()));
+                                               return pngBytes(painted.scaled(QSize(135, 240), Qt::IgnoreAspectRatio,
+                                                                              Qt::SmoothTransformation));
                                            })},
                   {"url", full}});
         cat["backgrounds"].push_back(b);
@@ -395,13 +299,13 @@ void seedStageSamples(Sandbox& sb)
     cat["waterMarks"] = Json::array({mark});
 
     sb.db["gifs"] = Json::array();
-    for (const Sticker& s : stickers()) {
-        const std::string url = std::string("content/gifs/") + s.id + ".gif";
-        const Json r = rendition(url, kGifSize, std::size_t(std::filesystem::file_size(sb.blobPath(url))));
+    for (const SearchGif& g : searchGifs()) {
+        const std::string url = castPicture(sb, std::string("gifs/") + g.id + ".gif");
+        const Json r = rendition(url, SearchGifSide, std::size_t(std::filesystem::file_size(sb.blobPath(url))));
         Json original = r;
-        original["frames"] = std::to_string(kGifFrames);
-        sb.db["gifs"].push_back({{"id", s.id},
-                                 {"title", s.title},
+        original["frames"] = std::to_string(SearchGifFrames);
+        sb.db["gifs"].push_back({{"id", g.id},
+                                 {"title", g.title},
                                  {"images", {{"original", original}, {"downsized", r}, {"fixed_width", r}}}});
     }
 }

@@ -89,12 +89,13 @@ Json tagEntry(Sandbox& sb, int id, const char* name)
             {"name", name}};
 }
 
-/// The licensed character that stands in slot 2 of the "bunny" stickers, on each list.
+/// The licensed character fixed to a slot of the "bunny" stickers: Bunny, on each list.
 Json fixedSlot(const Sample& s, bool gif)
 {
-    if (std::string(s.bundle).rfind("bunny_", 0) != 0)
-        return Json::array();
-    return Json::array({{{"avatarId", gif ? "8101" : "8001"}, {"position", 2}}});
+    for (const FixedSlot& f : fixedSlots())
+        if (std::string(s.bundle) == f.templateName)
+            return Json::array({{{"avatarId", gif ? "8101" : "8001"}, {"position", f.position}}});
+    return Json::array();
 }
 
 Json stickerEntry(Sandbox& sb, int id, int orders, const Sample& s, bool gif)

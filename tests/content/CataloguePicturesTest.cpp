@@ -6,7 +6,10 @@
 #include "engine/render/GpuContext.h"
 #include "support/SandboxProcess.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -113,6 +116,28 @@ protected:
                       .status,
                   200);
     }
+    /// The cast's licensed model of each licensed character on offer and of each default
+    /// candidate, by its avatar id, known by the character's picture.
+    static std::map<QString, QString> licensedModels(const QString& token)
+    {
+        std::map<QString, QImage> heads;
+        for (const QString& id :
+             QDir(QStringLiteral(QUIBIX_CAST_DIR "/licensed")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            heads[id] = art::characterHeadPicture(*studio, id);
+        QJsonArray offered = get(QStringLiteral("/resources/candidates")).value(QLatin1String("avatars")).toArray();
+        for (const QString& route :
+             {QStringLiteral("/v1.10/user/avatarIPs"), QStringLiteral("/v1.10/user/avatarIPsByGif")})
+            for (const QJsonValue& a : get(route, token).value(QLatin1String("avatarIPs")).toArray())
+                offered.append(a);
+        std::map<QString, QString> models;
+        for (const QJsonValue& a : offered) {
+            const QImage served = picture(a[QLatin1String("thumbnailUrl")]);
+            for (const auto& [id, head] : heads)
+                if (difference(served, head) < Tolerance)
+                    models[QString::number(a[QLatin1String("avatarId")].toInt())] = id;
+        }
+        return models;
+    }
     /// The picture at a URL that the sandbox handed out.
     static QImage picture(const QJsonValue& url)
     {
@@ -203,14 +228,21 @@ TEST_F(CataloguePictures, StoreSetsBannersAndOrderedStickersSpeakTheAskersLangua
                     Tolerance)
                     person = id;
     ASSERT_FALSE(person.isEmpty());
-    std::map<QString, QString> bundles; // by sticker id, both channels
+    std::map<QString, QString> bundles;              // by sticker id, both channels
+    std::map<QString, std::map<int, QString>> fixed; // by sticker id: the licensed model of a slot
+    const std::map<QString, QString> models = licensedModels(token);
     for (const QString& route : {QStringLiteral("/resources/stickers"), QStringLiteral("/resources/stickersByGif")})
-        for (const QJsonValue& s : get(route).value(QLatin1String("stickers")).toArray())
-            bundles[s[QLatin1String("id")].toString()] = s[QLatin1String("bundleId")].toString();
+        for (const QJsonValue& s : get(route).value(QLatin1String("stickers")).toArray()) {
+            const QString id = s[QLatin1String("id")].toString();
+            bundles[id] = s[QLatin1String("bundleId")].toString();
+            for (const QJsonValue& slot : s[QLatin1String("avatars")].toArray())
+                fixed[id][slot[QLatin1String("position")].toInt()] =
+                    models.at(slot[QLatin1String("avatarId")].toString());
+        }
 
     std::map<QString, std::pair<art::Worded, art::Worded>> sets; // by set id: sticker, cover
-    std::map<QString, art::Worded> ordered;                      // by bundle, played by the person
-    int orderedSeen = 0;
+    std::map<QString, art::Worded> ordered; // by sticker id, played by the person beside its fixed character
+    int orderedSeen = 0, besideLicensed = 0;
     for (const auto& [number, language] : Languages) {
         setLanguage(token, number);
         for (const QJsonValue& category :
@@ -239,16 +271,19 @@ TEST_F(CataloguePictures, StoreSetsBannersAndOrderedStickersSpeakTheAskersLangua
                 for (const QJsonValue& r : order[QLatin1String("multiRecords")].toArray()) {
                     if (r[QLatin1String("thumbnailUrl")].toString().isEmpty())
                         continue; // left for the app to render
-                    const QString bundle = bundles.at(r[QLatin1String("stickerId")].toString());
-                    if (!ordered.contains(bundle))
-                        ordered[bundle] = art::starringPicture(*studio, person, bundle);
-                    EXPECT_TRUE(speaks(picture(r[QLatin1String("thumbnailUrl")]), ordered[bundle], language))
+                    const QString sticker = r[QLatin1String("stickerId")].toString();
+                    const QString bundle = bundles.at(sticker);
+                    if (!ordered.contains(sticker))
+                        ordered[sticker] = art::playedPicture(*studio, bundle, person, fixed[sticker]);
+                    EXPECT_TRUE(speaks(picture(r[QLatin1String("thumbnailUrl")]), ordered[sticker], language))
                         << bundle.toStdString() << " in " << language.toStdString();
                     ++orderedSeen;
+                    besideLicensed += !fixed[sticker].empty();
                 }
     }
     EXPECT_GE(sets.size(), 4u);
     EXPECT_GT(orderedSeen, 30);
+    EXPECT_GT(besideLicensed, 0) << "no ordered sticker has a licensed character in a slot";
 }
 
 TEST_F(CataloguePictures, CharactersMotionsAndBackgroundsShowThemselves)
@@ -264,15 +299,65 @@ TEST_F(CataloguePictures, CharactersMotionsAndBackgroundsShowThemselves)
         EXPECT_LT(difference(picture(m[QLatin1String("thumbnailUrl")]), art::motionPicture(*studio, id)), Tolerance)
             << id.toStdString();
     }
-    // A background is one of the painted scenes, upright or wide.
+    // A background is one of the painted scenes, upright or wide; its thumbnail fills the
+    // picker's upright cell with the same scene painted upright.
     const QJsonArray backgrounds = stage.value(QLatin1String("backgrounds")).toArray();
     ASSERT_FALSE(backgrounds.isEmpty());
     for (const QJsonValue& b : backgrounds) {
+        const std::string name = b[QLatin1String("name")].toString().toStdString();
         const QImage served = picture(b[QLatin1String("url")]);
+        const QImage thumbnail = picture(b[QLatin1String("thumbnailUrl")]);
+        ASSERT_GT(thumbnail.height(), thumbnail.width()) << name;
+        QString scene;
         double closest = INFINITY;
-        for (const QString& name : art::sceneNames())
-            closest = std::min(closest, difference(served, art::paintScene(name, served.size())));
-        EXPECT_LT(closest, Tolerance) << b[QLatin1String("name")].toString().toStdString();
+        for (const QString& painted : art::sceneNames())
+            if (const double d = difference(served, art::paintScene(painted, served.size())); d < closest) {
+                closest = d;
+                scene = painted;
+            }
+        EXPECT_LT(closest, Tolerance) << name;
+        for (const QString& other : art::sceneNames())
+            if (other != scene)
+                EXPECT_LT(difference(thumbnail, art::paintScene(scene, thumbnail.size())),
+                          difference(thumbnail, art::paintScene(other, thumbnail.size())))
+                    << name << " shows " << other.toStdString() << " in its thumbnail";
+    }
+}
+
+// The GIF search finds stickers that the cast plays through, each frame a render of its sticker
+// but for the GIF's palette.
+TEST_F(CataloguePictures, GifSearchResultsAreTheCastPlayingTheirStickers)
+{
+    constexpr double PaletteTolerance = 4;
+    QFile settings(sandbox->settingsPath());
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QString key = QJsonDocument::fromJson(settings.readAll())[QLatin1String("gifSearchKey")].toString();
+    const QJsonArray found =
+        get(QStringLiteral("/gif/v1/stickers/trending?limit=24&api_key=") + key).value(QLatin1String("data")).toArray();
+    ASSERT_EQ(found.size(), qsizetype(sandbox::searchGifs().size()));
+    for (const QJsonValue& g : found) {
+        const QString id = g[QLatin1String("id")].toString();
+        const auto gif = std::ranges::find_if(sandbox::searchGifs(), [&](const auto& s) { return id == s.id; });
+        ASSERT_NE(gif, sandbox::searchGifs().end()) << id.toStdString();
+        QByteArray bytes =
+            sandbox
+                ->call("GET",
+                       QUrl(g[QLatin1String("images")][QLatin1String("fixed_width")][QLatin1String("url")].toString())
+                           .toString(QUrl::RemoveScheme | QUrl::RemoveAuthority))
+                .body;
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, "gif");
+        std::vector<QImage> frames;
+        for (QImage frame; reader.read(&frame);)
+            frames.push_back(frame);
+        ASSERT_EQ(frames.size(), std::size_t(sandbox::SearchGifFrames)) << id.toStdString();
+        const std::vector<QImage> renders = art::searchGifFrames(*studio, *gif);
+        for (std::size_t f : {std::size_t(0), frames.size() / 2})
+            EXPECT_LT(difference(frames[f], renders[f]), PaletteTolerance) << id.toStdString() << " frame " << f;
+        double moved = 0;
+        for (const QImage& frame : frames)
+            moved = std::max(moved, difference(frames[0], frame));
+        EXPECT_GT(moved, 1) << id.toStdString() << " stands still";
     }
 }
 

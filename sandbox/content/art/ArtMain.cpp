@@ -4,11 +4,15 @@
 #include "LicensedSet.h"
 #include "Pictures.h"
 #include "Scenes.h"
+#include "engine/media/GifEncoder.h"
 #include "engine/render/GpuContext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -19,10 +23,21 @@ struct Output {
     QDir root;
     void save(const QString& relative, const QImage& image) const
     {
+        if (!image.save(place(relative)))
+            throw std::runtime_error("cannot write " + relative.toStdString());
+    }
+    void save(const QString& relative, const QByteArray& bytes) const
+    {
+        QFile file(place(relative));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            throw std::runtime_error("cannot write " + relative.toStdString());
+    }
+    /// The path of `relative`, its folder made.
+    QString place(const QString& relative) const
+    {
         const QString path = root.filePath(relative);
         QDir().mkpath(QFileInfo(path).path());
-        if (!image.save(path))
-            throw std::runtime_error("cannot write " + path.toStdString());
+        return path;
     }
     /// A picture with words as "NAME-LANGUAGE.png" for each language: `relative` is "NAME".
     void save(const QString& relative, const art::Worded& pictures) const
@@ -50,11 +65,16 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
     const QStringList stickers = baseNames(templates, QStringLiteral("*.json"));
     for (const QString& name : stickers)
         out.save(QStringLiteral("stickers/%1").arg(name), art::stickerPicture(studio, name));
-    // Every sticker played by each scanned person: what the app uploads for their orders.
+    // Every sticker played by each scanned person, beside the licensed character that the sticker
+    // fixes to a slot: what the app uploads for their orders.
+    std::map<QString, std::map<int, QString>> fixed;
+    for (const sandbox::FixedSlot& f : sandbox::fixedSlots())
+        fixed[QString::fromLatin1(f.templateName)][f.position] = QString::fromLatin1(f.model);
     for (const QString& person : folders(QDir(cast.filePath("scanned")))) {
         out.save(QStringLiteral("avatars/%1.png").arg(person), art::scannedHeadPicture(studio, person));
         for (const QString& name : stickers)
-            out.save(QStringLiteral("starring/%1/%2").arg(person, name), art::starringPicture(studio, person, name));
+            out.save(QStringLiteral("starring/%1/%2").arg(person, name),
+                     art::playedPicture(studio, name, person, fixed[name]));
     }
     const QImage sampleSelfie = art::sampleSelfiePicture(studio);
     out.save(QStringLiteral("avatars/sample-selfie.png"), sampleSelfie);
@@ -97,6 +117,13 @@ void render(art::Studio& studio, const Output& out, const QDir& cast, const QDir
         out.save(QStringLiteral("hair/%1.png").arg(code), art::haircutPicture(studio, code));
     for (const QString& code : folders(QDir(cast.filePath("outfits"))))
         out.save(QStringLiteral("outfits/%1.png").arg(code), art::outfitPicture(studio, code));
+    // What the GIF search finds, each playing its sticker once through in the sticker's time.
+    for (const sandbox::SearchGif& gif : sandbox::searchGifs()) {
+        const float seconds = studio.stickerTemplate(QLatin1String(gif.templateName)).seconds();
+        const int delay = std::max(1, int(std::lround(seconds * 100 / sandbox::SearchGifFrames)));
+        out.save(QStringLiteral("gifs/%1.gif").arg(QLatin1String(gif.id)),
+                 engine::encodeGif(art::searchGifFrames(studio, gif), {delay, true}));
+    }
     // The app's own: Mochi in its poses, the greeting-card campaign's banner, and the shooting
     // stage's scene when none is chosen.
     std::map<QString, QImage> mochi;

@@ -135,19 +135,25 @@ Worded stickerPicture(Studio& studio, const QString& templateName)
 
 Worded starringPicture(Studio& studio, const QString& id, const QString& templateName)
 {
-    const std::size_t players = studio.stickerTemplate(templateName).characters.size();
-    return studio.sticker(templateName, std::vector<Figure>(players, studio.castFigure(id)), PictureSide);
+    return playedPicture(studio, templateName, id, {});
+}
+
+Worded playedPicture(Studio& studio, const QString& templateName, const QString& id,
+                     const std::map<int, QString>& fixed)
+{
+    std::vector<Figure> players(studio.stickerTemplate(templateName).characters.size(), studio.castFigure(id));
+    for (const auto& [position, character] : fixed) {
+        if (position < 1 || position > int(players.size()))
+            throw std::runtime_error("the sticker " + templateName.toStdString() + " has no slot " +
+                                     std::to_string(position));
+        players[std::size_t(position - 1)] = studio.castFigure(character);
+    }
+    return studio.sticker(templateName, players, PictureSide);
 }
 
 Worded featuringPicture(Studio& studio, const QString& id, const QString& templateName, int position)
 {
-    std::vector<Figure> players(studio.stickerTemplate(templateName).characters.size(),
-                                studio.castFigure(DefaultCharacter));
-    if (position < 1 || position > int(players.size()))
-        throw std::runtime_error("the sticker " + templateName.toStdString() + " has no slot " +
-                                 std::to_string(position));
-    players[std::size_t(position - 1)] = studio.castFigure(id);
-    return studio.sticker(templateName, players, PictureSide);
+    return playedPicture(studio, templateName, DefaultCharacter, {{position, id}});
 }
 
 QImage characterPicture(Studio& studio, const QString& id)
@@ -208,6 +214,16 @@ QImage sampleSelfiePicture(Studio& studio)
                         sandbox::selfieTexture(studio.castPath(body).toStdString(),
                                                QImage::fromData(QByteArray::fromStdString(*face)))};
     return studio.still(avatar, PersonHead, PictureSide);
+}
+
+std::vector<QImage> searchGifFrames(Studio& studio, const sandbox::SearchGif& gif)
+{
+    std::vector<Figure> players;
+    players.reserve(gif.cast.size());
+    for (const char* id : gif.cast)
+        players.push_back(studio.castFigure(QString::fromLatin1(id)));
+    return studio.animation(QString::fromLatin1(gif.templateName), players, sandbox::SearchGifSide,
+                            sandbox::SearchGifFrames, QStringLiteral("en"));
 }
 
 QImage mochiPicture(Studio& studio, const QString& pose)

@@ -2,7 +2,9 @@
 // What each kind of catalogue picture shows, rendered the one way that the build and its tests
 // share: a sticker by its template posed with the default character, its caption and die-cut
 // edge; a character by itself; a motion by its key pose; a haircut and an outfit on the selfie
-// body; a store set's cover and banner by their character; Mochi in its poses.
+// body; a store set's cover and banner by their character; Mochi in its poses; the GIF search's
+// stickers played through by the cast.
+#include "SearchGifs.h"
 #include "Studio.h"
 
 #include <vector>
@@ -18,6 +20,10 @@ Worded stickerPicture(Studio& studio, const QString& templateName);
 /// The cast character `id` (catalogue, licensed or scanned) in every slot of the sticker
 /// `templateName`.
 Worded starringPicture(Studio& studio, const QString& id, const QString& templateName);
+/// The sticker `templateName` played by the cast character `id` in every slot but those that
+/// `fixed` gives another character (by slot, from 1).
+Worded playedPicture(Studio& studio, const QString& templateName, const QString& id,
+                     const std::map<int, QString>& fixed);
 /// The licensed character `id` in the slot `position` (from 1) of the sticker `templateName`, the
 /// default character in the others: the cell of the character's own sticker.
 Worded featuringPicture(Studio& studio, const QString& id, const QString& templateName, int position);
@@ -47,6 +53,8 @@ struct Banner {
 const std::vector<Banner>& banners();
 /// The banner's character waving beside its heading, on the look's purple.
 Worded bannerPicture(Studio& studio, const Banner& banner);
+/// A sticker that the GIF search finds, frame by frame: its template played through by its cast.
+std::vector<QImage> searchGifFrames(Studio& studio, const sandbox::SearchGif& gif);
 /// Mochi in one of its poses: "wave", "surprised", "point" or "yay".
 QImage mochiPicture(Studio& studio, const QString& pose);
 /// The greeting-card campaign's banner: a card made from a person's selfie, `person` its

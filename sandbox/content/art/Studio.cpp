@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace art {
@@ -123,16 +124,11 @@ std::shared_ptr<const engine::HumanoidMotion> Studio::motion(const QString& name
     return it->second;
 }
 
-// The template on the app's sticker stage, each slot played by its figure of `players`. A sticker's
-// scene is finished and framed as the app frames its still stickers; a still keeps its own shot.
-Studio::Filmed Studio::film(const StickerTemplate& t, const std::vector<Figure>& players, float share, int side,
-                            bool sticker)
+void Studio::cast(StickerStage& stage, const StickerTemplate& t, const std::vector<Figure>& players)
 {
     if (players.size() != t.characters.size())
         throw std::runtime_error("the sticker " + t.name.toStdString() + " has " + std::to_string(t.characters.size()) +
                                  " slots, not " + std::to_string(players.size()));
-    engine::Node root(QStringLiteral("ARSticker"));
-    StickerStage stage(root);
     stage.spawnScene(t);
     for (std::size_t s = 0; s < t.characters.size(); ++s)
         for (const StickerController& c : t.characters[s].controllers) {
@@ -141,6 +137,16 @@ Studio::Filmed Studio::film(const StickerTemplate& t, const std::vector<Figure>&
                                figure.height > 0 ? t.characters[s].normalizeHeight : 0,
                                figure.height > 0 && t.normalizeCharacter, false, IKAvatarType::Normal);
         }
+}
+
+// The template on the app's sticker stage, each slot played by its figure of `players`. A sticker's
+// scene is finished and framed as the app frames its still stickers; a still keeps its own shot.
+Studio::Filmed Studio::film(const StickerTemplate& t, const std::vector<Figure>& players, float share, int side,
+                            bool sticker)
+{
+    engine::Node root(QStringLiteral("ARSticker"));
+    StickerStage stage(root);
+    cast(stage, t, players);
     float cut = 1;
     if (sticker) {
         stage.finishScene();
@@ -150,6 +156,27 @@ Studio::Filmed Studio::film(const StickerTemplate& t, const std::vector<Figure>&
     engine::RenderTarget target(QSize(side, side), 4);
     m_renderer.render(*stage.camera(), root, target);
     return {target.readBack(), cut};
+}
+
+std::vector<QImage> Studio::animation(const QString& name, const std::vector<Figure>& players, int side, int frames,
+                                      const QString& language)
+{
+    const StickerTemplate t = stickerTemplate(name);
+    engine::Node root(QStringLiteral("ARSticker"));
+    StickerStage stage(root);
+    cast(stage, t, players);
+    stage.finishScene();
+    const StickerFinisher finish(QSize(side, side), t.stickerPrefab.caption, language);
+    engine::RenderTarget target(QSize(side, side), 4);
+    std::vector<QImage> played;
+    played.reserve(std::size_t(std::max(frames, 0)));
+    // The last frame stops short of the end, which is the start again: the loop has no stutter.
+    for (int f = 0; f < frames; ++f) {
+        stage.poseThrough(float(f) / float(frames));
+        m_renderer.render(*stage.camera(), root, target);
+        played.push_back(finish(target.readBack()));
+    }
+    return played;
 }
 
 Worded Studio::sticker(const QString& name, const std::vector<Figure>& players, int side)

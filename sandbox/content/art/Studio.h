@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QStringList>
 
+class StickerStage;
+
 #include <map>
 #include <memory>
 
@@ -47,6 +49,10 @@ public:
     /// `players`, finished with its die-cut edge and its caption; `side` pixels square. The scene
     /// is filmed once.
     Worded sticker(const QString& name, const std::vector<Figure>& players, int side);
+    /// The sticker of template `name` played through once in `frames` frames that loop, framed
+    /// whole as the app's GIF stickers are, each finished with its caption in `language`.
+    std::vector<QImage> animation(const QString& name, const std::vector<Figure>& players, int side, int frames,
+                                  const QString& language);
     /// `figure` alone in `shot`, on a transparent ground; `side` pixels square.
     QImage still(const Figure& figure, const Shot& shot, int side);
 
@@ -64,6 +70,8 @@ private:
         QImage frame;
         float cut = 1;
     };
+    /// Places the template's scene on `stage`, each slot played by its figure of `players`.
+    void cast(StickerStage& stage, const StickerTemplate& t, const std::vector<Figure>& players);
     Filmed film(const StickerTemplate& t, const std::vector<Figure>& players, float share, int side, bool sticker);
 
     QDir m_cast, m_templates;

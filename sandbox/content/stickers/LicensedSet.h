@@ -26,6 +26,21 @@ inline const std::vector<LicensedSticker>& licensedSet(bool gif)
     return gif ? gifs : line;
 }
 
+/// A catalogue sticker that a licensed character always plays in one slot, beside the shopper.
+struct FixedSlot {
+    const char* templateName;
+    const char* model; ///< the licensed model of sandbox/content/cast that plays it
+    int position;      ///< from 1
+};
+
+/// The catalogue's stickers with a licensed character fixed to a slot, on either list; the
+/// pictures of orders that hold them show the character there.
+inline const std::vector<FixedSlot>& fixedSlots()
+{
+    static const std::vector<FixedSlot> all = {{"bunny_hello", "juno_star", 2}, {"bunny_love", "juno_star", 2}};
+    return all;
+}
+
 /// The bundle of the licensed model `model`'s own sticker of `templateName`.
 inline std::string licensedBundle(const std::string& model, const std::string& templateName)
 {
