@@ -248,7 +248,8 @@ TEST_F(StickerCast, GifStickersHoldTheirFiguresWholeAndLarge)
 // two side by side (a life-size figure shown whole gets about a sixth); a group of three or four
 // stands close, so that each toy head still takes nearly a fifth and each person's a ninth. The
 // four greeting and the four dancers stand in two rows and the three cheering shoulder to
-// shoulder, so their heads read larger still. The figures stay inside the picture.
+// shoulder, so their heads read larger still; the three partying, the jumper between the two
+// clapping, show from the waist up. The figures stay inside the picture.
 TEST_F(StickerCast, StillStickersShowTheirFacesLarge)
 {
     struct Case {
@@ -261,7 +262,7 @@ TEST_F(StickerCast, StillStickersShowTheirFacesLarge)
                           {"congrats", "", 0.3f},       {"party_three", "", 0.18f},
                           {"group_four", "", 0.24f},    {"dance_four", "", 0.26f},
                           {"cheer_three", "", 0.3f},    {"cheer_three", scan, 0.2f},
-                          {"party_three", scan, 0.11f}, {"group_four", selfie, 0.15f}};
+                          {"party_three", scan, 0.17f}, {"group_four", selfie, 0.15f}};
     for (const Case& c : cases) {
         const std::string name =
             std::string(c.bundle) + " by " + (c.avatars.isEmpty() ? "the stand-in" : c.avatars.toStdString());
