@@ -176,6 +176,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/Stage.qml
   app/ui/qml/StartFailedPage.qml
   app/ui/qml/StickerGrid.qml
+  app/ui/qml/StickerShowcase.qml
   app/ui/qml/Theme.qml
   app/ui/qml/ToastView.qml
   app/ui/qml/ToolRail.qml

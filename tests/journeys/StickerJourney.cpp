@@ -670,6 +670,8 @@ TEST(StickerJourney, MakesALineSetOfEightWithAFriendByTapsFromHomeToTheOrderRece
     EXPECT_EQ(dashes(confirm->m_Steps), std::pair(5, 5));
     EXPECT_TRUE(confirm->m_InfoObj.visible());
     EXPECT_EQ(confirm->m_EnglishNameText.text(), QStringLiteral("Any day with Mochi"));
+    EXPECT_EQ(confirm->m_EnglishNameText.visible(), order->title != order->englishTitle)
+        << "a set with one name shows it once";
     EXPECT_EQ(confirm->m_StickerCountText.text(), TextConst::Format(TextConst::StickersCount(), {"8"}));
     ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_CoverStickerImage")));
     j.screenshot();

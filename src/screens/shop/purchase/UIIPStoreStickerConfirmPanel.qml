@@ -26,18 +26,10 @@ PanelFrame {
             // The cover on the pastel stage that the set's preview page showed it on, as large as
             // the page leaves room for above the rest, which then ends just above the pay button;
             // a page that has more to show scrolls under a smaller stage.
-            Rectangle {
+            StickerShowcase {
                 width: parent.width
                 height: Math.max(parent.width * 0.45, Math.min(parent.width, scroll.height - details.implicitHeight - body.spacing - Theme.s24))
-                radius: Theme.radiusCard
-                clip: true
-                color: Theme.card
-                Stage { anchors.fill: parent; podium: false }
-                Picture {
-                    control: root.panel.m_CoverStickerImage
-                    width: Math.min(parent.height - Theme.s24, 280); height: width
-                    anchors.centerIn: parent
-                }
+                picture: root.panel.m_CoverStickerImage
             }
             Column {
                 id: details

@@ -125,6 +125,8 @@ void UIStickerConfirmPanel::RefreshInfo()
     m_InfoObj.setVisible(true);
     m_ChineseNameText.setText(m_CurrentOrder->title);
     m_EnglishNameText.setText(m_CurrentOrder->englishTitle);
+    // Outside Chinese the name step asks for one name and gives it as both: it shows once.
+    m_EnglishNameText.setVisible(m_CurrentOrder->englishTitle != m_CurrentOrder->title);
     m_StickerCountText.setText(
         TextConst::Format(TextConst::StickersCount(), {QString::number(m_CurrentOrder->credit)}));
     if (const QImage* cover = m_CurrentOrder->thumbnails.find(m_CurrentOrder->coverSticker))
