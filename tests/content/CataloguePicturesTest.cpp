@@ -622,6 +622,47 @@ TEST(SelfieFace, ThePhotosEyesLandWhereTheFigurePaintsItsEyes)
     EXPECT_GT(double(met) / features, 0.45) << met << " of " << features << " texels";
 }
 
+// A brow's colour: brown, darker than skin and without the blue of the eyes' ink and irises.
+bool browColoured(QRgb c)
+{
+    return qRed(c) > qGreen(c) && qGreen(c) > qBlue(c) && qGray(c) < 120;
+}
+
+// A selfie's brows show. The body paints its own brows where a fringe covers them, and the
+// photo's would land there too: the photo's brows move down, into the skin that the fringe
+// leaves over each lid. Of the photo's brow texels, found on each side of the face through the
+// map, few lie on the body's own painted brows.
+TEST(SelfieFace, ThePhotosBrowsLandBelowTheFringe)
+{
+    const std::filesystem::path body(QUIBIX_CAST_DIR "/selfie/female/avatar");
+    const QImage painted = paintedSampleSelfie(body);
+    ASSERT_FALSE(painted.isNull());
+    const QImage own =
+        QImage(QString::fromStdString((body / "model.jpg").string())).convertToFormat(QImage::Format_RGB32);
+    const QImage map = QImage(QString::fromStdString((body / "face_map.png").string()))
+                           .scaled(painted.size())
+                           .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(own.size(), painted.size());
+    // Per side of the face: the photo's brow texels, and those of them on the body's own brows.
+    int brow[2] = {0, 0}, onOwnBrow[2] = {0, 0};
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) {
+            // Where the photo shows, above its lids: a place in the photo a sixth of a head width
+            // over its middle or higher.
+            const QRgb where = map.pixel(x, y);
+            if (qBlue(where) < 128 || qGreen(where) < 170 || !browColoured(painted.pixel(x, y)))
+                continue;
+            const int side = qRed(where) > 128;
+            ++brow[side];
+            onOwnBrow[side] += browColoured(own.pixel(x, y));
+        }
+    for (int side : {0, 1}) {
+        EXPECT_GT(brow[side], 150) << "side " << side << ": " << brow[side] << " texels";
+        EXPECT_LT(onOwnBrow[side], brow[side] / 4)
+            << "side " << side << ": " << onOwnBrow[side] << " of " << brow[side];
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)

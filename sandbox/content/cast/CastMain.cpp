@@ -169,13 +169,20 @@ Shell changedHead(const Figure& f, float round, float jaw)
 // and closer together than a figure's painted eyes sit: the upper face moves down so that its
 // eyes, nose and blush lie where the figure has them, while the mouth stays where it already
 // lies, and each eye's surroundings are drawn over from that eye, larger and taller, so that the
-// photo's own eyes read as the cast's do and no fringe ends on them.
+// photo's own eyes read as the cast's do and no fringe ends on them. Above each lid the photo
+// moves down further, most over the eye's inner half, so that its brow shows in the narrow band
+// of skin that a fringe leaves over the lids, higher at its inner end than at its outer: drawn
+// where the eyes put it, a brow lies under the fringe, and the fringe's tips over bare lids
+// read as a frown.
 V3 facePlace(V3 q)
 {
     constexpr float PhotoEyeX = 0.17f, PhotoEyeY = 0.047f; // the guide's sample eyes
     constexpr float EyeX = 0.225f, EyeY = -0.065f;         // the figure's painted eyes
     constexpr float MouthDown = 0.048f;                    // the photo's mouth above the figure's
     constexpr float Wider = 1.1f, Taller = 1.35f;
+    constexpr float LidTop = 0.085f, BrowDown = 0.028f, BrowMiddle = EyeX - 0.04f;
+    const float browDown = std::max(0.f, BrowDown - (std::fabs(q.x) - BrowMiddle) * (std::fabs(q.x) - BrowMiddle));
+    q.y += browDown * smoothstep(LidTop, LidTop + 0.01f, q.y);
     const float down = MouthDown + (PhotoEyeY - EyeY - MouthDown) * smoothstep(-0.2f, -0.13f, q.y);
     const V3 plain{q.x, q.y + down, 0};
     V3 place = plain;

@@ -48,16 +48,22 @@ QImage DesktopCamera::samplePortrait(QSize size)
         constexpr double y = 0.45;
         p.setBrush(Qt::white);
         oval(x, y, 0.11, 0.105);
-        QLinearGradient iris(at(x, y - 0.075), at(x, y + 0.075));
+        // The iris fills most of the white, from the lid down to the white's lower edge, as the
+        // cast's eyes do: a ring of white around it stares.
+        QPainterPath white;
+        white.addEllipse(at(x, y), 0.11 * f.width(), 0.105 * f.height());
+        p.setClipPath(white);
+        QLinearGradient iris(at(x, y - 0.09), at(x, y + 0.11));
         iris.setColorAt(0, QColor(0x24, 0x14, 0x0C));
         iris.setColorAt(1, QColor(0x5A, 0x32, 0x18));
         p.setBrush(iris);
-        oval(x, y + 0.005, 0.075, 0.075);
+        oval(x, y + 0.01, 0.085, 0.1);
+        p.setClipping(false);
         p.setBrush(ink);
-        oval(x, y + 0.005, 0.038, 0.04);
+        oval(x, y + 0.005, 0.04, 0.048);
         p.setBrush(Qt::white);
-        oval(x - 0.025, y - 0.025, 0.022, 0.02);
-        oval(x + 0.022, y + 0.03, 0.01, 0.01);
+        oval(x - 0.028, y - 0.03, 0.024, 0.022);
+        oval(x + 0.025, y + 0.035, 0.011, 0.011);
         // The thick upper lid, lighter than the iris so that the beauty filter's eye is the iris,
         // and the brow well above it: arched, and higher at its inner end than at its outer, so
         // that it reads friendly on an avatar whose head tilts.
