@@ -17,6 +17,10 @@ const QString CrownName = QStringLiteral("HeadTop_End");
 /// whose head bone sits at the top of the neck. Ours sits at the chin of a larger head, so the
 /// close-up measures its distances in heads.
 constexpr float FramedHeadHeight = 0.2f;
+/// How much further back than those distances the close-up stands: our heads are wide, and a
+/// person's shoulders and a bob's sides reach further out beside them, so that in the editor's
+/// upright view they would meet its edges.
+constexpr float CloseUpRoom = 1.3f;
 constexpr float FieldOfView = 35;
 constexpr float TiltDegrees = 6;
 constexpr double MoveSeconds = 0.3;
@@ -126,7 +130,7 @@ void AvatarAppearanceManager::ShowMetaAllBody()
 void AvatarAppearanceManager::ShowMetaUpperBody()
 {
     const float heads = headHeight / FramedHeadHeight;
-    moveCamera({0, headPosition.y() + 0.13f * heads, headPosition.z() - 0.75f * heads});
+    moveCamera({0, headPosition.y() + 0.13f * heads, headPosition.z() - 0.75f * heads * CloseUpRoom});
 }
 
 void AvatarAppearanceManager::moveCamera(QVector3D to)

@@ -240,6 +240,14 @@ TEST_F(SandboxAvatar, TheEditorsCloseUpShowsTheWholeHeadWithItsFaceInTheMiddle)
     EXPECT_LT(top, 0.9f) << "the crown is in the picture";
     EXPECT_GT(chin, -0.6f) << "and the shoulders under the chin";
     EXPECT_NEAR((chin + top) / 2, 0.2f, 0.2f) << "the face a little above the middle";
+    // The editor shows it upright, a little narrower than square: the shoulder joints stand well
+    // inside its edges (at -1 and 1), so that the sleeves and a bob's sides beside them stay in too.
+    const QMatrix4x4 upright = camera->projectionMatrix(0.86f) * camera->view();
+    for (const auto* arm : {u"LeftShoulder/LeftArm", u"RightShoulder/RightArm"}) {
+        const engine::Node* joint = head->parent()->parent()->find(arm);
+        ASSERT_NE(joint, nullptr);
+        EXPECT_LT(std::abs(upright.map(joint->worldPosition()).x()), 0.45f);
+    }
     app().EnableMetaPreview(false);
 }
 
