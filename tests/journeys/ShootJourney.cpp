@@ -453,6 +453,16 @@ TEST(ShootJourney, StandsTheMembersAvatarAndLetsItGoAtSignOut)
     EXPECT_EQ(holder(j)->children().front()->name(), stage.CurrentModelData()->Identifier());
     ASSERT_NO_FATAL_FAILURE(waitForModelDrawn(j));
     j.screenshot(QStringLiteral("UIARVideoPanel_Avatar"));
+    // A person stands taller than the toy cast: the phone is held above the head, which shows
+    // under the horizon and so clear of the controls at the top, however the hand sways.
+    const engine::Camera& eye = *stage.recordCamera();
+    QVector3D ahead = eye.node().worldRotation().rotatedVector({0, 0, -1});
+    ahead.setY(0);
+    const QVector3D far = eye.node().worldPosition() + ahead.normalized() * 100;
+    const double horizon = (1 - (eye.projectionMatrix(1) * eye.view()).map(far).y()) / 2;
+    const auto rows = stage.ModelRows();
+    ASSERT_TRUE(rows);
+    EXPECT_GT(rows->first, horizon + 0.02) << "shares of the screen's height";
 
     // The avatar is on the own-avatars page; the heart makes it a favourite, listed at once.
     j.tap(QStringLiteral("m_ModelBtn"));

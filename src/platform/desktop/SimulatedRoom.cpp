@@ -82,14 +82,15 @@ void SimulatedRoom::update(double seconds)
 
 ARCameraPose SimulatedRoom::camera() const
 {
-    // A person filming a figure on the floor holds the phone low, at the waist, and looks down
-    // at the spot a metre and a half ahead, so that a figure standing there fills the picture;
-    // the hand sways and bobs slowly, a little, as it does while framing a shot: a figure that
-    // near would otherwise drift far across the picture.
+    // A person filming a figure on the floor holds the phone low, a little above the waist, and
+    // looks down at the spot a metre and a half ahead, so that a figure standing there fills the
+    // picture; held above a person's avatar's head, the phone shows that head below the
+    // horizon, clear of the controls at the top. The hand sways and bobs slowly, a little, as it
+    // does while framing a shot: a figure that near would otherwise drift far across the picture.
     ARCameraPose pose;
-    pose.position = QVector3D(float(0.02 * std::sin(m_Time * 0.5)), float(1.0 + 0.02 * std::sin(m_Time * 0.9)), 0);
+    pose.position = QVector3D(float(0.02 * std::sin(m_Time * 0.5)), float(1.15 + 0.02 * std::sin(m_Time * 0.9)), 0);
     const float yaw = float(0.015 * std::sin(m_Time * 0.35));
-    pose.forward = QVector3D(std::sin(yaw), -0.4f, -std::cos(yaw)).normalized();
+    pose.forward = QVector3D(std::sin(yaw), -0.48f, -std::cos(yaw)).normalized();
     pose.up =
         QVector3D::crossProduct(QVector3D::crossProduct(pose.forward, QVector3D(0, 1, 0)), pose.forward).normalized();
     return pose;
