@@ -13,7 +13,7 @@ Rectangle {
     radius: Theme.radiusCard
     clip: true
     color: Theme.card
-    Stage { id: stage; anchors.fill: parent; podium: false }
+    Stage { id: stage; anchors.fill: parent; podium: false; radius: root.radius }
     Picture {
         control: root.picture
         width: Math.min(root.height - Theme.s24, root.width - Theme.s24, root.pictureSide); height: width
