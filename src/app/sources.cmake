@@ -166,6 +166,7 @@ list(APPEND QUIBIX_QML
   app/ui/qml/PermissionSheet.qml
   app/ui/qml/PrimaryButton.qml
   app/ui/qml/RoundButton.qml
+  app/ui/qml/RoundedCorners.qml
   app/ui/qml/BottomSheet.qml
   app/ui/qml/SecondaryButton.qml
   app/ui/qml/TabTrack.qml

@@ -130,6 +130,10 @@ TEST(ShopJourney, BrowsesBothChannelsTheirTabsAndACategory)
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->property("color").value<QColor>(), j.themeColour("ink"));
     EXPECT_GE(looks::shownContrast(chosen, shot), 4.5);
+    // The banner's picture keeps its card's rounded corner: the page shows at the very corner.
+    const QPointF corner =
+        (j.sceneRect(QStringLiteral("storeBanner")).topLeft() + QPointF(2, 2)) * shot.devicePixelRatio();
+    EXPECT_EQ(shot.pixelColor(corner.toPoint()), j.themeColour("page"));
 
     j.tap(QStringLiteral("m_ListTagContent"));
     ASSERT_TRUE(j.waitUntil([&] { return store->curIpStoreTab == IPStoreTabs::Event_Line; }));

@@ -74,6 +74,7 @@ Item {
         color: Theme.lilac
         clip: true
         Picture { control: root.cell ? root.cell.m_Banner.m_Picture : null; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+        RoundedCorners { anchors.fill: parent; radius: parent.radius }
         TapHandler { onTapped: if (root.cell) root.cell.m_BannerBtn.click() }
     }
     // entry to the personal packages
