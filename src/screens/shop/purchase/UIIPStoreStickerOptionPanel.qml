@@ -27,7 +27,7 @@ PanelFrame {
                 radius: Theme.radiusCard
                 clip: true
                 color: Theme.card
-                Stage { anchors.fill: parent; podium: false }
+                Stage { anchors.fill: parent; radius: parent.radius; podium: false }
                 Picture {
                     control: root.panel.m_StickerPreview
                     width: 220; height: 220
