@@ -526,6 +526,8 @@ TEST(StickerJourney, ASetWithALicensedCharacterIsChosenInThePickerAndPosedWithIt
     EXPECT_TRUE(static_cast<UISubAvatarContent*>(subs.at(1))->ContentToggle()->checked());
     EXPECT_FALSE(static_cast<UISubAvatarContent*>(subs.at(2))->ContentToggle()->checked()) << "a third is refused";
     EXPECT_EQ(avatars->m_SubAvatarTitle.text(), TextConst::Format(TextConst::Sticker_SupportingAvatarIPTitle(), {"3"}));
+    for (QObject* o : subs)
+        ASSERT_TRUE(j.waitForPictures(QStringLiteral("companion_") + o->objectName())) << o->objectName().toStdString();
     j.screenshot(QStringLiteral("UIStickerAvatarPanel_Licensed"));
 
     // Next casts the main avatar, the character, then the companions; the selection shows one page.
