@@ -176,6 +176,7 @@ void placeTheOrder(Journey& j)
     EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
     EXPECT_EQ(j.app().GetCachedPanel<UIStickerSucceedPanel>()->m_Content.text(),
               TextConst::Sticker_ConfirmLineSucceed());
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_SucceedMochi")));
 }
 
 /// The user's LINE order named `english`, as the back end lists it, once it is there.
@@ -839,6 +840,7 @@ TEST(StickerJourney, AFreeGifSetIsOrderedThroughItsTipAndItsPackageWaitsForTheNe
               TextConst::Sticker_ConfirmGifSucceed());
     EXPECT_EQ(j.app().UserData().CurrentStickerOrder(), nullptr);
     EXPECT_EQ(j.app().UserData().StickerGifOrders().size(), ordersBefore + 1) << "the new order is listed";
+    ASSERT_TRUE(j.waitForPictures(QStringLiteral("m_SucceedMochi")));
     j.screenshot(QStringLiteral("UIStickerSucceedPanel_Gif"));
 
     // Home again, the free package counts down to the next free set and takes no tap meanwhile.

@@ -14,7 +14,7 @@ PanelFrame {
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
         spacing: Theme.s24
-        MochiDisc { anchors.horizontalCenter: parent.horizontalCenter }
+        MochiDisc { anchors.horizontalCenter: parent.horizontalCenter; imageName: "m_SucceedMochi" }
         AppText { control: root.panel.m_Content; role: "title"; width: parent.width; horizontalAlignment: Text.AlignHCenter }
     }
     PrimaryButton {
