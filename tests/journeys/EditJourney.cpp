@@ -164,13 +164,14 @@ QImage frameAt(const QString& video, const QString& scratch)
     return QImage(png);
 }
 
-/// Where the centre of the overlay item `name` falls in the recording's pixels.
-QPoint inRecording(Journey& j, const QString& name)
+/// Where the overlay item `name` falls in the recording's pixels (its bounding box, turned or not).
+QRect inRecording(Journey& j, const QString& name)
 {
     QQuickItem* overlay = j.find(QStringLiteral("DeleteCollider"))->parentItem();
-    const QPointF at = overlay->mapFromScene(centreOf(j.find(name)));
-    return {int(at.x() / overlay->width() * recordSize().width()),
-            int(at.y() / overlay->height() * recordSize().height())};
+    QQuickItem* item = j.find(name);
+    const QRectF box = overlay->mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
+    const double sx = recordSize().width() / overlay->width(), sy = recordSize().height() / overlay->height();
+    return QRectF(box.x() * sx, box.y() * sy, box.width() * sx, box.height() * sy).toRect();
 }
 
 /// How far apart two pictures are around `at`: the summed channel gaps of the mean colours of
@@ -189,6 +190,20 @@ int colourDistance(const QImage& a, const QImage& b, QPoint at)
     };
     const QColor ca = mean(a), cb = mean(b);
     return std::abs(ca.red() - cb.red()) + std::abs(ca.green() - cb.green()) + std::abs(ca.blue() - cb.blue());
+}
+
+/// The largest distance between two pictures over a 5 x 5 grid across the middle of `box`: a
+/// sticker is see-through between its figure's limbs and a text between its letters, so one
+/// point at the centre may show the video behind either.
+int largestDistanceWithin(const QImage& a, const QImage& b, QRect box)
+{
+    int largest = 0;
+    for (int i = 0; i < 5; ++i)
+        for (int k = 0; k < 5; ++k) {
+            const QPoint at(box.left() + box.width() * (2 + i) / 8, box.top() + box.height() * (2 + k) / 8);
+            largest = std::max(largest, colourDistance(a, b, at));
+        }
+    return largest;
 }
 
 /// What ffprobe reads from the stored gallery copy of a video.
@@ -335,8 +350,8 @@ TEST(EditJourney, VideoIsComposedWithItsOverlaysAndKeptInTheGallery)
     ASSERT_EQ(composed.size(), recordSize());
     ASSERT_EQ(plain.size(), recordSize());
     for (const QString& item : {QStringLiteral("gif_") + gif, QStringLiteral("text_0")}) {
-        const QPoint at = inRecording(j, item);
-        EXPECT_GT(colourDistance(composed, plain, at), 60) << item.toStdString() << " is missing from the video";
+        EXPECT_GT(largestDistanceWithin(composed, plain, inRecording(j, item)), 60)
+            << item.toStdString() << " is missing from the video";
     }
 
     // Ending the edit deletes the recording, not the gallery's copy, which the gallery previews,
