@@ -563,6 +563,25 @@ QImage paintedSampleSelfie(const std::filesystem::path& body)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The sample selfie painted on the female selfie body, beside the body's own texture and its face
+// map at the painting's size; `painted` is null when the photo holds no face.
+struct SelfieOnBody {
+    QImage painted, own, map;
+};
+
+SelfieOnBody sampleSelfieOnBody()
+{
+    const std::filesystem::path body(QUIBIX_CAST_DIR "/selfie/female/avatar");
+    SelfieOnBody selfie{paintedSampleSelfie(body), {}, {}};
+    if (selfie.painted.isNull())
+        return selfie;
+    selfie.own = QImage(QString::fromStdString((body / "model.jpg").string())).convertToFormat(QImage::Format_RGB32);
+    selfie.map = QImage(QString::fromStdString((body / "face_map.png").string()))
+                     .scaled(selfie.painted.size())
+                     .convertToFormat(QImage::Format_RGB32);
+    return selfie;
+}
+
 // A selfie's face is the photo's alone: over the face that the body's map marks, past the photo's
 // faded rim too, the texture shows bare skin or the photo, and none of the body's painted eyes,
 // mouth or blush beside them.
@@ -602,15 +621,10 @@ TEST(SelfieFace, ThePhotoReplacesTheBodysPaintedFaceWhole)
 // where the body paints its own eyes, brows and mouth show the photo's dark features instead.
 TEST(SelfieFace, ThePhotosEyesLandWhereTheFigurePaintsItsEyes)
 {
-    const std::filesystem::path body(QUIBIX_CAST_DIR "/selfie/female/avatar");
-    const QImage painted = paintedSampleSelfie(body);
-    ASSERT_FALSE(painted.isNull());
-    const QImage own =
-        QImage(QString::fromStdString((body / "model.jpg").string())).convertToFormat(QImage::Format_RGB32);
-    const QImage map = QImage(QString::fromStdString((body / "face_map.png").string()))
-                           .scaled(painted.size())
-                           .convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(own.size(), painted.size());
+    const SelfieOnBody selfie = sampleSelfieOnBody();
+    ASSERT_FALSE(selfie.painted.isNull());
+    ASSERT_EQ(selfie.own.size(), selfie.painted.size());
+    const QImage &painted = selfie.painted, &own = selfie.own, &map = selfie.map;
     int features = 0, met = 0;
     for (int y = 0; y < map.height(); ++y)
         for (int x = 0; x < map.width(); ++x)
@@ -634,15 +648,10 @@ bool browColoured(QRgb c)
 // map, few lie on the body's own painted brows.
 TEST(SelfieFace, ThePhotosBrowsLandBelowTheFringe)
 {
-    const std::filesystem::path body(QUIBIX_CAST_DIR "/selfie/female/avatar");
-    const QImage painted = paintedSampleSelfie(body);
-    ASSERT_FALSE(painted.isNull());
-    const QImage own =
-        QImage(QString::fromStdString((body / "model.jpg").string())).convertToFormat(QImage::Format_RGB32);
-    const QImage map = QImage(QString::fromStdString((body / "face_map.png").string()))
-                           .scaled(painted.size())
-                           .convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(own.size(), painted.size());
+    const SelfieOnBody selfie = sampleSelfieOnBody();
+    ASSERT_FALSE(selfie.painted.isNull());
+    ASSERT_EQ(selfie.own.size(), selfie.painted.size());
+    const QImage &painted = selfie.painted, &own = selfie.own, &map = selfie.map;
     // Per side of the face: the photo's brow texels, and those of them on the body's own brows.
     int brow[2] = {0, 0}, onOwnBrow[2] = {0, 0};
     for (int y = 0; y < map.height(); ++y)
